@@ -1,0 +1,41 @@
+// String helpers with the semantics the language components rely on.
+// Strings are bytes (UTF-8 in practice); letter case is folded for A-Z only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Folds A-Z to a-z and leaves every other byte as it is.
+std::string LowerCase(std::string_view s);
+std::string UpperCase(std::string_view s);
+
+// Compares without regard to the case of A-Z: <0, 0 or >0.
+int CompareText(std::string_view a, std::string_view b);
+bool SameText(std::string_view a, std::string_view b);
+
+// 1-based position of the first occurrence of sub in s, 0 when absent.
+std::size_t Pos(std::string_view sub, std::string_view s);
+
+// Substring from a 1-based start: a start below 1 counts as 1, a start past
+// the end or a negative count gives an empty text, a count past the end stops
+// at the end.
+std::string Copy(std::string_view s, std::int64_t start, std::int64_t count);
+
+std::string IntToStr(std::int64_t value);
+
+// Converts a whole decimal number in the 32-bit signed range; any other text
+// (empty, blanks, signs other than a leading '-', hexadecimal, out of range)
+// gives the default. One rule for every integer this system reads from text.
+int StrToIntDef(std::string_view s, int defaultValue);
+// As StrToIntDef, but raises EConvertError for a text that is no integer.
+int StrToInt(std::string_view s);
+
+// Replaces the first occurrence of pattern, found without regard to the case
+// of A-Z; a text without it comes back unchanged.
+std::string ReplaceFirstText(std::string_view s, std::string_view pattern,
+                             std::string_view replacement);
+
+// True when s is an identifier: a letter or '_' followed by letters, digits
+// or '_' (ASCII only).
+bool IsValidIdent(std::string_view s);
