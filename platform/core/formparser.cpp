@@ -100,7 +100,7 @@ class TTokenizer {
 
   [[noreturn]] void Fail(std::string_view message) const { throw TTokenError{line_, std::string(message)}; }
 
-  // Every byte up to the blank counts as white space; CR LF, LF and CR each end a line.
+  // Control bytes and spaces separate tokens; CR LF, LF and CR each end a line.
   void SkipBlanks() {
     while (!AtEnd() && static_cast<unsigned char>(Peek()) <= ' ') {
       const char c = Take();
@@ -266,7 +266,7 @@ class TParser {
     return token_.Kind == TTokenKind::Identifier && SameText(token_.Text, word);
   }
   bool IsObjectHeader() const { return IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline"); }
-  // Identifiers that end a list of properties.
+  // An identifier that starts a property rather than a keyword ending the list.
   bool IsPropertyName() const {
     return token_.Kind == TTokenKind::Identifier && !IsObjectHeader() && !IsKeyword("end");
   }
