@@ -1,0 +1,339 @@
+#include "controls.h"
+
+#include <algorithm>
+
+#include <QPalette>
+
+#include "dispatch.h"
+#include "menus.h"
+#include "published.h"
+#include "sysutils.h"
+#include "widgetwatcher.h"
+
+const TEnumInfo AlignEnumInfo{{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
+
+// ---- TControl ---------------------------------------------------------------
+
+const TClassInfo& TControl::StaticClass() {
+  static const TClassInfo info = ClassDef<TControl>("TControl").WithProps({
+      Published::Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
+      Published::Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
+      Published::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth),
+      Published::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight),
+      Published::Enumeration<TControl>("Align", AlignEnumInfo, &TControl::Align, &TControl::SetAlign),
+      Published::Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible),
+      Published::Boolean<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled),
+      Published::String<TControl>("Hint", &TControl::Hint, &TControl::SetHint),
+      Published::Object<TControl, TFont>("Font", &TControl::Font, &TControl::SetFont),
+      Published::Boolean<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont),
+      Published::Object<TControl, TPopupMenu>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
+      Published::Integer<TControl>("Color", &TControl::Color, &TControl::SetColor),
+  });
+  return info;
+}
+
+TControl::TControl(TComponent* owner) : TControl(owner, new QWidget) {}
+
+TControl::TControl(TComponent* owner, QWidget* widget)
+    : TComponent(owner), widget_(widget), font_(std::make_unique<TFont>()) {
+  const QSize hint = widget->sizeHint();
+  bounds_ = QRect(QPoint(0, 0), hint.isValid() ? hint : QSize(100, 30));
+  ApplyBounds();
+  watcher_ = new TWidgetWatcher(widget, [this] {
+    if (applyingBounds_ || !widget_) return;
+    bounds_ = widget_->geometry();
+    BoundsChangedByWidget();
+  });
+  QObject::connect(widget, &QWidget::customContextMenuRequested, watcher_,
+                   [this](const QPoint& pos) { DispatchEvent([this, pos] { ShowPopupMenu(pos); }); });
+  font_->SetOnChange([this] { FontObjectChanged(); });
+  ApplyFont();
+}
+
+TControl::~TControl() {
+  // Owned components may still use this control (and its widget).
+  DestroyComponents();
+  if (parent_) parent_->RemoveControl(this);
+  if (widget_) {
+    delete watcher_;
+    delete widget_.data();
+  }
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  for (TControl* p = parent; p; p = p->parent_) {
+    if (p == this) throw EComponentError("A control cannot be its own parent");
+  }
+  if (parent_) parent_->RemoveControl(this);
+  parent_ = parent;
+  if (parent_) {
+    parent_->InsertControl(this);
+    ParentFontChanged();
+  }
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* container = dynamic_cast<TWinControl*>(parent)) SetParent(container);
+}
+
+void TControl::SetName(const std::string& name) {
+  TComponent::SetName(name);
+  if (widget_) widget_->setObjectName(QString::fromStdString(name));
+}
+
+// ---- Bounds -----------------------------------------------------------------
+
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  bounds_ = QRect(left, top, std::max(width, 0), std::max(height, 0));
+  ApplyBounds();
+  // An aligned control keeps its size across the edge it sticks to; the
+  // parent decides the rest.
+  if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::ApplyBounds() {
+  if (!widget_) return;
+  applyingBounds_ = true;
+  widget_->setGeometry(bounds_);
+  applyingBounds_ = false;
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  if (parent_) parent_->Realign();
+}
+
+// ---- Visibility, state, hint ------------------------------------------------
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  ApplyVisible();
+  if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::ApplyVisible() {
+  if (!widget_) return;
+  // A control without a parent has no place to be shown in; showing its
+  // widget would open it as a window of its own.
+  if (IsTopLevel() || widget_->parentWidget()) {
+    widget_->setVisible(visible_);
+  } else {
+    widget_->hide();
+  }
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+void TControl::SetHint(const std::string& hint) {
+  hint_ = hint;
+  if (widget_) widget_->setToolTip(QString::fromStdString(hint));
+}
+
+void TControl::SetText(const std::string& text) {
+  text_ = text;
+  TextChanged();
+}
+
+// ---- Font -------------------------------------------------------------------
+
+void TControl::SetFont(TFont* font) {
+  if (font && font != font_.get()) font_->Assign(font);
+}
+
+void TControl::SetParentFont(bool parentFont) {
+  parentFont_ = parentFont;
+  ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (!parentFont_ || !parent_) return;
+  followingParent_ = true;
+  try {
+    font_->Assign(parent_->Font());
+  } catch (...) {
+    followingParent_ = false;
+    throw;
+  }
+  followingParent_ = false;
+}
+
+void TControl::FontObjectChanged() {
+  // A value set on the font itself makes it the control's own font.
+  if (!followingParent_) parentFont_ = false;
+  ApplyFont();
+}
+
+void TControl::ApplyFont() {
+  if (!widget_) return;
+  widget_->setFont(font_->ToQFont());
+  if (auto color = ToQColor(font_->Color())) {
+    QPalette palette = widget_->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, *color);
+    widget_->setPalette(palette);
+  }
+}
+
+// ---- Context menu -----------------------------------------------------------
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (menu == popupMenu_) return;
+  if (popupMenu_) RemoveFreeNotification(popupMenu_);
+  popupMenu_ = menu;
+  if (popupMenu_) FreeNotification(popupMenu_);
+  if (widget_) widget_->setContextMenuPolicy(popupMenu_ ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+}
+
+void TControl::ShowPopupMenu(const QPoint& pos) {
+  if (popupMenu_ && widget_) popupMenu_->Popup(widget_->mapToGlobal(pos));
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == popupMenu_) {
+    popupMenu_ = nullptr;
+    if (widget_) widget_->setContextMenuPolicy(Qt::DefaultContextMenu);
+  }
+}
+
+// ---- TWinControl ------------------------------------------------------------
+
+const TClassInfo& TWinControl::StaticClass() {
+  static const TClassInfo info = ClassDef<TWinControl>("TWinControl");
+  return info;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TWinControl(owner, new QWidget) {}
+
+TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) {}
+
+TWinControl::~TWinControl() {
+  DestroyComponents();
+  // Controls owned elsewhere outlive this one: take their widgets out of
+  // ours before Qt would delete them with it.
+  for (TControl* control : controls_) {
+    control->parent_ = nullptr;
+    if (QWidget* w = control->Widget()) {
+      w->hide();
+      w->setParent(nullptr);
+    }
+  }
+  controls_.clear();
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount()) {
+    throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  }
+  return controls_[static_cast<std::size_t>(index)];
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  QWidget* client = ClientWidget();
+  if (QWidget* w = control->Widget(); w && client) {
+    w->setParent(client);
+    control->ApplyBounds();
+    control->ApplyVisible();
+  }
+  Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+  if (QWidget* w = control->Widget()) {
+    w->hide();
+    w->setParent(nullptr);
+  }
+  Realign();
+}
+
+QRect TWinControl::ClientRect() const {
+  if (QWidget* client = ClientWidget()) return client->contentsRect();
+  return QRect(0, 0, Width(), Height());
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  Realign();
+}
+
+void TWinControl::BoundsChangedByWidget() { Realign(); }
+
+void TWinControl::ApplyFont() {
+  TControl::ApplyFont();
+  for (TControl* control : controls_) control->ParentFontChanged();
+}
+
+namespace {
+// How controls of one alignment are ordered against each other: by their
+// position from the edge they stick to.
+struct AlignOrder {
+  TAlign align;
+  int (*key)(const TControl*);
+};
+const AlignOrder kAlignOrder[] = {
+    {alTop, [](const TControl* c) { return c->Top(); }},
+    {alBottom, [](const TControl* c) { return -(c->Top() + c->Height()); }},
+    {alLeft, [](const TControl* c) { return c->Left(); }},
+    {alRight, [](const TControl* c) { return -(c->Left() + c->Width()); }},
+    {alClient, [](const TControl*) { return 0; }},
+};
+}  // namespace
+
+void TWinControl::Realign() {
+  if (realigning_) return;
+  realigning_ = true;
+  const QRect client = ClientRect();
+  // The free area, edges exclusive on the right and bottom.
+  int left = client.left(), top = client.top();
+  int right = left + client.width(), bottom = top + client.height();
+  try {
+    for (const AlignOrder& order : kAlignOrder) {
+      std::vector<TControl*> aligned;
+      for (TControl* c : controls_) {
+        if (c->Align() == order.align && c->Visible()) aligned.push_back(c);
+      }
+      std::stable_sort(aligned.begin(), aligned.end(),
+                       [&](const TControl* a, const TControl* b) { return order.key(a) < order.key(b); });
+      for (TControl* c : aligned) {
+        const int w = std::max(right - left, 0), h = std::max(bottom - top, 0);
+        switch (order.align) {
+          case alTop:
+            c->SetBounds(left, top, w, c->Height());
+            top += c->Height();
+            break;
+          case alBottom:
+            c->SetBounds(left, bottom - c->Height(), w, c->Height());
+            bottom -= c->Height();
+            break;
+          case alLeft:
+            c->SetBounds(left, top, c->Width(), h);
+            left += c->Width();
+            break;
+          case alRight:
+            c->SetBounds(right - c->Width(), top, c->Width(), h);
+            right -= c->Width();
+            break;
+          default:
+            c->SetBounds(left, top, w, h);
+            break;
+        }
+      }
+    }
+  } catch (...) {
+    realigning_ = false;
+    throw;
+  }
+  realigning_ = false;
+}

@@ -1,0 +1,180 @@
+// TControl and TWinControl: components that own a Qt widget, with the
+// published position, alignment, visibility, hint and font a form definition
+// and a language file set.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include "component.h"
+#include "font.h"
+#include "graphics.h"
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+extern const TEnumInfo AlignEnumInfo;
+
+class TWinControl;
+class TPopupMenu;
+class TWidgetWatcher;
+
+// A visible control. It owns its widget and deletes it when destroyed,
+// unless Qt deleted it first (a widget can go with a Qt parent that a
+// descendant handed it to), so every use of the widget checks for that.
+class TControl : public TComponent {
+  ORVO_CLASS(TControl, TComponent)
+ public:
+  // A control shown as a plain widget.
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  // nullptr once Qt has deleted the widget.
+  QWidget* Widget() const { return widget_.data(); }
+
+  TWinControl* Parent() const { return parent_; }
+  // Moves the widget into the parent's client area (nullptr: out of any).
+  void SetParent(TWinControl* parent);
+  // Nesting in a form definition gives a control its parent.
+  void SetParentComponent(TComponent* parent) override;
+  void SetName(const std::string& name) override;
+
+  int Left() const { return bounds_.left(); }
+  void SetLeft(int left);
+  int Top() const { return bounds_.top(); }
+  void SetTop(int top);
+  int Width() const { return bounds_.width(); }
+  void SetWidth(int width);
+  int Height() const { return bounds_.height(); }
+  void SetHeight(int height);
+  virtual void SetBounds(int left, int top, int width, int height);
+  QRect BoundsRect() const { return bounds_; }
+
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+
+  // The control's own font object; setting it copies the values and makes
+  // the font the control's own (ParentFont false).
+  TFont* Font() const { return font_.get(); }
+  void SetFont(TFont* font);
+  // While true the control shows its parent's font and follows its changes.
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool parentFont);
+
+  // The context menu shown over the control.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
+
+  // Stored for the definition; the widget keeps its style's colours.
+  TColor Color() const { return color_; }
+  void SetColor(TColor color) { color_ = color; }
+
+ protected:
+  // For descendants that show a widget of their own class; the control
+  // takes ownership of it.
+  TControl(TComponent* owner, QWidget* widget);
+
+  template <class W>
+  W* WidgetAs() const {
+    return qobject_cast<W*>(widget_.data());
+  }
+
+  // The text the control shows. Each descendant publishes it under the name
+  // its class uses (Caption or Text), so TControl publishes neither.
+  virtual std::string GetText() const { return text_; }
+  virtual void SetText(const std::string& text);
+  // Pushes text_ to the widget after SetText stored it.
+  virtual void TextChanged() {}
+
+  // Pushes the font to the widget; descendants with inner widgets extend it.
+  virtual void ApplyFont();
+  // The parent's font changed (or the control got a parent).
+  void ParentFontChanged();
+  // Qt moved or resized the widget (the window manager, a Qt container's
+  // layout); the bounds already hold the new values.
+  virtual void BoundsChangedByWidget() {}
+  // A window of its own (a form) rather than a control inside a parent.
+  virtual bool IsTopLevel() const { return false; }
+
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  friend class TWinControl;
+
+  void ApplyBounds();
+  void ApplyVisible();
+  void FontObjectChanged();
+  void ShowPopupMenu(const QPoint& pos);
+
+  QPointer<QWidget> widget_;
+  TWidgetWatcher* watcher_ = nullptr;  // child QObject of the widget
+  TWinControl* parent_ = nullptr;
+  QRect bounds_;
+  TAlign align_ = alNone;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string hint_;
+  std::string text_;
+  std::unique_ptr<TFont> font_;
+  bool parentFont_ = true;
+  bool followingParent_ = false;  // the font change comes from the parent
+  bool applyingBounds_ = false;   // the geometry change comes from us
+  TPopupMenu* popupMenu_ = nullptr;
+  TColor color_ = clBtnFace;
+};
+
+// A control that holds other controls in its client area and lays out the
+// aligned ones: alTop and alBottom stack at the edges (ordered by position),
+// then alLeft and alRight, and alClient fills what is left; alNone keeps its
+// own bounds. Hidden controls take no room.
+class TWinControl : public TControl {
+  ORVO_CLASS(TWinControl, TControl)
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  // Raises EListError for an index out of range.
+  TControl* Controls(int index) const;
+
+  // The widget child controls are placed in.
+  virtual QWidget* ClientWidget() const { return Widget(); }
+  // The area aligned controls share, in client-widget coordinates.
+  virtual QRect ClientRect() const;
+
+  void SetBounds(int left, int top, int width, int height) override;
+  // Lays the aligned controls out again.
+  void Realign();
+
+ protected:
+  TWinControl(TComponent* owner, QWidget* widget);
+
+  // A control joins or leaves this one. Descendants that show children in a
+  // widget of their own (a page of a tab widget) override these and call
+  // the inherited version.
+  virtual void InsertControl(TControl* control);
+  virtual void RemoveControl(TControl* control);
+
+  void ApplyFont() override;
+  void BoundsChangedByWidget() override;
+
+ private:
+  friend class TControl;
+
+  std::vector<TControl*> controls_;
+  bool realigning_ = false;
+};
