@@ -1,0 +1,137 @@
+#include "forms.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "menus.h"
+#include "published.h"
+
+const TEnumInfo PositionEnumInfo{{"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
+                                  "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
+
+// The top-level widget of a form: reports that the user (or Close) closed it.
+class TFormWindow : public QWidget {
+ public:
+  TFormWindow() : QWidget(nullptr, Qt::Window) {}
+  std::function<void()> onClosed;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && onClosed) onClosed();
+  }
+};
+
+const TClassInfo& TForm::StaticClass() {
+  static const TClassInfo info = ClassDef<TForm>("TForm").WithProps({
+      Published::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
+      Published::Integer<TForm>("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight),
+      Published::Integer<TForm>("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth),
+      Published::Object<TForm, TMainMenu>("Menu", &TForm::Menu, &TForm::SetMenu),
+      Published::Event<TForm>("OnCreate", &TForm::OnCreate, &TForm::SetOnCreate),
+      Published::Boolean<TForm>("OldCreateOrder", &TForm::oldCreateOrder_),
+      Published::Integer<TForm>("PixelsPerInch", &TForm::pixelsPerInch_),
+      Published::Enumeration<TForm>("Position", PositionEnumInfo, &TForm::position_),
+      Published::Integer<TForm>("TextHeight", &TForm::textHeight_),
+  });
+  return info;
+}
+
+TForm::TForm(TComponent* owner) : TForm(owner, new TFormWindow) {}
+
+TForm::TForm(TComponent* owner, TFormWindow* window) : TWinControl(owner, window) {
+  window->onClosed = [this] { Closed(); };
+  menuBar_ = new QMenuBar(window);
+  menuBar_->setNativeMenuBar(false);  // inside the window on every desktop
+  menuBar_->hide();
+  client_ = new QWidget(window);
+  client_->show();
+  SetParentFont(false);
+  SetVisible(false);
+  LayoutFrame();
+}
+
+TForm::~TForm() {
+  // The components may use the form (and its widgets) while they go.
+  DestroyComponents();
+  if (menu_) menu_->Items()->DetachHost(menuBar_);
+}
+
+void TForm::SetClientWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+
+void TForm::SetClientHeight(int height) { SetBounds(Left(), Top(), Width(), height + MenuBarHeight()); }
+
+void TForm::SetMenu(TMainMenu* menu) {
+  if (menu == menu_) return;
+  if (menu_) {
+    menu_->Items()->DetachHost(menuBar_);
+    RemoveFreeNotification(menu_);
+  }
+  menu_ = menu;
+  if (menu_) {
+    FreeNotification(menu_);
+    menu_->Items()->AttachHost(menuBar_);
+  }
+  LayoutFrame();
+}
+
+void TForm::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == menu_) {
+    // The menu's entries are already gone with it.
+    menu_ = nullptr;
+    LayoutFrame();
+  }
+}
+
+void TForm::DoCreate() {
+  if (!onCreate_) return;
+  try {
+    onCreate_(this);
+  } catch (...) {
+    Application->HandleException();
+  }
+}
+
+void TForm::Close() {
+  if (QWidget* window = Widget()) {
+    window->close();  // reaches Closed() through the window
+  } else {
+    Closed();
+  }
+}
+
+void TForm::Closed() {
+  SetVisible(false);
+  if (Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::TextChanged() {
+  if (QWidget* window = Widget()) window->setWindowTitle(QString::fromStdString(GetText()));
+}
+
+QWidget* TForm::ClientWidget() const { return client_.data(); }
+
+QRect TForm::ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
+
+int TForm::MenuBarHeight() const {
+  if (!menu_ || !menuBar_) return 0;
+  return menuBar_->sizeHint().height();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  LayoutFrame();
+}
+
+void TForm::BoundsChangedByWidget() { LayoutFrame(); }
+
+void TForm::LayoutFrame() {
+  const int menuHeight = MenuBarHeight();
+  if (menuBar_) {
+    menuBar_->setGeometry(0, 0, Width(), menuHeight);
+    menuBar_->setVisible(menuHeight > 0);
+  }
+  if (client_) client_->setGeometry(0, menuHeight, Width(), std::max(Height() - menuHeight, 0));
+  Realign();
+}

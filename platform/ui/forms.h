@@ -1,0 +1,86 @@
+// TForm: a window with a menu bar, a client area for its controls and a
+// context menu, built from a stored definition.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QPointer>
+
+#include "controls.h"
+
+class QMenuBar;
+class TMainMenu;
+class TFormWindow;
+
+enum TPosition {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
+};
+extern const TEnumInfo PositionEnumInfo;
+
+class TForm : public TWinControl {
+  ORVO_CLASS(TForm, TWinControl)
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  std::string Caption() const { return GetText(); }
+  void SetCaption(const std::string& caption) { SetText(caption); }
+
+  // The size of the client area: the window below the menu bar.
+  int ClientWidth() const { return Width(); }
+  void SetClientWidth(int width);
+  int ClientHeight() const { return Height() - MenuBarHeight(); }
+  void SetClientHeight(int height);
+
+  // The main menu shown as the window's menu bar.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+
+  const TNotifyEvent& OnCreate() const { return onCreate_; }
+  void SetOnCreate(TNotifyEvent onCreate) { onCreate_ = std::move(onCreate); }
+
+  // Fires OnCreate; an exception raised there is shown by the application
+  // object and construction goes on.
+  void DoCreate();
+
+  // Closes the window; closing the main form ends the application.
+  void Close();
+
+  QWidget* ClientWidget() const override;
+  QRect ClientRect() const override;
+  void SetBounds(int left, int top, int width, int height) override;
+
+ protected:
+  void TextChanged() override;
+  bool IsTopLevel() const override { return true; }
+  void BoundsChangedByWidget() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  TForm(TComponent* owner, TFormWindow* window);
+  void Closed();
+  int MenuBarHeight() const;
+  // Places the menu bar and the client area inside the window.
+  void LayoutFrame();
+
+  QPointer<QMenuBar> menuBar_;
+  QPointer<QWidget> client_;
+  TMainMenu* menu_ = nullptr;
+  TNotifyEvent onCreate_;
+  // Stored by a definition; the window manager decides these.
+  TPosition position_ = poDesigned;
+  int pixelsPerInch_ = 96;
+  int textHeight_ = 13;
+  bool oldCreateOrder_ = false;
+};
+
+// The application object belongs with the forms it creates.
+#include "application.h"

@@ -1,0 +1,26 @@
+#include "registerclasses.h"
+
+#include "controls.h"
+#include "dialogs.h"
+#include "font.h"
+#include "forms.h"
+#include "menus.h"
+#include "typinfo.h"
+
+void RegisterStandardClasses() {
+  // One line per class; keep it a plain list.
+  const TClassInfo* classes[] = {
+      &TFont::StaticClass(),
+      &TControl::StaticClass(),
+      &TWinControl::StaticClass(),
+      &TForm::StaticClass(),
+      &TMenuItem::StaticClass(),
+      &TMainMenu::StaticClass(),
+      &TPopupMenu::StaticClass(),
+      &TOpenDialog::StaticClass(),
+      &TSaveDialog::StaticClass(),
+      &TOpenPictureDialog::StaticClass(),
+      &TSavePictureDialog::StaticClass(),
+  };
+  for (const TClassInfo* info : classes) RegisterClass(*info);
+}
