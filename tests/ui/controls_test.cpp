@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls.h"
+#include "forms.h"
+#include "menus.h"
+
+namespace {
+// A form with a panel-like container holding two controls, as a form
+// definition nests them.
+struct NestedForm {
+  std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+  TWinControl* box = new TWinControl(form.get());
+  TControl* inner = new TControl(form.get());
+  TControl* direct = new TControl(form.get());
+
+  NestedForm() {
+    box->SetParentComponent(form.get());
+    inner->SetParentComponent(box);
+    direct->SetParentComponent(form.get());
+  }
+};
+}  // namespace
+
+TEST(ControlsTest, NestingGivesParentAndWidgetParent) {
+  NestedForm f;
+  EXPECT_EQ(f.box->Parent(), f.form.get());
+  EXPECT_EQ(f.inner->Parent(), f.box);
+  EXPECT_EQ(f.inner->Widget()->parentWidget(), f.box->Widget());
+  EXPECT_EQ(f.box->Widget()->parentWidget(), f.form->ClientWidget());
+  EXPECT_EQ(f.form->ControlCount(), 2);
+  EXPECT_EQ(f.form->Controls(1), f.direct);
+  EXPECT_THROW(f.form->Controls(2), EListError);
+
+  f.inner->SetParent(f.form.get());
+  EXPECT_EQ(f.box->ControlCount(), 0);
+  EXPECT_EQ(f.inner->Widget()->parentWidget(), f.form->ClientWidget());
+  EXPECT_THROW(f.box->SetParent(static_cast<TWinControl*>(f.box)), EComponentError);
+}
+
+TEST(ControlsTest, FormFontReachesControlsThatFollowTheirParent) {
+  NestedForm f;
+  f.form->Font()->SetName("SimSun");
+  f.form->Font()->SetSize(12);
+  f.form->Font()->SetCharset(GB2312_CHARSET);
+  for (TControl* c : {static_cast<TControl*>(f.box), f.inner, f.direct}) {
+    SCOPED_TRACE(c == f.inner ? "inner" : "outer");
+    EXPECT_TRUE(c->ParentFont());
+    EXPECT_TRUE(c->Font()->SameAs(*f.form->Font()));
+    EXPECT_EQ(c->Widget()->font().family(), QStringLiteral("SimSun"));
+    EXPECT_EQ(c->Widget()->font().pixelSize(), 16);
+  }
+}
+
+TEST(ControlsTest, ControlWithItsOwnFontKeepsIt) {
+  NestedForm f;
+  f.inner->Font()->SetCharset(GB2312_CHARSET);  // as "Font.Charset = GB2312_CHARSET" in a definition
+  EXPECT_FALSE(f.inner->ParentFont());
+  f.form->Font()->SetName("Arial");
+  f.form->Font()->SetSize(14);
+  EXPECT_EQ(f.inner->Font()->Name(), "MS Sans Serif");
+  EXPECT_EQ(f.inner->Font()->Size(), 8);
+  EXPECT_EQ(f.inner->Font()->Charset(), GB2312_CHARSET);
+  EXPECT_EQ(f.box->Font()->Name(), "Arial");
+
+  // Assigning a font object counts as setting it too; ParentFont = True
+  // takes the parent's font again.
+  TFont other;
+  other.SetName("Courier");
+  f.direct->SetFont(&other);
+  EXPECT_FALSE(f.direct->ParentFont());
+  EXPECT_EQ(f.direct->Font()->Name(), "Courier");
+  f.inner->SetParentFont(true);
+  EXPECT_EQ(f.inner->Font()->Name(), "Arial");
+  EXPECT_EQ(f.inner->Font()->Charset(), DEFAULT_CHARSET);
+}
+
+TEST(ControlsTest, HintIsTheToolTipAndStateReachesTheWidget) {
+  TControl control(nullptr);
+  control.SetHint("提示");
+  EXPECT_EQ(control.Widget()->toolTip(), QStringLiteral("提示"));
+  control.SetEnabled(false);
+  EXPECT_FALSE(control.Widget()->isEnabled());
+  control.SetBounds(3, 4, 50, 20);
+  EXPECT_EQ(control.Widget()->geometry(), QRect(3, 4, 50, 20));
+}
+
+TEST(ControlsTest, VisibilityFollowsTheParentWithoutOpeningWindows) {
+  NestedForm f;
+  EXPECT_FALSE(f.direct->Widget()->isWindow());
+  TControl loose(nullptr);
+  EXPECT_FALSE(loose.Widget()->isVisible());  // no parent: never shown on its own
+  f.form->Show();
+  EXPECT_TRUE(f.direct->Widget()->isVisible());
+  f.direct->SetVisible(false);
+  EXPECT_FALSE(f.direct->Widget()->isVisible());
+  f.form->Close();
+  EXPECT_FALSE(f.form->Visible());
+}
+
+TEST(ControlsTest, AlignedControlsShareTheClientAreaWithoutOverlap) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto make = [&](TAlign align, int top, int size) {
+    auto* c = new TControl(&form);
+    c->SetParent(&form);
+    c->SetBounds(0, top, size, size);
+    c->SetAlign(align);
+    return c;
+  };
+  TControl* toolbar = make(alTop, 0, 29);
+  TControl* status = make(alBottom, 281, 19);
+  TControl* pages = make(alClient, 29, 10);
+  TControl* left = make(alLeft, 0, 40);
+  TControl* secondTop = make(alTop, 50, 10);  // below the toolbar by position
+  TControl* loose = make(alNone, 0, 10);
+  loose->SetBounds(300, 200, 30, 30);
+
+  EXPECT_EQ(toolbar->BoundsRect(), QRect(0, 0, 400, 29));
+  EXPECT_EQ(secondTop->BoundsRect(), QRect(0, 29, 400, 10));
+  EXPECT_EQ(status->BoundsRect(), QRect(0, 281, 400, 19));
+  EXPECT_EQ(left->BoundsRect(), QRect(0, 39, 40, 242));
+  EXPECT_EQ(pages->BoundsRect(), QRect(40, 39, 360, 242));
+  EXPECT_EQ(loose->BoundsRect(), QRect(300, 200, 30, 30));
+  EXPECT_EQ(pages->Widget()->geometry(), pages->BoundsRect());
+
+  // Resizing the form lays them out again; a hidden control takes no room.
+  secondTop->SetVisible(false);
+  form.SetBounds(0, 0, 500, 400);
+  EXPECT_EQ(status->BoundsRect(), QRect(0, 381, 500, 19));
+  EXPECT_EQ(pages->BoundsRect(), QRect(40, 29, 460, 352));
+}
+
+TEST(ControlsTest, MenuBarTakesItsRowAboveTheClientArea) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  auto* file = new TMenuItem(&form);
+  file->SetCaption("&File");
+  menu->Items()->Add(file);
+  form.SetBounds(0, 0, 300, 200);
+  auto* client = new TControl(&form);
+  client->SetParent(&form);
+  client->SetAlign(alClient);
+  EXPECT_EQ(client->BoundsRect(), QRect(0, 0, 300, 200));
+
+  form.SetMenu(menu);
+  const int barHeight = 200 - form.ClientHeight();
+  EXPECT_GT(barHeight, 0);
+  EXPECT_EQ(form.ClientWidget()->geometry().top(), barHeight);
+  EXPECT_EQ(client->BoundsRect(), QRect(0, 0, 300, form.ClientHeight()));
+  delete menu;  // the form lets go of it
+  EXPECT_EQ(form.Menu(), nullptr);
+  EXPECT_EQ(form.ClientHeight(), 200);
+}
+
+TEST(ControlsTest, PopupMenuReferenceIsDroppedWhenTheMenuGoes) {
+  TForm form(nullptr);
+  auto* popup = new TPopupMenu(&form);
+  auto* control = new TControl(&form);
+  control->SetPopupMenu(popup);
+  EXPECT_EQ(control->Widget()->contextMenuPolicy(), Qt::CustomContextMenu);
+  delete popup;
+  EXPECT_EQ(control->PopupMenu(), nullptr);
+  EXPECT_EQ(control->Widget()->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+TEST(ControlsTest, DestroyingAFormWithNestedControlsAndMenusIsSafe) {
+  for (bool containerFirst : {false, true}) {
+    SCOPED_TRACE(containerFirst);
+    auto* form = new TForm(nullptr);
+    // When the container is created last it is destroyed first, before
+    // the controls it holds.
+    TWinControl* box = containerFirst ? new TWinControl(form) : nullptr;
+    auto* inner = new TControl(form);
+    if (!box) box = new TWinControl(form);
+    box->SetParent(form);
+    inner->SetParent(box);
+    auto* deeper = new TWinControl(form);
+    deeper->SetParent(box);
+    auto* menu = new TMainMenu(form);
+    auto* item = new TMenuItem(form);
+    menu->Items()->Add(item);
+    auto* sub = new TMenuItem(form);
+    item->Add(sub);
+    form->SetMenu(menu);
+    auto* popup = new TPopupMenu(form);
+    inner->SetPopupMenu(popup);
+    form->SetPopupMenu(popup);
+    delete form;
+  }
+}
+
+TEST(ControlsTest, ControlOwnedElsewhereOutlivesItsParent) {
+  TControl survivor(nullptr);
+  {
+    TForm form(nullptr);
+    survivor.SetParent(&form);
+    EXPECT_EQ(survivor.Widget()->parentWidget(), form.ClientWidget());
+  }
+  EXPECT_EQ(survivor.Parent(), nullptr);
+  ASSERT_NE(survivor.Widget(), nullptr);
+  EXPECT_EQ(survivor.Widget()->parentWidget(), nullptr);
+}
