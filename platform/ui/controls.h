@@ -88,9 +88,11 @@ class TControl : public TComponent {
   // takes ownership of it.
   TControl(TComponent* owner, QWidget* widget);
 
+  // The widget as the class the descendant created it with (nullptr once
+  // Qt deleted it). dynamic_cast, so widget classes need no Q_OBJECT.
   template <class W>
   W* WidgetAs() const {
-    return qobject_cast<W*>(widget_.data());
+    return dynamic_cast<W*>(widget_.data());
   }
 
   // The text the control shows. Each descendant publishes it under the name

@@ -6,6 +6,8 @@
 #include "forms.h"
 #include "menus.h"
 
+#include <QMenu>
+
 namespace {
 // A form with a panel-like container holding two controls, as a form
 // definition nests them.
@@ -160,6 +162,12 @@ TEST(ControlsTest, PopupMenuReferenceIsDroppedWhenTheMenuGoes) {
   auto* control = new TControl(&form);
   control->SetPopupMenu(popup);
   EXPECT_EQ(control->Widget()->contextMenuPolicy(), Qt::CustomContextMenu);
+  auto* item = new TMenuItem(&form);
+  item->SetCaption("English");
+  popup->Items()->Add(item);
+  emit control->Widget()->customContextMenuRequested(QPoint(2, 2));
+  EXPECT_TRUE(popup->Items()->SubMenu()->isVisible());
+  popup->Items()->SubMenu()->hide();
   delete popup;
   EXPECT_EQ(control->PopupMenu(), nullptr);
   EXPECT_EQ(control->Widget()->contextMenuPolicy(), Qt::DefaultContextMenu);
@@ -201,4 +209,24 @@ TEST(ControlsTest, ControlOwnedElsewhereOutlivesItsParent) {
   EXPECT_EQ(survivor.Parent(), nullptr);
   ASSERT_NE(survivor.Widget(), nullptr);
   EXPECT_EQ(survivor.Widget()->parentWidget(), nullptr);
+}
+
+TEST(ControlsTest, ControlWhoseWidgetQtDeletedStaysUsable) {
+  TForm form(nullptr);
+  auto* control = new TControl(&form);
+  control->SetParent(&form);
+  {
+    QWidget foreignParent;  // a Qt container that takes the widget and goes
+    control->Widget()->setParent(&foreignParent);
+  }
+  EXPECT_EQ(control->Widget(), nullptr);
+  control->SetHint("still here");
+  control->SetBounds(1, 2, 3, 4);
+  control->Font()->SetName("Arial");
+  control->SetVisible(false);
+  form.Font()->SetSize(20);
+  EXPECT_EQ(control->Hint(), "still here");
+  EXPECT_EQ(control->BoundsRect(), QRect(1, 2, 3, 4));
+  delete control;
+  EXPECT_EQ(form.ControlCount(), 0);
 }

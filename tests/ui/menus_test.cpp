@@ -39,8 +39,8 @@ std::vector<std::string> Shown(QWidget* host) {
 }
 
 struct MenuFixture : ::testing::Test {
+  std::vector<std::string> destroyed;  // outlives the form, which logs into it
   TComponent form{nullptr};
-  std::vector<std::string> destroyed;
   TMenuItem* parent = new TMenuItem(&form);
   TMenuItem* Item(const std::string& caption) { return new LoggedItem(&form, caption, destroyed); }
 };
