@@ -21,7 +21,10 @@ class TObject {
   TObject() = default;
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;
-  virtual ~TObject() = default;
+  // May raise: an object that flushes on release (TIniFile) reports a failed
+  // write from its destructor. A class that also derives from a Qt class
+  // must declare its destructor noexcept, as Qt's are.
+  virtual ~TObject() noexcept(false) = default;
 
   static const TClassInfo& StaticClass();
   virtual const TClassInfo& ClassType() const { return StaticClass(); }
