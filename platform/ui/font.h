@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include <QFont>
@@ -21,6 +22,13 @@ extern const TEnumInfo FontStyleEnumInfo;
 inline constexpr int ANSI_CHARSET = 0;
 inline constexpr int DEFAULT_CHARSET = 1;
 inline constexpr int GB2312_CHARSET = 134;
+
+// Every character-set name a font definition may use (DEFAULT_CHARSET...).
+struct TNamedCharset {
+  const char* Name;
+  int Value;
+};
+std::span<const TNamedCharset> CharsetNames();
 
 // The font is kept as a height in pixels at 96 pixels per inch, like the
 // original: a negative height is the character height, a positive one the

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "formreader.h"
 #include "menus.h"
 #include "published.h"
+#include "registerclasses.h"
 
 const TEnumInfo PositionEnumInfo{{"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
                                   "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
@@ -82,6 +84,14 @@ void TForm::Notification(TComponent* component, TOperation operation) {
     menu_ = nullptr;
     LayoutFrame();
   }
+}
+
+void TForm::InitFromDefinition(std::string_view text, std::string_view sourceName) {
+  // The classes a definition names must be known before it is read.
+  static const bool registered = (RegisterStandardClasses(), true);
+  (void)registered;
+  ReadComponentDefinition(text, this, sourceName);
+  DoCreate();
 }
 
 void TForm::DoCreate() {

@@ -47,6 +47,12 @@ class TForm : public TWinControl {
   const TNotifyEvent& OnCreate() const { return onCreate_; }
   void SetOnCreate(TNotifyEvent onCreate) { onCreate_ = std::move(onCreate); }
 
+  // Builds the form from its stored definition (the components it owns,
+  // their values, then the references among them), then fires OnCreate.
+  // A descendant calls it at the end of its constructor. A definition that
+  // cannot be read raises an EFilerError naming the source and the line.
+  void InitFromDefinition(std::string_view text, std::string_view sourceName);
+
   // Fires OnCreate; an exception raised there is shown by the application
   // object and construction goes on.
   void DoCreate();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include <QColor>
 
@@ -22,6 +23,13 @@ inline constexpr TColor clWindow = SystemColor(5);
 inline constexpr TColor clWindowText = SystemColor(8);
 inline constexpr TColor clBtnFace = SystemColor(15);
 inline constexpr TColor clBtnText = SystemColor(18);
+
+// The colour names a form definition may use (clBtnFace, clRed...).
+struct TNamedColor {
+  const char* Name;
+  TColor Value;
+};
+std::span<const TNamedColor> ColorNames();
 
 // The Qt colour of a plain colour; nothing for system colours, clNone and
 // clDefault, which leave the widget's own palette in charge.

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "font.h"
+#include "formreader.h"
 #include "forms.h"
 #include "menus.h"
 #include "typinfo.h"
@@ -23,4 +24,7 @@ void RegisterStandardClasses() {
       &TSavePictureDialog::StaticClass(),
   };
   for (const TClassInfo* info : classes) RegisterClass(*info);
+
+  for (const TNamedColor& color : ColorNames()) RegisterIntegerConstant(color.Name, color.Value);
+  for (const TNamedCharset& charset : CharsetNames()) RegisterIntegerConstant(charset.Name, charset.Value);
 }
