@@ -189,9 +189,9 @@ class TDefinitionReader {
     if (definition.Name.empty()) return;
     const TFieldEntry* field = root_->ClassType().FindField(definition.Name);
     if (!field) return;
-    if (field->FieldClass && !child->InheritsFrom(*field->FieldClass)) {
+    if (field->FieldClass() && !child->InheritsFrom(*field->FieldClass())) {
       Fail(definition.Line, "Field " + field->Name + " of " + root_->ClassName() + " holds a " +
-                                field->FieldClass->ClassName() + ", not a " + child->ClassName());
+                                field->FieldClass()->ClassName() + ", not a " + child->ClassName());
     }
     field->Assign(root_, child);
   }
@@ -417,7 +417,7 @@ class TDefinitionReader {
         Fail(property.Value.Line,
              "Property " + property.Path + ": component " + reference.ComponentName + " not found");
       }
-      const TClassInfo* expected = reference.Prop->PropClass;
+      const TClassInfo* expected = reference.Prop->PropClass();
       if (expected && !component->InheritsFrom(*expected)) {
         Fail(property.Value.Line, "Property " + property.Path + ": " + reference.ComponentName + " is a " +
                                       component->ClassName() + ", not a " + expected->ClassName());

@@ -132,7 +132,7 @@ TPropInfo Object(std::string name, G getter, S setter = nullptr) {
   TPropInfo p;
   p.Name = std::move(name);
   p.Kind = TTypeKind::tkClass;
-  p.PropClass = &T::StaticClass();
+  p.PropClassOf = &T::StaticClass;
   p.GetObj = [getter](const TObject* o) -> TObject* {
     return const_cast<std::remove_const_t<std::remove_pointer_t<std::decay_t<decltype(detail::Read<C>(o, getter))>>>*>(
         detail::Read<C>(o, getter));
@@ -165,7 +165,7 @@ TMethodEntry Method(std::string name, void (C::*method)(TObject*)) {
 // A published field holding a component of class T.
 template <class C, class T>
 TFieldEntry Field(std::string name, T* C::*field) {
-  return {std::move(name), &T::StaticClass(),
+  return {std::move(name), &T::StaticClass,
           [field](TObject* self, TObject* value) { static_cast<C*>(self)->*field = As<T>(value); }};
 }
 }  // namespace Published

@@ -68,7 +68,10 @@ extern const TEnumInfo BooleanEnumInfo;  // False, True
 struct TPropInfo {
   std::string Name;
   TTypeKind Kind = TTypeKind::tkUnknown;
-  const TClassInfo* PropClass = nullptr;  // tkClass: the declared class
+  // tkClass: the declared class. Looked up on demand, so a class may
+  // declare a property of its own class.
+  const TClassInfo& (*PropClassOf)() = nullptr;
+  const TClassInfo* PropClass() const { return PropClassOf ? &PropClassOf() : nullptr; }
   const TEnumInfo* EnumType = nullptr;    // tkEnumeration, tkSet
   bool HasDefault = false;
   std::int64_t Default = 0;
@@ -97,7 +100,8 @@ struct TMethodEntry {
 // when a stored definition creates a component of that name.
 struct TFieldEntry {
   std::string Name;
-  const TClassInfo* FieldClass = nullptr;
+  const TClassInfo& (*FieldClassOf)() = nullptr;
+  const TClassInfo* FieldClass() const { return FieldClassOf ? &FieldClassOf() : nullptr; }
   std::function<void(TObject* self, TObject* value)> Assign;
 };
 

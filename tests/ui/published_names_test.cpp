@@ -54,8 +54,8 @@ TEST(PublishedNamesTest, OtherPropertiesTheLanguageComponentsUse) {
   const TPropInfo* font = GetPropInfo(TForm::StaticClass(), "Font");
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->Kind, TTypeKind::tkClass);
-  EXPECT_EQ(font->PropClass, &TFont::StaticClass());
-  EXPECT_EQ(GetPropInfo(TForm::StaticClass(), "Menu")->PropClass, &TMainMenu::StaticClass());
+  EXPECT_EQ(font->PropClass(), &TFont::StaticClass());
+  EXPECT_EQ(GetPropInfo(TForm::StaticClass(), "Menu")->PropClass(), &TMainMenu::StaticClass());
   EXPECT_EQ(GetPropInfo(TForm::StaticClass(), "OnCreate")->Kind, TTypeKind::tkMethod);
   EXPECT_EQ(GetPropInfo(TMenuItem::StaticClass(), "OnClick")->Kind, TTypeKind::tkMethod);
 }
