@@ -29,13 +29,16 @@
 #include "object.h"
 #include "stringlist.h"
 
-class TIniFile : public TObject {
-  ORVO_CLASS(TIniFile, TObject)
+// Not a TObject: its destructor may raise (a failed save), which no
+// component's destructor may.
+class TIniFile {
  public:
   explicit TIniFile(std::string fileName);
   // Saves pending writes and raises EIniFileException when that fails. While
   // an exception is already unwinding the stack it drops them instead.
-  ~TIniFile() noexcept(false) override;
+  ~TIniFile() noexcept(false);
+  TIniFile(const TIniFile&) = delete;
+  TIniFile& operator=(const TIniFile&) = delete;
 
   const std::string& FileName() const { return fileName_; }
 

@@ -21,10 +21,7 @@ class TObject {
   TObject() = default;
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;
-  // May raise: an object that flushes on release (TIniFile) reports a failed
-  // write from its destructor. A class that also derives from a Qt class
-  // must declare its destructor noexcept, as Qt's are.
-  virtual ~TObject() noexcept(false) = default;
+  virtual ~TObject() = default;
 
   static const TClassInfo& StaticClass();
   virtual const TClassInfo& ClassType() const { return StaticClass(); }
