@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "controls.h"
+#include "stringlist.h"
 
 class QTableWidget;
-class TStrings;
 
 class TValueListEditor : public TWinControl {
   ORVO_CLASS(TValueListEditor, TWinControl)
