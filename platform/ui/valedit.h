@@ -31,6 +31,9 @@ class TValueListEditor : public TWinControl {
 
   QTableWidget* Table() const;
 
+ protected:
+  void ApplyFont() override;
+
  private:
   void ShowTitles();
 
