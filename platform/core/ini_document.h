@@ -1,0 +1,110 @@
+// The text of an INI file as a list of lines, with an index of its sections
+// and keys, so that reads and writes cost O(1) each while every line that is
+// not written keeps its exact bytes (line end included).
+//
+// Reading rules (those of the Windows profile functions that language files
+// were first written with):
+// - A line whose first non-blank character is ';' is a comment; there are no
+//   end-of-line comments.
+// - A line whose first non-blank character is '[' starts a section; its name
+//   ends at the first ']' (or at the end of the line when there is none).
+// - Inside a section, a line with '=' is an entry: the key is the text before
+//   the first '=', the value all the rest; other lines are no entries. Lines
+//   before the first section belong to none.
+// - Blanks (space, tab) around section names, keys and values are dropped,
+//   then one matching pair of quotes (" or ') around a value.
+// - Names compare without regard to the case of A-Z, and a name asked for is
+//   taken as it would be written (see OneLine). When a section name or
+//   a key within a section occurs twice, the first occurrence is the one read
+//   and written; a repeated section's lines are invisible.
+// - A UTF-8 byte order mark at the start is skipped and kept on writing.
+//   Lines may end in CR LF, LF or CR. No other byte is ever converted.
+#pragma once
+
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// One change to an INI file, kept so that it can be replayed onto the file as
+// another process may have changed it meanwhile.
+struct IniEdit {
+  enum class Kind { WriteValue, EraseSection, DeleteKey };
+  Kind kind = Kind::WriteValue;
+  std::string section;
+  std::string key;    // unused by EraseSection
+  std::string value;  // used by WriteValue only
+};
+
+// The text of a section name, key or value as it may be written: each line
+// break (CR LF, lone CR or lone LF) becomes one space, so that no text can
+// add a line to the file.
+std::string OneLine(std::string_view text);
+
+class IniDocument {
+ public:
+  IniDocument() = default;
+  explicit IniDocument(std::string_view fileBytes);
+  // Iterators into lines_ are part of the index: moving keeps them valid,
+  // copying would not.
+  IniDocument(IniDocument&&) = default;
+  IniDocument& operator=(IniDocument&&) = default;
+  IniDocument(const IniDocument&) = delete;
+  IniDocument& operator=(const IniDocument&) = delete;
+
+  // The file's bytes: the byte order mark when it had one, then every line.
+  std::string Bytes() const;
+
+  // The value of the key's first entry in the section, or nothing.
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+  bool HasEntries(std::string_view section) const;
+  // One pair per entry line, in file order; the value is that of the key's
+  // first entry, as Value gives it.
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
+  // Each section name once, in file order, sections without entries included.
+  std::vector<std::string> SectionNames() const;
+
+  // WriteValue replaces the value of the key's first entry where it stands,
+  // else adds "key=value" right after the section's last entry, else adds the
+  // section at the end. Added lines end in CR LF; a last line without a line
+  // end gets one first. Names and value pass through OneLine; they are
+  // otherwise written as given (no quotes added, nothing trimmed).
+  // EraseSection removes the section's header and every line up to the next
+  // section; DeleteKey removes the key's first entry line. Both re-index the
+  // whole document, as a repeated section or key may come to light.
+  void Apply(const IniEdit& edit);
+
+ private:
+  struct Line {
+    std::string text;  // without its line end
+    std::string end;   // "\r\n", "\n", "\r" or "" (last line without one)
+  };
+  using LineList = std::list<Line>;
+  using LinePos = LineList::iterator;
+
+  struct Section {
+    LinePos header;
+    LinePos lastEntry;             // the header while the section has none
+    std::vector<LinePos> entries;  // every entry line, in file order
+    std::unordered_map<std::string, LinePos> firstEntryOf;  // lower-cased key
+  };
+
+  void Reindex();
+  const Section* FindSection(std::string_view name) const;
+  Section* FindSection(std::string_view name);
+  Section& AddSection(const std::string& name);
+  void WriteValue(const std::string& section, const std::string& key, const std::string& value);
+  void EraseSection(std::string_view section);
+  void DeleteKey(std::string_view section, std::string_view key);
+  // Inserts a CR LF-ended line before pos, giving a last line without a line
+  // end one first.
+  LinePos InsertLine(LinePos pos, std::string text);
+
+  bool hasByteOrderMark_ = false;
+  LineList lines_;
+  std::vector<Section> sections_;                          // file order
+  std::unordered_map<std::string, std::size_t> sectionAt_;  // lower-cased name
+};
