@@ -144,7 +144,8 @@ std::optional<std::string> ReadFileContent(const std::string& path) {
   return content;
 }
 
-bool RewriteFileContent(const std::string& path, const std::function<std::string(std::string_view)>& rewrite) {
+bool RewriteFileContent(const std::string& path,
+                        const std::function<const std::string&(std::string_view)>& rewrite) {
   const std::string target = FollowLinks(NativePath(path));
   LockedFile file;
   if (!OpenLocked(target, file)) return false;
@@ -157,13 +158,13 @@ bool RewriteFileContent(const std::string& path, const std::function<std::string
   if (!S_ISREG(file.status.st_mode) || (!file.created && HasNoWriteBit(file.status))) return failed();
   std::string current;
   if (!ReadAll(file.fd.Get(), current)) return failed();
-  std::string next;
+  const std::string* next = nullptr;
   try {
-    next = rewrite(current);
+    next = &rewrite(current);
   } catch (...) {
     failed();
     throw;
   }
-  if (!ReplaceWith(target, next, file.status)) return failed();
+  if (!ReplaceWith(target, *next, file.status)) return failed();
   return true;
 }

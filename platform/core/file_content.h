@@ -11,8 +11,9 @@
 // The file's bytes, or nothing when it is absent or cannot be read.
 std::optional<std::string> ReadFileContent(const std::string& path);
 
-// Replaces the file's content with rewrite(current content), "" for a file
-// that does not exist yet, which is then created.
+// Replaces the file's content with what rewrite(current content) returns
+// (and the caller keeps); the current content is "" for a file that does not
+// exist yet, which is then created.
 //
 // Holds the file's exclusive lock (flock on the file itself) from reading the
 // current content until the new one is in place, so cooperating writers take
@@ -26,4 +27,5 @@ std::optional<std::string> ReadFileContent(const std::string& path);
 // folder does not exist or cannot be written, a path element is no folder,
 // the file is not a regular file, or it has no write permission bit at all
 // (the read-only attribute of other systems; root must not override it).
-bool RewriteFileContent(const std::string& path, const std::function<std::string(std::string_view)>& rewrite);
+bool RewriteFileContent(const std::string& path,
+                        const std::function<const std::string&(std::string_view)>& rewrite);

@@ -5,7 +5,10 @@
 namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kNewLineEnd = "\r\n";
+// Line ends point at these, whatever text they came from.
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCr = "\r";
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(kBlanks);
@@ -21,11 +24,19 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-// The form in which section names and keys are looked up: as they would be
-// written (see OneLine), without blanks around them, A-Z folded.
-std::string LookupName(std::string_view name) {
-  if (name.find_first_of("\r\n") != std::string_view::npos) return LowerCase(Trim(OneLine(name)));
-  return LowerCase(Trim(name));
+// A name as it is looked up: as it would be written (see OneLine), without
+// blanks around it. storage keeps a converted text alive.
+std::string_view LookupForm(std::string_view name, std::string& storage) {
+  if (name.find_first_of("\r\n") != std::string_view::npos) {
+    storage = OneLine(name);
+    name = storage;
+  }
+  return Trim(name);
+}
+
+std::string SectionLookupName(std::string_view name) {
+  std::string storage;
+  return LowerCase(LookupForm(name, storage));
 }
 
 enum class LineKind { Other, Comment, SectionHeader, Entry };
@@ -75,43 +86,52 @@ IniDocument::IniDocument(std::string_view fileBytes) {
   while (start < fileBytes.size()) {
     const auto brk = fileBytes.find_first_of("\r\n", start);
     if (brk == std::string_view::npos) {
-      lines_.push_back({std::string(fileBytes.substr(start)), ""});
+      lines_.push_back({std::string(fileBytes.substr(start)), {}});
       break;
     }
     const bool crlf = fileBytes[brk] == '\r' && brk + 1 < fileBytes.size() && fileBytes[brk + 1] == '\n';
-    const std::size_t endLength = crlf ? 2 : 1;
-    lines_.push_back({std::string(fileBytes.substr(start, brk - start)), std::string(fileBytes.substr(brk, endLength))});
-    start = brk + endLength;
+    const std::string_view end = crlf ? kCrLf : fileBytes[brk] == '\r' ? kCr : kLf;
+    lines_.push_back({std::string(fileBytes.substr(start, brk - start)), end});
+    start = brk + end.size();
   }
-  Reindex();
+  next_.resize(lines_.size());
+  for (LineId id = 0; id < lines_.size(); ++id) next_[id] = id + 1 < lines_.size() ? id + 1 : kNoLine;
+  if (!lines_.empty()) {
+    firstLine_ = 0;
+    lastLine_ = static_cast<LineId>(lines_.size() - 1);
+  }
+  Index();
 }
 
-void IniDocument::Reindex() {
+std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(lines_[entry].text); }
+
+void IniDocument::Index() {
   sections_.clear();
   sectionAt_.clear();
+  const auto keyOf = [this](LineId id) { return KeyOf(id); };
   // Entries count only under the first header of a name; lines under a
   // repeated header, like those before the first, belong to no section.
   Section* current = nullptr;
-  for (auto pos = lines_.begin(); pos != lines_.end(); ++pos) {
-    switch (KindOf(pos->text)) {
+  ForEachLine([&](LineId id) {
+    const std::string& text = lines_[id].text;
+    switch (KindOf(text)) {
       case LineKind::SectionHeader: {
-        const auto [at, isNew] = sectionAt_.try_emplace(LookupName(SectionNameOf(pos->text)), sections_.size());
-        current = nullptr;
-        if (isNew) current = &sections_.emplace_back(Section{pos, pos, {}, {}});
+        const bool isNew = sectionAt_.try_emplace(LowerCase(SectionNameOf(text)), sections_.size()).second;
+        current = isNew ? &sections_.emplace_back(Section{id, id, {}, {}}) : nullptr;
         break;
       }
       case LineKind::Entry:
         if (current) {
-          current->entries.push_back(pos);
-          current->lastEntry = pos;
-          current->firstEntryOf.try_emplace(LookupName(EntryKeyOf(pos->text)), pos);
+          current->entries.push_back(id);
+          current->lastEntry = id;
+          current->firstEntryOf.AddFirst(KeyOf(id), id, keyOf);
         }
         break;
       case LineKind::Comment:
       case LineKind::Other:
         break;
     }
-  }
+  });
 }
 
 std::string IniDocument::Bytes() const {
@@ -120,15 +140,15 @@ std::string IniDocument::Bytes() const {
   std::string out;
   out.reserve(size);
   if (hasByteOrderMark_) out += kByteOrderMark;
-  for (const Line& line : lines_) {
-    out += line.text;
-    out += line.end;
-  }
+  ForEachLine([&](LineId id) {
+    out += lines_[id].text;
+    out += lines_[id].end;
+  });
   return out;
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
-  const auto at = sectionAt_.find(LookupName(name));
+  const auto at = sectionAt_.find(SectionLookupName(name));
   return at == sectionAt_.end() ? nullptr : &sections_[at->second];
 }
 
@@ -136,12 +156,17 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) {
   return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
+IniDocument::LineId IniDocument::FirstEntry(const Section& section, std::string_view key) const {
+  std::string storage;
+  return section.firstEntryOf.Find(LookupForm(key, storage), [this](LineId id) { return KeyOf(id); });
+}
+
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
   const Section* found = FindSection(section);
   if (!found) return std::nullopt;
-  const auto entry = found->firstEntryOf.find(LookupName(key));
-  if (entry == found->firstEntryOf.end()) return std::nullopt;
-  return std::string(EntryValueOf(entry->second->text));
+  const LineId entry = FirstEntry(*found, key);
+  if (entry == kNoLine) return std::nullopt;
+  return std::string(EntryValueOf(lines_[entry].text));
 }
 
 bool IniDocument::HasEntries(std::string_view section) const {
@@ -154,10 +179,10 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
   const Section* found = FindSection(section);
   if (!found) return out;
   out.reserve(found->entries.size());
-  for (const LinePos& entry : found->entries) {
-    const std::string_view key = EntryKeyOf(entry->text);
-    const LinePos first = found->firstEntryOf.at(LookupName(key));
-    out.emplace_back(std::string(key), std::string(EntryValueOf(first->text)));
+  for (const LineId entry : found->entries) {
+    const std::string_view key = KeyOf(entry);
+    const LineId first = FirstEntry(*found, key);
+    out.emplace_back(std::string(key), std::string(EntryValueOf(lines_[first].text)));
   }
   return out;
 }
@@ -165,8 +190,19 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
 std::vector<std::string> IniDocument::SectionNames() const {
   std::vector<std::string> out;
   out.reserve(sections_.size());
-  for (const Section& section : sections_) out.emplace_back(SectionNameOf(section.header->text));
+  for (const Section& section : sections_) out.emplace_back(SectionNameOf(lines_[section.header].text));
   return out;
+}
+
+template <class Dropped>
+void IniDocument::RemoveLines(const Dropped& dropped) {
+  std::string kept(hasByteOrderMark_ ? kByteOrderMark : std::string_view());
+  ForEachLine([&](LineId id) {
+    if (dropped(id)) return;
+    kept += lines_[id].text;
+    kept += lines_[id].end;
+  });
+  *this = IniDocument(kept);
 }
 
 void IniDocument::Apply(const IniEdit& edit) {
@@ -175,32 +211,53 @@ void IniDocument::Apply(const IniEdit& edit) {
       WriteValue(OneLine(edit.section), OneLine(edit.key), OneLine(edit.value));
       break;
     case IniEdit::Kind::EraseSection:
-      EraseSection(edit.section);
+      if (const Section* found = FindSection(edit.section)) {
+        const LineId header = found->header;
+        bool inSection = false;
+        RemoveLines([&](LineId id) {
+          if (id == header) inSection = true;
+          else if (inSection && KindOf(lines_[id].text) == LineKind::SectionHeader) inSection = false;
+          return inSection;
+        });
+      }
       break;
     case IniEdit::Kind::DeleteKey:
-      DeleteKey(edit.section, edit.key);
+      if (const Section* found = FindSection(edit.section)) {
+        const LineId entry = FirstEntry(*found, edit.key);
+        if (entry != kNoLine) RemoveLines([entry](LineId id) { return id == entry; });
+      }
       break;
   }
 }
 
-IniDocument::LinePos IniDocument::InsertLine(LinePos pos, std::string text) {
-  if (pos == lines_.end() && !lines_.empty() && lines_.back().end.empty()) lines_.back().end = kNewLineEnd;
-  return lines_.insert(pos, Line{std::move(text), std::string(kNewLineEnd)});
+IniDocument::LineId IniDocument::InsertLine(LineId after, std::string text) {
+  const auto id = static_cast<LineId>(lines_.size());
+  lines_.push_back({std::move(text), kCrLf});
+  if (after == kNoLine) {  // into an empty document
+    next_.push_back(firstLine_);
+    firstLine_ = id;
+  } else {
+    if (lines_[after].end.empty()) lines_[after].end = kCrLf;  // only the last line lacks one
+    next_.push_back(next_[after]);
+    next_[after] = id;
+  }
+  if (next_[id] == kNoLine) lastLine_ = id;
+  return id;
 }
 
 IniDocument::Section& IniDocument::AddSection(const std::string& name) {
-  const LinePos header = InsertLine(lines_.end(), "[" + name + "]");
-  sectionAt_.emplace(LookupName(name), sections_.size());
+  const LineId header = InsertLine(lastLine_, "[" + name + "]");
+  sectionAt_.emplace(SectionLookupName(name), sections_.size());
   return sections_.emplace_back(Section{header, header, {}, {}});
 }
 
 void IniDocument::WriteValue(const std::string& section, const std::string& key, const std::string& value) {
   Section* target = FindSection(section);
   if (target) {
-    const auto entry = target->firstEntryOf.find(LookupName(key));
-    if (entry != target->firstEntryOf.end()) {
+    const LineId entry = FirstEntry(*target, key);
+    if (entry != kNoLine) {
       // Keep the key as the file spells it; only the value changes.
-      std::string& text = entry->second->text;
+      std::string& text = lines_[entry].text;
       text.resize(text.find('=') + 1);
       text += value;
       return;
@@ -208,26 +265,8 @@ void IniDocument::WriteValue(const std::string& section, const std::string& key,
   } else {
     target = &AddSection(section);
   }
-  const LinePos added = InsertLine(std::next(target->lastEntry), key + "=" + value);
+  const LineId added = InsertLine(target->lastEntry, key + "=" + value);
   target->entries.push_back(added);
   target->lastEntry = added;
-  target->firstEntryOf.emplace(LookupName(key), added);
-}
-
-void IniDocument::EraseSection(std::string_view section) {
-  const Section* found = FindSection(section);
-  if (!found) return;
-  auto end = std::next(found->header);
-  while (end != lines_.end() && KindOf(end->text) != LineKind::SectionHeader) ++end;
-  lines_.erase(found->header, end);
-  Reindex();
-}
-
-void IniDocument::DeleteKey(std::string_view section, std::string_view key) {
-  const Section* found = FindSection(section);
-  if (!found) return;
-  const auto entry = found->firstEntryOf.find(LookupName(key));
-  if (entry == found->firstEntryOf.end()) return;
-  lines_.erase(entry->second);
-  Reindex();
+  target->firstEntryOf.AddFirst(KeyOf(added), added, [this](LineId id) { return KeyOf(id); });
 }

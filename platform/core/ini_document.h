@@ -21,13 +21,15 @@
 //   Lines may end in CR LF, LF or CR. No other byte is ever converted.
 #pragma once
 
-#include <list>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "ini_key_index.h"
 
 // One change to an INI file, kept so that it can be replayed onto the file as
 // another process may have changed it meanwhile.
@@ -48,12 +50,6 @@ class IniDocument {
  public:
   IniDocument() = default;
   explicit IniDocument(std::string_view fileBytes);
-  // Iterators into lines_ are part of the index: moving keeps them valid,
-  // copying would not.
-  IniDocument(IniDocument&&) = default;
-  IniDocument& operator=(IniDocument&&) = default;
-  IniDocument(const IniDocument&) = delete;
-  IniDocument& operator=(const IniDocument&) = delete;
 
   // The file's bytes: the byte order mark when it had one, then every line.
   std::string Bytes() const;
@@ -73,38 +69,54 @@ class IniDocument {
   // end gets one first. Names and value pass through OneLine; they are
   // otherwise written as given (no quotes added, nothing trimmed).
   // EraseSection removes the section's header and every line up to the next
-  // section; DeleteKey removes the key's first entry line. Both re-index the
-  // whole document, as a repeated section or key may come to light.
+  // section; DeleteKey removes the key's first entry line. Both rebuild the
+  // whole document (they are rare), as a repeated section or key may come to
+  // light.
   void Apply(const IniEdit& edit);
 
  private:
+  using LineId = std::uint32_t;
+  static constexpr LineId kNoLine = IniKeyIndex::kNoLine;
+
   struct Line {
-    std::string text;  // without its line end
-    std::string end;   // "\r\n", "\n", "\r" or "" (last line without one)
+    std::string text;      // without its line end
+    std::string_view end;  // "\r\n", "\n", "\r" or "" (a last line without one)
   };
-  using LineList = std::list<Line>;
-  using LinePos = LineList::iterator;
 
   struct Section {
-    LinePos header;
-    LinePos lastEntry;             // the header while the section has none
-    std::vector<LinePos> entries;  // every entry line, in file order
-    std::unordered_map<std::string, LinePos> firstEntryOf;  // lower-cased key
+    LineId header;
+    LineId lastEntry;             // the header while the section has none
+    std::vector<LineId> entries;  // every entry line, in file order
+    IniKeyIndex firstEntryOf;
   };
 
-  void Reindex();
+  // Calls visit(id) for each line in file order.
+  template <class Visit>
+  void ForEachLine(const Visit& visit) const {
+    for (LineId id = firstLine_; id != kNoLine; id = next_[id]) visit(id);
+  }
+  std::string_view KeyOf(LineId entry) const;
+  void Index();
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   Section& AddSection(const std::string& name);
+  LineId FirstEntry(const Section& section, std::string_view key) const;
   void WriteValue(const std::string& section, const std::string& key, const std::string& value);
-  void EraseSection(std::string_view section);
-  void DeleteKey(std::string_view section, std::string_view key);
-  // Inserts a CR LF-ended line before pos, giving a last line without a line
-  // end one first.
-  LinePos InsertLine(LinePos pos, std::string text);
+  // Adds a line ended by CR LF after the line after (at the end for kNoLine),
+  // giving a last line without a line end one first.
+  LineId InsertLine(LineId after, std::string text);
+  // Rebuilds the document from its bytes without the lines for which
+  // dropped(id) is true.
+  template <class Dropped>
+  void RemoveLines(const Dropped& dropped);
 
   bool hasByteOrderMark_ = false;
-  LineList lines_;
+  // Lines in the order they were read or added; next_ links them in file
+  // order, so a line added inside the file moves no other line.
+  std::vector<Line> lines_;
+  std::vector<LineId> next_;
+  LineId firstLine_ = kNoLine;
+  LineId lastLine_ = kNoLine;
   std::vector<Section> sections_;                          // file order
   std::unordered_map<std::string, std::size_t> sectionAt_;  // lower-cased name
 };

@@ -24,8 +24,8 @@ TIniFile::~TIniFile() noexcept(false) {
 
 const IniDocument& TIniFile::Document() const {
   if (!document_) {
-    const std::optional<std::string> content = ReadFileContent(fileName_);
-    document_.emplace(content ? std::string_view(*content) : std::string_view());
+    loadedContent_ = ReadFileContent(fileName_).value_or("");
+    document_.emplace(loadedContent_);
   }
   return *document_;
 }
@@ -85,15 +85,22 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
 
 void TIniFile::UpdateFile() {
   if (pending_.empty()) return;
-  std::optional<IniDocument> saved;
-  const bool written = RewriteFileContent(fileName_, [&](std::string_view onDisk) {
-    IniDocument current(onDisk);
-    for (const IniEdit& edit : pending_) current.Apply(edit);
-    std::string bytes = current.Bytes();
-    saved = std::move(current);
-    return bytes;
+  std::optional<IniDocument> merged;
+  std::string written;
+  const bool saved = RewriteFileContent(fileName_, [&](std::string_view onDisk) -> const std::string& {
+    if (onDisk == loadedContent_) {
+      // Nobody changed the file since it was loaded: the edited document is
+      // the result already.
+      written = document_->Bytes();
+    } else {
+      merged.emplace(onDisk);
+      for (const IniEdit& edit : pending_) merged->Apply(edit);
+      written = merged->Bytes();
+    }
+    return written;
   });
-  if (!written) throw EIniFileException("Unable to write to " + fileName_);
-  document_ = std::move(saved);
+  if (!saved) throw EIniFileException("Unable to write to " + fileName_);
+  if (merged) document_ = std::move(merged);
+  loadedContent_ = std::move(written);
   pending_.clear();
 }

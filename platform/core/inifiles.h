@@ -77,6 +77,7 @@ class TIniFile : public TObject {
 
   std::string fileName_;
   mutable std::optional<IniDocument> document_;  // loaded on first use
+  mutable std::string loadedContent_;            // what document_ was read from
   std::vector<IniEdit> pending_;                 // in the order they were made
   int uncaughtAtConstruction_;
 };
