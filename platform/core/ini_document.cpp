@@ -1,5 +1,7 @@
 #include "ini_document.h"
 
+#include <algorithm>
+
 #include "sysutils.h"
 
 namespace {
@@ -24,14 +26,18 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
+// The text as OneLine gives it, converted only when it holds a line break;
+// storage keeps a converted text alive.
+std::string_view SingleLine(std::string_view text, std::string& storage) {
+  if (text.find_first_of("\r\n") == std::string_view::npos) return text;
+  storage = OneLine(text);
+  return storage;
+}
+
 // A name as it is looked up: as it would be written (see OneLine), without
-// blanks around it. storage keeps a converted text alive.
+// blanks around it.
 std::string_view LookupForm(std::string_view name, std::string& storage) {
-  if (name.find_first_of("\r\n") != std::string_view::npos) {
-    storage = OneLine(name);
-    name = storage;
-  }
-  return Trim(name);
+  return Trim(SingleLine(name, storage));
 }
 
 std::string SectionLookupName(std::string_view name) {
@@ -82,6 +88,7 @@ IniDocument::IniDocument(std::string_view fileBytes) {
     hasByteOrderMark_ = true;
     fileBytes.remove_prefix(kByteOrderMark.size());
   }
+  lines_.reserve(static_cast<std::size_t>(std::count(fileBytes.begin(), fileBytes.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < fileBytes.size()) {
     const auto brk = fileBytes.find_first_of("\r\n", start);
@@ -174,15 +181,15 @@ bool IniDocument::HasEntries(std::string_view section) const {
   return found && !found->entries.empty();
 }
 
-std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
-  std::vector<std::pair<std::string, std::string>> out;
+std::vector<std::pair<std::string_view, std::string_view>> IniDocument::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string_view, std::string_view>> out;
   const Section* found = FindSection(section);
   if (!found) return out;
   out.reserve(found->entries.size());
   for (const LineId entry : found->entries) {
     const std::string_view key = KeyOf(entry);
     const LineId first = FirstEntry(*found, key);
-    out.emplace_back(std::string(key), std::string(EntryValueOf(lines_[first].text)));
+    out.emplace_back(key, EntryValueOf(lines_[first].text));
   }
   return out;
 }
@@ -208,8 +215,11 @@ void IniDocument::RemoveLines(const Dropped& dropped) {
 void IniDocument::Apply(const IniEdit& edit) {
   switch (edit.kind) {
     case IniEdit::Kind::WriteValue:
-      WriteValue(OneLine(edit.section), OneLine(edit.key), OneLine(edit.value));
+    {
+      std::string section, key, value;  // hold converted texts only
+      WriteValue(SingleLine(edit.section, section), SingleLine(edit.key, key), SingleLine(edit.value, value));
       break;
+    }
     case IniEdit::Kind::EraseSection:
       if (const Section* found = FindSection(edit.section)) {
         const LineId header = found->header;
@@ -245,13 +255,16 @@ IniDocument::LineId IniDocument::InsertLine(LineId after, std::string text) {
   return id;
 }
 
-IniDocument::Section& IniDocument::AddSection(const std::string& name) {
-  const LineId header = InsertLine(lastLine_, "[" + name + "]");
+IniDocument::Section& IniDocument::AddSection(std::string_view name) {
+  std::string header = "[";
+  header += name;
+  header += ']';
+  const LineId headerLine = InsertLine(lastLine_, std::move(header));
   sectionAt_.emplace(SectionLookupName(name), sections_.size());
-  return sections_.emplace_back(Section{header, header, {}, {}});
+  return sections_.emplace_back(Section{headerLine, headerLine, {}, {}});
 }
 
-void IniDocument::WriteValue(const std::string& section, const std::string& key, const std::string& value) {
+void IniDocument::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
   Section* target = FindSection(section);
   if (target) {
     const LineId entry = FirstEntry(*target, key);
@@ -265,7 +278,10 @@ void IniDocument::WriteValue(const std::string& section, const std::string& key,
   } else {
     target = &AddSection(section);
   }
-  const LineId added = InsertLine(target->lastEntry, key + "=" + value);
+  std::string entry;
+  entry.reserve(key.size() + 1 + value.size());
+  entry.append(key).append("=").append(value);
+  const LineId added = InsertLine(target->lastEntry, std::move(entry));
   target->entries.push_back(added);
   target->lastEntry = added;
   target->firstEntryOf.AddFirst(KeyOf(added), added, [this](LineId id) { return KeyOf(id); });

@@ -57,9 +57,10 @@ class IniDocument {
   // The value of the key's first entry in the section, or nothing.
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
   bool HasEntries(std::string_view section) const;
-  // One pair per entry line, in file order; the value is that of the key's
-  // first entry, as Value gives it.
-  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
+  // One (key, value) pair per entry line, in file order; the value is that
+  // of the key's first entry, as Value gives it. The texts are views into the
+  // document, valid until it changes.
+  std::vector<std::pair<std::string_view, std::string_view>> Entries(std::string_view section) const;
   // Each section name once, in file order, sections without entries included.
   std::vector<std::string> SectionNames() const;
 
@@ -99,9 +100,9 @@ class IniDocument {
   void Index();
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
-  Section& AddSection(const std::string& name);
+  Section& AddSection(std::string_view name);
   LineId FirstEntry(const Section& section, std::string_view key) const;
-  void WriteValue(const std::string& section, const std::string& key, const std::string& value);
+  void WriteValue(std::string_view section, std::string_view key, std::string_view value);
   // Adds a line ended by CR LF after the line after (at the end for kNoLine),
   // giving a last line without a line end one first.
   LineId InsertLine(LineId after, std::string text);

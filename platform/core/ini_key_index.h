@@ -1,11 +1,11 @@
 // The index of one INI section: the line of the first entry of each key,
 // found without regard to the case of A-Z.
 //
-// Open addressing over (hash, line) pairs in one array, so a lookup touches
-// one slot and then the line it names; node-based maps chase several pointers
-// per lookup, which dominates once a file outgrows the processor's caches.
-// Keys are not stored: a hash match is confirmed against the line's own key,
-// which the caller reads out of the line for the index.
+// Open addressing over 8-byte (hash, line) pairs in one array, so a lookup
+// touches one slot and then the line it names; node-based maps chase several
+// pointers per lookup, which dominates once a file outgrows the processor's
+// caches. Keys are not stored: a hash match is confirmed against the line's
+// own key, which the caller reads out of the line for the index.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class IniKeyIndex {
   template <class KeyOfLine>
   std::uint32_t Find(std::string_view key, const KeyOfLine& keyOfLine) const {
     if (slots_.empty()) return kNoLine;
-    const std::uint64_t hash = HashOf(key);
+    const std::uint32_t hash = HashOf(key);
     for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
       const Slot& slot = slots_[at];
       if (slot.line == kNoLine) return kNoLine;
@@ -36,7 +36,7 @@ class IniKeyIndex {
   template <class KeyOfLine>
   bool AddFirst(std::string_view key, std::uint32_t line, const KeyOfLine& keyOfLine) {
     if ((count_ + 1) * 2 > slots_.size()) Grow();
-    const std::uint64_t hash = HashOf(key);
+    const std::uint32_t hash = HashOf(key);
     for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
       Slot& slot = slots_[at];
       if (slot.line == kNoLine) {
@@ -50,19 +50,19 @@ class IniKeyIndex {
 
  private:
   struct Slot {
-    std::uint64_t hash = 0;
+    std::uint32_t hash = 0;
     std::uint32_t line = kNoLine;
   };
 
   // FNV-1a over the bytes with A-Z folded, so that keys SameText calls equal
-  // hash alike.
-  static std::uint64_t HashOf(std::string_view key) {
+  // hash alike; folded to 32 bits, whose low ones pick the slot.
+  static std::uint32_t HashOf(std::string_view key) {
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : key) {
       const unsigned char byte = (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
       hash = (hash ^ byte) * 1099511628211ull;
     }
-    return hash ^ (hash >> 32);  // the slot comes from the low bits: mix the high ones in
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
   }
 
   std::size_t Mask() const { return slots_.size() - 1; }

@@ -45,14 +45,18 @@ bool TIniFile::SectionExists(const std::string& section) const { return Document
 void TIniFile::ReadSection(const std::string& section, TStrings& keys) const {
   keys.BeginUpdate();
   keys.Clear();
-  for (const auto& [key, value] : Document().Entries(section)) keys.Add(key);
+  for (const auto& [key, value] : Document().Entries(section)) keys.Add(std::string(key));
   keys.EndUpdate();
 }
 
 void TIniFile::ReadSectionValues(const std::string& section, TStrings& lines) const {
   lines.BeginUpdate();
   lines.Clear();
-  for (const auto& [key, value] : Document().Entries(section)) lines.Add(key + "=" + value);
+  std::string line;
+  for (const auto& [key, value] : Document().Entries(section)) {
+    line.assign(key).append("=").append(value);
+    lines.Add(line);
+  }
   lines.EndUpdate();
 }
 
