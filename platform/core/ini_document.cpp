@@ -107,14 +107,12 @@ IniDocument::IniDocument(std::string_view fileBytes) {
     firstLine_ = 0;
     lastLine_ = static_cast<LineId>(lines_.size() - 1);
   }
-  Index();
+  BuildIndex();
 }
 
 std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(lines_[entry].text); }
 
-void IniDocument::Index() {
-  sections_.clear();
-  sectionAt_.clear();
+void IniDocument::BuildIndex() {
   const auto keyOf = [this](LineId id) { return KeyOf(id); };
   // Entries count only under the first header of a name; lines under a
   // repeated header, like those before the first, belong to no section.

@@ -97,14 +97,15 @@ class IniDocument {
     for (LineId id = firstLine_; id != kNoLine; id = next_[id]) visit(id);
   }
   std::string_view KeyOf(LineId entry) const;
-  void Index();
+  // Indexes the sections and keys of the lines just read.
+  void BuildIndex();
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   Section& AddSection(std::string_view name);
   LineId FirstEntry(const Section& section, std::string_view key) const;
   void WriteValue(std::string_view section, std::string_view key, std::string_view value);
-  // Adds a line ended by CR LF after the line after (at the end for kNoLine),
-  // giving a last line without a line end one first.
+  // Adds a line ended by CR LF after the given line (kNoLine: into an empty
+  // document), giving a last line without a line end one first.
   LineId InsertLine(LineId after, std::string text);
   // Rebuilds the document from its bytes without the lines for which
   // dropped(id) is true.
