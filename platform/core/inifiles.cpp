@@ -2,14 +2,9 @@
 
 #include <exception>
 
+#include "exceptions.h"
 #include "file_content.h"
-#include "published.h"
 #include "sysutils.h"
-
-const TClassInfo& TIniFile::StaticClass() {
-  static const TClassInfo info = ClassDef<TIniFile>("TIniFile");
-  return info;
-}
 
 TIniFile::TIniFile(std::string fileName)
     : fileName_(std::move(fileName)), uncaughtAtConstruction_(std::uncaught_exceptions()) {}
