@@ -1,0 +1,99 @@
+// TIniFile costs as a language file grows: writing N entries into a new file
+// (one object, one save), reading N keys back, and reading a section of N
+// entries whole. Each should grow linearly with N.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "inifiles.h"
+#include "stringlist.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for the run, removed when the program ends.
+const fs::path& BenchFolder() {
+  static const struct Folder {
+    fs::path path = fs::temp_directory_path() / ("orvo_ini_bench_" + std::to_string(::getpid()));
+    Folder() { fs::create_directories(path); }
+    ~Folder() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  } folder;
+  return folder.path;
+}
+
+// Keys and values shaped like those of a form section, made before timing.
+struct Entries {
+  std::vector<std::string> keys, values;
+  explicit Entries(int n) {
+    for (int i = 0; i < n; ++i) {
+      keys.push_back("Component" + std::to_string(i) + ".Caption");
+      values.push_back("Caption text " + std::to_string(i));
+    }
+  }
+};
+
+// A file holding n entries in section "Form1", written once per size.
+std::string FileWithEntries(const Entries& entries) {
+  const std::string path = (BenchFolder() / ("entries_" + std::to_string(entries.keys.size()) + ".lg")).string();
+  if (!fs::exists(path)) {
+    TIniFile ini(path);
+    for (std::size_t i = 0; i < entries.keys.size(); ++i) ini.WriteString("Form1", entries.keys[i], entries.values[i]);
+    ini.UpdateFile();
+  }
+  return path;
+}
+
+void BM_WriteNewFile(benchmark::State& state) {
+  const Entries entries(static_cast<int>(state.range(0)));
+  const std::string path = (BenchFolder() / "written.lg").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(path);
+    state.ResumeTiming();
+    TIniFile ini(path);
+    for (std::size_t i = 0; i < entries.keys.size(); ++i) ini.WriteString("Form1", entries.keys[i], entries.values[i]);
+    ini.UpdateFile();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_ReadKeys(benchmark::State& state) {
+  const Entries entries(static_cast<int>(state.range(0)));
+  const std::string path = FileWithEntries(entries);
+  for (auto _ : state) {
+    const TIniFile ini(path);
+    for (const std::string& key : entries.keys) benchmark::DoNotOptimize(ini.ReadString("Form1", key, ""));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_ReadSectionValues(benchmark::State& state) {
+  const Entries entries(static_cast<int>(state.range(0)));
+  const std::string path = FileWithEntries(entries);
+  for (auto _ : state) {
+    const TIniFile ini(path);
+    TStringList lines;
+    ini.ReadSectionValues("Form1", lines);
+    benchmark::DoNotOptimize(lines.Count());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_WriteNewFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadKeys)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadSectionValues)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,170 @@
+#include "file_content.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "files.h"
+
+namespace {
+// Closes its descriptor when it goes; closing also drops a flock.
+class FileDescriptor {
+ public:
+  FileDescriptor() = default;
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() { Close(); }
+
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  void Reset(int fd) {
+    Close();
+    fd_ = fd;
+  }
+  // 0 on success; a failed close may mean data never reached the disk.
+  int Close() {
+    const int result = fd_ >= 0 ? ::close(fd_) : 0;
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+bool ReadAll(int fd, std::string& out) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The file a path finally names: symbolic links at its end are followed, so
+// that the rename replaces the target and the link stays a link.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+    if (n < 0) return path;  // no link (or nothing there yet)
+    const std::filesystem::path next(std::string(target, static_cast<std::size_t>(n)));
+    path = next.is_absolute() ? next.string() : (std::filesystem::path(path).parent_path() / next).string();
+  }
+  return path;  // a loop of links: opening it will fail
+}
+
+// The file, opened and exclusively locked; created empty when absent.
+//
+// The lock sits on the file itself rather than on a companion lock file: it
+// leaves nothing behind in the folder (whose files the language menu lists)
+// and is the same lock whichever link leads to the file. Because a save
+// replaces the file, a writer that waited may hold the lock of a file that
+// is no longer there; it then locks the file that is.
+struct LockedFile {
+  FileDescriptor fd;
+  struct stat status {};
+  bool created = false;
+};
+
+bool OpenLocked(const std::string& path, LockedFile& file) {
+  for (;;) {
+    file.created = false;
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0 && errno == EEXIST) continue;  // another writer created it first
+      file.created = fd >= 0;
+    }
+    if (fd < 0) return false;
+    file.fd.Reset(fd);
+    while (::flock(fd, LOCK_EX) != 0) {
+      if (errno != EINTR) return false;
+    }
+    struct stat current {};
+    if (::fstat(fd, &file.status) == 0 && ::stat(path.c_str(), &current) == 0 &&
+        current.st_dev == file.status.st_dev && current.st_ino == file.status.st_ino) {
+      return true;
+    }
+    file.fd.Close();
+  }
+}
+
+// Writes bytes to a new file beside target, with the permission bits and
+// owner of like, then renames it over target.
+bool ReplaceWith(const std::string& target, std::string_view bytes, const struct stat& like) {
+  const std::filesystem::path targetPath(target);
+  const std::filesystem::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : ".";
+  // A hidden name, so a folder listing does not show it while it exists.
+  std::string temporary = (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd.Valid()) return false;
+  if (::fchown(fd.Get(), like.st_uid, like.st_gid) != 0) {
+    // Only root may give a file away; otherwise the file becomes ours.
+  }
+  const bool written = WriteAll(fd.Get(), bytes) && ::fchmod(fd.Get(), like.st_mode & 07777) == 0 &&
+                       ::fsync(fd.Get()) == 0 && fd.Close() == 0 &&
+                       ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!written) ::unlink(temporary.c_str());
+  return written;
+}
+
+bool HasNoWriteBit(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+}  // namespace
+
+std::optional<std::string> ReadFileContent(const std::string& path) {
+  FileDescriptor fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+  std::string content;
+  if (!fd.Valid() || !ReadAll(fd.Get(), content)) return std::nullopt;
+  return content;
+}
+
+bool RewriteFileContent(const std::string& path,
+                        const std::function<const std::string&(std::string_view)>& rewrite) {
+  const std::string target = FollowLinks(NativePath(path));
+  LockedFile file;
+  if (!OpenLocked(target, file)) return false;
+  // The file we created to hold the lock must not outlive a failed save.
+  // We still hold the lock, so it is still ours to remove.
+  auto failed = [&] {
+    if (file.created) ::unlink(target.c_str());
+    return false;
+  };
+  if (!S_ISREG(file.status.st_mode) || (!file.created && HasNoWriteBit(file.status))) return failed();
+  std::string current;
+  if (!ReadAll(file.fd.Get(), current)) return failed();
+  const std::string* next = nullptr;
+  try {
+    next = &rewrite(current);
+  } catch (...) {
+    failed();
+    throw;
+  }
+  if (!ReplaceWith(target, *next, file.status)) return failed();
+  return true;
+}

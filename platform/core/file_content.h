@@ -1,0 +1,31 @@
+// Reading a whole file, and replacing its content so that neither a crash
+// nor a second program saving at the same moment can break it or lose what
+// the other wrote. Paths are byte strings; "\" counts as a separator.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The file's bytes, or nothing when it is absent or cannot be read.
+std::optional<std::string> ReadFileContent(const std::string& path);
+
+// Replaces the file's content with what rewrite(current content) returns
+// (and the caller keeps); the current content is "" for a file that does not
+// exist yet, which is then created.
+//
+// Holds the file's exclusive lock (flock on the file itself) from reading the
+// current content until the new one is in place, so cooperating writers take
+// turns and each rewrites what the previous one left. The new content goes to
+// a temporary file in the same folder, which then replaces the file in one
+// rename: readers see the old or the new content, never a mix. The new file
+// keeps the old one's permission bits (and owner, where allowed); a symbolic
+// link is followed and its target replaced.
+//
+// Returns false, with the file unchanged, when it cannot be written: the
+// folder does not exist or cannot be written, a path element is no folder,
+// the file is not a regular file, or it has no write permission bit at all
+// (the read-only attribute of other systems; root must not override it).
+bool RewriteFileContent(const std::string& path,
+                        const std::function<const std::string&(std::string_view)>& rewrite);

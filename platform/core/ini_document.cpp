@@ -1,0 +1,303 @@
+#include "ini_document.h"
+
+#include <algorithm>
+
+#include "sysutils.h"
+
+namespace {
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Line ends point at these, whatever text they came from.
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCr = "\r";
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(kBlanks);
+  return s.substr(first, last - first + 1);
+}
+
+std::string_view Unquote(std::string_view value) {
+  if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'')) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+// Where the next CR or LF is, from; npos when none. A plain loop: the
+// library's find_first_of calls memchr on the set for every byte.
+std::size_t FindLineBreak(std::string_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
+// The text as OneLine gives it, converted only when it holds a line break;
+// storage keeps a converted text alive.
+std::string_view SingleLine(std::string_view text, std::string& storage) {
+  if (FindLineBreak(text) == std::string_view::npos) return text;
+  storage = OneLine(text);
+  return storage;
+}
+
+// A name as it is looked up: as it would be written (see OneLine), without
+// blanks around it.
+std::string_view LookupForm(std::string_view name, std::string& storage) {
+  return Trim(SingleLine(name, storage));
+}
+
+std::string SectionLookupName(std::string_view name) {
+  std::string storage;
+  return LowerCase(LookupForm(name, storage));
+}
+
+enum class LineKind { Other, Comment, SectionHeader, Entry };
+
+LineKind KindOf(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return LineKind::Other;
+  if (text[first] == ';') return LineKind::Comment;
+  if (text[first] == '[') return LineKind::SectionHeader;
+  return text.find('=') == std::string_view::npos ? LineKind::Other : LineKind::Entry;
+}
+
+std::string_view SectionNameOf(std::string_view headerText) {
+  const auto open = headerText.find('[');
+  const std::string_view rest = headerText.substr(open + 1);
+  return Trim(rest.substr(0, rest.find(']')));
+}
+
+std::string_view EntryKeyOf(std::string_view entryText) { return Trim(entryText.substr(0, entryText.find('='))); }
+
+std::string_view EntryValueOf(std::string_view entryText) {
+  return Unquote(Trim(entryText.substr(entryText.find('=') + 1)));
+}
+}  // namespace
+
+std::string OneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+IniDocument::IniDocument(std::string_view fileBytes) {
+  if (fileBytes.starts_with(kByteOrderMark)) {
+    hasByteOrderMark_ = true;
+    fileBytes.remove_prefix(kByteOrderMark.size());
+  }
+  text_.reserve(fileBytes.size());
+  lines_.reserve(static_cast<std::size_t>(std::count(fileBytes.begin(), fileBytes.end(), '\n')) + 1);
+  std::size_t start = 0;
+  while (start < fileBytes.size()) {
+    const auto brk = FindLineBreak(fileBytes, start);
+    if (brk == std::string_view::npos) {
+      lines_.push_back(StoreText(fileBytes.substr(start), {}));
+      break;
+    }
+    const bool crlf = fileBytes[brk] == '\r' && brk + 1 < fileBytes.size() && fileBytes[brk + 1] == '\n';
+    const std::string_view end = crlf ? kCrLf : fileBytes[brk] == '\r' ? kCr : kLf;
+    lines_.push_back(StoreText(fileBytes.substr(start, brk - start), end));
+    start = brk + end.size();
+  }
+  next_.resize(lines_.size());
+  for (LineId id = 0; id < lines_.size(); ++id) next_[id] = id + 1 < lines_.size() ? id + 1 : kNoLine;
+  if (!lines_.empty()) {
+    firstLine_ = 0;
+    lastLine_ = static_cast<LineId>(lines_.size() - 1);
+  }
+  BuildIndex();
+}
+
+IniDocument::Line IniDocument::StoreText(std::string_view text, std::string_view end) {
+  const std::size_t offset = text_.size();
+  text_ += text;
+  return Line{offset, static_cast<std::uint32_t>(text.size()), end};
+}
+
+std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(TextOf(entry)); }
+
+void IniDocument::BuildIndex() {
+  const auto keyOf = [this](LineId id) { return KeyOf(id); };
+  // Entries count only under the first header of a name; lines under a
+  // repeated header, like those before the first, belong to no section.
+  Section* current = nullptr;
+  ForEachLine([&](LineId id) {
+    const std::string_view text = TextOf(id);
+    switch (KindOf(text)) {
+      case LineKind::SectionHeader: {
+        const bool isNew = sectionAt_.try_emplace(LowerCase(SectionNameOf(text)), sections_.size()).second;
+        current = isNew ? &sections_.emplace_back(Section{id, id, {}, {}}) : nullptr;
+        break;
+      }
+      case LineKind::Entry:
+        if (current) {
+          current->entries.push_back(id);
+          current->lastEntry = id;
+          current->firstEntryOf.AddFirst(KeyOf(id), id, keyOf);
+        }
+        break;
+      case LineKind::Comment:
+      case LineKind::Other:
+        break;
+    }
+  });
+}
+
+std::string IniDocument::Bytes() const {
+  std::size_t size = hasByteOrderMark_ ? kByteOrderMark.size() : 0;
+  for (const Line& line : lines_) size += line.length + line.end.size();
+  std::string out;
+  out.reserve(size);
+  if (hasByteOrderMark_) out += kByteOrderMark;
+  ForEachLine([&](LineId id) {
+    out += TextOf(id);
+    out += lines_[id].end;
+  });
+  return out;
+}
+
+const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
+  const auto at = sectionAt_.find(SectionLookupName(name));
+  return at == sectionAt_.end() ? nullptr : &sections_[at->second];
+}
+
+IniDocument::Section* IniDocument::FindSection(std::string_view name) {
+  return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+IniDocument::LineId IniDocument::FirstEntry(const Section& section, std::string_view key) const {
+  std::string storage;
+  return section.firstEntryOf.Find(LookupForm(key, storage), [this](LineId id) { return KeyOf(id); });
+}
+
+std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
+  const Section* found = FindSection(section);
+  if (!found) return std::nullopt;
+  const LineId entry = FirstEntry(*found, key);
+  if (entry == kNoLine) return std::nullopt;
+  return std::string(EntryValueOf(TextOf(entry)));
+}
+
+bool IniDocument::HasEntries(std::string_view section) const {
+  const Section* found = FindSection(section);
+  return found && !found->entries.empty();
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> IniDocument::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  const Section* found = FindSection(section);
+  if (!found) return out;
+  out.reserve(found->entries.size());
+  for (const LineId entry : found->entries) {
+    const std::string_view key = KeyOf(entry);
+    const LineId first = FirstEntry(*found, key);
+    out.emplace_back(key, EntryValueOf(TextOf(first)));
+  }
+  return out;
+}
+
+std::vector<std::string> IniDocument::SectionNames() const {
+  std::vector<std::string> out;
+  out.reserve(sections_.size());
+  for (const Section& section : sections_) out.emplace_back(SectionNameOf(TextOf(section.header)));
+  return out;
+}
+
+template <class Dropped>
+void IniDocument::RemoveLines(const Dropped& dropped) {
+  std::string kept(hasByteOrderMark_ ? kByteOrderMark : std::string_view());
+  ForEachLine([&](LineId id) {
+    if (dropped(id)) return;
+    kept += TextOf(id);
+    kept += lines_[id].end;
+  });
+  *this = IniDocument(kept);
+}
+
+void IniDocument::Apply(const IniEdit& edit) {
+  switch (edit.kind) {
+    case IniEdit::Kind::WriteValue:
+    {
+      std::string section, key, value;  // hold converted texts only
+      WriteValue(SingleLine(edit.section, section), SingleLine(edit.key, key), SingleLine(edit.value, value));
+      break;
+    }
+    case IniEdit::Kind::EraseSection:
+      if (const Section* found = FindSection(edit.section)) {
+        const LineId header = found->header;
+        bool inSection = false;
+        RemoveLines([&](LineId id) {
+          if (id == header) inSection = true;
+          else if (inSection && KindOf(TextOf(id)) == LineKind::SectionHeader) inSection = false;
+          return inSection;
+        });
+      }
+      break;
+    case IniEdit::Kind::DeleteKey:
+      if (const Section* found = FindSection(edit.section)) {
+        const LineId entry = FirstEntry(*found, edit.key);
+        if (entry != kNoLine) RemoveLines([entry](LineId id) { return id == entry; });
+      }
+      break;
+  }
+}
+
+IniDocument::LineId IniDocument::InsertLine(LineId after, std::string_view text) {
+  const auto id = static_cast<LineId>(lines_.size());
+  lines_.push_back(StoreText(text, kCrLf));
+  if (after == kNoLine) {  // into an empty document
+    next_.push_back(firstLine_);
+    firstLine_ = id;
+  } else {
+    if (lines_[after].end.empty()) lines_[after].end = kCrLf;  // only the last line lacks one
+    next_.push_back(next_[after]);
+    next_[after] = id;
+  }
+  if (next_[id] == kNoLine) lastLine_ = id;
+  return id;
+}
+
+IniDocument::Section& IniDocument::AddSection(std::string_view name) {
+  std::string header = "[";
+  header += name;
+  header += ']';
+  const LineId headerLine = InsertLine(lastLine_, header);
+  sectionAt_.emplace(SectionLookupName(name), sections_.size());
+  return sections_.emplace_back(Section{headerLine, headerLine, {}, {}});
+}
+
+void IniDocument::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
+  Section* target = FindSection(section);
+  if (target) {
+    const LineId entry = FirstEntry(*target, key);
+    if (entry != kNoLine) {
+      // Keep the key as the file spells it; only the value changes.
+      const std::string_view old = TextOf(entry);
+      std::string replaced(old.substr(0, old.find('=') + 1));
+      replaced += value;
+      lines_[entry] = StoreText(replaced, lines_[entry].end);
+      return;
+    }
+  } else {
+    target = &AddSection(section);
+  }
+  std::string entry;
+  entry.reserve(key.size() + 1 + value.size());
+  entry.append(key).append("=").append(value);
+  const LineId added = InsertLine(target->lastEntry, entry);
+  target->entries.push_back(added);
+  target->lastEntry = added;
+  target->firstEntryOf.AddFirst(KeyOf(added), added, [this](LineId id) { return KeyOf(id); });
+}

@@ -1,0 +1,134 @@
+// The text of an INI file as a list of lines, with an index of its sections
+// and keys, so that reads and writes cost O(1) each while every line that is
+// not written keeps its exact bytes (line end included).
+//
+// Reading rules (those of the Windows profile functions that language files
+// were first written with):
+// - A line whose first non-blank character is ';' is a comment; there are no
+//   end-of-line comments.
+// - A line whose first non-blank character is '[' starts a section; its name
+//   ends at the first ']' (or at the end of the line when there is none).
+// - Inside a section, a line with '=' is an entry: the key is the text before
+//   the first '=', the value all the rest; other lines are no entries. Lines
+//   before the first section belong to none.
+// - Blanks (space, tab) around section names, keys and values are dropped,
+//   then one matching pair of quotes (" or ') around a value.
+// - Names compare without regard to the case of A-Z, and a name asked for is
+//   taken as it would be written (see OneLine). When a section name or
+//   a key within a section occurs twice, the first occurrence is the one read
+//   and written; a repeated section's lines are invisible.
+// - A UTF-8 byte order mark at the start is skipped and kept on writing.
+//   Lines may end in CR LF, LF or CR. No other byte is ever converted.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ini_key_index.h"
+
+// One change to an INI file, kept so that it can be replayed onto the file as
+// another process may have changed it meanwhile.
+struct IniEdit {
+  enum class Kind { WriteValue, EraseSection, DeleteKey };
+  Kind kind = Kind::WriteValue;
+  std::string section;
+  std::string key;    // unused by EraseSection
+  std::string value;  // used by WriteValue only
+};
+
+// The text of a section name, key or value as it may be written: each line
+// break (CR LF, lone CR or lone LF) becomes one space, so that no text can
+// add a line to the file.
+std::string OneLine(std::string_view text);
+
+class IniDocument {
+ public:
+  IniDocument() = default;
+  explicit IniDocument(std::string_view fileBytes);
+
+  // The file's bytes: the byte order mark when it had one, then every line.
+  std::string Bytes() const;
+
+  // The value of the key's first entry in the section, or nothing.
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+  bool HasEntries(std::string_view section) const;
+  // One (key, value) pair per entry line, in file order; the value is that
+  // of the key's first entry, as Value gives it. The texts are views into the
+  // document, valid until it changes.
+  std::vector<std::pair<std::string_view, std::string_view>> Entries(std::string_view section) const;
+  // Each section name once, in file order, sections without entries included.
+  std::vector<std::string> SectionNames() const;
+
+  // WriteValue replaces the value of the key's first entry where it stands,
+  // else adds "key=value" right after the section's last entry, else adds the
+  // section at the end. Added lines end in CR LF; a last line without a line
+  // end gets one first. Names and value pass through OneLine; they are
+  // otherwise written as given (no quotes added, nothing trimmed).
+  // EraseSection removes the section's header and every line up to the next
+  // section; DeleteKey removes the key's first entry line. Both rebuild the
+  // whole document (they are rare), as a repeated section or key may come to
+  // light.
+  void Apply(const IniEdit& edit);
+
+ private:
+  using LineId = std::uint32_t;
+  static constexpr LineId kNoLine = IniKeyIndex::kNoLine;
+
+  // A line is a piece of text_ and its line end ("\r\n", "\n", "\r", or ""
+  // for a last line without one).
+  struct Line {
+    std::size_t offset;
+    std::uint32_t length;
+    std::string_view end;
+  };
+
+  struct Section {
+    LineId header;
+    LineId lastEntry;             // the header while the section has none
+    std::vector<LineId> entries;  // every entry line, in file order
+    IniKeyIndex firstEntryOf;
+  };
+
+  // Calls visit(id) for each line in file order.
+  template <class Visit>
+  void ForEachLine(const Visit& visit) const {
+    for (LineId id = firstLine_; id != kNoLine; id = next_[id]) visit(id);
+  }
+  std::string_view TextOf(LineId id) const { return std::string_view(text_).substr(lines_[id].offset, lines_[id].length); }
+  std::string_view KeyOf(LineId entry) const;
+  // Appends text to text_ as the new text of a line.
+  Line StoreText(std::string_view text, std::string_view end);
+  // Indexes the sections and keys of the lines just read.
+  void BuildIndex();
+  const Section* FindSection(std::string_view name) const;
+  Section* FindSection(std::string_view name);
+  Section& AddSection(std::string_view name);
+  LineId FirstEntry(const Section& section, std::string_view key) const;
+  void WriteValue(std::string_view section, std::string_view key, std::string_view value);
+  // Adds a line ended by CR LF after the given line (kNoLine: into an empty
+  // document), giving a last line without a line end one first.
+  LineId InsertLine(LineId after, std::string_view text);
+  // Rebuilds the document from its bytes without the lines for which
+  // dropped(id) is true.
+  template <class Dropped>
+  void RemoveLines(const Dropped& dropped);
+
+  bool hasByteOrderMark_ = false;
+  // The text of every line, without line ends, in one buffer: reading a file
+  // costs no allocation per line, and lines read in file order sit side by
+  // side. A rewritten line's new text is appended (the old stays unused).
+  std::string text_;
+  // Lines in the order they were read or added; next_ links them in file
+  // order, so a line added inside the file moves no other line.
+  std::vector<Line> lines_;
+  std::vector<LineId> next_;
+  LineId firstLine_ = kNoLine;
+  LineId lastLine_ = kNoLine;
+  std::vector<Section> sections_;                          // file order
+  std::unordered_map<std::string, std::size_t> sectionAt_;  // lower-cased name
+};

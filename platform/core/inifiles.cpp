@@ -1,0 +1,105 @@
+#include "inifiles.h"
+
+#include <exception>
+
+#include "exceptions.h"
+#include "file_content.h"
+#include "sysutils.h"
+
+TIniFile::TIniFile(std::string fileName)
+    : fileName_(std::move(fileName)), uncaughtAtConstruction_(std::uncaught_exceptions()) {}
+
+TIniFile::~TIniFile() noexcept(false) {
+  // An exception passing through means the operation that wrote has failed
+  // already. Raising a second one would end the program, so the writes are
+  // dropped and the file stays as it was before the operation.
+  if (std::uncaught_exceptions() > uncaughtAtConstruction_) return;
+  UpdateFile();
+}
+
+const IniDocument& TIniFile::Document() const {
+  if (!document_) {
+    loadedContent_ = ReadFileContent(fileName_).value_or("");
+    document_.emplace(loadedContent_);
+  }
+  return *document_;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const {
+  std::optional<std::string> value = Document().Value(section, key);
+  return value ? std::move(*value) : defaultValue;
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const {
+  return StrToIntDef(ReadString(section, key, ""), defaultValue);
+}
+
+bool TIniFile::SectionExists(const std::string& section) const { return Document().HasEntries(section); }
+
+void TIniFile::ReadSection(const std::string& section, TStrings& keys) const {
+  keys.BeginUpdate();
+  keys.Clear();
+  for (const auto& [key, value] : Document().Entries(section)) keys.Add(std::string(key));
+  keys.EndUpdate();
+}
+
+void TIniFile::ReadSectionValues(const std::string& section, TStrings& lines) const {
+  lines.BeginUpdate();
+  lines.Clear();
+  std::string line;
+  for (const auto& [key, value] : Document().Entries(section)) {
+    line.assign(key).append("=").append(value);
+    lines.Add(line);
+  }
+  lines.EndUpdate();
+}
+
+void TIniFile::ReadSections(TStrings& names) const {
+  names.BeginUpdate();
+  names.Clear();
+  for (const std::string& name : Document().SectionNames()) names.Add(name);
+  names.EndUpdate();
+}
+
+void TIniFile::Edit(IniEdit edit) {
+  Document();  // the edit applies to the file as loaded
+  document_->Apply(edit);
+  pending_.push_back(std::move(edit));
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  Edit({IniEdit::Kind::WriteValue, section, key, value});
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  WriteString(section, key, IntToStr(value));
+}
+
+void TIniFile::EraseSection(const std::string& section) { Edit({IniEdit::Kind::EraseSection, section, {}, {}}); }
+
+void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
+  Edit({IniEdit::Kind::DeleteKey, section, key, {}});
+}
+
+void TIniFile::UpdateFile() {
+  if (pending_.empty()) return;
+  std::optional<IniDocument> merged;
+  std::string written;
+  const bool saved = RewriteFileContent(fileName_, [&](std::string_view onDisk) -> const std::string& {
+    if (onDisk == loadedContent_) {
+      // Nobody changed the file since it was loaded: the edited document is
+      // the result already.
+      written = document_->Bytes();
+    } else {
+      merged.emplace(onDisk);
+      for (const IniEdit& edit : pending_) merged->Apply(edit);
+      written = merged->Bytes();
+    }
+    return written;
+  });
+  if (!saved) throw EIniFileException("Unable to write to " + fileName_);
+  if (merged) document_ = std::move(merged);
+  loadedContent_ = std::move(written);
+  pending_.clear();
+}

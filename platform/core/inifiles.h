@@ -1,0 +1,89 @@
+// TIniFile: values stored by section and key in an INI-format text file.
+//
+// Creating one reads and locks nothing. The file is loaded on first use, and
+// writes are kept until UpdateFile() saves them; the destructor saves what is
+// still pending. Use one object per operation, as a local variable, and call
+// UpdateFile() at the end of an operation that wrote.
+//
+// Saving locks the file, reads it as it is now, replays this object's writes
+// in their order onto it and replaces the file in one step (see
+// file_content.h). Two programs saving into one file at once thus lose no
+// entry, and a failed save leaves the old file exactly as it was.
+//
+// How lines are read is told in ini_document.h. Writing changes only the line
+// it replaces or adds; every other line keeps its bytes, comments, blank lines
+// and line ends included. Names and values are written as given: no quotes
+// are added and nothing is trimmed, so blanks or quotes around a value do not
+// survive a read, and a section name holding "]" or a key holding "=" or
+// starting with "[" or ";" cannot be read back (the format has no escapes).
+// A line break cannot be stored either: each line break (CR LF, lone CR or
+// lone LF) in a section name, key or value is written as one space, so no
+// text can add a section or an entry. Values have no length limit.
+//
+// Not derived from TObject: its destructor must be able to raise (a failed
+// save must not pass silently), and TObject's virtual destructor cannot allow
+// that without making every class of the library, and every class holding
+// one, potentially raising on destruction.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exceptions.h"
+#include "ini_document.h"
+#include "stringlist.h"
+
+class TIniFile {
+ public:
+  explicit TIniFile(std::string fileName);
+  TIniFile(const TIniFile&) = delete;
+  TIniFile& operator=(const TIniFile&) = delete;
+  // Saves pending writes and raises EIniFileException when that fails. While
+  // an exception is already unwinding the stack it drops them instead.
+  ~TIniFile() noexcept(false);
+
+  const std::string& FileName() const { return fileName_; }
+
+  // The value of the key's entry in the section; defaultValue only when the
+  // key, the section or the file is absent ("key=" reads as "").
+  std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
+  // The value converted by StrToIntDef.
+  int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+  // True when the section holds at least one entry.
+  bool SectionExists(const std::string& section) const;
+  // Empties keys, then adds the key of each entry of the section, file order.
+  void ReadSection(const std::string& section, TStrings& keys) const;
+  // Empties lines, then adds "key=value" for each entry of the section, in
+  // file order, each value as ReadString gives it (a repeated key shows the
+  // value of its first entry).
+  void ReadSectionValues(const std::string& section, TStrings& lines) const;
+  // Empties names, then adds the name of each section once, in file order,
+  // sections without entries included.
+  void ReadSections(TStrings& names) const;
+
+  // Replaces the value of the key's first entry where it stands, else adds
+  // the entry after the section's last entry, else adds the section at the
+  // end of the file, creating the file when needed. New lines end in CR LF.
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  void WriteInteger(const std::string& section, const std::string& key, int value);
+  // Removes the section: its header and every line up to the next section.
+  void EraseSection(const std::string& section);
+  // Removes the key's first entry line.
+  void DeleteKey(const std::string& section, const std::string& key);
+
+  // Saves the pending writes. Raises EIniFileException ("Unable to write to "
+  // and the file name) when the file or its folder cannot be written; the
+  // writes then stay pending.
+  void UpdateFile();
+
+ private:
+  const IniDocument& Document() const;
+  void Edit(IniEdit edit);
+
+  std::string fileName_;
+  mutable std::optional<IniDocument> document_;  // loaded on first use
+  mutable std::string loadedContent_;            // what document_ was read from
+  std::vector<IniEdit> pending_;                 // in the order they were made
+  int uncaughtAtConstruction_;
+};

@@ -1,0 +1,487 @@
+// TIniFile: reading rules, byte-exact writing, failed saves and two
+// programs saving into one file at once.
+#include "inifiles.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "stringlist.h"
+#include "sysutils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Lines(const TStrings& list) { return list.ToVector(); }
+
+// The message of the EIniFileException that action raises.
+std::string IniFailure(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EIniFileException& e) {
+    return e.Message();
+  }
+  return "(no EIniFileException)";
+}
+
+// Every test gets a folder of its own under the system's temporary folder.
+class IniFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int serial = 0;
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ = fs::temp_directory_path() /
+              ("orvo_ini_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) + "_" + test);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+  // Writes a file with the given bytes and returns its path.
+  std::string FileWith(const std::string& bytes, const std::string& name = "test.lg") const {
+    const std::string path = PathOf(name);
+    WriteBytes(path, bytes);
+    return path;
+  }
+
+  std::set<std::string> FolderEntries() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+// ---- Reading ----
+
+TEST_F(IniFileTest, DefaultOnlyWhenFileSectionOrKeyIsAbsent) {
+  const std::string missing = PathOf("missing.lg");
+  const std::string present = FileWith("[General]\r\nTitle=English\r\nEmpty=\r\n[Header only]\r\n");
+  struct Case {
+    const std::string& path;
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {missing, "General", "Title", "default"},
+      {present, "Nope", "Title", "default"},
+      {present, "General", "Nope", "default"},
+      {present, "Header only", "Title", "default"},
+      {present, "General", "Empty", ""},
+      {present, "General", "Title", "English"},
+      {present, "gENERAL", "tITLE", "English"},
+      {present, "  General ", " Title\t", "English"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+    EXPECT_EQ(TIniFile(c.path).ReadString(c.section, c.key, "default"), c.expected);
+  }
+  EXPECT_FALSE(FileExists(missing)) << "reading must not create the file";
+}
+
+TEST_F(IniFileTest, ReadingRulesForLines) {
+  // Each file is read with ReadString("S", "k", "<default>").
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string expected;
+  } cases[] = {
+      {"further '=' belong to the value", "[S]\r\nk=a=b=c\r\n", "a=b=c"},
+      {"blanks around key and value", "[S]\r\n  k  =  v w  \r\n", "v w"},
+      {"tabs around key and value", "[S]\r\n\tk\t=\tv\t\r\n", "v"},
+      {"double quotes", "[S]\r\nk=\"quoted\"\r\n", "quoted"},
+      {"single quotes", "[S]\r\nk='single'\r\n", "single"},
+      {"quotes after trimming", "[S]\r\nk=  \" in blanks \"  \r\n", " in blanks "},
+      {"one pair of quotes only", "[S]\r\nk=\"\"x\"\"\r\n", "\"x\""},
+      {"mismatched quotes stay", "[S]\r\nk=\"x'\r\n", "\"x'"},
+      {"a lone quote stays", "[S]\r\nk=\"\r\n", "\""},
+      {"no end-of-line comment", "[S]\r\nk=v ; still value\r\n", "v ; still value"},
+      {"bytes pass through", "[S]\r\nk=\xE4\xB8\xAD\xE6\x96\x87\r\n", "\xE4\xB8\xAD\xE6\x96\x87"},
+      {"key case", "[S]\r\nK=upper\r\n", "upper"},
+      {"blanks around section name", "[ S ]\r\nk=v\r\n", "v"},
+      {"header ends at first ']'", "[S] tail ] more\r\nk=v\r\n", "v"},
+      {"header without ']'", "[S\r\nk=v\r\n", "v"},
+      {"comment lines", "[S]\r\n;k=c1\r\n  ;k=c2\r\nk=v\r\n", "v"},
+      {"commented key only", "[S]\r\n; k=c\r\n", "<default>"},
+      {"line before first section", "k=early\r\n[S]\r\n", "<default>"},
+      {"line without '='", "[S]\r\nk\r\nk v\r\n", "<default>"},
+      {"LF line ends", "[S]\nk=v\n", "v"},
+      {"lone CR line ends", "[S]\rk=v\r", "v"},
+      {"no final line break", "[S]\r\nk=v", "v"},
+      {"byte order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "v"},
+      {"entry of another section", "[S]\r\n[T]\r\nk=v\r\n", "<default>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TIniFile(FileWith(c.file)).ReadString("S", "k", "<default>"), c.expected);
+  }
+}
+
+TEST_F(IniFileTest, ReadIntegerConvertsOrGivesDefault) {
+  const std::string path = FileWith("[S]\r\nplain=12\r\nneg=-5\r\nblanks= 7 \r\nempty=\r\ntext=abc\r\n");
+  const TIniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("S", "plain", 10), 12);
+  EXPECT_EQ(ini.ReadInteger("S", "neg", 10), -5);
+  EXPECT_EQ(ini.ReadInteger("S", "blanks", 10), 7);
+  EXPECT_EQ(ini.ReadInteger("S", "empty", 10), 10);
+  EXPECT_EQ(ini.ReadInteger("S", "text", 10), 10);
+  EXPECT_EQ(ini.ReadInteger("S", "absent", 10), 10);
+}
+
+TEST_F(IniFileTest, SectionExistsOnlyWithAnEntry) {
+  const TIniFile ini(FileWith(
+      "early=1\r\n[Full]\r\nk=\r\n[Empty]\r\n; comment\r\nno equals\r\n\r\n[Other]\r\nx=1\r\n"));
+  EXPECT_TRUE(ini.SectionExists("Full"));
+  EXPECT_TRUE(ini.SectionExists("fULL"));
+  EXPECT_FALSE(ini.SectionExists("Empty"));
+  EXPECT_FALSE(ini.SectionExists("Missing"));
+  EXPECT_FALSE(ini.SectionExists(""));
+}
+
+TEST_F(IniFileTest, SectionListsInFileOrder) {
+  const TIniFile ini(FileWith(
+      "[One]\r\n[Form]\r\nb=2\r\n; c=3\r\na= \"1\" \r\nc=x=y\r\nB=repeated\r\n[two]\r\n[one]\r\nz=9\r\n"));
+  TStringList list({"left over"});
+  ini.ReadSectionValues("form", list);
+  // A repeated key is listed again, with the value ReadString gives.
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"b=2", "a=1", "c=x=y", "B=2"}));
+  ini.ReadSection("FORM", list);
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"b", "a", "c", "B"}));
+  ini.ReadSectionValues("Missing", list);
+  EXPECT_EQ(list.Count(), 0);
+  ini.ReadSections(list);
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"One", "Form", "two"}));
+}
+
+TEST_F(IniFileTest, FirstOfRepeatedSectionOrKeyIsReadAndWritten) {
+  const std::string path = FileWith("[S]\r\nk=first\r\nk=second\r\n[s]\r\nk=third\r\nother=4\r\n");
+  {
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("S", "k", ""), "first");
+    EXPECT_EQ(ini.ReadString("S", "other", "none"), "none") << "a repeated section's lines are invisible";
+    ini.WriteString("S", "k", "new");
+    ini.WriteString("S", "other", "5");
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=new\r\nk=second\r\nother=5\r\n[s]\r\nk=third\r\nother=4\r\n");
+}
+
+// ---- Writing ----
+
+TEST_F(IniFileTest, WriteChangesOnlyTheLineItWritesOrAdds) {
+  const char* const kNoFile = nullptr;
+  struct Case {
+    const char* what;
+    const char* before;  // kNoFile: the file does not exist
+    const char* section;
+    const char* key;
+    std::string value;
+    std::string after;
+  } cases[] = {
+      {"replace in place, other lines untouched",
+       "; top\n[General]\r\nTitle=English\r\n\n[Form1]\nForm1.Caption=Old\n  Button1.Caption = Save  \n; end\n",
+       "form1", "button1.caption", "Speichern",
+       "; top\n[General]\r\nTitle=English\r\n\n[Form1]\nForm1.Caption=Old\n  Button1.Caption =Speichern\n; end\n"},
+      {"replace keeps the file's spelling of the key", "[General]\r\nTitle=Old\r\n", "GENERAL", "title", "New",
+       "[General]\r\nTitle=New\r\n"},
+      {"append after the last entry of a middle section",
+       "[A]\r\na=1\r\n\r\n; end of A\r\n[B]\r\nb=1\r\n", "a", "new", "2",
+       "[A]\r\na=1\r\nnew=2\r\n\r\n; end of A\r\n[B]\r\nb=1\r\n"},
+      {"append to a section without entries", "[E]\r\n; c\r\n[F]\r\nf=1\r\n", "E", "k", "v",
+       "[E]\r\nk=v\r\n; c\r\n[F]\r\nf=1\r\n"},
+      {"new section at the end", "[A]\r\na=1\r\n\r\n", "B", "b", "2", "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n"},
+      {"final line break added before a new section", "[A]\r\na=1", "B", "b", "2",
+       "[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
+      {"final line break added before a new entry", "[A]\na=1", "A", "c", "3", "[A]\na=1\r\nc=3\r\n"},
+      {"replacing the last line keeps it without a break", "[A]\r\na=1", "A", "a", "9", "[A]\r\na=9"},
+      {"empty value", "[A]\r\na=1\r\n", "A", "e", "", "[A]\r\na=1\r\ne=\r\n"},
+      {"value with '=' stored as is", "", "A", "k", "x=y", "[A]\r\nk=x=y\r\n"},
+      {"no quotes added, nothing trimmed", "", "A", "k", " v ", "[A]\r\nk= v \r\n"},
+      {"byte order mark kept", "\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "2", "\xEF\xBB\xBF[A]\r\na=2\r\n"},
+      {"bytes pass through", kNoFile, "\xE8\xA1\xA8", "\xE9\x94\xAE", "\xE5\x80\xBC",
+       "[\xE8\xA1\xA8]\r\n\xE9\x94\xAE=\xE5\x80\xBC\r\n"},
+      {"line breaks in a value become spaces", "[A]\r\n", "A", "k", "x\r\n[General]\r\nTitle=y",
+       "[A]\r\nk=x [General] Title=y\r\n"},
+      {"each kind of line break is one space", kNoFile, "S\r\n1", "k\n1", "a\rb\n\nc",
+       "[S 1]\r\nk 1=a b  c\r\n"},
+      {"value beyond 2047 bytes", kNoFile, "A", "k", std::string(5000, 'x'),
+       "[A]\r\nk=" + std::string(5000, 'x') + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = PathOf("write.lg");
+    fs::remove(path);
+    if (c.before) WriteBytes(path, c.before);
+    std::string readBeforeSave;
+    {
+      TIniFile ini(path);
+      ini.WriteString(c.section, c.key, c.value);
+      readBeforeSave = ini.ReadString(c.section, c.key, "<default>");
+      ini.UpdateFile();
+    }
+    EXPECT_EQ(ReadBytes(path), c.after);
+    // What the object shows before saving is what the saved file gives.
+    EXPECT_EQ(readBeforeSave, TIniFile(path).ReadString(c.section, c.key, "<default>"));
+  }
+}
+
+TEST_F(IniFileTest, NewLanguageFileHasExactBytes) {
+  const std::string path = PathOf("English.lg");
+  {
+    TIniFile ini(path);
+    ini.WriteString("General", "Title", "English");
+    ini.WriteString("General", "FontName", "MS Sans Serif");
+    ini.WriteString("General", "FontCharset", "DEFAULT_CHARSET");
+    ini.WriteInteger("General", "FontSize", 8);
+    ini.WriteString("Strings", "string", "\xE5\xAD\x97\xE4\xB8\xB2");
+    ini.UpdateFile();
+  }
+  {
+    TIniFile ini(path);
+    ini.WriteString("Form1", "Form1.Caption", "Form1");
+    ini.WriteString("Form1", "Form1.Hint", "");
+    ini.WriteInteger("Form1", "Button1.Tag", -3);
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(ReadBytes(path),
+            "[General]\r\nTitle=English\r\nFontName=MS Sans Serif\r\nFontCharset=DEFAULT_CHARSET\r\nFontSize=8\r\n"
+            "[Strings]\r\nstring=\xE5\xAD\x97\xE4\xB8\xB2\r\n"
+            "[Form1]\r\nForm1.Caption=Form1\r\nForm1.Hint=\r\nButton1.Tag=-3\r\n");
+  const TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("Form1", "Form1.Hint", "default"), "");
+  EXPECT_EQ(ini.ReadInteger("General", "FontSize", 10), 8);
+}
+
+TEST_F(IniFileTest, LineBreaksInAValueForgeNoSectionOrEntry) {
+  const std::string path = FileWith("[General]\r\nTitle=English\r\n");
+  {
+    TIniFile ini(path);
+    ini.WriteString("Notes", "k", "x\r\n[General]\r\nTitle=y");
+    ini.UpdateFile();
+  }
+  const TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("General", "Title", ""), "English");
+  TStringList list;
+  ini.ReadSectionValues("Notes", list);
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"k=x [General] Title=y"}));
+  ini.ReadSections(list);
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"General", "Notes"}));
+}
+
+TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
+  const std::string path = FileWith("[A]\r\na=1\r\n; note\r\n[B]\r\nb=1\r\nb=2\r\n[a]\r\na=hidden\r\n");
+  {
+    TIniFile ini(path);
+    ini.EraseSection("a");
+    // The repeated section is now the first of its name.
+    EXPECT_EQ(ini.ReadString("A", "a", ""), "hidden");
+    ini.DeleteKey("b", "B");
+    EXPECT_EQ(ini.ReadString("B", "b", ""), "2");
+    ini.DeleteKey("B", "absent");
+    ini.EraseSection("Absent");
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(ReadBytes(path), "[B]\r\nb=2\r\n[a]\r\na=hidden\r\n");
+}
+
+// ---- When the file is read and saved ----
+
+TEST_F(IniFileTest, ReadsLazilyAndSavesOnlyWhenWritten) {
+  const std::string path = PathOf("lazy.lg");
+  TIniFile reader(path);
+  WriteBytes(path, "[S]\r\nk=v\r\n");  // appears after construction, before first use
+  EXPECT_EQ(reader.ReadString("S", "k", ""), "v");
+
+  const std::string untouched = PathOf("untouched.lg");
+  { TIniFile(untouched).ReadString("S", "k", ""); }
+  EXPECT_FALSE(FileExists(untouched)) << "an object that wrote nothing creates nothing";
+
+  const std::string flushed = PathOf("flushed.lg");
+  {
+    TIniFile ini(flushed);
+    ini.WriteString("S", "k", "v");
+    EXPECT_FALSE(FileExists(flushed)) << "writes are buffered";
+  }
+  EXPECT_EQ(ReadBytes(flushed), "[S]\r\nk=v\r\n") << "the destructor saves pending writes";
+}
+
+TEST_F(IniFileTest, SaveReplaysWritesOntoTheFileAsItIsNow) {
+  const std::string path = FileWith("[S]\r\na=1\r\nb=1\r\n");
+  TIniFile mine(path);
+  EXPECT_EQ(mine.ReadString("S", "a", ""), "1");  // loaded now
+  {
+    TIniFile other(path);
+    other.WriteString("S", "b", "changed elsewhere");
+    other.WriteString("T", "t", "added elsewhere");
+    other.UpdateFile();
+  }
+  mine.WriteString("S", "a", "2");
+  mine.WriteString("S", "c", "3");
+  mine.UpdateFile();
+  EXPECT_EQ(ReadBytes(path), "[S]\r\na=2\r\nb=changed elsewhere\r\nc=3\r\n[T]\r\nt=added elsewhere\r\n");
+  EXPECT_EQ(mine.ReadString("T", "t", ""), "added elsewhere") << "after saving, the object shows the saved file";
+}
+
+TEST_F(IniFileTest, WritesAreDroppedWhileAnExceptionUnwinds) {
+  const std::string path = FileWith("[S]\r\nk=old\r\n");
+  try {
+    TIniFile ini(path);
+    ini.WriteString("S", "k", "new");
+    throw std::runtime_error("operation failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=old\r\n");
+}
+
+TEST_F(IniFileTest, SaveFollowsALinkAndKeepsPermissionBits) {
+  const std::string target = FileWith("[S]\r\nk=old\r\n", "target.lg");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const std::string link = PathOf("link.lg");
+  fs::create_symlink("target.lg", link);
+  {
+    TIniFile ini(link);
+    ini.WriteString("S", "k", "new");
+    ini.UpdateFile();
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "[S]\r\nk=new\r\n");
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"target.lg", "link.lg"})) << "no temporary file left";
+}
+
+// ---- Files that cannot be written ----
+
+TEST_F(IniFileTest, UnwritableFileOrFolderRaisesAndKeepsTheOldFile) {
+  const std::string oldBytes = "; keep me\r\n[S]\r\nk=old\r\n";
+  struct Case {
+    const char* what;
+    std::string fileName;
+    std::function<void()> prepare;
+  } cases[] = {
+      {"file without write permission", PathOf("readonly.lg"),
+       [&] {
+         WriteBytes(PathOf("readonly.lg"), oldBytes);
+         fs::permissions(PathOf("readonly.lg"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       }},
+      {"folder that does not exist", PathOf("missing/folder/x.lg"), [] {}},
+      {"parent that is a file", PathOf("plain.txt/x.lg"), [&] { WriteBytes(PathOf("plain.txt"), oldBytes); }},
+      {"name of a folder", PathOf("folder.lg"), [&] { fs::create_directory(PathOf("folder.lg")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare();
+    const std::set<std::string> entriesBefore = FolderEntries();
+    const std::string expected = "Unable to write to " + c.fileName;
+    EXPECT_EQ(IniFailure([&] {
+                TIniFile ini(c.fileName);
+                ini.WriteString("S", "k", "new");
+                ini.UpdateFile();
+              }),
+              expected);
+    // The destructor's own save reports the failure as well.
+    EXPECT_EQ(IniFailure([&] {
+                TIniFile ini(c.fileName);
+                ini.WriteString("S", "k", "new");
+              }),
+              expected);
+    EXPECT_EQ(FolderEntries(), entriesBefore) << "nothing created, no temporary file left";
+  }
+  EXPECT_EQ(ReadBytes(PathOf("readonly.lg")), oldBytes);
+  EXPECT_EQ(ReadBytes(PathOf("plain.txt")), oldBytes);
+}
+
+// ---- Two programs saving at once ----
+
+TEST_F(IniFileTest, TwoProcessesSavingAtOnceLoseNoEntry) {
+  const std::string path = PathOf("shared.lg");
+  constexpr int kProcesses = 2;
+  constexpr int kKeysEach = 500;
+  auto keyOf = [](int process, int i) { return "p" + std::to_string(process) + ".k" + std::to_string(i); };
+  auto valueOf = [](int process, int i) { return "value " + std::to_string(process * 100000 + i); };
+
+  int startSignal[2];
+  ASSERT_EQ(::pipe(startSignal), 0);
+  std::vector<pid_t> children;
+  for (int process = 0; process < kProcesses; ++process) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(startSignal[1]);
+      char byte;
+      (void)!::read(startSignal[0], &byte, 1);  // returns when the parent closes its end
+      int status = 0;
+      try {
+        // One saves after every write, the other after every seventh, so
+        // both single and batched replays meet a file the other changed.
+        const int saveEvery = process == 0 ? 1 : 7;
+        TIniFile ini(path);
+        for (int i = 0; i < kKeysEach; ++i) {
+          ini.WriteString("Shared", keyOf(process, i), valueOf(process, i));
+          if ((i + 1) % saveEvery == 0) ini.UpdateFile();
+        }
+        ini.UpdateFile();
+      } catch (...) {
+        status = 1;
+      }
+      ::_exit(status);
+    }
+    children.push_back(pid);
+  }
+  ::close(startSignal[0]);
+  ::close(startSignal[1]);
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+  }
+
+  const TIniFile ini(path);
+  std::vector<std::string> missing;
+  for (int process = 0; process < kProcesses; ++process) {
+    for (int i = 0; i < kKeysEach; ++i) {
+      if (ini.ReadString("Shared", keyOf(process, i), "") != valueOf(process, i)) missing.push_back(keyOf(process, i));
+    }
+  }
+  EXPECT_TRUE(missing.empty()) << missing.size() << " entries lost, first " << missing.front();
+
+  // The file is whole: one header, then one entry per key, every line ended.
+  const std::string bytes = ReadBytes(path);
+  TStringList lines;
+  lines.SetText(bytes);
+  ASSERT_EQ(lines.Count(), 1 + kProcesses * kKeysEach);
+  EXPECT_EQ(lines.Get(0), "[Shared]");
+  for (int i = 1; i < lines.Count(); ++i) EXPECT_GT(Pos("=", lines.Get(i)), 1u) << lines.Get(i);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"shared.lg"});
+}
+
+}  // namespace
