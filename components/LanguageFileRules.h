@@ -1,0 +1,44 @@
+// What the reader and the writer of language files agree on: section and
+// key names, the values that stand in for absent keys, and the charset name
+// table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using TFontCharset = std::uint8_t;
+
+namespace LanguageFile {
+
+inline constexpr const char* kHeaderSection = "General";
+inline constexpr const char* kStringsSection = "Strings";
+
+inline constexpr const char* kTitleKey = "Title";
+inline constexpr const char* kFontNameKey = "FontName";
+inline constexpr const char* kFontCharsetKey = "FontCharset";
+inline constexpr const char* kFontSizeKey = "FontSize";
+
+// Stand-ins for absent header keys.
+inline constexpr const char* kDefaultTitle = "未知语言";
+inline constexpr const char* kDefaultFontName = "新宋体";
+inline constexpr const char* kDefaultFontCharset = "GB2312_CHARSET";
+inline constexpr const char* kDefaultFontSize = "10";
+inline constexpr int kFallbackFontSize = 10;
+
+// The one free string a new file gets: tells the translator to add the
+// application's own strings to this section.
+inline constexpr const char* kPlaceholderKey = "string";
+inline constexpr const char* kPlaceholderText = "在这一段你加入自己的字串";
+
+inline constexpr TFontCharset kDefaultCharset = 1;  // DEFAULT_CHARSET
+
+// The charset name table: slot k holds the decimal text of k, except for the
+// 19 charsets that have a name (GB2312_CHARSET for 134, ...).
+std::string CharsetName(TFontCharset charset);
+// The number of the first slot whose text equals the name (A-Z case
+// ignored); 1 (DEFAULT_CHARSET) when none does. So "134" gives 1, because
+// slot 134 holds a name, while "100" gives 100.
+TFontCharset CharsetFromName(std::string_view name);
+
+}  // namespace LanguageFile

@@ -1,0 +1,286 @@
+#include "MultiLanguages.h"
+
+#include <unordered_map>
+
+#include "collection.h"
+#include "dialogs.h"
+#include "files.h"
+#include "font.h"
+#include "forms.h"
+#include "inifiles.h"
+#include "menus.h"
+#include "published.h"
+#include "stringlist.h"
+#include "sysutils.h"
+
+namespace LF = LanguageFile;
+
+const TClassInfo& TMultiLanguages::StaticClass() {
+  using C = TMultiLanguages;
+  static const TClassInfo info = ClassDef<C>("TMultiLanguages").WithProps({
+      Published::Event<C>("BeforeChangeLanguage", &C::BeforeChangeLanguage, &C::SetBeforeChangeLanguage),
+      [] {
+        auto p = Published::Boolean<C>("ChangeFontSetting", &C::ChangeFontSetting, &C::SetChangeFontSetting);
+        p.HasDefault = true;
+        p.Default = 1;
+        return p;
+      }(),
+      Published::Integer<C>("Charset", &C::Charset, &C::SetCharset),
+      Published::String<C>("FilePath", &C::FilePath, &C::SetFilePath),
+      Published::String<C>("FontName", &C::FontName, &C::SetFontName),
+      Published::Integer<C>("FontSize", &C::FontSize, &C::SetFontSize),
+      Published::String<C>("LanguageFile", &C::LanguageFile, &C::SetLanguageFile),
+      Published::Object<C, TMenuItem>("MenuItem", &C::MenuItem, &C::SetMenuItem),
+      Published::Event<C>("OnChangeLanguage", &C::OnChangeLanguage, &C::SetOnChangeLanguage),
+      Published::Boolean<C>("ShowSelMenu", &C::ShowSelMenu, &C::SetShowSelMenu),
+  });
+  return info;
+}
+
+TMultiLanguages::TMultiLanguages(TComponent* owner)
+    : TOrvoBaseComponent(owner), self_(std::make_shared<TMultiLanguages*>(this)) {
+  if (!owner) throw EComponentError("TMultiLanguages needs an owner form");
+  const TFont* font = As<TForm>(owner)->Font();
+  charset_ = static_cast<TFontCharset>(font->Charset());
+  fontName_ = font->Name();
+  fontSize_ = font->Size();
+}
+
+TMultiLanguages::~TMultiLanguages() {
+  self_.reset();
+  if (menuItem_) RemoveFreeNotification(menuItem_);
+}
+
+TForm* TMultiLanguages::OwnerForm() const { return As<TForm>(Owner()); }
+
+// ---- Switching ----------------------------------------------------------------
+
+void TMultiLanguages::SetLanguageFile(const std::string& name) {
+  if (name == languageFile_) return;
+  languageFile_ = name;
+  if (refreshDepth_ > 0) return;
+  if (!FileExists(name)) return;
+  ReadHeader();
+  Refresh(OwnerForm());
+}
+
+void TMultiLanguages::ReadHeader() {
+  TIniFile ini(languageFile_);
+  fontName_ = ini.ReadString(LF::kHeaderSection, LF::kFontNameKey, LF::kDefaultFontName);
+  fontSize_ = StrToIntDef(ini.ReadString(LF::kHeaderSection, LF::kFontSizeKey, LF::kDefaultFontSize),
+                          LF::kFallbackFontSize);
+  charset_ = StringToCharset(ini.ReadString(LF::kHeaderSection, LF::kFontCharsetKey, LF::kDefaultFontCharset));
+}
+
+void TMultiLanguages::Refresh(TForm* form) {
+  if (beforeChangeLanguage_) beforeChangeLanguage_(this);
+  if (!form || !FileExists(languageFile_)) return;
+
+  TStringList entries;
+  {
+    TIniFile ini(languageFile_);
+    if (!ini.SectionExists(form->Name())) return;
+    ini.ReadSectionValues(form->Name(), entries);
+  }
+
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+  } guard(refreshDepth_);
+
+  if (changeFontSetting_) {
+    TFont* font = form->Font();
+    font->SetSize(fontSize_);
+    font->SetName(fontName_);
+    font->SetCharset(charset_);
+  }
+
+  // The first entry of each key (A-Z case ignored) gives the value that
+  // every entry of that key applies; found once, not per entry.
+  const int count = entries.Count();
+  std::unordered_map<std::string, int> firstOfKey;
+  firstOfKey.reserve(static_cast<std::size_t>(count));
+  std::vector<std::string> keys(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    keys[static_cast<std::size_t>(i)] = entries.Names(i);
+    firstOfKey.emplace(LowerCase(keys[static_cast<std::size_t>(i)]), i);
+  }
+
+  const auto caption = firstOfKey.find(LowerCase(form->Name() + ".Caption"));
+  if (caption != firstOfKey.end()) SetComponentLanguage(form, "Caption", entries.ValueFromIndex(caption->second));
+
+  for (int i = 0; i < count; ++i) {
+    const std::string& key = keys[static_cast<std::size_t>(i)];
+    const auto dot = key.find('.');
+    if (dot == std::string::npos) continue;  // no component name
+    TComponent* component = form->FindComponent(std::string_view(key).substr(0, dot));
+    if (!component) continue;
+    const int first = firstOfKey.at(LowerCase(key));
+    SetComponentLanguage(component, key.substr(dot + 1), entries.ValueFromIndex(first));
+  }
+
+  if (onChangeLanguage_) onChangeLanguage_(this);
+}
+
+std::string TMultiLanguages::GetString(const std::string& identifier) const {
+  if (!FileExists(languageFile_)) return {};
+  TIniFile ini(languageFile_);
+  return ini.ReadString(LF::kStringsSection, identifier, "");
+}
+
+void TMultiLanguages::SetComponentLanguage(TComponent* component, const std::string& propertyPath,
+                                           const std::string& value) {
+  if (value.empty()) return;  // an empty text never blanks what is shown
+  SetObjectProp(component, propertyPath, value);
+}
+
+namespace {
+// The text between the first "[" (or the start, when there is none) and
+// the first "]"; empty when there is no "]" after the "[".
+std::string IndexText(const std::string& rest) {
+  const auto open = rest.find('[');
+  const auto close = rest.find(']');
+  if (close == std::string::npos) return {};
+  const std::size_t start = open == std::string::npos ? 0 : open + 1;
+  if (close < start) return {};
+  return rest.substr(start, close - start);
+}
+}  // namespace
+
+void TMultiLanguages::SetObjectProp(TObject* object, const std::string& propertyPath, const std::string& value) {
+  // Each step goes one level deeper with a strictly shorter path; a loop
+  // rather than recursion keeps very long paths off the stack.
+  std::string path = propertyPath;
+  while (object && !path.empty()) {
+    if (const TPropInfo* whole = GetPropInfo(object, path); whole && IsStringKind(whole->Kind)) {
+      // A read-only string property is a path that leads nowhere.
+      if (whole->IsWritable()) SetStrProp(object, whole, value);
+      return;
+    }
+    const auto dot = path.find('.');
+    const std::string head = dot == std::string::npos ? std::string() : path.substr(0, dot);
+    std::string rest = dot == std::string::npos ? path : path.substr(dot + 1);
+
+    const TPropInfo* headInfo = GetPropInfo(object, head);
+    if (!headInfo || headInfo->Kind != TTypeKind::tkClass) return;
+    TObject* held = ::GetObjectProp(object, headInfo);
+    if (!held) return;
+
+    if (auto* list = dynamic_cast<TStrings*>(held)) {
+      const int index = StrToIntDef(IndexText(rest), -1);
+      if (index == -1 || index >= list->Count()) return;
+      list->SetStrings(index, value);  // an index below -1 meets the list's range check
+      return;
+    }
+    if (auto* collection = dynamic_cast<TCollection*>(held)) {
+      const int index = StrToIntDef(IndexText(rest), -1);
+      if (index == -1) return;
+      // Skip the "]" and the one character after it (normally ".").
+      const auto close = rest.find(']');
+      path = close + 2 <= rest.size() ? rest.substr(close + 2) : std::string();
+      if (index >= collection->Count()) return;
+      object = collection->Items(index);  // an index below -1 meets the range check
+      continue;
+    }
+    object = held;
+    path = std::move(rest);
+  }
+}
+
+TFontCharset TMultiLanguages::StringToCharset(const std::string& name) { return LF::CharsetFromName(name); }
+
+// ---- File list menu -------------------------------------------------------------
+
+void TMultiLanguages::Change() {
+  // Without a menu item there is nothing to fill.
+  if (HasState(csDesigning) || !menuItem_) return;
+  TSearchRec rec;
+  if (FindFirst(filePath_ + "/*.lg", faAnyFile, rec) == 0) {
+    std::weak_ptr<TMultiLanguages*> self = self_;
+    do {
+      std::string title;
+      {
+        TIniFile ini(filePath_ + "/" + rec.Name);
+        title = ini.ReadString(LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle);
+      }
+      auto* entry = new TMenuItem(Owner());
+      entry->SetCaption(title);
+      entry->SetHint(rec.Name);
+      entry->SetOnClick([self](TObject* sender) {
+        if (auto alive = self.lock()) (*alive)->OnmiSelFileClick(sender);
+      });
+      menuItem_->Add(entry);
+    } while (FindNext(rec) == 0);
+    FindClose(rec);
+  }
+  if (showSelMenu_) AppendSelectorEntries();
+}
+
+void TMultiLanguages::AppendSelectorEntries() {
+  auto* separator = new TMenuItem(Owner());
+  separator->SetCaption("-");
+  menuItem_->Add(separator);
+  auto* selector = new TMenuItem(Owner());
+  selector->SetCaption("选择语言文件");
+  std::weak_ptr<TMultiLanguages*> self = self_;
+  selector->SetOnClick([self](TObject* sender) {
+    if (auto alive = self.lock()) (*alive)->OnSelFileClick(sender);
+  });
+  menuItem_->Add(selector);
+}
+
+void TMultiLanguages::ClearFileListMenuItem() {
+  if (menuItem_ && !HasState(csDesigning)) menuItem_->Clear();
+}
+
+void TMultiLanguages::SetFilePath(const TFilePath& value) {
+  if (CompareText(value, filePath_) == 0) return;
+  filePath_ = value;
+  ClearFileListMenuItem();
+  if (menuItem_ && !filePath_.empty() && !HasState(csDesigning)) Change();
+}
+
+void TMultiLanguages::SetMenuItem(TMenuItem* value) {
+  if (value == menuItem_) return;
+  ClearFileListMenuItem();
+  // Watch the menu item, so one destroyed elsewhere is never followed.
+  if (menuItem_) RemoveFreeNotification(menuItem_);
+  menuItem_ = value;
+  if (menuItem_) FreeNotification(menuItem_);
+  if (menuItem_ && !filePath_.empty()) Change();
+}
+
+void TMultiLanguages::SetShowSelMenu(bool value) {
+  if (value == showSelMenu_) return;
+  showSelMenu_ = value;
+  if (HasState(csDesigning) || !menuItem_ || menuItem_->Count() == 0) return;
+  if (value) {
+    AppendSelectorEntries();
+  } else if (menuItem_->Count() > 2) {
+    // Detached, not destroyed: the form still owns them.
+    menuItem_->Delete(menuItem_->Count() - 1);
+    menuItem_->Delete(menuItem_->Count() - 1);
+  }
+}
+
+void TMultiLanguages::OnmiSelFileClick(TObject* sender) {
+  auto* entry = As<TMenuItem>(sender);
+  SetLanguageFile(filePath_ + "/" + entry->Hint());
+  Refresh(As<TForm>(entry->Owner()));
+}
+
+void TMultiLanguages::OnSelFileClick(TObject*) {
+  // Left to the form when loading fails, so the error can still be shown.
+  auto* dialog = new TOpenDialog(Owner());
+  if (dialog->Execute()) {
+    SetLanguageFile(dialog->FileName());
+    Refresh(OwnerForm());
+  }
+  delete dialog;
+}
+
+void TMultiLanguages::Notification(TComponent* component, TOperation operation) {
+  TOrvoBaseComponent::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == menuItem_) menuItem_ = nullptr;
+}

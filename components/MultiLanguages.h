@@ -1,0 +1,97 @@
+// TMultiLanguages: switches the texts and the font of its owner form to the
+// language of a language file, lists the language files of a folder in a
+// menu, and hands out the file's free strings.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "LanguageFileRules.h"
+#include "OrvoBaseComponent.h"
+
+class TForm;
+class TMenuItem;
+
+using TFilePath = std::string;
+
+class TMultiLanguages : public TOrvoBaseComponent {
+  ORVO_CLASS(TMultiLanguages, TOrvoBaseComponent)
+ public:
+  // The owner must be a form (EInvalidCast otherwise, EComponentError when
+  // there is none): the font values start as the form's font.
+  explicit TMultiLanguages(TComponent* owner);
+  ~TMultiLanguages() override;
+
+  // ---- Switching ----
+  // Stores the name; when it is new and the file exists, reads the header's
+  // font values and refreshes the owner form.
+  void SetLanguageFile(const std::string& name);
+  // Applies the form section named after the form, and the font when
+  // ChangeFontSetting is on. Fires BeforeChangeLanguage first, and
+  // OnChangeLanguage when a section was applied.
+  void Refresh(TForm* form);
+  // The free string of that identifier, "" when absent. Reads the file anew.
+  std::string GetString(const std::string& identifier) const;
+  // Applies one text unless it is empty.
+  void SetComponentLanguage(TComponent* component, const std::string& propertyPath, const std::string& value);
+  // Assigns a text to what a property path names under an object: a string
+  // property, a line of a string list, or a property of a collection item or
+  // of a sub-object. A path that leads nowhere changes nothing.
+  void SetObjectProp(TObject* object, const std::string& propertyPath, const std::string& value);
+  static TFontCharset StringToCharset(const std::string& name);
+
+  // ---- File list menu ----
+  virtual void Change();
+  void ClearFileListMenuItem();
+  void SetFilePath(const TFilePath& value);
+  void SetMenuItem(TMenuItem* value);
+  void SetShowSelMenu(bool value);
+  void OnmiSelFileClick(TObject* sender);
+  void OnSelFileClick(TObject* sender);
+
+  // ---- Properties ----
+  const TNotifyEvent& BeforeChangeLanguage() const { return beforeChangeLanguage_; }
+  void SetBeforeChangeLanguage(TNotifyEvent e) { beforeChangeLanguage_ = std::move(e); }
+  bool ChangeFontSetting() const { return changeFontSetting_; }
+  void SetChangeFontSetting(bool on) { changeFontSetting_ = on; }
+  TFontCharset Charset() const { return charset_; }
+  void SetCharset(TFontCharset charset) { charset_ = charset; }
+  const TFilePath& FilePath() const { return filePath_; }
+  const std::string& FontName() const { return fontName_; }
+  void SetFontName(const std::string& name) { fontName_ = name; }
+  int FontSize() const { return fontSize_; }
+  void SetFontSize(int size) { fontSize_ = size; }
+  const std::string& LanguageFile() const { return languageFile_; }
+  TMenuItem* MenuItem() const { return menuItem_; }
+  const TNotifyEvent& OnChangeLanguage() const { return onChangeLanguage_; }
+  void SetOnChangeLanguage(TNotifyEvent e) { onChangeLanguage_ = std::move(e); }
+  bool ShowSelMenu() const { return showSelMenu_; }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  void ReadHeader();
+  void AppendSelectorEntries();
+  TForm* OwnerForm() const;
+
+  TNotifyEvent beforeChangeLanguage_;
+  bool changeFontSetting_ = true;
+  TFontCharset charset_ = LanguageFile::kDefaultCharset;
+  TFilePath filePath_;
+  std::string fontName_;
+  int fontSize_ = 0;
+  std::string languageFile_;
+  TMenuItem* menuItem_ = nullptr;
+  TNotifyEvent onChangeLanguage_;
+  bool showSelMenu_ = false;
+
+  // A language file may name this component's own LanguageFile; while a
+  // refresh runs, such a change only stores the name, so files that name
+  // each other cannot recurse without end.
+  int refreshDepth_ = 0;
+  // Menu entries outlive this component (the form owns them); their click
+  // handlers hold only a weak reference, so a click after this component is
+  // gone does nothing.
+  std::shared_ptr<TMultiLanguages*> self_;
+};
