@@ -185,16 +185,21 @@ TEST_F(GeneratorComponent, CharsetNamesAndNumbersReadBackAsTheSameCharset) {
     EXPECT_EQ(gen->GetCharsetName(static_cast<TFontCharset>(c.charset)), c.name);
   }
 
-  // Every charset the header can carry, through the file and back.
+  // Every charset the header can carry reads back as itself.
+  for (int charset = 0; charset <= 255; ++charset) {
+    const std::string name = gen->GetCharsetName(static_cast<TFontCharset>(charset));
+    EXPECT_EQ(LanguageFile::CharsetFromName(name), charset) << name;
+  }
+
+  // And through the file: named, unnamed, and last the highest.
   TempFolder folder;
   const std::string path = folder.File("charsets.lg");
-  for (int charset = 0; charset <= 255; ++charset) {
+  for (int charset : {134, 100, 255}) {
     SCOPED_TRACE(charset);
     gen->SetCharset(static_cast<TFontCharset>(charset));
     gen->GenLanguageFile(path);
     const TIniFile ini(path);
-    const std::string written = ini.ReadString("General", "FontCharset", "<absent>");
-    EXPECT_EQ(LanguageFile::CharsetFromName(written), charset) << written;
+    EXPECT_EQ(LanguageFile::CharsetFromName(ini.ReadString("General", "FontCharset", "<absent>")), charset);
   }
   // Rewriting the header replaces its keys in place: one of each.
   EXPECT_EQ(TempFolder::ReadFile(path),
