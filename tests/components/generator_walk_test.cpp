@@ -163,6 +163,11 @@ TEST_F(GeneratorWalk, AFileThatCannotBeWrittenRaisesAndStaysAsItWas) {
   EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+TEST_F(GeneratorWalk, NoFormToSaveWritesNoFile) {
+  EXPECT_THROW(gen->SaveFormLanguage(nullptr, path), EComponentError);
+  EXPECT_FALSE(std::filesystem::exists(path)) << "the header was written for a save that could not happen";
+}
+
 // A text holding line breaks must not split its entry: were it written as
 // it stands, this caption would add a [General] section with its own Title.
 TEST_F(GeneratorWalk, LineBreaksInATextCannotForgeEntriesOrSections) {
