@@ -291,8 +291,16 @@ const AlignOrder kAlignOrder[] = {
 };
 }  // namespace
 
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  Realign();
+}
+
 void TWinControl::Realign() {
-  if (realigning_) return;
+  // Aligning while a definition is read would order the controls by
+  // positions that are not all read yet (a toolbar stored above a page
+  // control but created after it).
+  if (realigning_ || HasState(csLoading)) return;
   realigning_ = true;
   const QRect client = ClientRect();
   // The free area, edges exclusive on the right and bottom.

@@ -140,9 +140,11 @@ class TControl : public TComponent {
 };
 
 // A control that holds other controls in its client area and lays out the
-// aligned ones: alTop and alBottom stack at the edges (ordered by position),
-// then alLeft and alRight, and alClient fills what is left; alNone keeps its
-// own bounds. Hidden controls take no room.
+// aligned ones: alTop and alBottom stack at the edges (ordered by position,
+// ties by the order the controls joined), then alLeft and alRight, and
+// alClient fills what is left; alNone keeps its own bounds. Hidden controls
+// take no room. While a stored definition is read the layout waits for
+// Loaded(), when every stored position is known.
 class TWinControl : public TControl {
   ORVO_CLASS(TWinControl, TControl)
  public:
@@ -159,8 +161,9 @@ class TWinControl : public TControl {
   virtual QRect ClientRect() const;
 
   void SetBounds(int left, int top, int width, int height) override;
-  // Lays the aligned controls out again.
+  // Lays the aligned controls out again (not while loading).
   void Realign();
+  void Loaded() override;
 
  protected:
   TWinControl(TComponent* owner, QWidget* widget);
