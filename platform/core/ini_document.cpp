@@ -26,10 +26,19 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
+// Where the next CR or LF is, from; npos when none. A plain loop: the
+// library's find_first_of calls memchr on the set for every byte.
+std::size_t FindLineBreak(std::string_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
 // The text as OneLine gives it, converted only when it holds a line break;
 // storage keeps a converted text alive.
 std::string_view SingleLine(std::string_view text, std::string& storage) {
-  if (text.find_first_of("\r\n") == std::string_view::npos) return text;
+  if (FindLineBreak(text) == std::string_view::npos) return text;
   storage = OneLine(text);
   return storage;
 }
@@ -88,17 +97,18 @@ IniDocument::IniDocument(std::string_view fileBytes) {
     hasByteOrderMark_ = true;
     fileBytes.remove_prefix(kByteOrderMark.size());
   }
+  text_.reserve(fileBytes.size());
   lines_.reserve(static_cast<std::size_t>(std::count(fileBytes.begin(), fileBytes.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < fileBytes.size()) {
-    const auto brk = fileBytes.find_first_of("\r\n", start);
+    const auto brk = FindLineBreak(fileBytes, start);
     if (brk == std::string_view::npos) {
-      lines_.push_back({std::string(fileBytes.substr(start)), {}});
+      lines_.push_back(StoreText(fileBytes.substr(start), {}));
       break;
     }
     const bool crlf = fileBytes[brk] == '\r' && brk + 1 < fileBytes.size() && fileBytes[brk + 1] == '\n';
     const std::string_view end = crlf ? kCrLf : fileBytes[brk] == '\r' ? kCr : kLf;
-    lines_.push_back({std::string(fileBytes.substr(start, brk - start)), end});
+    lines_.push_back(StoreText(fileBytes.substr(start, brk - start), end));
     start = brk + end.size();
   }
   next_.resize(lines_.size());
@@ -107,20 +117,24 @@ IniDocument::IniDocument(std::string_view fileBytes) {
     firstLine_ = 0;
     lastLine_ = static_cast<LineId>(lines_.size() - 1);
   }
-  Index();
+  BuildIndex();
 }
 
-std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(lines_[entry].text); }
+IniDocument::Line IniDocument::StoreText(std::string_view text, std::string_view end) {
+  const std::size_t offset = text_.size();
+  text_ += text;
+  return Line{offset, static_cast<std::uint32_t>(text.size()), end};
+}
 
-void IniDocument::Index() {
-  sections_.clear();
-  sectionAt_.clear();
+std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(TextOf(entry)); }
+
+void IniDocument::BuildIndex() {
   const auto keyOf = [this](LineId id) { return KeyOf(id); };
   // Entries count only under the first header of a name; lines under a
   // repeated header, like those before the first, belong to no section.
   Section* current = nullptr;
   ForEachLine([&](LineId id) {
-    const std::string& text = lines_[id].text;
+    const std::string_view text = TextOf(id);
     switch (KindOf(text)) {
       case LineKind::SectionHeader: {
         const bool isNew = sectionAt_.try_emplace(LowerCase(SectionNameOf(text)), sections_.size()).second;
@@ -143,12 +157,12 @@ void IniDocument::Index() {
 
 std::string IniDocument::Bytes() const {
   std::size_t size = hasByteOrderMark_ ? kByteOrderMark.size() : 0;
-  for (const Line& line : lines_) size += line.text.size() + line.end.size();
+  for (const Line& line : lines_) size += line.length + line.end.size();
   std::string out;
   out.reserve(size);
   if (hasByteOrderMark_) out += kByteOrderMark;
   ForEachLine([&](LineId id) {
-    out += lines_[id].text;
+    out += TextOf(id);
     out += lines_[id].end;
   });
   return out;
@@ -173,7 +187,7 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
   if (!found) return std::nullopt;
   const LineId entry = FirstEntry(*found, key);
   if (entry == kNoLine) return std::nullopt;
-  return std::string(EntryValueOf(lines_[entry].text));
+  return std::string(EntryValueOf(TextOf(entry)));
 }
 
 bool IniDocument::HasEntries(std::string_view section) const {
@@ -189,7 +203,7 @@ std::vector<std::pair<std::string_view, std::string_view>> IniDocument::Entries(
   for (const LineId entry : found->entries) {
     const std::string_view key = KeyOf(entry);
     const LineId first = FirstEntry(*found, key);
-    out.emplace_back(key, EntryValueOf(lines_[first].text));
+    out.emplace_back(key, EntryValueOf(TextOf(first)));
   }
   return out;
 }
@@ -197,7 +211,7 @@ std::vector<std::pair<std::string_view, std::string_view>> IniDocument::Entries(
 std::vector<std::string> IniDocument::SectionNames() const {
   std::vector<std::string> out;
   out.reserve(sections_.size());
-  for (const Section& section : sections_) out.emplace_back(SectionNameOf(lines_[section.header].text));
+  for (const Section& section : sections_) out.emplace_back(SectionNameOf(TextOf(section.header)));
   return out;
 }
 
@@ -206,7 +220,7 @@ void IniDocument::RemoveLines(const Dropped& dropped) {
   std::string kept(hasByteOrderMark_ ? kByteOrderMark : std::string_view());
   ForEachLine([&](LineId id) {
     if (dropped(id)) return;
-    kept += lines_[id].text;
+    kept += TextOf(id);
     kept += lines_[id].end;
   });
   *this = IniDocument(kept);
@@ -226,7 +240,7 @@ void IniDocument::Apply(const IniEdit& edit) {
         bool inSection = false;
         RemoveLines([&](LineId id) {
           if (id == header) inSection = true;
-          else if (inSection && KindOf(lines_[id].text) == LineKind::SectionHeader) inSection = false;
+          else if (inSection && KindOf(TextOf(id)) == LineKind::SectionHeader) inSection = false;
           return inSection;
         });
       }
@@ -240,9 +254,9 @@ void IniDocument::Apply(const IniEdit& edit) {
   }
 }
 
-IniDocument::LineId IniDocument::InsertLine(LineId after, std::string text) {
+IniDocument::LineId IniDocument::InsertLine(LineId after, std::string_view text) {
   const auto id = static_cast<LineId>(lines_.size());
-  lines_.push_back({std::move(text), kCrLf});
+  lines_.push_back(StoreText(text, kCrLf));
   if (after == kNoLine) {  // into an empty document
     next_.push_back(firstLine_);
     firstLine_ = id;
@@ -259,7 +273,7 @@ IniDocument::Section& IniDocument::AddSection(std::string_view name) {
   std::string header = "[";
   header += name;
   header += ']';
-  const LineId headerLine = InsertLine(lastLine_, std::move(header));
+  const LineId headerLine = InsertLine(lastLine_, header);
   sectionAt_.emplace(SectionLookupName(name), sections_.size());
   return sections_.emplace_back(Section{headerLine, headerLine, {}, {}});
 }
@@ -270,9 +284,10 @@ void IniDocument::WriteValue(std::string_view section, std::string_view key, std
     const LineId entry = FirstEntry(*target, key);
     if (entry != kNoLine) {
       // Keep the key as the file spells it; only the value changes.
-      std::string& text = lines_[entry].text;
-      text.resize(text.find('=') + 1);
-      text += value;
+      const std::string_view old = TextOf(entry);
+      std::string replaced(old.substr(0, old.find('=') + 1));
+      replaced += value;
+      lines_[entry] = StoreText(replaced, lines_[entry].end);
       return;
     }
   } else {
@@ -281,7 +296,7 @@ void IniDocument::WriteValue(std::string_view section, std::string_view key, std
   std::string entry;
   entry.reserve(key.size() + 1 + value.size());
   entry.append(key).append("=").append(value);
-  const LineId added = InsertLine(target->lastEntry, std::move(entry));
+  const LineId added = InsertLine(target->lastEntry, entry);
   target->entries.push_back(added);
   target->lastEntry = added;
   target->firstEntryOf.AddFirst(KeyOf(added), added, [this](LineId id) { return KeyOf(id); });

@@ -79,9 +79,12 @@ class IniDocument {
   using LineId = std::uint32_t;
   static constexpr LineId kNoLine = IniKeyIndex::kNoLine;
 
+  // A line is a piece of text_ and its line end ("\r\n", "\n", "\r", or ""
+  // for a last line without one).
   struct Line {
-    std::string text;      // without its line end
-    std::string_view end;  // "\r\n", "\n", "\r" or "" (a last line without one)
+    std::size_t offset;
+    std::uint32_t length;
+    std::string_view end;
   };
 
   struct Section {
@@ -96,22 +99,30 @@ class IniDocument {
   void ForEachLine(const Visit& visit) const {
     for (LineId id = firstLine_; id != kNoLine; id = next_[id]) visit(id);
   }
+  std::string_view TextOf(LineId id) const { return std::string_view(text_).substr(lines_[id].offset, lines_[id].length); }
   std::string_view KeyOf(LineId entry) const;
-  void Index();
+  // Appends text to text_ as the new text of a line.
+  Line StoreText(std::string_view text, std::string_view end);
+  // Indexes the sections and keys of the lines just read.
+  void BuildIndex();
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   Section& AddSection(std::string_view name);
   LineId FirstEntry(const Section& section, std::string_view key) const;
   void WriteValue(std::string_view section, std::string_view key, std::string_view value);
-  // Adds a line ended by CR LF after the line after (at the end for kNoLine),
-  // giving a last line without a line end one first.
-  LineId InsertLine(LineId after, std::string text);
+  // Adds a line ended by CR LF after the given line (kNoLine: into an empty
+  // document), giving a last line without a line end one first.
+  LineId InsertLine(LineId after, std::string_view text);
   // Rebuilds the document from its bytes without the lines for which
   // dropped(id) is true.
   template <class Dropped>
   void RemoveLines(const Dropped& dropped);
 
   bool hasByteOrderMark_ = false;
+  // The text of every line, without line ends, in one buffer: reading a file
+  // costs no allocation per line, and lines read in file order sit side by
+  // side. A rewritten line's new text is appended (the old stays unused).
+  std::string text_;
   // Lines in the order they were read or added; next_ links them in file
   // order, so a line added inside the file moves no other line.
   std::vector<Line> lines_;

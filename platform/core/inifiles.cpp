@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "exceptions.h"
 #include "file_content.h"
 #include "sysutils.h"
 

@@ -19,26 +19,29 @@
 // A line break cannot be stored either: each line break (CR LF, lone CR or
 // lone LF) in a section name, key or value is written as one space, so no
 // text can add a section or an entry. Values have no length limit.
+//
+// Not derived from TObject: its destructor must be able to raise (a failed
+// save must not pass silently), and TObject's virtual destructor cannot allow
+// that without making every class of the library, and every class holding
+// one, potentially raising on destruction.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "exceptions.h"
 #include "ini_document.h"
-#include "object.h"
 #include "stringlist.h"
 
-// Not a TObject: its destructor may raise (a failed save), which no
-// component's destructor may.
 class TIniFile {
  public:
   explicit TIniFile(std::string fileName);
+  TIniFile(const TIniFile&) = delete;
+  TIniFile& operator=(const TIniFile&) = delete;
   // Saves pending writes and raises EIniFileException when that fails. While
   // an exception is already unwinding the stack it drops them instead.
   ~TIniFile() noexcept(false);
-  TIniFile(const TIniFile&) = delete;
-  TIniFile& operator=(const TIniFile&) = delete;
 
   const std::string& FileName() const { return fileName_; }
 

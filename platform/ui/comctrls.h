@@ -7,10 +7,10 @@
 #include <QPointer>
 
 #include "tabpages.h"
+#include "stringlist.h"
 
 class QFrame;
 class QTabBar;
-class TStrings;
 
 class TTabSheet;
 

@@ -35,6 +35,9 @@ TWidgetLines<QHeaderView> HeaderSectionLines() {
       [](QHeaderView& view, int i, const QString& s) {
         SectionModel(view).insertColumn(i);
         SetSectionText(view, i, s);
+        // A new section is as wide as its text; the last one also takes
+        // whatever room is left.
+        view.resizeSection(i, view.sectionSizeHint(i));
       },
       [](QHeaderView& view, int i) { SectionModel(view).removeColumn(i); },
       [](QHeaderView& view) { SectionModel(view).removeColumns(0, SectionModel(view).columnCount()); },
@@ -52,6 +55,7 @@ const TClassInfo& THeader::StaticClass() {
 }
 
 THeader::THeader(TComponent* owner) : TWinControl(owner, NewHeaderBar()) {
+  View()->setStretchLastSection(true);
   sections_ = std::make_unique<TWidgetStringsOf<QHeaderView>>(View(), HeaderSectionLines());
 }
 

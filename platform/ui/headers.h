@@ -7,10 +7,10 @@
 #include <string>
 
 #include "controls.h"
+#include "stringlist.h"
 #include "showncollection.h"
 
 class QHeaderView;
-class TStrings;
 
 class THeader : public TWinControl {
   ORVO_CLASS(THeader, TWinControl)

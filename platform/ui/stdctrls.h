@@ -9,6 +9,7 @@
 
 #include "clickable.h"
 #include "controls.h"
+#include "stringlist.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +20,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class TStrings;
 
 // A caption on the form's surface (QLabel), sized to its text while
 // AutoSize is on.

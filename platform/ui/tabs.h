@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "tabpages.h"
+#include "stringlist.h"
 
 class QTabBar;
 class TFont;
-class TStrings;
 
 // A row of tabs hanging below a line (QTabBar); TabIndex is the selected one.
 class TTabSet : public TWinControl {

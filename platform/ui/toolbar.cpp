@@ -1,6 +1,7 @@
 #include "toolbar.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QToolButton>
@@ -46,7 +47,7 @@ void TToolButton::SetText(const std::string& text) {
 void TToolButton::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
   // A button moved by hand (or by a definition) takes its place in the row.
-  if (TToolBar* bar = ToolBar()) bar->ArrangeButtons();
+  if (TToolBar* bar = ToolBar()) bar->ArrangeButtons(this);
 }
 
 // ---- TToolBar -------------------------------------------------------------------
@@ -94,8 +95,19 @@ void TToolBar::SetShowCaptions(bool show) {
 }
 
 void TToolBar::InsertControl(TControl* control) {
+  // A button added at run time joins the end of the row; a stored one
+  // comes with its place.
+  int end = 0;
+  for (int i = 0; i < ControlCount(); ++i) {
+    if (auto* button = dynamic_cast<TToolButton*>(Controls(i))) end = std::max(end, button->Left() + button->Width());
+  }
   TWinControl::InsertControl(control);
-  ArrangeButtons();
+  auto* button = dynamic_cast<TToolButton*>(control);
+  if (button && !HasState(csLoading)) {
+    button->SetLeft(end);
+  } else {
+    ArrangeButtons();
+  }
 }
 
 void TToolBar::RemoveControl(TControl* control) {
@@ -108,7 +120,7 @@ void TToolBar::Loaded() {
   ArrangeButtons();
 }
 
-void TToolBar::ArrangeButtons() {
+void TToolBar::ArrangeButtons(const TToolButton* moved) {
   if (arranging_ || HasState(csLoading)) return;
   arranging_ = true;
   std::vector<TToolButton*> buttons;
@@ -116,8 +128,9 @@ void TToolBar::ArrangeButtons() {
     auto* button = dynamic_cast<TToolButton*>(Controls(i));
     if (button && button->Visible()) buttons.push_back(button);
   }
+  auto place = [moved](const TToolButton* b) { return std::pair(b->Left(), b == moved ? 0 : 1); };
   std::stable_sort(buttons.begin(), buttons.end(),
-                   [](const TToolButton* a, const TToolButton* b) { return a->Left() < b->Left(); });
+                   [&](const TToolButton* a, const TToolButton* b) { return place(a) < place(b); });
   const Qt::ToolButtonStyle style = showCaptions_ ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly;
   int left = 0;
   for (TToolButton* button : buttons) {

@@ -54,8 +54,9 @@ class TToolBar : public TWinControl {
   void SetShowCaptions(bool show);
 
   void Loaded() override;
-  // Lines the buttons up again.
-  void ArrangeButtons();
+  // Lines the buttons up again, ordered by their positions; a button just
+  // moved there goes before one already at the same place.
+  void ArrangeButtons(const TToolButton* moved = nullptr);
 
  protected:
   std::string GetText() const override;

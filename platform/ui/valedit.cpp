@@ -99,9 +99,20 @@ TValueListEditor::TValueListEditor(TComponent* owner) : TWinControl(owner, NewKe
                });
   titleCaptions_->Add("Key");
   titleCaptions_->Add("Value");
+  ApplyFont();
 }
 
 TValueListEditor::~TValueListEditor() = default;
+
+void TValueListEditor::ApplyFont() {
+  TWinControl::ApplyFont();
+  // Rows as high as a line of text, like the original's grid.
+  if (QTableWidget* table = Table()) {
+    const int rowHeight = table->fontMetrics().height() + 6;
+    table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+  }
+}
 
 QTableWidget* TValueListEditor::Table() const { return WidgetAs<QTableWidget>(); }
 

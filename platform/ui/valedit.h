@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "controls.h"
+#include "stringlist.h"
 
 class QTableWidget;
-class TStrings;
 
 class TValueListEditor : public TWinControl {
   ORVO_CLASS(TValueListEditor, TWinControl)
@@ -30,6 +30,9 @@ class TValueListEditor : public TWinControl {
   void SetColWidths(int column, int width);
 
   QTableWidget* Table() const;
+
+ protected:
+  void ApplyFont() override;
 
  private:
   void ShowTitles();
