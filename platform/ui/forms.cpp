@@ -65,6 +65,9 @@ void TForm::SetClientHeight(int height) { SetBounds(Left(), Top(), Width(), heig
 
 void TForm::SetMenu(TMainMenu* menu) {
   if (menu == menu_) return;
+  // The menu bar sits outside the client area, as on the original platform:
+  // the form grows or shrinks with it and its controls keep their room.
+  const int clientHeight = ClientHeight();
   if (menu_) {
     menu_->Items()->DetachHost(menuBar_);
     RemoveFreeNotification(menu_);
@@ -74,7 +77,7 @@ void TForm::SetMenu(TMainMenu* menu) {
     FreeNotification(menu_);
     menu_->Items()->AttachHost(menuBar_);
   }
-  LayoutFrame();
+  SetBounds(Left(), Top(), Width(), clientHeight + MenuBarHeight());
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {
