@@ -61,12 +61,13 @@ TForm::~TForm() {
 
 void TForm::SetClientWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
 
-void TForm::SetClientHeight(int height) { SetBounds(Left(), Top(), Width(), height + MenuBarHeight()); }
+void TForm::SetClientHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height + MenuBarHeight());
+  keepClientHeight_ = true;
+}
 
 void TForm::SetMenu(TMainMenu* menu) {
   if (menu == menu_) return;
-  // The menu bar sits outside the client area, as on the original platform:
-  // the form grows or shrinks with it and its controls keep their room.
   const int clientHeight = ClientHeight();
   if (menu_) {
     menu_->Items()->DetachHost(menuBar_);
@@ -77,7 +78,14 @@ void TForm::SetMenu(TMainMenu* menu) {
     FreeNotification(menu_);
     menu_->Items()->AttachHost(menuBar_);
   }
-  SetBounds(Left(), Top(), Width(), clientHeight + MenuBarHeight());
+  // A form sized by its client area (as stored definitions do) keeps it:
+  // the menu bar is added outside, as on the original platform.
+  if (keepClientHeight_) {
+    SetBounds(Left(), Top(), Width(), clientHeight + MenuBarHeight());
+    keepClientHeight_ = true;
+  } else {
+    LayoutFrame();
+  }
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {
@@ -133,6 +141,7 @@ int TForm::MenuBarHeight() const {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
+  keepClientHeight_ = false;
   TControl::SetBounds(left, top, width, height);
   LayoutFrame();
 }
