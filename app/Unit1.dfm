@@ -1,8 +1,8 @@
 object Form1: TForm1
   Left = 218
   Top = 101
-  Width = 535
-  Height = 446
+  ClientWidth = 527
+  ClientHeight = 392
   Caption = 'Form1'
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
@@ -186,9 +186,6 @@ object Form1: TForm1
         Strings.Strings = (
           '项1=我爱你'
           '项2=你爱我')
-        ColWidths = (
-          63
-          122)
       end
       object LabeledEdit1: TLabeledEdit
         Left = 328

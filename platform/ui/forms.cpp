@@ -61,10 +61,14 @@ TForm::~TForm() {
 
 void TForm::SetClientWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
 
-void TForm::SetClientHeight(int height) { SetBounds(Left(), Top(), Width(), height + MenuBarHeight()); }
+void TForm::SetClientHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height + MenuBarHeight());
+  keepClientHeight_ = true;
+}
 
 void TForm::SetMenu(TMainMenu* menu) {
   if (menu == menu_) return;
+  const int clientHeight = ClientHeight();
   if (menu_) {
     menu_->Items()->DetachHost(menuBar_);
     RemoveFreeNotification(menu_);
@@ -74,7 +78,14 @@ void TForm::SetMenu(TMainMenu* menu) {
     FreeNotification(menu_);
     menu_->Items()->AttachHost(menuBar_);
   }
-  LayoutFrame();
+  // A form sized by its client area (as stored definitions do) keeps it:
+  // the menu bar is added outside, as on the original platform.
+  if (keepClientHeight_) {
+    SetBounds(Left(), Top(), Width(), clientHeight + MenuBarHeight());
+    keepClientHeight_ = true;
+  } else {
+    LayoutFrame();
+  }
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {
@@ -130,6 +141,7 @@ int TForm::MenuBarHeight() const {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
+  keepClientHeight_ = false;
   TControl::SetBounds(left, top, width, height);
   LayoutFrame();
 }

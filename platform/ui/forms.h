@@ -83,6 +83,7 @@ class TForm : public TWinControl {
   TNotifyEvent onCreate_;
   // Stored by a definition; the window manager decides these.
   TPosition position_ = poDesigned;
+  bool keepClientHeight_ = false;  // last sized through ClientHeight
   int pixelsPerInch_ = 96;
   int textHeight_ = 13;
   bool oldCreateOrder_ = false;

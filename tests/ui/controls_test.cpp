@@ -156,6 +156,20 @@ TEST(ControlsTest, MenuBarTakesItsRowAboveTheClientArea) {
   EXPECT_EQ(form.ClientHeight(), 200);
 }
 
+TEST(ControlsTest, FormSizedByItsClientAreaKeepsItWhenTheMenuArrives) {
+  // Stored definitions give ClientHeight and assign the menu last.
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  auto* file = new TMenuItem(&form);
+  file->SetCaption("&File");
+  menu->Items()->Add(file);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  form.SetMenu(menu);
+  EXPECT_EQ(form.ClientHeight(), 200);
+  EXPECT_GT(form.Height(), 200);
+}
+
 TEST(ControlsTest, PopupMenuReferenceIsDroppedWhenTheMenuGoes) {
   TForm form(nullptr);
   auto* popup = new TPopupMenu(&form);

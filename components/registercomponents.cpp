@@ -1,0 +1,9 @@
+#include "registercomponents.h"
+
+#include "MLDesignUtil.h"
+#include "MultiLanguages.h"
+
+void RegisterLanguageComponents() {
+  RegisterClass(TMultiLanguages::StaticClass());
+  RegisterClass(TGenLangFile::StaticClass());
+}
