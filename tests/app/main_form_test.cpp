@@ -11,6 +11,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "dialogseam.h"
+#include "demo_support.h"
 #include "files.h"
 #include "stringlist.h"
 
@@ -18,47 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A scratch folder made current for the test, optionally holding the
-// shipped language files.
-class DemoFolder {
- public:
-  explicit DemoFolder(bool withLanguageFiles) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() / (std::string("orvo-app-") + info->name() + "-" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    if (withLanguageFiles) {
-      for (const char* name : {"English.lg", "简体中文.lg"}) {
-        fs::copy_file(fs::path(ORVO_DATA_DIR) / name, path_ / name);
-      }
-    }
-    previous_ = fs::current_path();
-    fs::current_path(path_);
-  }
-  ~DemoFolder() {
-    fs::current_path(previous_);
-    fs::remove_all(path_);
-  }
-  fs::path Path() const { return path_; }
-
- private:
-  fs::path path_, previous_;
-};
-
 std::vector<std::string> SubCaptions(const TMenuItem* item) {
   std::vector<std::string> out;
   for (int i = 0; i < item->Count(); ++i) out.push_back(item->Items(i)->Caption());
   return out;
 }
-
-// Clicks a menu item the way the user does: through its Qt action, so the
-// application object's error display is in the path.
-void Choose(TMenuItem* item) { item->Action()->trigger(); }
 
 class MainForm : public ::testing::Test {
  protected:
@@ -122,9 +87,6 @@ TEST_F(MainForm, BothMenusSwitchLanguagesAlike) {
   }
   EXPECT_TRUE(dialogs.MessageBoxes().empty());
 }
-
-// Presses a button the way the user does, through its widget.
-void Press(TButton* button) { static_cast<QAbstractButton*>(button->Widget())->click(); }
 
 TEST_F(MainForm, EnglishMissingKeepsTheTextsAndEmptiesTheDialog) {
   DemoFolder folder(true);
