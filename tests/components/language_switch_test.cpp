@@ -2,6 +2,7 @@
 // free strings.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,17 @@ TEST(CharsetNames, EveryNumberRoundTripsAndNamesOrderMatters) {
   for (int k = 0; k < 256; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(TMultiLanguages::StringToCharset(LanguageFile::CharsetName(static_cast<TFontCharset>(k))), k);
+  }
+  const std::map<int, std::string> named = {
+      {0, "ANSI_CHARSET"},          {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},      {128, "SHIFTJIS_CHARSET"},
+      {129, "HANGEUL_CHARSET"},     {134, "GB2312_CHARSET"},   {136, "CHINESEBIG5_CHARSET"}, {255, "OEM_CHARSET"},
+      {130, "JOHAB_CHARSET"},       {177, "HEBREW_CHARSET"},   {178, "ARABIC_CHARSET"},    {161, "GREEK_CHARSET"},
+      {162, "TURKISH_CHARSET"},     {163, "VIETNAMESE_CHARSET"}, {222, "THAI_CHARSET"},    {238, "EASTEUROPE_CHARSET"},
+      {204, "RUSSIAN_CHARSET"},     {77, "MAC_CHARSET"},       {186, "BALTIC_CHARSET"},
+  };
+  for (int k = 0; k < 256; ++k) {
+    const auto it = named.find(k);
+    EXPECT_EQ(LanguageFile::CharsetName(static_cast<TFontCharset>(k)), it == named.end() ? std::to_string(k) : it->second);
   }
   EXPECT_EQ(LanguageFile::CharsetName(134), "GB2312_CHARSET");
   EXPECT_EQ(LanguageFile::CharsetName(77), "MAC_CHARSET");
