@@ -181,7 +181,7 @@ object Form1: TForm1
       object ValueListEditor1: TValueListEditor
         Left = 328
         Top = 8
-        Width = 189
+        Width = 185
         Height = 100
         Strings.Strings = (
           '项1=我爱你'
@@ -229,8 +229,8 @@ object Form1: TForm1
       end
       object TabSet1: TTabSet
         Left = 8
-        Top = 144
-        Width = 250
+        Top = 176
+        Width = 505
         Height = 21
         Font.Charset = DEFAULT_CHARSET
         Font.Color = clWindowText
@@ -262,8 +262,8 @@ object Form1: TForm1
       end
       object Header1: THeader
         Left = 8
-        Top = 176
-        Width = 250
+        Top = 208
+        Width = 505
         Height = 20
         Sections.Strings = (
           'Header0'
