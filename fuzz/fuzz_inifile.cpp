@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,8 +23,6 @@
 
 namespace {
 std::string folder;
-// A default no file holds: it shows that a key was not found.
-const std::string kAbsent = "\x01" "absent";
 
 [[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
   std::fprintf(stderr, "fuzz_inifile: %s %s\n", what, detail.c_str());
@@ -68,6 +67,14 @@ std::string Listing(const TIniFile& ini) {
   return out;
 }
 
+// The value, or nothing: a key is absent when two different defaults both
+// come back (any one default could be a value the input holds).
+std::optional<std::string> Read(const TIniFile& ini, const std::string& section, const std::string& key) {
+  std::string value = ini.ReadString(section, key, "a");
+  if (value == "a" && ini.ReadString(section, key, "b") == "b") return std::nullopt;
+  return value;
+}
+
 void CheckReads(const TIniFile& ini) {
   TStringList sections, keys;
   ini.ReadSections(sections);
@@ -76,7 +83,7 @@ void CheckReads(const TIniFile& ini) {
     ini.ReadSection(section, keys);
     if (ini.SectionExists(section) != (keys.Count() > 0)) Fail("SectionExists disagrees with ReadSection", section);
     for (int k = 0; k < keys.Count(); ++k) {
-      if (ini.ReadString(section, keys.Strings(k), kAbsent) == kAbsent) Fail("listed key unreadable");
+      if (!Read(ini, section, keys.Strings(k))) Fail("listed key unreadable", "[" + section + "] " + keys.Strings(k));
     }
   }
 }
@@ -126,8 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ini.WriteString(section, key, value);
         written[{s, k}] = {section, value};
       }
-      const std::string read = ini.ReadString(section, key, kAbsent);
-      if (kind < 4 && read != ReadBackValue(value)) Fail("written value not read back before saving", key);
+      if (kind < 4 && Read(ini, section, key) != ReadBackValue(value)) Fail("written value not read back before saving", key);
     }
     // Another program saves first: our writes are replayed onto its file.
     // (Without writes of ours its file simply stays.)
@@ -146,8 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [lookup, entry] : written) {
     const auto& [section, value] = entry;
     // The lower-cased key finds the entry as written (A-Z case is ignored).
-    const std::string read = fresh.ReadString(section, lookup.second, kAbsent);
-    if (read != ReadBackValue(value)) Fail("saved entry lost or changed", lookup.second);
+    if (Read(fresh, section, lookup.second) != ReadBackValue(value)) Fail("saved entry lost or changed", lookup.second);
   }
   return 0;
 }
