@@ -138,11 +138,11 @@ void TMultiLanguages::SetComponentLanguage(TComponent* component, const std::str
 namespace {
 // The text between the first "[" (or the start, when there is none) and
 // the first "]"; empty when there is no "]" after the "[".
-std::string IndexText(const std::string& rest) {
+std::string_view IndexText(std::string_view rest) {
   const auto open = rest.find('[');
   const auto close = rest.find(']');
-  if (close == std::string::npos) return {};
-  const std::size_t start = open == std::string::npos ? 0 : open + 1;
+  if (close == std::string_view::npos) return {};
+  const std::size_t start = open == std::string_view::npos ? 0 : open + 1;
   if (close < start) return {};
   return rest.substr(start, close - start);
 }
@@ -150,17 +150,22 @@ std::string IndexText(const std::string& rest) {
 
 void TMultiLanguages::SetObjectProp(TObject* object, const std::string& propertyPath, const std::string& value) {
   // Each step goes one level deeper with a strictly shorter path; a loop
-  // rather than recursion keeps very long paths off the stack.
-  std::string path = propertyPath;
+  // rather than recursion keeps very long paths off the stack, and a view
+  // that moves on, rather than a copy of the rest per step, keeps a path of
+  // many segments linear.
+  std::string_view path = propertyPath;
   while (object && !path.empty()) {
-    if (const TPropInfo* whole = GetPropInfo(object, path); whole && IsStringKind(whole->Kind)) {
+    const auto dot = path.find('.');
+    if (dot == std::string_view::npos) {
+      // A property name holds no ".", so only a last segment can name a
+      // string property as a whole.
+      const TPropInfo* whole = GetPropInfo(object, path);
       // A read-only string property is a path that leads nowhere.
-      if (whole->IsWritable()) SetStrProp(object, whole, value);
+      if (whole && IsStringKind(whole->Kind) && whole->IsWritable()) SetStrProp(object, whole, value);
       return;
     }
-    const auto dot = path.find('.');
-    const std::string head = dot == std::string::npos ? std::string() : path.substr(0, dot);
-    std::string rest = dot == std::string::npos ? path : path.substr(dot + 1);
+    const std::string_view head = path.substr(0, dot);
+    const std::string_view rest = path.substr(dot + 1);
 
     const TPropInfo* headInfo = GetPropInfo(object, head);
     if (!headInfo || headInfo->Kind != TTypeKind::tkClass) return;
@@ -178,13 +183,13 @@ void TMultiLanguages::SetObjectProp(TObject* object, const std::string& property
       if (index == -1) return;
       // Skip the "]" and the one character after it (normally ".").
       const auto close = rest.find(']');
-      path = close + 2 <= rest.size() ? rest.substr(close + 2) : std::string();
+      path = close + 2 <= rest.size() ? rest.substr(close + 2) : std::string_view();
       if (index >= collection->Count()) return;
       object = collection->Items(index);  // an index below -1 meets the range check
       continue;
     }
     object = held;
-    path = std::move(rest);
+    path = rest;
   }
 }
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the packages the build, the tests and the demo
 # need -- only those that are missing, so a second run costs seconds.
+# Extra package names given as arguments are installed too (scripts/fuzz.sh
+# asks for clang this way; the normal build does not need it).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-wqy-microhei)
+          libbenchmark-dev xvfb xauth fonts-wqy-microhei "$@")
 
 missing=()
 for p in "${packages[@]}"; do

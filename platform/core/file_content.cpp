@@ -138,6 +138,7 @@ bool HasNoWriteBit(const struct stat& st) { return (st.st_mode & 0222) == 0; }
 }  // namespace
 
 std::optional<std::string> ReadFileContent(const std::string& path) {
+  if (!IsPathText(path)) return std::nullopt;
   FileDescriptor fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
   std::string content;
   if (!fd.Valid() || !ReadAll(fd.Get(), content)) return std::nullopt;
@@ -146,6 +147,7 @@ std::optional<std::string> ReadFileContent(const std::string& path) {
 
 bool RewriteFileContent(const std::string& path,
                         const std::function<const std::string&(std::string_view)>& rewrite) {
+  if (!IsPathText(path)) return false;
   const std::string target = FollowLinks(NativePath(path));
   LockedFile file;
   if (!OpenLocked(target, file)) return false;

@@ -15,9 +15,11 @@ std::string NativePath(std::string_view path) {
   return out;
 }
 
+bool IsPathText(std::string_view path) { return path.find('\0') == std::string_view::npos; }
+
 namespace {
 bool StatPath(std::string_view path, struct stat& st) {
-  if (path.empty()) return false;
+  if (path.empty() || !IsPathText(path)) return false;
   const std::string native = NativePath(path);
   return ::stat(native.c_str(), &st) == 0;
 }
@@ -125,6 +127,7 @@ int ReadMatching(TSearchRec& rec) {
 }  // namespace
 
 int FindFirst(std::string_view pattern, int attr, TSearchRec& rec) {
+  if (!IsPathText(pattern)) return ENOENT;
   const std::string native = NativePath(pattern);
   const auto slash = native.find_last_of('/');
   auto handle = std::make_unique<TSearchRec::Handle>();

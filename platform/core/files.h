@@ -10,6 +10,10 @@
 
 // Turns every "\" into "/". Used wherever a path meets the operating system.
 std::string NativePath(std::string_view path);
+// False for a path holding a NUL byte: the operating system would read it
+// only up to that byte, so it could reach another file. Such a path names
+// no file at all.
+bool IsPathText(std::string_view path);
 
 // True when a regular file (not a folder) of that name exists; false for an
 // empty name.

@@ -1,0 +1,158 @@
+// Reads arbitrary bytes as an INI file, writes keys and values taken from the
+// input, saves, and checks that a fresh reader of the saved file sees every
+// written entry with the value written, and the same sections and entries as
+// the writer itself.
+//
+// Input: a file, a flag byte, then operations. Each operation is a kind byte
+// and up to three texts (section, key, value).
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ini_document.h"
+#include "inifiles.h"
+#include "stringlist.h"
+#include "sysutils.h"
+
+namespace {
+std::string folder;
+
+[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
+  std::fprintf(stderr, "fuzz_inifile: %s %s\n", what, detail.c_str());
+  std::abort();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Trim(std::string s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// What a reader gives back for a written name or value.
+std::string ReadBackName(const std::string& written) { return Trim(OneLine(written)); }
+std::string ReadBackValue(const std::string& written) {
+  std::string v = Trim(OneLine(written));
+  if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
+  return v;
+}
+
+// The format has no escapes: a section name with "]", or a key with "=" or
+// starting with "[" or ";", cannot be read back and is left out.
+bool Storable(const std::string& section, const std::string& key) {
+  const std::string s = ReadBackName(section), k = ReadBackName(key);
+  return s.find(']') == std::string::npos && k.find('=') == std::string::npos &&
+         (k.empty() || (k[0] != '[' && k[0] != ';'));
+}
+
+// Sections and their entries as a reader lists them.
+std::string Listing(const TIniFile& ini) {
+  TStringList sections, lines;
+  ini.ReadSections(sections);
+  std::string out;
+  for (int i = 0; i < sections.Count(); ++i) {
+    ini.ReadSectionValues(sections.Strings(i), lines);
+    out += "[" + sections.Strings(i) + "]\n" + lines.Text();
+  }
+  return out;
+}
+
+// The value, or nothing: a key is absent when two different defaults both
+// come back (any one default could be a value the input holds).
+std::optional<std::string> Read(const TIniFile& ini, const std::string& section, const std::string& key) {
+  std::string value = ini.ReadString(section, key, "a");
+  if (value == "a" && ini.ReadString(section, key, "b") == "b") return std::nullopt;
+  return value;
+}
+
+void CheckReads(const TIniFile& ini) {
+  TStringList sections, keys;
+  ini.ReadSections(sections);
+  for (int i = 0; i < sections.Count(); ++i) {
+    const std::string& section = sections.Strings(i);
+    ini.ReadSection(section, keys);
+    if (ini.SectionExists(section) != (keys.Count() > 0)) Fail("SectionExists disagrees with ReadSection", section);
+    for (int k = 0; k < keys.Count(); ++k) {
+      if (!Read(ini, section, keys.Strings(k))) Fail("listed key unreadable", "[" + section + "] " + keys.Strings(k));
+    }
+  }
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Memory-backed when possible: every save syncs to disk.
+  char templ[] = "/dev/shm/orvo-fuzz-ini-XXXXXX";
+  if (!::mkdtemp(templ)) Fail("no temporary folder");
+  folder = templ;
+  std::atexit([] { std::system(("rm -rf '" + folder + "'").c_str()); });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const std::string original = input.ConsumeRandomLengthString(4096);
+
+  // Every byte of an unwritten file comes back as it was.
+  if (IniDocument(original).Bytes() != original) Fail("bytes changed by reading");
+
+  const std::string path = folder + "/file.lg";
+  WriteBytes(path, original);
+  const bool changedMeanwhile = input.ConsumeBool();
+  const std::string otherContent = changedMeanwhile ? input.ConsumeRandomLengthString(512) : std::string();
+
+  std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> written;
+  bool edited = false;
+  {
+    TIniFile ini(path);
+    CheckReads(ini);
+    while (input.remaining_bytes() > 0) {
+      const int kind = input.ConsumeIntegralInRange(0, 5);
+      const std::string section = input.ConsumeRandomLengthString(32);
+      const std::string key = kind == 4 ? std::string() : input.ConsumeRandomLengthString(32);
+      const std::string value = input.ConsumeRandomLengthString(64);
+      if (!Storable(section, key)) continue;
+      edited = true;
+      const std::string s = LowerCase(ReadBackName(section)), k = LowerCase(ReadBackName(key));
+      if (kind == 4) {
+        ini.EraseSection(section);
+        std::erase_if(written, [&](const auto& e) { return e.first.first == s; });
+      } else if (kind == 5) {
+        ini.DeleteKey(section, key);
+        written.erase({s, k});  // a later entry of that key may come to light
+      } else {
+        ini.WriteString(section, key, value);
+        written[{s, k}] = {section, value};
+      }
+      if (kind < 4 && Read(ini, section, key) != ReadBackValue(value)) Fail("written value not read back before saving", key);
+    }
+    // Another program saves first: our writes are replayed onto its file.
+    // (Without writes of ours its file simply stays.)
+    if (!edited) return 0;
+    if (changedMeanwhile) WriteBytes(path, otherContent);
+    ini.UpdateFile();
+
+    TIniFile fresh(path);
+    CheckReads(fresh);
+    if (Listing(fresh) != Listing(ini)) {
+      Fail("saved file reads otherwise than the writer", "\n--- saved:\n" + Listing(fresh) + "\n--- writer:\n" + Listing(ini));
+    }
+  }
+
+  TIniFile fresh(path);
+  for (const auto& [lookup, entry] : written) {
+    const auto& [section, value] = entry;
+    // The lower-cased key finds the entry as written (A-Z case is ignored).
+    if (Read(fresh, section, lookup.second) != ReadBackValue(value)) Fail("saved entry lost or changed", lookup.second);
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (ASan + UBSan) into build-fuzz/ and
+# runs each for a while from its seed corpus under fuzz/corpus/<target>/.
+#
+#   scripts/fuzz.sh [seconds-per-target] [target...]
+#
+# Default: 600 seconds each, every target one after the other. New inputs go
+# to build-fuzz/corpus/<target>/ (the committed seeds stay as they are);
+# a crash is saved as build-fuzz/artifacts/<target>/crash-<hash>. Replay one
+# with: build-fuzz/fuzz/<target> <file>
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${1:-600}
+shift || true
+targets=("$@")
+((${#targets[@]})) || targets=(fuzz_inifile fuzz_property_path fuzz_form_reader)
+
+"$root/scripts/setup.sh" clang libclang-rt-14-dev
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DORVO_FUZZ=ON -DORVO_BUILD_TESTS=OFF -DORVO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target "${targets[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+# The leak checker runs after inputs that grew the heap and at exit; the
+# font library's caches are no leaks of ours.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}
+for target in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
+  echo "fuzz: $target for ${seconds}s"
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$build/artifacts/$target/" -print_final_stats=1 \
+    "$build/corpus/$target" "$root/fuzz/corpus/$target"
+done
