@@ -25,7 +25,7 @@ TEST(StressSwitch, AMillionEntriesMostlyNamingNothing) {
   std::string bytes = "[Form1]\r\n";
   for (int i = 0; i < 1000000; ++i) {
     bytes += (i % 3 == 0   ? "Missing" + std::to_string(i) + ".Caption=x"
-              : i % 3 == 1 ? "Button1.Items.Strings[" + std::to_string(i) + "]=x"
+              : i % 3 == 1 ? "Button1.Items.Strings[" + std::to_string(i + 2) + "]=x"
                            : "Button1.Caption=" + std::to_string(i)) +
              "\r\n";
   }
