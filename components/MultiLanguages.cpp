@@ -88,6 +88,12 @@ void TMultiLanguages::Refresh(TForm* form) {
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
     ~DepthGuard() { --depth; }
   } guard(refreshDepth_);
+  // Every text may change: the form repaints once, when all are in.
+  struct DrawingLock {
+    TForm* form;
+    explicit DrawingLock(TForm* f) : form(f) { form->LockDrawing(); }
+    ~DrawingLock() { form->UnlockDrawing(); }
+  } drawingLock(form);
 
   if (changeFontSetting_) {
     TFont* font = form->Font();
