@@ -1,7 +1,5 @@
 #include "MultiLanguages.h"
 
-#include <unordered_map>
-
 #include "collection.h"
 #include "dialogs.h"
 #include "files.h"
@@ -76,18 +74,22 @@ void TMultiLanguages::Refresh(TForm* form) {
   if (beforeChangeLanguage_) beforeChangeLanguage_(this);
   if (!form || !FileExists(languageFile_)) return;
 
-  TStringList entries;
-  {
-    TIniFile ini(languageFile_);
-    if (!ini.SectionExists(form->Name())) return;
-    ini.ReadSectionValues(form->Name(), entries);
-  }
+  // Read-only: the file stays open while its texts are applied, so they
+  // are never copied out of it.
+  TIniFile ini(languageFile_);
+  if (!ini.SectionExists(form->Name())) return;
 
   struct DepthGuard {
     int& depth;
     explicit DepthGuard(int& d) : depth(d) { ++depth; }
     ~DepthGuard() { --depth; }
   } guard(refreshDepth_);
+  // Every text may change: the form repaints once, when all are in.
+  struct DrawingLock {
+    TForm* form;
+    explicit DrawingLock(TForm* f) : form(f) { form->LockDrawing(); }
+    ~DrawingLock() { form->UnlockDrawing(); }
+  } drawingLock(form);
 
   if (changeFontSetting_) {
     TFont* font = form->Font();
@@ -96,29 +98,16 @@ void TMultiLanguages::Refresh(TForm* form) {
     font->SetCharset(charset_);
   }
 
-  // The first entry of each key (A-Z case ignored) gives the value that
-  // every entry of that key applies; found once, not per entry.
-  const int count = entries.Count();
-  std::unordered_map<std::string, int> firstOfKey;
-  firstOfKey.reserve(static_cast<std::size_t>(count));
-  std::vector<std::string> keys(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    keys[static_cast<std::size_t>(i)] = entries.Names(i);
-    firstOfKey.emplace(LowerCase(keys[static_cast<std::size_t>(i)]), i);
-  }
-
-  const auto caption = firstOfKey.find(LowerCase(form->Name() + ".Caption"));
-  if (caption != firstOfKey.end()) SetComponentLanguage(form, "Caption", entries.ValueFromIndex(caption->second));
-
-  for (int i = 0; i < count; ++i) {
-    const std::string& key = keys[static_cast<std::size_t>(i)];
+  // Every entry applies the value of its key's first entry (A-Z case
+  // ignored), as the INI file reads it; the form's caption goes first.
+  SetComponentLanguage(form, "Caption", ini.ReadString(form->Name(), form->Name() + ".Caption", ""));
+  ini.VisitSectionValues(form->Name(), [&](std::string_view key, std::string_view value) {
     const auto dot = key.find('.');
-    if (dot == std::string::npos) continue;  // no component name
-    TComponent* component = form->FindComponent(std::string_view(key).substr(0, dot));
-    if (!component) continue;
-    const int first = firstOfKey.at(LowerCase(key));
-    SetComponentLanguage(component, key.substr(dot + 1), entries.ValueFromIndex(first));
-  }
+    if (dot == std::string_view::npos) return;  // no component name
+    TComponent* component = form->FindComponent(key.substr(0, dot));
+    if (!component) return;
+    SetComponentLanguage(component, std::string(key.substr(dot + 1)), std::string(value));
+  });
 
   if (onChangeLanguage_) onChangeLanguage_(this);
 }

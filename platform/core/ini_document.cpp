@@ -92,23 +92,26 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
-IniDocument::IniDocument(std::string_view fileBytes) {
-  if (fileBytes.starts_with(kByteOrderMark)) {
-    hasByteOrderMark_ = true;
-    fileBytes.remove_prefix(kByteOrderMark.size());
-  }
-  text_.reserve(fileBytes.size());
-  lines_.reserve(static_cast<std::size_t>(std::count(fileBytes.begin(), fileBytes.end(), '\n')) + 1);
+IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
+  const std::string_view bytes = text_;
   std::size_t start = 0;
-  while (start < fileBytes.size()) {
-    const auto brk = FindLineBreak(fileBytes, start);
+  if (bytes.starts_with(kByteOrderMark)) {
+    hasByteOrderMark_ = true;
+    start = kByteOrderMark.size();
+  }
+  lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  const auto lineAt = [](std::size_t offset, std::size_t length, std::string_view end) {
+    return Line{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), EndOf(end)};
+  };
+  while (start < bytes.size()) {
+    const auto brk = FindLineBreak(bytes, start);
     if (brk == std::string_view::npos) {
-      lines_.push_back(StoreText(fileBytes.substr(start), {}));
+      lines_.push_back(lineAt(start, bytes.size() - start, {}));
       break;
     }
-    const bool crlf = fileBytes[brk] == '\r' && brk + 1 < fileBytes.size() && fileBytes[brk + 1] == '\n';
-    const std::string_view end = crlf ? kCrLf : fileBytes[brk] == '\r' ? kCr : kLf;
-    lines_.push_back(StoreText(fileBytes.substr(start, brk - start), end));
+    const bool crlf = bytes[brk] == '\r' && brk + 1 < bytes.size() && bytes[brk + 1] == '\n';
+    const std::string_view end = crlf ? kCrLf : bytes[brk] == '\r' ? kCr : kLf;
+    lines_.push_back(lineAt(start, brk - start, end));
     start = brk + end.size();
   }
   next_.resize(lines_.size());
@@ -121,12 +124,31 @@ IniDocument::IniDocument(std::string_view fileBytes) {
 }
 
 IniDocument::Line IniDocument::StoreText(std::string_view text, std::string_view end) {
-  const std::size_t offset = text_.size();
+  const auto offset = static_cast<std::uint32_t>(text_.size());
   text_ += text;
-  return Line{offset, static_cast<std::uint32_t>(text.size()), end};
+  return Line{offset, static_cast<std::uint32_t>(text.size()), EndOf(end)};
 }
 
 std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(TextOf(entry)); }
+
+std::string_view IniDocument::ValueOf(LineId entry) const { return EntryValueOf(TextOf(entry)); }
+
+std::string_view IniDocument::EndText(LineEnd end) {
+  switch (end) {
+    case LineEnd::CrLf: return kCrLf;
+    case LineEnd::Lf: return kLf;
+    case LineEnd::Cr: return kCr;
+    case LineEnd::None: break;
+  }
+  return {};
+}
+
+IniDocument::LineEnd IniDocument::EndOf(std::string_view text) {
+  if (text == kCrLf) return LineEnd::CrLf;
+  if (text == kLf) return LineEnd::Lf;
+  if (text == kCr) return LineEnd::Cr;
+  return LineEnd::None;
+}
 
 void IniDocument::BuildIndex() {
   const auto keyOf = [this](LineId id) { return KeyOf(id); };
@@ -157,13 +179,13 @@ void IniDocument::BuildIndex() {
 
 std::string IniDocument::Bytes() const {
   std::size_t size = hasByteOrderMark_ ? kByteOrderMark.size() : 0;
-  for (const Line& line : lines_) size += line.length + line.end.size();
+  for (const Line& line : lines_) size += line.length + EndText(line.end).size();
   std::string out;
   out.reserve(size);
   if (hasByteOrderMark_) out += kByteOrderMark;
   ForEachLine([&](LineId id) {
     out += TextOf(id);
-    out += lines_[id].end;
+    out += EndText(lines_[id].end);
   });
   return out;
 }
@@ -195,19 +217,6 @@ bool IniDocument::HasEntries(std::string_view section) const {
   return found && !found->entries.empty();
 }
 
-std::vector<std::pair<std::string_view, std::string_view>> IniDocument::Entries(std::string_view section) const {
-  std::vector<std::pair<std::string_view, std::string_view>> out;
-  const Section* found = FindSection(section);
-  if (!found) return out;
-  out.reserve(found->entries.size());
-  for (const LineId entry : found->entries) {
-    const std::string_view key = KeyOf(entry);
-    const LineId first = FirstEntry(*found, key);
-    out.emplace_back(key, EntryValueOf(TextOf(first)));
-  }
-  return out;
-}
-
 std::vector<std::string> IniDocument::SectionNames() const {
   std::vector<std::string> out;
   out.reserve(sections_.size());
@@ -221,9 +230,9 @@ void IniDocument::RemoveLines(const Dropped& dropped) {
   ForEachLine([&](LineId id) {
     if (dropped(id)) return;
     kept += TextOf(id);
-    kept += lines_[id].end;
+    kept += EndText(lines_[id].end);
   });
-  *this = IniDocument(kept);
+  *this = IniDocument(std::move(kept));
 }
 
 void IniDocument::Apply(const IniEdit& edit) {
@@ -261,7 +270,7 @@ IniDocument::LineId IniDocument::InsertLine(LineId after, std::string_view text)
     next_.push_back(firstLine_);
     firstLine_ = id;
   } else {
-    if (lines_[after].end.empty()) lines_[after].end = kCrLf;  // only the last line lacks one
+    if (lines_[after].end == LineEnd::None) lines_[after].end = LineEnd::CrLf;  // only the last line lacks one
     next_.push_back(next_[after]);
     next_[after] = id;
   }
@@ -287,7 +296,7 @@ void IniDocument::WriteValue(std::string_view section, std::string_view key, std
       const std::string_view old = TextOf(entry);
       std::string replaced(old.substr(0, old.find('=') + 1));
       replaced += value;
-      lines_[entry] = StoreText(replaced, lines_[entry].end);
+      lines_[entry] = StoreText(replaced, EndText(lines_[entry].end));
       return;
     }
   } else {

@@ -49,18 +49,31 @@ std::string OneLine(std::string_view text);
 class IniDocument {
  public:
   IniDocument() = default;
-  explicit IniDocument(std::string_view fileBytes);
+  // Keeps the bytes as they are: the lines are read in place.
+  explicit IniDocument(std::string fileBytes);
 
   // The file's bytes: the byte order mark when it had one, then every line.
   std::string Bytes() const;
+  // The bytes the document was built from, before any change (a change
+  // that rebuilds the document starts them anew).
+  std::string_view LoadedBytes() const { return std::string_view(text_).substr(0, loadedSize_); }
 
   // The value of the key's first entry in the section, or nothing.
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
   bool HasEntries(std::string_view section) const;
-  // One (key, value) pair per entry line, in file order; the value is that
-  // of the key's first entry, as Value gives it. The texts are views into the
-  // document, valid until it changes.
-  std::vector<std::pair<std::string_view, std::string_view>> Entries(std::string_view section) const;
+  // Calls visit(key, value) once per entry line of the section, in file
+  // order; the value is that of the key's first entry, as Value gives it.
+  // The texts are views into the document, valid until it changes. Visiting
+  // rather than returning a list keeps a large section from being copied.
+  template <class Visit>
+  void ForEachEntry(std::string_view section, const Visit& visit) const {
+    const Section* found = FindSection(section);
+    if (!found) return;
+    for (const LineId entry : found->entries) {
+      const std::string_view key = KeyOf(entry);
+      visit(key, ValueOf(FirstEntry(*found, key)));
+    }
+  }
   // Each section name once, in file order, sections without entries included.
   std::vector<std::string> SectionNames() const;
 
@@ -79,13 +92,16 @@ class IniDocument {
   using LineId = std::uint32_t;
   static constexpr LineId kNoLine = IniKeyIndex::kNoLine;
 
-  // A line is a piece of text_ and its line end ("\r\n", "\n", "\r", or ""
-  // for a last line without one).
+  // A line is a piece of text_ and its line end. Kept small (12 bytes): a
+  // file has one per line, and a language file's lines are short.
+  enum class LineEnd : std::uint8_t { None, CrLf, Lf, Cr };
   struct Line {
-    std::size_t offset;
+    std::uint32_t offset;
     std::uint32_t length;
-    std::string_view end;
+    LineEnd end;
   };
+  static std::string_view EndText(LineEnd end);
+  static LineEnd EndOf(std::string_view text);
 
   struct Section {
     LineId header;
@@ -101,6 +117,7 @@ class IniDocument {
   }
   std::string_view TextOf(LineId id) const { return std::string_view(text_).substr(lines_[id].offset, lines_[id].length); }
   std::string_view KeyOf(LineId entry) const;
+  std::string_view ValueOf(LineId entry) const;
   // Appends text to text_ as the new text of a line.
   Line StoreText(std::string_view text, std::string_view end);
   // Indexes the sections and keys of the lines just read.
@@ -119,10 +136,11 @@ class IniDocument {
   void RemoveLines(const Dropped& dropped);
 
   bool hasByteOrderMark_ = false;
-  // The text of every line, without line ends, in one buffer: reading a file
-  // costs no allocation per line, and lines read in file order sit side by
-  // side. A rewritten line's new text is appended (the old stays unused).
+  // The bytes the document was built from, then the text of each line added
+  // or rewritten since (the old text stays unused). Reading a file thus
+  // costs no copy and no allocation per line.
   std::string text_;
+  std::size_t loadedSize_ = 0;
   // Lines in the order they were read or added; next_ links them in file
   // order, so a line added inside the file moves no other line.
   std::vector<Line> lines_;

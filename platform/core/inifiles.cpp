@@ -18,11 +18,12 @@ TIniFile::~TIniFile() noexcept(false) {
 }
 
 const IniDocument& TIniFile::Document() const {
-  if (!document_) {
-    loadedContent_ = ReadFileContent(fileName_).value_or("");
-    document_.emplace(loadedContent_);
-  }
+  if (!document_) document_.emplace(ReadFileContent(fileName_).value_or(""));
   return *document_;
+}
+
+std::string_view TIniFile::LastKnownContent() const {
+  return knownContent_ ? std::string_view(*knownContent_) : Document().LoadedBytes();
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -40,7 +41,7 @@ bool TIniFile::SectionExists(const std::string& section) const { return Document
 void TIniFile::ReadSection(const std::string& section, TStrings& keys) const {
   keys.BeginUpdate();
   keys.Clear();
-  for (const auto& [key, value] : Document().Entries(section)) keys.Add(std::string(key));
+  Document().ForEachEntry(section, [&](std::string_view key, std::string_view) { keys.Add(std::string(key)); });
   keys.EndUpdate();
 }
 
@@ -48,11 +49,16 @@ void TIniFile::ReadSectionValues(const std::string& section, TStrings& lines) co
   lines.BeginUpdate();
   lines.Clear();
   std::string line;
-  for (const auto& [key, value] : Document().Entries(section)) {
+  Document().ForEachEntry(section, [&](std::string_view key, std::string_view value) {
     line.assign(key).append("=").append(value);
     lines.Add(line);
-  }
+  });
   lines.EndUpdate();
+}
+
+void TIniFile::VisitSectionValues(const std::string& section,
+                                  const std::function<void(std::string_view, std::string_view)>& visit) const {
+  Document().ForEachEntry(section, visit);
 }
 
 void TIniFile::ReadSections(TStrings& names) const {
@@ -64,6 +70,8 @@ void TIniFile::ReadSections(TStrings& names) const {
 
 void TIniFile::Edit(IniEdit edit) {
   Document();  // the edit applies to the file as loaded
+  // These rebuild the document, which then forgets what it was loaded from.
+  if (edit.kind != IniEdit::Kind::WriteValue && !knownContent_) knownContent_.emplace(document_->LoadedBytes());
   document_->Apply(edit);
   pending_.push_back(std::move(edit));
 }
@@ -87,12 +95,12 @@ void TIniFile::UpdateFile() {
   std::optional<IniDocument> merged;
   std::string written;
   const bool saved = RewriteFileContent(fileName_, [&](std::string_view onDisk) -> const std::string& {
-    if (onDisk == loadedContent_) {
+    if (onDisk == LastKnownContent()) {
       // Nobody changed the file since it was loaded: the edited document is
       // the result already.
       written = document_->Bytes();
     } else {
-      merged.emplace(onDisk);
+      merged.emplace(std::string(onDisk));
       for (const IniEdit& edit : pending_) merged->Apply(edit);
       written = merged->Bytes();
     }
@@ -100,6 +108,6 @@ void TIniFile::UpdateFile() {
   });
   if (!saved) throw EIniFileException("Unable to write to " + fileName_);
   if (merged) document_ = std::move(merged);
-  loadedContent_ = std::move(written);
+  knownContent_ = std::move(written);
   pending_.clear();
 }

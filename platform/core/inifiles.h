@@ -26,7 +26,9 @@
 // one, potentially raising on destruction.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,11 @@ class TIniFile {
   // file order, each value as ReadString gives it (a repeated key shows the
   // value of its first entry).
   void ReadSectionValues(const std::string& section, TStrings& lines) const;
+  // Calls visit(key, value) for each entry ReadSectionValues would list, in
+  // the same order, without copying the section: the texts are valid during
+  // the call only, and visit must not write to this object.
+  void VisitSectionValues(const std::string& section,
+                          const std::function<void(std::string_view key, std::string_view value)>& visit) const;
   // Empties names, then adds the name of each section once, in file order,
   // sections without entries included.
   void ReadSections(TStrings& names) const;
@@ -80,10 +87,14 @@ class TIniFile {
  private:
   const IniDocument& Document() const;
   void Edit(IniEdit edit);
+  // What the file held when the document was loaded or last saved.
+  std::string_view LastKnownContent() const;
 
   std::string fileName_;
   mutable std::optional<IniDocument> document_;  // loaded on first use
-  mutable std::string loadedContent_;            // what document_ was read from
+  // The last known content when the document no longer holds it (after a
+  // save, or an edit that rebuilds the document); a reader keeps no copy.
+  std::optional<std::string> knownContent_;
   std::vector<IniEdit> pending_;                 // in the order they were made
   int uncaughtAtConstruction_;
 };

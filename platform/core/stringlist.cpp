@@ -42,32 +42,41 @@ void TStrings::AddStrings(const TStrings& other) {
   EndUpdate();
 }
 
+std::string_view TStrings::LineView(int index, std::string& scratch) const {
+  scratch = Get(index);
+  return scratch;
+}
+
 int TStrings::IndexOf(std::string_view s) const {
   const int n = Count();
+  std::string scratch;
   for (int i = 0; i < n; ++i) {
-    if (SameText(Get(i), s)) return i;
+    if (SameText(LineView(i, scratch), s)) return i;
   }
   return -1;
 }
 
 std::string TStrings::Names(int index) const {
-  const std::string line = Get(index);
+  std::string scratch;
+  const std::string_view line = LineView(index, scratch);
   const auto eq = line.find('=');
-  return eq == std::string::npos ? std::string() : line.substr(0, eq);
+  return eq == std::string_view::npos ? std::string() : std::string(line.substr(0, eq));
 }
 
 std::string TStrings::ValueFromIndex(int index) const {
-  const std::string line = Get(index);
+  std::string scratch;
+  const std::string_view line = LineView(index, scratch);
   const auto eq = line.find('=');
-  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+  return eq == std::string_view::npos ? std::string() : std::string(line.substr(eq + 1));
 }
 
 int TStrings::IndexOfName(std::string_view name) const {
   const int n = Count();
+  std::string scratch;
   for (int i = 0; i < n; ++i) {
-    const std::string line = Get(i);
+    const std::string_view line = LineView(i, scratch);
     const auto eq = line.find('=');
-    if (eq != std::string::npos && SameText(std::string_view(line).substr(0, eq), name)) return i;
+    if (eq != std::string_view::npos && SameText(line.substr(0, eq), name)) return i;
   }
   return -1;
 }
@@ -149,6 +158,11 @@ void TStrings::SetUpdateState(bool) {}
 // ---- TStringList -------------------------------------------------------------
 
 std::string TStringList::Get(int index) const {
+  CheckIndex(index, Count());
+  return lines_[static_cast<std::size_t>(index)];
+}
+
+std::string_view TStringList::LineView(int index, std::string&) const {
   CheckIndex(index, Count());
   return lines_[static_cast<std::size_t>(index)];
 }

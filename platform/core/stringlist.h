@@ -62,6 +62,10 @@ class TStrings : public TPersistent {
   static void CheckIndex(int index, int count);
   [[noreturn]] static void IndexError(int index);
   virtual void SetUpdateState(bool updating);
+  // A line to read without keeping it, with the index check of Get. A store
+  // that holds its lines returns a view of its own; the default copies the
+  // line into scratch. Lookups over many lines use it, so they copy nothing.
+  virtual std::string_view LineView(int index, std::string& scratch) const;
 
  private:
   int updateCount_ = 0;
@@ -89,6 +93,9 @@ class TStringList : public TStrings {
   void Sort();
 
   const std::vector<std::string>& Lines() const { return lines_; }
+
+ protected:
+  std::string_view LineView(int index, std::string& scratch) const override;
 
  private:
   // Binary search of a sorted list; true when found, index = position.

@@ -158,6 +158,10 @@ void TControl::SetParentFont(bool parentFont) {
 
 void TControl::ParentFontChanged() {
   if (!parentFont_ || !parent_) return;
+  // A form sets every font value at each language switch, mostly to what it
+  // already was; re-applying an equal font to each control would lay out
+  // every text again for nothing.
+  if (font_->SameAs(*parent_->Font())) return;
   followingParent_ = true;
   try {
     font_->Assign(parent_->Font());
@@ -269,6 +273,14 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TWinControl::BoundsChangedByWidget() { Realign(); }
+
+void TWinControl::LockDrawing() {
+  if (drawingLocks_++ == 0 && Widget()) Widget()->setUpdatesEnabled(false);
+}
+
+void TWinControl::UnlockDrawing() {
+  if (drawingLocks_ > 0 && --drawingLocks_ == 0 && Widget()) Widget()->setUpdatesEnabled(true);
+}
 
 void TWinControl::ApplyFont() {
   TControl::ApplyFont();

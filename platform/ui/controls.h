@@ -165,6 +165,13 @@ class TWinControl : public TControl {
   void Realign();
   void Loaded() override;
 
+  // Holds back the repaints of this control and everything in it until the
+  // matching UnlockDrawing, which repaints it once. Calls may nest. Changing
+  // many controls at once (a language switch) then costs one repaint rather
+  // than one dirty rectangle per control, which Qt merges one by one.
+  void LockDrawing();
+  void UnlockDrawing();
+
  protected:
   TWinControl(TComponent* owner, QWidget* widget);
 
@@ -182,4 +189,5 @@ class TWinControl : public TControl {
 
   std::vector<TControl*> controls_;
   bool realigning_ = false;
+  int drawingLocks_ = 0;
 };

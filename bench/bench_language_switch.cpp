@@ -1,0 +1,247 @@
+// A language switch of a shown form of N labels, four ways, in one run:
+//
+//   Ours_Refresh     one TMultiLanguages::Refresh from a language file; two
+//                    components, one per language, take turns, so every
+//                    refresh changes every text.
+//   Ours_MenuSwitch  what the demo's menu entries do: SetLanguageFile (a new
+//                    name, so it refreshes) then Refresh again, alternating
+//                    between the two files; the second pass finds every text
+//                    already shown.
+//   Qt_Translator    Qt's own path: load the other language's .qm (built by
+//                    lrelease from a .ts holding the same texts), swap the
+//                    installed translator, then setText(translate(...)) on
+//                    every label, as a retranslateUi does.
+//   Qt_SetTextFloor  setText on every label with the translated QStrings
+//                    already in memory: no path can be cheaper.
+//
+// All four work on the same labels (the QLabel widgets of TLabel controls on
+// a TForm that has been shown) and leave the events they post (repaints,
+// Qt's LanguageChange) to be delivered outside the timing.
+//
+// Our two ways run with the labels' AutoSize on (the second argument 1, a
+// TLabel's default: each new text is measured at once to size the label)
+// and off (0). Qt's labels keep their size, like ours with AutoSize off.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTranslator>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MultiLanguages.h"
+#include "forms.h"
+#include "stdctrls.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kContext = "Form1";
+constexpr int kLanguages = 2;  // 0: English, 1: Chinese
+
+std::string TextOf(int language, int i) {
+  return language == 0 ? "Label number " + std::to_string(i) : "第 " + std::to_string(i) + " 号标签";
+}
+
+// lrelease of the Qt installation we build against, else the one on PATH.
+QString LReleasePath() {
+  const QString beside = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease";
+  return fs::exists(beside.toStdString()) ? beside : QStringLiteral("lrelease");
+}
+
+struct LanguageFiles {
+  std::string lg;
+  QString qm;
+};
+
+// One language's texts as a language file and as a compiled Qt translation
+// (English source texts, as a Qt program has them).
+LanguageFiles WriteLanguage(const fs::path& folder, int language, int n) {
+  const std::string stem = (language == 0 ? "English-" : "Chinese-") + std::to_string(n);
+  LanguageFiles files{(folder / (stem + ".lg")).string(), QString::fromStdString((folder / (stem + ".qm")).string())};
+  {
+    std::ofstream lg(files.lg, std::ios::binary);
+    // The same font in both files: the switch is about texts.
+    lg << "[General]\r\nFontName=Sans\r\nFontSize=9\r\n[Form1]\r\n";
+    for (int i = 0; i < n; ++i) lg << "Label" << i << ".Caption=" << TextOf(language, i) << "\r\n";
+  }
+  const std::string ts = (folder / (stem + ".ts")).string();
+  {
+    std::ofstream out(ts, std::ios::binary);
+    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
+        << (language == 0 ? "en" : "zh_CN") << "\">\n<context>\n<name>" << kContext << "</name>\n";
+    for (int i = 0; i < n; ++i) {
+      out << "<message><source>" << TextOf(0, i) << "</source><translation>" << TextOf(language, i)
+          << "</translation></message>\n";
+    }
+    out << "</context>\n</TS>\n";
+  }
+  const int exitCode = QProcess::execute(LReleasePath(), {"-silent", QString::fromStdString(ts), "-qm", files.qm});
+  if (exitCode != 0) throw std::runtime_error("lrelease failed on " + ts);
+  return files;
+}
+
+// A shown form of n labels and everything the four ways need.
+struct SwitchForm {
+  explicit SwitchForm(int n) : folder(fs::temp_directory_path() / ("orvo-bench-lang-" + std::to_string(n))) {
+    fs::create_directories(folder);
+    for (int language = 0; language < kLanguages; ++language) files[language] = WriteLanguage(folder, language, n);
+
+    form = new TForm(nullptr);
+    form->SetName("Form1");
+    form->SetBounds(0, 0, 800, 600);
+    for (int i = 0; i < n; ++i) {
+      auto* label = new TLabel(form);
+      label->SetName("Label" + std::to_string(i));
+      label->SetParent(form);
+      label->SetBounds((i % 8) * 100, (i / 8) % 40 * 15, 100, 15);
+      label->SetCaption(TextOf(0, i));
+      controls.push_back(label);
+      labels.push_back(qobject_cast<QLabel*>(label->Widget()));
+      sources.push_back(TextOf(0, i));
+      for (int language = 0; language < kLanguages; ++language) {
+        shown[language].push_back(QString::fromStdString(TextOf(language, i)));
+      }
+    }
+    for (int language = 0; language < kLanguages; ++language) {
+      perLanguage[language] = new TMultiLanguages(form);
+      perLanguage[language]->SetLanguageFile(files[language].lg);
+    }
+    menu = new TMultiLanguages(form);
+    form->Show();
+    QCoreApplication::processEvents();
+  }
+  ~SwitchForm() {
+    delete form;
+    fs::remove_all(folder);
+  }
+
+  // Shows a language by the floor's way, so the next switch changes texts.
+  void Show(int language) {
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setText(shown[language][i]);
+    QCoreApplication::processEvents();
+  }
+  // The label i shows the text of language (checked after each benchmark,
+  // outside the timing).
+  bool Shows(int language) const {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (labels[i]->text() != shown[language][i]) return false;
+    }
+    return true;
+  }
+
+  fs::path folder;
+  std::array<LanguageFiles, kLanguages> files;
+  TForm* form = nullptr;
+  std::array<TMultiLanguages*, kLanguages> perLanguage{};
+  TMultiLanguages* menu = nullptr;
+  std::vector<TLabel*> controls;
+  std::vector<QLabel*> labels;  // their widgets
+  std::vector<std::string> sources;
+  std::array<std::vector<QString>, kLanguages> shown;
+};
+
+// Built once per size and shared by the four ways.
+std::map<int, std::unique_ptr<SwitchForm>>& Forms() {
+  static std::map<int, std::unique_ptr<SwitchForm>> forms;
+  return forms;
+}
+
+SwitchForm& FormOf(int n) {
+  auto& slot = Forms()[n];
+  if (!slot) slot = std::make_unique<SwitchForm>(n);
+  return *slot;
+}
+
+// Runs one switch per iteration, alternating languages, starting from
+// English shown; delivers posted events between iterations, untimed. (A
+// std::function, so a profiler can tell the switch apart: valgrind
+// --toggle-collect='std::_Function_handler<void (int)*'.)
+void RunSwitches(benchmark::State& state, SwitchForm& f, const std::function<void(int)>& switchTo) {
+  f.Show(0);
+  int target = 1;
+  for (auto _ : state) {
+    switchTo(target);
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    target = 1 - target;
+    state.ResumeTiming();
+  }
+  if (!f.Shows(1 - target)) state.SkipWithError("the labels do not show the language switched to");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The labels' AutoSize as the benchmark's second argument asks.
+SwitchForm& FormWithAutoSize(benchmark::State& state) {
+  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
+  for (TLabel* label : f.controls) label->SetAutoSize(state.range(1) != 0);
+  return f;
+}
+
+void BM_Ours_Refresh(benchmark::State& state) {
+  SwitchForm& f = FormWithAutoSize(state);
+  RunSwitches(state, f, [&](int target) { f.perLanguage[target]->Refresh(f.form); });
+}
+
+void BM_Ours_MenuSwitch(benchmark::State& state) {
+  SwitchForm& f = FormWithAutoSize(state);
+  f.menu->SetLanguageFile(f.files[0].lg);  // whatever it named before
+  RunSwitches(state, f, [&](int target) {
+    f.menu->SetLanguageFile(f.files[target].lg);
+    f.menu->Refresh(f.form);
+  });
+}
+
+void BM_Qt_Translator(benchmark::State& state) {
+  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
+  std::array<QTranslator, kLanguages> translators;
+  QTranslator* installed = nullptr;
+  RunSwitches(state, f, [&](int target) {
+    if (installed) QCoreApplication::removeTranslator(installed);
+    installed = &translators[target];
+    if (!installed->load(f.files[target].qm)) throw std::runtime_error("cannot load a .qm file");
+    QCoreApplication::installTranslator(installed);
+    for (std::size_t i = 0; i < f.labels.size(); ++i) {
+      f.labels[i]->setText(QCoreApplication::translate(kContext, f.sources[i].c_str()));
+    }
+  });
+  if (installed) QCoreApplication::removeTranslator(installed);
+}
+
+void BM_Qt_SetTextFloor(benchmark::State& state) {
+  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
+  RunSwitches(state, f, [&](int target) {
+    for (std::size_t i = 0; i < f.labels.size(); ++i) f.labels[i]->setText(f.shown[target][i]);
+  });
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
+void SizesAndAutoSize(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"", "autosize"})->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Ours_Refresh)->Apply(SizesAndAutoSize);
+BENCHMARK(BM_Ours_MenuSwitch)->Apply(SizesAndAutoSize);
+BENCHMARK(BM_Qt_Translator)->Apply(Sizes);
+BENCHMARK(BM_Qt_SetTextFloor)->Apply(Sizes);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Forms().clear();  // the widgets go before the application object
+  return 0;
+}
