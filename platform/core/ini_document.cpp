@@ -123,10 +123,10 @@ IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), l
   BuildIndex();
 }
 
-IniDocument::Line IniDocument::StoreText(std::string_view text, std::string_view end) {
+IniDocument::Line IniDocument::StoreText(std::initializer_list<std::string_view> pieces, LineEnd end) {
   const auto offset = static_cast<std::uint32_t>(text_.size());
-  text_ += text;
-  return Line{offset, static_cast<std::uint32_t>(text.size()), EndOf(end)};
+  for (const std::string_view piece : pieces) text_ += piece;
+  return Line{offset, static_cast<std::uint32_t>(text_.size() - offset), end};
 }
 
 std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(TextOf(entry)); }
@@ -263,9 +263,9 @@ void IniDocument::Apply(const IniEdit& edit) {
   }
 }
 
-IniDocument::LineId IniDocument::InsertLine(LineId after, std::string_view text) {
+IniDocument::LineId IniDocument::InsertLine(LineId after, std::initializer_list<std::string_view> pieces) {
   const auto id = static_cast<LineId>(lines_.size());
-  lines_.push_back(StoreText(text, kCrLf));
+  lines_.push_back(StoreText(pieces, LineEnd::CrLf));
   if (after == kNoLine) {  // into an empty document
     next_.push_back(firstLine_);
     firstLine_ = id;
@@ -279,10 +279,7 @@ IniDocument::LineId IniDocument::InsertLine(LineId after, std::string_view text)
 }
 
 IniDocument::Section& IniDocument::AddSection(std::string_view name) {
-  std::string header = "[";
-  header += name;
-  header += ']';
-  const LineId headerLine = InsertLine(lastLine_, header);
+  const LineId headerLine = InsertLine(lastLine_, {"[", name, "]"});
   sectionAt_.emplace(SectionLookupName(name), sections_.size());
   return sections_.emplace_back(Section{headerLine, headerLine, {}, {}});
 }
@@ -292,20 +289,20 @@ void IniDocument::WriteValue(std::string_view section, std::string_view key, std
   if (target) {
     const LineId entry = FirstEntry(*target, key);
     if (entry != kNoLine) {
-      // Keep the key as the file spells it; only the value changes.
-      const std::string_view old = TextOf(entry);
-      std::string replaced(old.substr(0, old.find('=') + 1));
-      replaced += value;
-      lines_[entry] = StoreText(replaced, EndText(lines_[entry].end));
+      // Keep the key as the file spells it; only the value changes. The
+      // key is copied by position: appending may move text_.
+      const Line old = lines_[entry];
+      const std::size_t keyPart = TextOf(entry).find('=') + 1;
+      const auto offset = static_cast<std::uint32_t>(text_.size());
+      text_.append(text_, old.offset, keyPart);
+      text_ += value;
+      lines_[entry] = Line{offset, static_cast<std::uint32_t>(text_.size() - offset), old.end};
       return;
     }
   } else {
     target = &AddSection(section);
   }
-  std::string entry;
-  entry.reserve(key.size() + 1 + value.size());
-  entry.append(key).append("=").append(value);
-  const LineId added = InsertLine(target->lastEntry, entry);
+  const LineId added = InsertLine(target->lastEntry, {key, "=", value});
   target->entries.push_back(added);
   target->lastEntry = added;
   target->firstEntryOf.AddFirst(KeyOf(added), added, [this](LineId id) { return KeyOf(id); });

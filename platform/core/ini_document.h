@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,14 +32,14 @@
 
 #include "ini_key_index.h"
 
-// One change to an INI file, kept so that it can be replayed onto the file as
-// another process may have changed it meanwhile.
+// One change to an INI file. The texts are views: whoever keeps an edit to
+// replay it later keeps its texts too.
 struct IniEdit {
-  enum class Kind { WriteValue, EraseSection, DeleteKey };
+  enum class Kind : std::uint8_t { WriteValue, EraseSection, DeleteKey };
   Kind kind = Kind::WriteValue;
-  std::string section;
-  std::string key;    // unused by EraseSection
-  std::string value;  // used by WriteValue only
+  std::string_view section;
+  std::string_view key;    // unused by EraseSection
+  std::string_view value;  // used by WriteValue only
 };
 
 // The text of a section name, key or value as it may be written: each line
@@ -119,7 +120,9 @@ class IniDocument {
   std::string_view KeyOf(LineId entry) const;
   std::string_view ValueOf(LineId entry) const;
   // Appends text to text_ as the new text of a line.
-  Line StoreText(std::string_view text, std::string_view end);
+  // Appends the pieces to text_ as the new text of a line; none may lie in
+  // text_ itself.
+  Line StoreText(std::initializer_list<std::string_view> pieces, LineEnd end);
   // Indexes the sections and keys of the lines just read.
   void BuildIndex();
   const Section* FindSection(std::string_view name) const;
@@ -129,7 +132,7 @@ class IniDocument {
   void WriteValue(std::string_view section, std::string_view key, std::string_view value);
   // Adds a line ended by CR LF after the given line (kNoLine: into an empty
   // document), giving a last line without a line end one first.
-  LineId InsertLine(LineId after, std::string_view text);
+  LineId InsertLine(LineId after, std::initializer_list<std::string_view> pieces);
   // Rebuilds the document from its bytes without the lines for which
   // dropped(id) is true.
   template <class Dropped>

@@ -68,12 +68,14 @@ void TIniFile::ReadSections(TStrings& names) const {
   names.EndUpdate();
 }
 
-void TIniFile::Edit(IniEdit edit) {
+void TIniFile::Edit(const IniEdit& edit) {
   Document();  // the edit applies to the file as loaded
   // These rebuild the document, which then forgets what it was loaded from.
   if (edit.kind != IniEdit::Kind::WriteValue && !knownContent_) knownContent_.emplace(document_->LoadedBytes());
   document_->Apply(edit);
-  pending_.push_back(std::move(edit));
+  pending_.push_back({edit.kind, static_cast<std::uint32_t>(edit.section.size()),
+                      static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())});
+  pendingText_.append(edit.section).append(edit.key).append(edit.value);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
@@ -101,7 +103,17 @@ void TIniFile::UpdateFile() {
       written = document_->Bytes();
     } else {
       merged.emplace(std::string(onDisk));
-      for (const IniEdit& edit : pending_) merged->Apply(edit);
+      std::string_view texts = pendingText_;
+      const auto take = [&texts](std::uint32_t length) {
+        const std::string_view text = texts.substr(0, length);
+        texts.remove_prefix(length);
+        return text;
+      };
+      for (const PendingEdit& edit : pending_) {
+        const std::string_view section = take(edit.sectionLength);
+        const std::string_view key = take(edit.keyLength);
+        merged->Apply({edit.kind, section, key, take(edit.valueLength)});
+      }
       written = merged->Bytes();
     }
     return written;
@@ -110,4 +122,5 @@ void TIniFile::UpdateFile() {
   if (merged) document_ = std::move(merged);
   knownContent_ = std::move(written);
   pending_.clear();
+  pendingText_.clear();
 }

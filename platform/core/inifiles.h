@@ -27,6 +27,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <string>
@@ -86,7 +87,7 @@ class TIniFile {
 
  private:
   const IniDocument& Document() const;
-  void Edit(IniEdit edit);
+  void Edit(const IniEdit& edit);
   // What the file held when the document was loaded or last saved.
   std::string_view LastKnownContent() const;
 
@@ -95,6 +96,15 @@ class TIniFile {
   // The last known content when the document no longer holds it (after a
   // save, or an edit that rebuilds the document); a reader keeps no copy.
   std::optional<std::string> knownContent_;
-  std::vector<IniEdit> pending_;                 // in the order they were made
+  // The edits not saved yet, in the order they were made, kept to be
+  // replayed onto the file should another program change it meanwhile.
+  // Their texts sit side by side in one buffer: a form's walk makes
+  // thousands of writes, and one allocation per text would dominate them.
+  struct PendingEdit {
+    IniEdit::Kind kind;
+    std::uint32_t sectionLength, keyLength, valueLength;  // texts follow in order
+  };
+  std::vector<PendingEdit> pending_;
+  std::string pendingText_;
   int uncaughtAtConstruction_;
 };
