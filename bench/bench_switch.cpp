@@ -61,6 +61,24 @@ void BM_RefreshSection(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshSection)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// One free string out of a [Strings] section of N entries: GetString reads
+// the file anew each time, so it grows with the file.
+void BM_GetString(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  SwitchFixture fixture(0);
+  {
+    std::ofstream out(fixture.file, std::ios::binary | std::ios::app);
+    out << "[Strings]\r\n";
+    for (int i = 0; i < n; ++i) out << "Message" << i << "=Free string number " << i << "\r\n";
+  }
+  fixture.ml->SetLanguageFile(fixture.file);
+  const std::string last = "Message" + std::to_string(n - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(fixture.ml->GetString(last));
+  if (fixture.ml->GetString(last) != "Free string number " + std::to_string(n - 1)) state.SkipWithError("wrong string");
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GetString)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 int main(int argc, char** argv) {

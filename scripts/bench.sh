@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, runs them all in one go and rewrites bench/REPORT.md
+# from their results. The build goes to build/ (or $BUILD_DIR), built as
+# RelWithDebInfo unless BUILD_TYPE says otherwise. Takes some minutes; run it
+# on an otherwise idle machine (the report says what else was running).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+build_type=${BUILD_TYPE:-RelWithDebInfo}
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+programs=(bench_language_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory bench_startup)
+cmake --build "$build" --target "${programs[@]}"
+
+results="$build/bench-results"
+rm -rf "$results"
+mkdir -p "$results"
+export QT_QPA_PLATFORM=offscreen
+flags="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.5"
+
+fuzzers() {
+  if pgrep -f fuzz_ >/dev/null; then echo "fuzzers running ($(pgrep -f fuzz_ | wc -l) processes)"; fi
+}
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+seen_before=$(fuzzers)
+for program in bench_language_switch bench_generator bench_core_inifiles bench_switch; do
+  echo "bench: $program"
+  # shellcheck disable=SC2086
+  "$build/bench/$program" $flags --benchmark_format=json --benchmark_out_format=json \
+    --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log"
+done
+echo "bench: bench_refresh_memory"
+"$build/bench/bench_refresh_memory" >"$results/memory.txt" 2>/dev/null
+echo "bench: bench_startup"
+"$build/bench/bench_startup" --rounds=15 >"$results/startup.txt"
+seen_after=$(fuzzers)
+
+other="none seen (\`pgrep -f fuzz_\` before and after the run found nothing)"
+if [ -n "$seen_before$seen_after" ]; then other="before: ${seen_before:-none}; after: ${seen_after:-none}"; fi
+cat >"$results/machine.txt" <<INFO
+date=$(date -u '+%Y-%m-%d %H:%M UTC')
+nproc=$(nproc)
+cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
+load_before=$load_before
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+fuzzers=$other
+build_type=$build_type
+build_dir=cmake -DCMAKE_BUILD_TYPE=$build_type, scripts/bench.sh
+qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
+flags=$flags
+INFO
+python3 "$root/bench/report.py" "$results" >"$root/bench/REPORT.md"
+echo "bench: wrote $root/bench/REPORT.md"
