@@ -267,7 +267,9 @@ TEST_F(GeneratorRoundTrip, EveryTextSavedComesBackWhenTheFileIsLoaded) {
     EXPECT_NE(key.rfind("MultiLanguages1.", 0), 0u) << key;
   }
   for (const Entry& e : saved) {
-    if (e.component + "." + e.path == "ValueListEditor1.Strings.Strings[0]") EXPECT_EQ(e.value, "项1=我爱你");
+    if (e.component + "." + e.path == "ValueListEditor1.Strings.Strings[0]") {
+      EXPECT_EQ(e.value, "项1=我爱你");
+    }
   }
 
   // Change every text that a load would set again (a load skips empty ones).
@@ -285,7 +287,9 @@ TEST_F(GeneratorRoundTrip, EveryTextSavedComesBackWhenTheFileIsLoaded) {
   ASSERT_EQ(whileChanged.size(), saved.size());
   for (std::size_t i = 0; i < saved.size(); ++i) {
     SCOPED_TRACE(saved[i].component + "." + saved[i].path);
-    if (!saved[i].value.empty()) EXPECT_NE(whileChanged[i].value, saved[i].value);
+    if (!saved[i].value.empty()) {
+      EXPECT_NE(whileChanged[i].value, saved[i].value);
+    }
   }
 
   ml->SetLanguageFile(first);
