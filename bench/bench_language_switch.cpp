@@ -156,9 +156,16 @@ std::map<int, std::unique_ptr<SwitchForm>>& Forms() {
   return forms;
 }
 
+// Only the form measured is shown: Qt's LanguageChange and the repaints
+// between iterations would otherwise reach the other sizes' forms too.
 SwitchForm& FormOf(int n) {
+  for (auto& [size, form] : Forms()) {
+    if (size != n) form->form->Hide();
+  }
   auto& slot = Forms()[n];
   if (!slot) slot = std::make_unique<SwitchForm>(n);
+  slot->form->Show();
+  QCoreApplication::processEvents();
   return *slot;
 }
 

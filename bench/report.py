@@ -97,6 +97,14 @@ def main():
         p(f"| {n} | **{ratio(a0, c)}** | **{ratio(b0, c)}** | {ratio(a1, c)} | {ratio(b1, c)} | {ratio(c, d)} | "
           f"{ms(a0)} | {ms(b0)} | {ms(a1)} | {ms(b1)} | {ms(c)} | {ms(d)} |")
     p()
+    def cpu10k(name):
+        return switch.get(name, (0, 0))[1]
+    c10 = cpu10k("BM_Qt_Translator/10000")
+    for label, name, goal in (("(a)", "BM_Ours_Refresh/10000/autosize:0", 1.2),
+                              ("(b)", "BM_Ours_MenuSwitch/10000/autosize:0", 1.5)):
+        r = cpu10k(name) / c10 if c10 else 0
+        p(f"- {label} at 10k, AutoSize off: {r:.2f}x of (c), goal {goal}x: **{'met' if r and r <= goal else 'missed'}**")
+    p()
     p("Goals at 10k: (a) within 1.2x of (c), (b) within 1.5x. What a switch of ours")
     p("costs beyond Qt's: reading and indexing the language file (Qt maps its")
     p("`.qm`), one `FindComponent` and one published-property lookup per entry, and")
@@ -129,10 +137,17 @@ def main():
         t = [table.get(f"{name}/{n}", (0, 0))[1] for n in (1000, 10000, 100000)]
         p(f"| {title} | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} |")
     p()
-    p("Instruction counts (valgrind `--tool=callgrind`) grow 10.0x-10.5x per step in")
-    p("every row. `Refresh` of 100k light components is the exception in time: its")
-    p("instructions grow 10.3x, but 100k components, their name index and their")
-    p("texts no longer fit in the caches, so each lookup waits on memory.")
+    p("Where a step exceeds 12x, the work does not: instruction counts (valgrind")
+    p("`--tool=callgrind`, measured after the changes below) grow 10.0x from 10k to")
+    p("100k for `SaveFormLanguage` into an existing file and 10.3x for `Refresh`.")
+    p("The save's extra time is page faults: at 100k it builds some 60 MB of")
+    p("buffers (the loaded text grown on the first write, the pending edits, the")
+    p("bytes written, the file read again under the lock), frees them at its end,")
+    p("glibc returns them to the system and the next save faults them in again")
+    p("(`perf stat`, 1 s of 100k saves: 86,817 faults and 339 ms per save; with")
+    p("`GLIBC_TUNABLES` keeping the memory, 22,170 faults and 158 ms). `Refresh` of")
+    p("100k components waits on memory instead: the components, their name index")
+    p("and their texts no longer fit in the caches.")
     p()
 
     p("## 3. Peak memory while applying a file")
@@ -178,16 +193,16 @@ def main():
     p("| Where | What the profile showed | Change | Before | After (this run) |")
     p("|---|---|---|---|---|")
     p("| `platform/ui/controls.cpp` | 62 % of a refresh: `Refresh` sets the form's font size, name and charset; each set re-applied the font to every label (`setFont`, new text layout) even when nothing changed | a control skips a parent font equal to its own | (a) 10k, AutoSize on: 343 ms | see table 1 |")
-    p("| `platform/ui/controls.*`, `components/MultiLanguages.cpp` | 17 % in `QWidget::setGeometry` of resized labels: Qt merges each one's dirty rectangle into the window's region, one by one | `TWinControl::LockDrawing`/`UnlockDrawing` around a refresh: one repaint of the form | (a) 10k, AutoSize on: about 15 % slower | see table 1 |")
+    p("| `platform/ui/controls.*`, `components/MultiLanguages.cpp` | 17 % in `QWidget::setGeometry` of resized labels: Qt merges each one's dirty rectangle into the window's region, one by one | `TWinControl::LockDrawing`/`UnlockDrawing` around a refresh: one repaint of the form | (a) 10k, AutoSize on, without it: 157-164 ms against 140-144 ms with it (A/B runs) | see table 1 |")
     p("| `components/MultiLanguages.cpp`, `platform/core/inifiles.*`, `ini_document.*` | a refresh held the file 7 times over: the file text, its copy in the document, 32-byte line records, a list of (key, value) views, a `TStringList` of the section, a key list and a map of keys | the section is applied straight from the document (`TIniFile::VisitSectionValues`), the document reads the file's bytes in place, 12-byte line records | heap 6.6x the file (100k: 26.3 MB for 3.98 MB) | table 3 |")
     p("| `platform/core/stringlist.*` | `IndexOfName`/`Values`/`IndexOf`/`Names`/`ValueFromIndex` copied each line (`Get` returns by value): about 40 % of the generator's rule lookup | `TStrings::LineView`, which `TStringList` answers with a view of its own line | — | generator rows of table 2 |")
-    p("| `platform/core/inifiles.*`, `ini_document.*` | each write allocated its pending edit's key and value and a line text; a save of 100k entries faulted in fresh memory for each | pending edits packed in one buffer, written texts appended in place | SaveFormLanguage 100k, existing file: 290-450 ms; new file 215-224 ms (earlier report, default allocator) | table 2 |")
+    p("| `platform/core/inifiles.*`, `ini_document.*` | each write allocated its pending edit's key and value and its new line's text | pending edits packed in one buffer, written texts appended in place | SaveFormLanguage 100k, existing file: 290-450 ms; new file 215-224 ms (earlier report, default allocator) | table 2 |")
     p()
     p("The allocator note of the earlier report still holds in part: at 100k a save")
     p("grows several buffers of megabytes (the document's text and lines, the section")
     p("index, the pending edits, the bytes written) by doubling, and frees them all at")
     p("its end; glibc then returns that memory to the system, and the next save")
-    p("faults it in again. Fewer and smaller buffers made this cheaper; it was not")
+    p("faults it in again. Fewer and smaller buffers made this cheaper but not enough: the existing-file save at 100k still misses the 12x goal. It was not")
     p("hidden by allocator settings (the figures above use the defaults).")
 
 

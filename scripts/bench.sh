@@ -17,6 +17,8 @@ rm -rf "$results"
 mkdir -p "$results"
 export QT_QPA_PLATFORM=offscreen
 flags="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.5"
+# Each switch repaints the form outside the timing, so fewer timed seconds.
+switch_flags="--benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_min_time=0.1"
 
 fuzzers() {
   if pgrep -f fuzz_ >/dev/null; then echo "fuzzers running ($(pgrep -f fuzz_ | wc -l) processes)"; fi
@@ -25,8 +27,10 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 seen_before=$(fuzzers)
 for program in bench_language_switch bench_generator bench_core_inifiles bench_switch; do
   echo "bench: $program"
+  program_flags=$flags
+  if [ "$program" = bench_language_switch ]; then program_flags=$switch_flags; fi
   # shellcheck disable=SC2086
-  "$build/bench/$program" $flags --benchmark_format=json --benchmark_out_format=json \
+  "$build/bench/$program" $program_flags --benchmark_format=json --benchmark_out_format=json \
     --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log"
 done
 echo "bench: bench_refresh_memory"
@@ -47,7 +51,7 @@ fuzzers=$other
 build_type=$build_type
 build_dir=cmake -DCMAKE_BUILD_TYPE=$build_type, scripts/bench.sh
 qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
-flags=$flags
+flags=$flags (bench_language_switch: $switch_flags)
 INFO
 python3 "$root/bench/report.py" "$results" >"$root/bench/REPORT.md"
 echo "bench: wrote $root/bench/REPORT.md"
