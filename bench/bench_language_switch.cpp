@@ -14,6 +14,13 @@
 //   Qt_SetTextFloor  setText on every label with the translated QStrings
 //                    already in memory: no path can be cheaper.
 //
+// Language files are installed long before a user switches, so our two ways
+// start once the files have settled (see file_content.h): the language
+// component then parses a file once and reads it again only when it changes.
+// Ours_Refresh_FileChanged and Ours_MenuSwitch_FileChanged touch the file
+// before each switch (untimed), so every read parses it again: the cost of
+// a switch to a file just edited.
+//
 // All four work on the same labels (the QLabel widgets of TLabel controls on
 // a TForm that has been shown) and leave the events they post (repaints,
 // Qt's LanguageChange) to be delivered outside the timing.
@@ -22,11 +29,14 @@
 // TLabel's default: each new text is measured at once to size the label)
 // and off (0). Qt's labels keep their size, like ours with AutoSize off.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QThread>
 #include <QTranslator>
 #include <array>
 #include <filesystem>
@@ -38,6 +48,7 @@
 #include <vector>
 
 #include "MultiLanguages.h"
+#include "file_content.h"
 #include "forms.h"
 #include "stdctrls.h"
 
@@ -92,7 +103,10 @@ LanguageFiles WriteLanguage(const fs::path& folder, int language, int n) {
 
 // A shown form of n labels and everything the four ways need.
 struct SwitchForm {
-  explicit SwitchForm(int n) : folder(fs::temp_directory_path() / ("orvo-bench-lang-" + std::to_string(n))) {
+  // A folder of this process's own: two runs at once must not share files.
+  explicit SwitchForm(int n)
+      : folder(fs::temp_directory_path() /
+               ("orvo-bench-lang-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(n))) {
     fs::create_directories(folder);
     for (int language = 0; language < kLanguages; ++language) files[language] = WriteLanguage(folder, language, n);
 
@@ -111,6 +125,9 @@ struct SwitchForm {
       for (int language = 0; language < kLanguages; ++language) {
         shown[language].push_back(QString::fromStdString(TextOf(language, i)));
       }
+    }
+    for (const LanguageFiles& written : files) {
+      while (!StampIsSettled(CurrentFileStamp(written.lg).value())) QThread::msleep(100);
     }
     for (int language = 0; language < kLanguages; ++language) {
       perLanguage[language] = new TMultiLanguages(form);
@@ -173,10 +190,16 @@ SwitchForm& FormOf(int n) {
 // English shown; delivers posted events between iterations, untimed. (A
 // std::function, so a profiler can tell the switch apart: valgrind
 // --toggle-collect='std::_Function_handler<void (int)*'.)
-void RunSwitches(benchmark::State& state, SwitchForm& f, const std::function<void(int)>& switchTo) {
+void RunSwitches(benchmark::State& state, SwitchForm& f, const std::function<void(int)>& switchTo,
+                 bool touchFileFirst = false) {
   f.Show(0);
   int target = 1;
   for (auto _ : state) {
+    if (touchFileFirst) {
+      state.PauseTiming();
+      ::utimensat(AT_FDCWD, f.files[target].lg.c_str(), nullptr, 0);  // now: a change
+      state.ResumeTiming();
+    }
     switchTo(target);
     state.PauseTiming();
     QCoreApplication::processEvents();
@@ -208,6 +231,23 @@ void BM_Ours_MenuSwitch(benchmark::State& state) {
   });
 }
 
+void BM_Ours_Refresh_FileChanged(benchmark::State& state) {
+  SwitchForm& f = FormWithAutoSize(state);
+  RunSwitches(state, f, [&](int target) { f.perLanguage[target]->Refresh(f.form); }, true);
+}
+
+void BM_Ours_MenuSwitch_FileChanged(benchmark::State& state) {
+  SwitchForm& f = FormWithAutoSize(state);
+  f.menu->SetLanguageFile(f.files[0].lg);
+  RunSwitches(
+      state, f,
+      [&](int target) {
+        f.menu->SetLanguageFile(f.files[target].lg);
+        f.menu->Refresh(f.form);
+      },
+      true);
+}
+
 void BM_Qt_Translator(benchmark::State& state) {
   SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
   std::array<QTranslator, kLanguages> translators;
@@ -232,12 +272,17 @@ void BM_Qt_SetTextFloor(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
+void SizesAutoSizeOff(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"", "autosize"})->ArgsProduct({{100, 1000, 10000}, {0}})->Unit(benchmark::kMillisecond);
+}
 void SizesAndAutoSize(benchmark::internal::Benchmark* b) {
   b->ArgNames({"", "autosize"})->ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_Ours_Refresh)->Apply(SizesAndAutoSize);
 BENCHMARK(BM_Ours_MenuSwitch)->Apply(SizesAndAutoSize);
+BENCHMARK(BM_Ours_Refresh_FileChanged)->Apply(SizesAutoSizeOff);
+BENCHMARK(BM_Ours_MenuSwitch_FileChanged)->Apply(SizesAutoSizeOff);
 BENCHMARK(BM_Qt_Translator)->Apply(Sizes);
 BENCHMARK(BM_Qt_SetTextFloor)->Apply(Sizes);
 

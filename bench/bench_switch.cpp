@@ -1,13 +1,23 @@
 // Applying a language file's form section to a form owning N components:
 // the whole Refresh (read the section, look up every component, assign
-// every text) must grow linearly with N.
+// every text) must grow linearly with N; and one free string out of a file
+// of N.
+//
+// The language component parses its file once and reads it again only when
+// the file changes (see ini_file_cache.h). Each benchmark runs twice: on a
+// settled file read before ("kept"), and with the file touched before every
+// iteration, untimed, so that every call parses it ("changed").
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "MultiLanguages.h"
+#include "file_content.h"
 #include "forms.h"
 #include "published.h"
 
@@ -52,17 +62,42 @@ struct SwitchFixture {
   TMultiLanguages* ml = nullptr;
 };
 
+enum FileState { kKept = 0, kChanged = 1 };
+
+// Waits until the file has settled, so that the language component keeps it.
+void WaitUntilSettled(const std::string& file) {
+  while (!StampIsSettled(CurrentFileStamp(file).value())) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// Runs call once per iteration; with kChanged, touches the file first.
+template <class Call>
+void RunOnFile(benchmark::State& state, const std::string& file, const Call& call) {
+  const bool touch = state.range(1) == kChanged;
+  for (auto _ : state) {
+    if (touch) {
+      state.PauseTiming();
+      ::utimensat(AT_FDCWD, file.c_str(), nullptr, 0);
+      state.ResumeTiming();
+    }
+    call();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void SizesAndFileStates(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"", "changed"})->ArgsProduct({{1000, 10000, 100000}, {kKept, kChanged}})->Unit(benchmark::kMillisecond);
+}
+
 void BM_RefreshSection(benchmark::State& state) {
   SwitchFixture fixture(static_cast<int>(state.range(0)));
+  WaitUntilSettled(fixture.file);
   fixture.ml->SetLanguageFile(fixture.file);
-  for (auto _ : state) fixture.ml->Refresh(fixture.form);
-  state.SetComplexityN(state.range(0));
+  RunOnFile(state, fixture.file, [&] { fixture.ml->Refresh(fixture.form); });
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_RefreshSection)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RefreshSection)->Apply(SizesAndFileStates);
 
-// One free string out of a [Strings] section of N entries: GetString reads
-// the file anew each time, so it grows with the file.
+// One free string out of a [Strings] section of N entries.
 void BM_GetString(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SwitchFixture fixture(0);
@@ -71,13 +106,13 @@ void BM_GetString(benchmark::State& state) {
     out << "[Strings]\r\n";
     for (int i = 0; i < n; ++i) out << "Message" << i << "=Free string number " << i << "\r\n";
   }
+  WaitUntilSettled(fixture.file);
   fixture.ml->SetLanguageFile(fixture.file);
   const std::string last = "Message" + std::to_string(n - 1);
-  for (auto _ : state) benchmark::DoNotOptimize(fixture.ml->GetString(last));
+  RunOnFile(state, fixture.file, [&] { benchmark::DoNotOptimize(fixture.ml->GetString(last)); });
   if (fixture.ml->GetString(last) != "Free string number " + std::to_string(n - 1)) state.SkipWithError("wrong string");
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GetString)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GetString)->Apply(SizesAndFileStates);
 
 }  // namespace
 

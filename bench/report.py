@@ -73,8 +73,10 @@ def main():
     p("Program `bench/bench_language_switch.cpp`. A shown `TForm` of N `TLabel`s;")
     p("each iteration switches every label to the other of two languages:")
     p()
-    p("- (a) ours: one `TMultiLanguages::Refresh` from a language file;")
-    p("- (b) ours as the menus do it: `SetLanguageFile` (new name, so it applies) then `Refresh` (applies again, every text already shown);")
+    p("- (a) ours: one `TMultiLanguages::Refresh` from a language file; two")
+    p("  components, one per language, take turns, each re-reading a settled file it has read before;")
+    p("- (b) ours as the menus do it: `SetLanguageFile` (new name, so it reads and applies the file) then `Refresh` (applies again, every text already shown);")
+    p("- (a') and (b'): the same with the file touched just before each switch, untimed, so that every read parses it again;")
     p("- (c) Qt: load the other `.qm` (built by `lrelease` from a `.ts` of the same texts), swap the installed `QTranslator`, `setText(QCoreApplication::translate(...))` on every label;")
     p("- (d) floor: `setText` of QStrings already in memory.")
     p()
@@ -83,8 +85,8 @@ def main():
     p("size: compare them with ours with AutoSize off. With AutoSize on (a TLabel's")
     p("default) each new text is measured at once to size its label.")
     p()
-    p("| N | (a)/(c) AutoSize off | (b)/(c) AutoSize off | (a)/(c) AutoSize on | (b)/(c) AutoSize on | (c)/(d) | (a) off | (b) off | (a) on | (b) on | (c) Qt | (d) floor |")
-    p("|---|---|---|---|---|---|---|---|---|---|---|---|")
+    p("| N | (a)/(c) | (b)/(c) | (a')/(c) | (b')/(c) | (a)/(c) AutoSize on | (b)/(c) AutoSize on | (c)/(d) | (a) | (b) | (a') | (b') | (a) on | (b) on | (c) Qt | (d) floor |")
+    p("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for n in (100, 1000, 10000):
         def cpu(name):
             return switch.get(name, (0, 0))[1]
@@ -92,10 +94,12 @@ def main():
         b0 = cpu(f"BM_Ours_MenuSwitch/{n}/autosize:0")
         a1 = cpu(f"BM_Ours_Refresh/{n}/autosize:1")
         b1 = cpu(f"BM_Ours_MenuSwitch/{n}/autosize:1")
+        ac = cpu(f"BM_Ours_Refresh_FileChanged/{n}/autosize:0")
+        bc = cpu(f"BM_Ours_MenuSwitch_FileChanged/{n}/autosize:0")
         c = cpu(f"BM_Qt_Translator/{n}")
         d = cpu(f"BM_Qt_SetTextFloor/{n}")
-        p(f"| {n} | **{ratio(a0, c)}** | **{ratio(b0, c)}** | {ratio(a1, c)} | {ratio(b1, c)} | {ratio(c, d)} | "
-          f"{ms(a0)} | {ms(b0)} | {ms(a1)} | {ms(b1)} | {ms(c)} | {ms(d)} |")
+        p(f"| {n} | **{ratio(a0, c)}** | **{ratio(b0, c)}** | {ratio(ac, c)} | {ratio(bc, c)} | {ratio(a1, c)} | {ratio(b1, c)} | {ratio(c, d)} | "
+          f"{ms(a0)} | {ms(b0)} | {ms(ac)} | {ms(bc)} | {ms(a1)} | {ms(b1)} | {ms(c)} | {ms(d)} |")
     p()
     def cpu10k(name):
         return switch.get(name, (0, 0))[1]
@@ -130,11 +134,14 @@ def main():
         ("INI write N keys + save", ini, "BM_WriteNewFile"),
         ("INI load + read N keys", ini, "BM_ReadKeys"),
         ("INI load + ReadSectionValues", ini, "BM_ReadSectionValues"),
-        ("GetString (file of N strings)", lang, "BM_GetString"),
-        ("Refresh, N light components", lang, "BM_RefreshSection"),
+        ("GetString (file of N strings), file kept", lang, "BM_GetString/{n}/changed:0"),
+        ("GetString (file of N strings), file changed", lang, "BM_GetString/{n}/changed:1"),
+        ("Refresh, N light components, file kept", lang, "BM_RefreshSection/{n}/changed:0"),
+        ("Refresh, N light components, file changed", lang, "BM_RefreshSection/{n}/changed:1"),
     ]
     for title, table, name in rows:
-        t = [table.get(f"{name}/{n}", (0, 0))[1] for n in (1000, 10000, 100000)]
+        pattern = name if "{n}" in name else name + "/{n}"
+        t = [table.get(pattern.format(n=n), (0, 0))[1] for n in (1000, 10000, 100000)]
         p(f"| {title} | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} |")
     p()
     p("Where a step exceeds 12x, the work does not: instruction counts (valgrind")

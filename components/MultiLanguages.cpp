@@ -5,6 +5,7 @@
 #include "files.h"
 #include "font.h"
 #include "forms.h"
+#include "ini_file_cache.h"
 #include "inifiles.h"
 #include "menus.h"
 #include "published.h"
@@ -62,8 +63,15 @@ void TMultiLanguages::SetLanguageFile(const std::string& name) {
   Refresh(OwnerForm());
 }
 
+TIniFile TMultiLanguages::OpenLanguageFile() const {
+  // A switch reads one file up to three times (header, texts, the menus'
+  // second refresh), and free strings come from it too: it is parsed once
+  // and read again only when it has changed on disk.
+  return TIniFile(languageFile_, languageFileCache_.Document(languageFile_));
+}
+
 void TMultiLanguages::ReadHeader() {
-  TIniFile ini(languageFile_);
+  const TIniFile ini = OpenLanguageFile();
   fontName_ = ini.ReadString(LF::kHeaderSection, LF::kFontNameKey, LF::kDefaultFontName);
   fontSize_ = StrToIntDef(ini.ReadString(LF::kHeaderSection, LF::kFontSizeKey, LF::kDefaultFontSize),
                           LF::kFallbackFontSize);
@@ -76,7 +84,7 @@ void TMultiLanguages::Refresh(TForm* form) {
 
   // Read-only: the file stays open while its texts are applied, so they
   // are never copied out of it.
-  TIniFile ini(languageFile_);
+  const TIniFile ini = OpenLanguageFile();
   if (!ini.SectionExists(form->Name())) return;
 
   struct DepthGuard {
@@ -92,21 +100,26 @@ void TMultiLanguages::Refresh(TForm* form) {
   } drawingLock(form);
 
   if (changeFontSetting_) {
+    // Each font change passes the font on to every control that follows
+    // the form's, so a value already set is not set again.
     TFont* font = form->Font();
-    font->SetSize(fontSize_);
-    font->SetName(fontName_);
-    font->SetCharset(charset_);
+    if (font->Size() != fontSize_) font->SetSize(fontSize_);
+    if (font->Name() != fontName_) font->SetName(fontName_);
+    if (font->Charset() != charset_) font->SetCharset(charset_);
   }
 
   // Every entry applies the value of its key's first entry (A-Z case
   // ignored), as the INI file reads it; the form's caption goes first.
   SetComponentLanguage(form, "Caption", ini.ReadString(form->Name(), form->Name() + ".Caption", ""));
+  std::string propertyPath, text;  // reused by every entry: no allocation each
   ini.VisitSectionValues(form->Name(), [&](std::string_view key, std::string_view value) {
     const auto dot = key.find('.');
     if (dot == std::string_view::npos) return;  // no component name
     TComponent* component = form->FindComponent(key.substr(0, dot));
     if (!component) return;
-    SetComponentLanguage(component, std::string(key.substr(dot + 1)), std::string(value));
+    propertyPath.assign(key.substr(dot + 1));
+    text.assign(value);
+    SetComponentLanguage(component, propertyPath, text);
   });
 
   if (onChangeLanguage_) onChangeLanguage_(this);
@@ -114,7 +127,7 @@ void TMultiLanguages::Refresh(TForm* form) {
 
 std::string TMultiLanguages::GetString(const std::string& identifier) const {
   if (!FileExists(languageFile_)) return {};
-  TIniFile ini(languageFile_);
+  const TIniFile ini = OpenLanguageFile();
   return ini.ReadString(LF::kStringsSection, identifier, "");
 }
 

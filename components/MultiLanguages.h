@@ -7,6 +7,8 @@
 #include <string>
 
 #include "LanguageFileRules.h"
+#include "ini_file_cache.h"
+#include "inifiles.h"
 #include "OrvoBaseComponent.h"
 
 class TForm;
@@ -72,6 +74,7 @@ class TMultiLanguages : public TOrvoBaseComponent {
 
  private:
   void ReadHeader();
+  TIniFile OpenLanguageFile() const;
   void AppendSelectorEntries();
   TForm* OwnerForm() const;
 
@@ -94,4 +97,5 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // handlers hold only a weak reference, so a click after this component is
   // gone does nothing.
   std::shared_ptr<TMultiLanguages*> self_;
+  mutable IniFileCache languageFileCache_;
 };

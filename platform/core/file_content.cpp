@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -135,14 +137,46 @@ bool ReplaceWith(const std::string& target, std::string_view bytes, const struct
 }
 
 bool HasNoWriteBit(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
+std::int64_t Nanoseconds(const struct timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& st) {
+  return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::uint64_t>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
 }  // namespace
 
-std::optional<std::string> ReadFileContent(const std::string& path) {
+std::optional<std::string> ReadFileContent(const std::string& path, FileStamp* stamp) {
   if (!IsPathText(path)) return std::nullopt;
   FileDescriptor fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) return std::nullopt;
+  if (stamp) {
+    // Taken before reading: a change while we read gives the file a later
+    // stamp, so what we read is never mistaken for the newer content.
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) return std::nullopt;
+    *stamp = StampOf(st);
+  }
   std::string content;
-  if (!fd.Valid() || !ReadAll(fd.Get(), content)) return std::nullopt;
+  if (!ReadAll(fd.Get(), content)) return std::nullopt;
   return content;
+}
+
+std::optional<FileStamp> CurrentFileStamp(const std::string& path) {
+  if (!IsPathText(path)) return std::nullopt;
+  struct stat st {};
+  if (::stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;
+  return StampOf(st);
+}
+
+bool StampIsSettled(const FileStamp& stamp) {
+  constexpr std::int64_t kSettleNs = 2'000'000'000;
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  return std::max(stamp.modifiedNs, stamp.changedNs) < nowNs - kSettleNs;
 }
 
 bool RewriteFileContent(const std::string& path,

@@ -3,13 +3,34 @@
 // the other wrote. Paths are byte strings; "\" counts as a separator.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The file's bytes, or nothing when it is absent or cannot be read.
-std::optional<std::string> ReadFileContent(const std::string& path);
+// What tells one state of a file from another without reading it: which
+// file it is, its size, and when its content and its status last changed.
+// The status change time follows every write and cannot be set back by a
+// program, unlike the modification time.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modifiedNs = 0, changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The file's bytes, or nothing when it is absent or cannot be read. stamp,
+// when given, receives the stamp of the file that was read.
+std::optional<std::string> ReadFileContent(const std::string& path, FileStamp* stamp = nullptr);
+
+// The file's stamp as it is now, or nothing when it is absent.
+std::optional<FileStamp> CurrentFileStamp(const std::string& path);
+
+// True when the file's last change lies far enough in the past (two seconds)
+// that a further change will give it another stamp: two changes within one
+// tick of the file system's clock, and of the same size, would leave the
+// same stamp behind.
+bool StampIsSettled(const FileStamp& stamp);
 
 // Replaces the file's content with what rewrite(current content) returns
 // (and the caller keeps); the current content is "" for a file that does not

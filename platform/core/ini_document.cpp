@@ -1,6 +1,7 @@
 #include "ini_document.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "sysutils.h"
 
@@ -103,8 +104,24 @@ IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), l
   const auto lineAt = [](std::size_t offset, std::size_t length, std::string_view end) {
     return Line{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), EndOf(end)};
   };
+  // Line breaks are found with memchr, which scans many bytes per step: the
+  // next LF is looked for once and kept until a line passes it, and a CR
+  // only up to that LF, so a file of any line ends is read in one pass.
+  const char* const base = bytes.data();
+  const auto find = [base](char c, std::size_t from, std::size_t to) {
+    const void* at = std::memchr(base + from, c, to - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : std::string_view::npos;
+  };
+  constexpr std::size_t npos = std::string_view::npos;
+  std::size_t nextLf = npos;
+  bool lfSearched = false;  // nextLf holds the next LF at or after start
   while (start < bytes.size()) {
-    const auto brk = FindLineBreak(bytes, start);
+    if (!lfSearched || (nextLf != npos && nextLf < start)) {
+      nextLf = find('\n', start, bytes.size());
+      lfSearched = true;
+    }
+    const std::size_t cr = find('\r', start, nextLf == npos ? bytes.size() : nextLf);
+    const std::size_t brk = cr != npos ? cr : nextLf;
     if (brk == std::string_view::npos) {
       lines_.push_back(lineAt(start, bytes.size() - start, {}));
       break;
@@ -160,14 +177,14 @@ void IniDocument::BuildIndex() {
     switch (KindOf(text)) {
       case LineKind::SectionHeader: {
         const bool isNew = sectionAt_.try_emplace(LowerCase(SectionNameOf(text)), sections_.size()).second;
-        current = isNew ? &sections_.emplace_back(Section{id, id, {}, {}}) : nullptr;
+        current = isNew ? &sections_.emplace_back(Section{id, id, {}, {}, false}) : nullptr;
         break;
       }
       case LineKind::Entry:
         if (current) {
           current->entries.push_back(id);
           current->lastEntry = id;
-          current->firstEntryOf.AddFirst(KeyOf(id), id, keyOf);
+          if (!current->firstEntryOf.AddFirst(KeyOf(id), id, keyOf)) current->hasRepeatedKeys = true;
         }
         break;
       case LineKind::Comment:
@@ -235,13 +252,11 @@ void IniDocument::RemoveLines(const Dropped& dropped) {
   *this = IniDocument(std::move(kept));
 }
 
-void IniDocument::Apply(const IniEdit& edit) {
+bool IniDocument::Apply(const IniEdit& edit) {
   switch (edit.kind) {
-    case IniEdit::Kind::WriteValue:
-    {
+    case IniEdit::Kind::WriteValue: {
       std::string section, key, value;  // hold converted texts only
-      WriteValue(SingleLine(edit.section, section), SingleLine(edit.key, key), SingleLine(edit.value, value));
-      break;
+      return WriteValue(SingleLine(edit.section, section), SingleLine(edit.key, key), SingleLine(edit.value, value));
     }
     case IniEdit::Kind::EraseSection:
       if (const Section* found = FindSection(edit.section)) {
@@ -252,15 +267,20 @@ void IniDocument::Apply(const IniEdit& edit) {
           else if (inSection && KindOf(TextOf(id)) == LineKind::SectionHeader) inSection = false;
           return inSection;
         });
+        return true;
       }
-      break;
+      return false;
     case IniEdit::Kind::DeleteKey:
       if (const Section* found = FindSection(edit.section)) {
         const LineId entry = FirstEntry(*found, edit.key);
-        if (entry != kNoLine) RemoveLines([entry](LineId id) { return id == entry; });
+        if (entry != kNoLine) {
+          RemoveLines([entry](LineId id) { return id == entry; });
+          return true;
+        }
       }
-      break;
+      return false;
   }
+  return false;
 }
 
 IniDocument::LineId IniDocument::InsertLine(LineId after, std::initializer_list<std::string_view> pieces) {
@@ -281,23 +301,26 @@ IniDocument::LineId IniDocument::InsertLine(LineId after, std::initializer_list<
 IniDocument::Section& IniDocument::AddSection(std::string_view name) {
   const LineId headerLine = InsertLine(lastLine_, {"[", name, "]"});
   sectionAt_.emplace(SectionLookupName(name), sections_.size());
-  return sections_.emplace_back(Section{headerLine, headerLine, {}, {}});
+  return sections_.emplace_back(Section{headerLine, headerLine, {}, {}, false});
 }
 
-void IniDocument::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
+bool IniDocument::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
   Section* target = FindSection(section);
   if (target) {
     const LineId entry = FirstEntry(*target, key);
     if (entry != kNoLine) {
-      // Keep the key as the file spells it; only the value changes. The
-      // key is copied by position: appending may move text_.
+      // Keep the key as the file spells it; only the value changes. A line
+      // that already reads "key=value" keeps its bytes and costs no text
+      // (saving a form into the file it was saved to writes every value
+      // again). The key is copied by position: appending may move text_.
       const Line old = lines_[entry];
       const std::size_t keyPart = TextOf(entry).find('=') + 1;
+      if (TextOf(entry).substr(keyPart) == value) return false;
       const auto offset = static_cast<std::uint32_t>(text_.size());
       text_.append(text_, old.offset, keyPart);
       text_ += value;
       lines_[entry] = Line{offset, static_cast<std::uint32_t>(text_.size() - offset), old.end};
-      return;
+      return true;
     }
   } else {
     target = &AddSection(section);
@@ -306,4 +329,5 @@ void IniDocument::WriteValue(std::string_view section, std::string_view key, std
   target->entries.push_back(added);
   target->lastEntry = added;
   target->firstEntryOf.AddFirst(KeyOf(added), added, [this](LineId id) { return KeyOf(id); });
+  return true;
 }

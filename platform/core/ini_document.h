@@ -72,7 +72,7 @@ class IniDocument {
     if (!found) return;
     for (const LineId entry : found->entries) {
       const std::string_view key = KeyOf(entry);
-      visit(key, ValueOf(FirstEntry(*found, key)));
+      visit(key, ValueOf(found->hasRepeatedKeys ? FirstEntry(*found, key) : entry));
     }
   }
   // Each section name once, in file order, sections without entries included.
@@ -86,8 +86,9 @@ class IniDocument {
   // EraseSection removes the section's header and every line up to the next
   // section; DeleteKey removes the key's first entry line. Both rebuild the
   // whole document (they are rare), as a repeated section or key may come to
-  // light.
-  void Apply(const IniEdit& edit);
+  // light. Returns false when the edit left every byte as it was (the value
+  // was there already, the section or key was absent).
+  bool Apply(const IniEdit& edit);
 
  private:
   using LineId = std::uint32_t;
@@ -109,6 +110,7 @@ class IniDocument {
     LineId lastEntry;             // the header while the section has none
     std::vector<LineId> entries;  // every entry line, in file order
     IniKeyIndex firstEntryOf;
+    bool hasRepeatedKeys;  // some key has a second entry (rare)
   };
 
   // Calls visit(id) for each line in file order.
@@ -129,7 +131,7 @@ class IniDocument {
   Section* FindSection(std::string_view name);
   Section& AddSection(std::string_view name);
   LineId FirstEntry(const Section& section, std::string_view key) const;
-  void WriteValue(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteValue(std::string_view section, std::string_view key, std::string_view value);
   // Adds a line ended by CR LF after the given line (kNoLine: into an empty
   // document), giving a last line without a line end one first.
   LineId InsertLine(LineId after, std::initializer_list<std::string_view> pieces);

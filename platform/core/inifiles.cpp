@@ -9,6 +9,11 @@
 TIniFile::TIniFile(std::string fileName)
     : fileName_(std::move(fileName)), uncaughtAtConstruction_(std::uncaught_exceptions()) {}
 
+TIniFile::TIniFile(std::string fileName, std::shared_ptr<const IniDocument> loaded)
+    : TIniFile(std::move(fileName)) {
+  shared_ = std::move(loaded);
+}
+
 TIniFile::~TIniFile() noexcept(false) {
   // An exception passing through means the operation that wrote has failed
   // already. Raising a second one would end the program, so the writes are
@@ -18,7 +23,16 @@ TIniFile::~TIniFile() noexcept(false) {
 }
 
 const IniDocument& TIniFile::Document() const {
-  if (!document_) document_.emplace(ReadFileContent(fileName_).value_or(""));
+  if (document_) return *document_;
+  if (shared_) return *shared_;
+  document_.emplace(ReadFileContent(fileName_).value_or(""));
+  return *document_;
+}
+
+IniDocument& TIniFile::EditableDocument() {
+  if (!document_ && shared_) document_.emplace(*shared_);  // others may still read the shared one
+  shared_.reset();
+  Document();
   return *document_;
 }
 
@@ -69,10 +83,13 @@ void TIniFile::ReadSections(TStrings& names) const {
 }
 
 void TIniFile::Edit(const IniEdit& edit) {
-  Document();  // the edit applies to the file as loaded
+  IniDocument& document = EditableDocument();  // the edit applies to the file as loaded
   // These rebuild the document, which then forgets what it was loaded from.
-  if (edit.kind != IniEdit::Kind::WriteValue && !knownContent_) knownContent_.emplace(document_->LoadedBytes());
-  document_->Apply(edit);
+  if (edit.kind != IniEdit::Kind::WriteValue && !knownContent_) knownContent_.emplace(document.LoadedBytes());
+  // An edit that changes nothing is not kept: it has nothing to save, and
+  // replayed onto a file another program changed meanwhile it would undo
+  // that program's change rather than make one of ours.
+  if (!document.Apply(edit)) return;
   pending_.push_back({edit.kind, static_cast<std::uint32_t>(edit.section.size()),
                       static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())});
   pendingText_.append(edit.section).append(edit.key).append(edit.value);

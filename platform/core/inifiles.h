@@ -8,7 +8,10 @@
 // Saving locks the file, reads it as it is now, replays this object's writes
 // in their order onto it and replaces the file in one step (see
 // file_content.h). Two programs saving into one file at once thus lose no
-// entry, and a failed save leaves the old file exactly as it was.
+// entry, and a failed save leaves the old file exactly as it was. A write
+// that changes nothing (the value is there already, the key or section to
+// remove is absent) is no write: it is not replayed, and when every write
+// was such, the file is not touched at all.
 //
 // How lines are read is told in ini_document.h. Writing changes only the line
 // it replaces or adds; every other line keeps its bytes, comments, blank lines
@@ -27,6 +30,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -40,6 +44,9 @@
 class TIniFile {
  public:
   explicit TIniFile(std::string fileName);
+  // Reads from a document already loaded from the file (an IniFileCache's)
+  // instead of loading it; the first write works on a copy of it.
+  TIniFile(std::string fileName, std::shared_ptr<const IniDocument> loaded);
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
   // Saves pending writes and raises EIniFileException when that fails. While
@@ -87,12 +94,14 @@ class TIniFile {
 
  private:
   const IniDocument& Document() const;
+  IniDocument& EditableDocument();
   void Edit(const IniEdit& edit);
   // What the file held when the document was loaded or last saved.
   std::string_view LastKnownContent() const;
 
   std::string fileName_;
   mutable std::optional<IniDocument> document_;  // loaded on first use
+  std::shared_ptr<const IniDocument> shared_;     // read until the first write
   // The last known content when the document no longer holds it (after a
   // save, or an edit that rebuilds the document); a reader keeps no copy.
   std::optional<std::string> knownContent_;

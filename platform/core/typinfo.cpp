@@ -114,8 +114,22 @@ auto FindIn(const Map& map, std::string_view name) -> typename Map::mapped_type 
 }  // namespace
 
 const TPropInfo* TClassInfo::FindProp(std::string_view name) const {
+  // A language switch asks for the same property of the same class
+  // thousands of times in a row ("Caption" of each label): the last answer
+  // is kept, for the name exactly as it was asked.
+  struct LastLookup {
+    const TClassInfo* cls = nullptr;
+    std::string name;
+    const TPropInfo* prop = nullptr;
+  };
+  thread_local LastLookup last;
+  if (last.cls == this && last.name == name) return last.prop;
   BuildIndex();
-  return FindIn(propIndex_, name);
+  const TPropInfo* prop = FindIn(propIndex_, name);
+  last.cls = this;
+  last.name.assign(name);
+  last.prop = prop;
+  return prop;
 }
 
 const TMethodEntry* TClassInfo::FindMethod(std::string_view name) const {

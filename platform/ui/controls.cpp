@@ -99,6 +99,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::ApplyBounds() {
   if (!widget_) return;
+  if (widget_->geometry() != bounds_) {
+    for (TWinControl* p = parent_; p; p = p->parent_) p->HoldDrawing();
+  }
   applyingBounds_ = true;
   widget_->setGeometry(bounds_);
   applyingBounds_ = false;
@@ -250,16 +253,21 @@ void TWinControl::InsertControl(TControl* control) {
     control->ApplyBounds();
     control->ApplyVisible();
   }
-  Realign();
+  // A control placed by its own bounds moves no other one: adding many
+  // such controls stays linear.
+  if (control->Align() != alNone) Realign();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+  // Searched from the end: controls leave last first when their owner goes.
+  if (const auto at = std::find(controls_.rbegin(), controls_.rend(), control); at != controls_.rend()) {
+    controls_.erase(std::next(at).base());
+  }
   if (QWidget* w = control->Widget()) {
     w->hide();
     w->setParent(nullptr);
   }
-  Realign();
+  if (control->Align() != alNone) Realign();
 }
 
 QRect TWinControl::ClientRect() const {
@@ -274,12 +282,18 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 
 void TWinControl::BoundsChangedByWidget() { Realign(); }
 
-void TWinControl::LockDrawing() {
-  if (drawingLocks_++ == 0 && Widget()) Widget()->setUpdatesEnabled(false);
-}
+void TWinControl::LockDrawing() { ++drawingLocks_; }
 
 void TWinControl::UnlockDrawing() {
-  if (drawingLocks_ > 0 && --drawingLocks_ == 0 && Widget()) Widget()->setUpdatesEnabled(true);
+  if (drawingLocks_ == 0 || --drawingLocks_ > 0) return;
+  if (drawingHeld_ && Widget()) Widget()->setUpdatesEnabled(true);
+  drawingHeld_ = false;
+}
+
+void TWinControl::HoldDrawing() {
+  if (drawingLocks_ == 0 || drawingHeld_ || !Widget()) return;
+  drawingHeld_ = true;
+  Widget()->setUpdatesEnabled(false);
 }
 
 void TWinControl::ApplyFont() {

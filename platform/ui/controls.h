@@ -165,10 +165,13 @@ class TWinControl : public TControl {
   void Realign();
   void Loaded() override;
 
-  // Holds back the repaints of this control and everything in it until the
-  // matching UnlockDrawing, which repaints it once. Calls may nest. Changing
-  // many controls at once (a language switch) then costs one repaint rather
-  // than one dirty rectangle per control, which Qt merges one by one.
+  // Marks a change of many controls at once (a language switch), up to the
+  // matching UnlockDrawing; calls may nest. Once a control inside moves or
+  // resizes meanwhile, the repaints of this control and everything in it are
+  // held back until the unlock, which repaints it once: Qt would otherwise
+  // merge the dirty rectangles of every moved control one by one. Changes
+  // that keep every control in place (new texts of fixed-size controls) hold
+  // nothing back, since holding and releasing costs a pass over every child.
   void LockDrawing();
   void UnlockDrawing();
 
@@ -190,4 +193,6 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;
   bool realigning_ = false;
   int drawingLocks_ = 0;
+  bool drawingHeld_ = false;  // repaints held back since a control moved
+  void HoldDrawing();         // while locked, from a control about to move
 };

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "files.h"
+#include "ini_file_cache.h"
 #include "stringlist.h"
 #include "sysutils.h"
 
@@ -135,6 +137,9 @@ TEST_F(IniFileTest, ReadingRulesForLines) {
       {"line without '='", "[S]\r\nk\r\nk v\r\n", "<default>"},
       {"LF line ends", "[S]\nk=v\n", "v"},
       {"lone CR line ends", "[S]\rk=v\r", "v"},
+      {"CR lines before an LF", "[T]\rx=1\r[S]\rk=v\n", "v"},
+      {"every line end in one file", "[T]\r\nx=1\n[S]\rj=2\r\nk=v\ry=3\n", "v"},
+      {"a CR ends the value before its LF", "[S]\nk=v\rw\n", "v"},
       {"no final line break", "[S]\r\nk=v", "v"},
       {"byte order mark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "v"},
       {"entry of another section", "[S]\r\n[T]\r\nk=v\r\n", "<default>"},
@@ -485,3 +490,69 @@ TEST_F(IniFileTest, TwoProcessesSavingAtOnceLoseNoEntry) {
 }
 
 }  // namespace
+
+// A reader that keeps a file parsed must never serve it once the file has
+// changed: in place with the same size, or replaced by a save.
+TEST_F(IniFileTest, CacheServesAFileOnlyWhileItIsUnchanged) {
+  const std::string path = FileWith("[S]\r\nk=old\r\n");
+  IniFileCache cache;
+  // Just written: a second change within the same clock tick could keep
+  // its stamp, so it is read anew every time.
+  EXPECT_NE(cache.Document(path), cache.Document(path));
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  const auto kept = cache.Document(path);
+  EXPECT_EQ(cache.Document(path), kept) << "a settled file is parsed once";
+
+  {  // the same bytes count, the same inode
+    std::fstream inPlace(path, std::ios::in | std::ios::out | std::ios::binary);
+    inPlace.seekp(7);
+    inPlace << "new";
+  }
+  const auto edited = cache.Document(path);
+  EXPECT_NE(edited, kept);
+  EXPECT_EQ(edited->Value("S", "k"), "new");
+
+  {  // a writer given the shared document edits a copy of it
+    TIniFile ini(path, edited);
+    EXPECT_EQ(ini.ReadString("S", "k", ""), "new");
+    ini.WriteString("S", "k", "saved");
+  }
+  EXPECT_EQ(edited->Value("S", "k"), "new");
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=saved\r\n");
+  EXPECT_EQ(cache.Document(path)->Value("S", "k"), "saved");
+
+  fs::remove(path);
+  EXPECT_FALSE(cache.Document(path)->HasEntries("S"));
+}
+
+// A write of the value the file holds already changes nothing: it neither
+// undoes what another program saved meanwhile nor touches the file.
+TEST_F(IniFileTest, AWriteThatChangesNothingIsNoWrite) {
+  const std::string path = FileWith("[S]\r\nk=v\r\n");
+  {
+    TIniFile ours(path);
+    ASSERT_EQ(ours.ReadString("S", "k", ""), "v");
+    {
+      TIniFile theirs(path);
+      theirs.WriteString("S", "k", "theirs");
+    }
+    ours.WriteString("S", "k", "v");  // what ours loaded: no change of ours
+    ours.WriteString("S", "added", "1");
+    ours.DeleteKey("S", "absent");
+  }
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
+
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_NO_THROW({
+    TIniFile same(path);
+    same.WriteString("S", "k", "theirs");
+    same.EraseSection("Absent");
+  }) << "nothing to save, so a read-only file is no error";
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was not replaced";
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
+}
