@@ -120,14 +120,28 @@ void BM_SaveFormNewFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFormNewFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// Saving again into the file the last save wrote: every entry is replaced in
-// place, and only the walk's writer writes.
+// Saving again into the file the last save wrote. With changed:1 every
+// caption differs from the one saved (changed between iterations, untimed):
+// every entry is replaced in place, and only the walk's writer writes. With
+// changed:0 the form is as saved: no value changes, and nothing is written.
 void BM_SaveFormExistingFile(benchmark::State& state) {
   GeneratorFixture fixture(static_cast<int>(state.range(0)));
   fixture.gen->SaveFormLanguage(fixture.form, fixture.file);
   FileWriteCounter counter(fixture.folder, "saved.lg");
+  const bool change = state.range(1) != 0;
   int writes = 0;
+  int round = 0;
   for (auto _ : state) {
+    if (change) {
+      state.PauseTiming();
+      const std::string suffix = (++round % 2) ? " again" : "";
+      for (int i = 0; i < fixture.form->ComponentCount(); ++i) {
+        if (auto* holder = dynamic_cast<TTextHolder*>(fixture.form->Components(i))) {
+          holder->caption = "Text number " + std::to_string(i) + suffix;
+        }
+      }
+      state.ResumeTiming();
+    }
     fixture.gen->SaveFormLanguage(fixture.form, fixture.file);
     state.PauseTiming();
     writes += counter.Take();
@@ -137,7 +151,10 @@ void BM_SaveFormExistingFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SaveFormExistingFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveFormExistingFile)
+    ->ArgNames({"", "changed"})
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

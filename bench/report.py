@@ -130,7 +130,8 @@ def main():
     p("|---|---|---|---|---|---|")
     rows = [
         ("SaveFormLanguage, new file", gen, "BM_SaveFormNewFile"),
-        ("SaveFormLanguage, existing file", gen, "BM_SaveFormExistingFile"),
+        ("SaveFormLanguage, existing file, every caption changed", gen, "BM_SaveFormExistingFile/{n}/changed:1"),
+        ("SaveFormLanguage, existing file, nothing changed", gen, "BM_SaveFormExistingFile/{n}/changed:0"),
         ("INI write N keys + save", ini, "BM_WriteNewFile"),
         ("INI load + read N keys", ini, "BM_ReadKeys"),
         ("INI load + ReadSectionValues", ini, "BM_ReadSectionValues"),

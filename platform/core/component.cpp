@@ -52,12 +52,12 @@ void TComponent::ValidateRename(TComponent* component, const std::string& newNam
 }
 
 void TComponent::Index(TComponent* component) {
-  if (!component->name_.empty()) byName_[LowerCase(component->name_)] = component;
+  if (!component->name_.empty()) byName_[component->name_] = component;
 }
 
 void TComponent::Unindex(TComponent* component) {
   if (component->name_.empty()) return;
-  auto it = byName_.find(LowerCase(component->name_));
+  auto it = byName_.find(component->name_);
   if (it != byName_.end() && it->second == component) byName_.erase(it);
 }
 
@@ -77,7 +77,7 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  auto it = byName_.find(LowerCase(name));
+  auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "object.h"
+#include "sysutils.h"
 
 enum TComponentStateFlag : unsigned {
   csLoading = 1u << 0,     // a stored definition is being applied
@@ -85,7 +86,7 @@ class TComponent : public TPersistent {
   TComponent* owner_ = nullptr;
   std::string name_;
   std::vector<TComponent*> components_;
-  std::unordered_map<std::string, TComponent*> byName_;  // lower-case name
+  std::unordered_map<std::string, TComponent*, TextHash, TextEqual> byName_;  // A-Z case ignored
   TComponentState state_ = 0;
   std::int64_t tag_ = 0;
   std::vector<TComponent*> freeNotifies_;

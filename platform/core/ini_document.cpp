@@ -1,23 +1,32 @@
 #include "ini_document.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "sysutils.h"
 
 namespace {
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Line ends point at these, whatever text they came from.
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
 constexpr std::string_view kCr = "\r";
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Plain loops here and below: the library's find_first_not_of and
+// find_first_of call memchr on the set for every byte, which dominates
+// reading a file of short lines.
+std::size_t FirstNonBlank(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && IsBlank(s[i])) ++i;
+  return i < s.size() ? i : std::string_view::npos;
+}
+
 std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(kBlanks);
-  return s.substr(first, last - first + 1);
+  std::size_t first = 0, last = s.size();
+  while (first < last && IsBlank(s[first])) ++first;
+  while (last > first && IsBlank(s[last - 1])) --last;
+  return s.substr(first, last - first);
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -27,8 +36,7 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-// Where the next CR or LF is, from; npos when none. A plain loop: the
-// library's find_first_of calls memchr on the set for every byte.
+// Where the next CR or LF is, from; npos when none.
 std::size_t FindLineBreak(std::string_view text, std::size_t from = 0) {
   for (std::size_t i = from; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') return i;
@@ -58,7 +66,7 @@ std::string SectionLookupName(std::string_view name) {
 enum class LineKind { Other, Comment, SectionHeader, Entry };
 
 LineKind KindOf(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
+  const auto first = FirstNonBlank(text);
   if (first == std::string_view::npos) return LineKind::Other;
   if (text[first] == ';') return LineKind::Comment;
   if (text[first] == '[') return LineKind::SectionHeader;
@@ -104,24 +112,8 @@ IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), l
   const auto lineAt = [](std::size_t offset, std::size_t length, std::string_view end) {
     return Line{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), EndOf(end)};
   };
-  // Line breaks are found with memchr, which scans many bytes per step: the
-  // next LF is looked for once and kept until a line passes it, and a CR
-  // only up to that LF, so a file of any line ends is read in one pass.
-  const char* const base = bytes.data();
-  const auto find = [base](char c, std::size_t from, std::size_t to) {
-    const void* at = std::memchr(base + from, c, to - from);
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : std::string_view::npos;
-  };
-  constexpr std::size_t npos = std::string_view::npos;
-  std::size_t nextLf = npos;
-  bool lfSearched = false;  // nextLf holds the next LF at or after start
   while (start < bytes.size()) {
-    if (!lfSearched || (nextLf != npos && nextLf < start)) {
-      nextLf = find('\n', start, bytes.size());
-      lfSearched = true;
-    }
-    const std::size_t cr = find('\r', start, nextLf == npos ? bytes.size() : nextLf);
-    const std::size_t brk = cr != npos ? cr : nextLf;
+    const auto brk = FindLineBreak(bytes, start);
     if (brk == std::string_view::npos) {
       lines_.push_back(lineAt(start, bytes.size() - start, {}));
       break;
@@ -168,7 +160,6 @@ IniDocument::LineEnd IniDocument::EndOf(std::string_view text) {
 }
 
 void IniDocument::BuildIndex() {
-  const auto keyOf = [this](LineId id) { return KeyOf(id); };
   // Entries count only under the first header of a name; lines under a
   // repeated header, like those before the first, belong to no section.
   Section* current = nullptr;
@@ -184,7 +175,7 @@ void IniDocument::BuildIndex() {
         if (current) {
           current->entries.push_back(id);
           current->lastEntry = id;
-          if (!current->firstEntryOf.AddFirst(KeyOf(id), id, keyOf)) current->hasRepeatedKeys = true;
+          if (!AddToIndex(*current)) current->hasRepeatedKeys = true;
         }
         break;
       case LineKind::Comment:
@@ -216,15 +207,33 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) {
   return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
-IniDocument::LineId IniDocument::FirstEntry(const Section& section, std::string_view key) const {
+IniDocument::LineId IniDocument::FirstEntry(const Section& section, std::string_view key, Cursor* cursor) const {
   std::string storage;
-  return section.firstEntryOf.Find(LookupForm(key, storage), [this](LineId id) { return KeyOf(id); });
+  const std::string_view wanted = LookupForm(key, storage);
+  const auto sectionIndex = static_cast<std::uint32_t>(&section - sections_.data());
+  // Keys are mostly asked for in file order (a form's texts are saved in the
+  // order they were first written): the entry after the last one found is
+  // tried first, which keeps a large file's lookups from jumping through
+  // memory. Without repeated keys, any entry of a key is its first.
+  if (cursor && cursor->section == sectionIndex && !section.hasRepeatedKeys &&
+      cursor->position + 1 < section.entries.size()) {
+    const std::uint32_t next = cursor->position + 1;
+    if (SameText(KeyOf(section.entries[next]), wanted)) {
+      cursor->position = next;
+      return section.entries[next];
+    }
+  }
+  const std::uint32_t position =
+      section.firstEntryOf.Find(wanted, [&](std::uint32_t at) { return KeyOf(section.entries[at]); });
+  if (position == IniKeyIndex::kNoLine) return kNoLine;
+  if (cursor) *cursor = Cursor{sectionIndex, position};
+  return section.entries[position];
 }
 
-std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
+std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key, Cursor* cursor) const {
   const Section* found = FindSection(section);
   if (!found) return std::nullopt;
-  const LineId entry = FirstEntry(*found, key);
+  const LineId entry = FirstEntry(*found, key, cursor);
   if (entry == kNoLine) return std::nullopt;
   return std::string(EntryValueOf(TextOf(entry)));
 }
@@ -307,7 +316,7 @@ IniDocument::Section& IniDocument::AddSection(std::string_view name) {
 bool IniDocument::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
   Section* target = FindSection(section);
   if (target) {
-    const LineId entry = FirstEntry(*target, key);
+    const LineId entry = FirstEntry(*target, key, &writeCursor_);
     if (entry != kNoLine) {
       // Keep the key as the file spells it; only the value changes. A line
       // that already reads "key=value" keeps its bytes and costs no text
@@ -328,6 +337,12 @@ bool IniDocument::WriteValue(std::string_view section, std::string_view key, std
   const LineId added = InsertLine(target->lastEntry, {key, "=", value});
   target->entries.push_back(added);
   target->lastEntry = added;
-  target->firstEntryOf.AddFirst(KeyOf(added), added, [this](LineId id) { return KeyOf(id); });
+  AddToIndex(*target);
   return true;
+}
+
+bool IniDocument::AddToIndex(Section& section) const {
+  const auto position = static_cast<std::uint32_t>(section.entries.size() - 1);
+  return section.firstEntryOf.AddFirst(KeyOf(section.entries[position]), position,
+                                       [&](std::uint32_t at) { return KeyOf(section.entries[at]); });
 }

@@ -59,8 +59,16 @@ class IniDocument {
   // that rebuilds the document starts them anew).
   std::string_view LoadedBytes() const { return std::string_view(text_).substr(0, loadedSize_); }
 
+  // Where a reader found its last key: keys asked for in file order are then
+  // found without a hash lookup. Only a hint: a cursor from before a change,
+  // or from another document, still gives right answers.
+  struct Cursor {
+    std::uint32_t section = UINT32_MAX;   // its place among the sections
+    std::uint32_t position = UINT32_MAX;  // the entry's place in the section
+  };
+
   // The value of the key's first entry in the section, or nothing.
-  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+  std::optional<std::string> Value(std::string_view section, std::string_view key, Cursor* cursor = nullptr) const;
   bool HasEntries(std::string_view section) const;
   // Calls visit(key, value) once per entry line of the section, in file
   // order; the value is that of the key's first entry, as Value gives it.
@@ -109,7 +117,7 @@ class IniDocument {
     LineId header;
     LineId lastEntry;             // the header while the section has none
     std::vector<LineId> entries;  // every entry line, in file order
-    IniKeyIndex firstEntryOf;
+    IniKeyIndex firstEntryOf;  // key -> place in entries of its first entry
     bool hasRepeatedKeys;  // some key has a second entry (rare)
   };
 
@@ -130,7 +138,9 @@ class IniDocument {
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   Section& AddSection(std::string_view name);
-  LineId FirstEntry(const Section& section, std::string_view key) const;
+  LineId FirstEntry(const Section& section, std::string_view key, Cursor* cursor = nullptr) const;
+  // Indexes the section's last entry; false when its key has an entry already.
+  bool AddToIndex(Section& section) const;
   bool WriteValue(std::string_view section, std::string_view key, std::string_view value);
   // Adds a line ended by CR LF after the given line (kNoLine: into an empty
   // document), giving a last line without a line end one first.
@@ -154,4 +164,5 @@ class IniDocument {
   LineId lastLine_ = kNoLine;
   std::vector<Section> sections_;                          // file order
   std::unordered_map<std::string, std::size_t> sectionAt_;  // lower-cased name
+  Cursor writeCursor_;  // where the last write found its key
 };

@@ -1,11 +1,12 @@
-// The index of one INI section: the line of the first entry of each key,
-// found without regard to the case of A-Z.
+// The index of one INI section: the first entry of each key (a number the
+// caller gives it, such as the entry's place in the section), found without
+// regard to the case of A-Z.
 //
-// Open addressing over 8-byte (hash, line) pairs in one array, so a lookup
-// touches one slot and then the line it names; node-based maps chase several
+// Open addressing over 8-byte (hash, entry) pairs in one array, so a lookup
+// touches one slot and then the entry it names; node-based maps chase several
 // pointers per lookup, which dominates once a file outgrows the processor's
-// caches. Keys are not stored: a hash match is confirmed against the line's
-// own key, which the caller reads out of the line for the index.
+// caches. Keys are not stored: a hash match is confirmed against the entry's
+// own key, which the caller reads out of the file for the index.
 #pragma once
 
 #include <cstdint>

@@ -42,7 +42,7 @@ std::string_view TIniFile::LastKnownContent() const {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
-  std::optional<std::string> value = Document().Value(section, key);
+  std::optional<std::string> value = Document().Value(section, key, &readCursor_);
   return value ? std::move(*value) : defaultValue;
 }
 

@@ -115,5 +115,6 @@ class TIniFile {
   };
   std::vector<PendingEdit> pending_;
   std::string pendingText_;
+  mutable IniDocument::Cursor readCursor_;  // see IniDocument::Value
   int uncaughtAtConstruction_;
 };

@@ -39,3 +39,22 @@ std::string ReplaceFirstText(std::string_view s, std::string_view pattern,
 // True when s is an identifier: a letter or '_' followed by letters, digits
 // or '_' (ASCII only).
 bool IsValidIdent(std::string_view s);
+
+// Hashing and equality of names without regard to the case of A-Z, for
+// unordered containers looked up by std::string_view without building a
+// lower-cased copy of the name.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char c : text) {
+      const unsigned char byte = (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+      hash = (hash ^ byte) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
+  }
+};
+struct TextEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return SameText(a, b); }
+};

@@ -17,19 +17,41 @@ std::string WidgetText(const W* widget) {
 // True when shown (UTF-16) holds the same text as utf8, compared without
 // converting either.
 inline bool ShowsText(const QString& shown, const std::string& utf8) {
-  // Plain ASCII compares unit by unit; Qt's general comparison is several
-  // times slower, and a language switch compares every text it applies.
-  const QChar* units = shown.constData();
-  const qsizetype count = shown.size();
-  qsizetype i = 0;
-  for (; i < count && i < static_cast<qsizetype>(utf8.size()); ++i) {
-    const auto byte = static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]);
-    if (byte >= 0x80) break;  // the rest needs decoding
-    if (units[i].unicode() != byte) return false;
+  // Characters of up to three UTF-8 bytes (every one a language file
+  // usually holds) are decoded and compared here, unit by unit: Qt's
+  // general comparison is several times slower, and a language switch
+  // compares every text it applies. Anything else (four-byte characters,
+  // bytes that are no UTF-8) is left to Qt from there on.
+  const char16_t* units = reinterpret_cast<const char16_t*>(shown.utf16());
+  const auto count = static_cast<std::size_t>(shown.size());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t size = utf8.size();
+  const auto continuation = [&](std::size_t at) { return at < size && (bytes[at] & 0xC0) == 0x80; };
+  std::size_t i = 0, j = 0;
+  while (i < count && j < size) {
+    const unsigned lead = bytes[j];
+    unsigned codePoint = 0;
+    std::size_t length = 0;
+    if (lead < 0x80) {
+      codePoint = lead;
+      length = 1;
+    } else if (lead >= 0xC2 && lead < 0xE0 && continuation(j + 1)) {
+      codePoint = ((lead & 0x1Fu) << 6) | (bytes[j + 1] & 0x3Fu);
+      length = 2;
+    } else if (lead >= 0xE0 && lead < 0xF0 && continuation(j + 1) && continuation(j + 2)) {
+      codePoint = ((lead & 0x0Fu) << 12) | ((bytes[j + 1] & 0x3Fu) << 6) | (bytes[j + 2] & 0x3Fu);
+      length = 3;
+      if (codePoint < 0x800 || (codePoint >= 0xD800 && codePoint < 0xE000)) break;  // not valid UTF-8
+    } else {
+      break;
+    }
+    if (units[i] != codePoint) return false;
+    ++i;
+    j += length;
   }
-  if (i == count && i == static_cast<qsizetype>(utf8.size())) return true;
-  return QAnyStringView::equal(QStringView(units + i, count - i),
-                               QUtf8StringView(utf8.data() + i, static_cast<qsizetype>(utf8.size()) - i));
+  if (i == count && j == size) return true;
+  return QAnyStringView::equal(QStringView(units + i, static_cast<qsizetype>(count - i)),
+                               QUtf8StringView(utf8.data() + j, static_cast<qsizetype>(size - j)));
 }
 
 template <class W>

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <tuple>
 #include <set>
 #include <sstream>
 #include <string>
@@ -555,4 +556,24 @@ TEST_F(IniFileTest, AWriteThatChangesNothingIsNoWrite) {
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino) << "the file was not replaced";
   EXPECT_EQ(ReadBytes(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
+}
+
+// Reads in file order take a shortcut from the last key found; any order,
+// other sections, repeated keys and a document rebuilt by a removal must
+// still give each key's first entry.
+TEST_F(IniFileTest, ReadsInAnyOrderAcrossChangesGiveTheFirstEntry) {
+  TIniFile ini(FileWith("[S]\r\na=1\r\nb=2\r\nc=3\r\n[T]\r\na=t1\r\nb=t2\r\n[U]\r\nk=first\r\nx=9\r\nK=second\r\n"));
+  const std::vector<std::tuple<const char*, const char*, const char*>> reads = {
+      {"S", "a", "1"},  {"S", "b", "2"},  {"S", "c", "3"},      {"T", "a", "t1"}, {"S", "b", "2"},
+      {"T", "b", "t2"}, {"S", "a", "1"},  {"U", "x", "9"},      {"U", "k", "first"},
+      {"S", "c", "3"},  {"S", "d", "-"},  {"T", "c", "-"},
+  };
+  for (const auto& [section, key, expected] : reads) {
+    EXPECT_EQ(ini.ReadString(section, key, "-"), expected) << section << "/" << key;
+  }
+  ini.DeleteKey("S", "b");   // rebuilds the document
+  ini.WriteString("S", "b", "new");  // appended after c
+  for (const auto& [key, expected] : {std::pair{"a", "1"}, {"c", "3"}, {"b", "new"}, {"a", "1"}}) {
+    EXPECT_EQ(ini.ReadString("S", key, "-"), expected) << key;
+  }
 }

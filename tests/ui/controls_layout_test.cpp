@@ -16,6 +16,7 @@
 #include "forms.h"
 #include "registerclasses.h"
 #include "statusbar.h"
+#include "stdctrls.h"
 #include "tabs.h"
 #include "toolbar.h"
 
@@ -258,4 +259,35 @@ TEST(ControlLayoutTest, InnerWidgetsShowTheControlsFont) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->font().family(), QStringLiteral("Courier"));
   }
+}
+
+// While a form is locked, new texts of fixed-size controls hold nothing
+// back; the first control that moves or resizes holds back the repaints of
+// the whole form until the last unlock, which lets them through again.
+TEST(ControlLayoutTest, ALockedFormHoldsRepaintsOnceAControlMoves) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  auto* fixed = new TLabel(&form);
+  fixed->SetParent(&form);
+  fixed->SetAutoSize(false);
+  fixed->SetBounds(0, 0, 50, 15);
+  auto* sized = new TLabel(&form);
+  sized->SetParent(&form);
+  sized->SetBounds(0, 20, 50, 15);
+  form.Show();
+  QWidget* window = form.Widget();
+
+  form.LockDrawing();
+  form.LockDrawing();
+  fixed->SetCaption("A much longer text than before");
+  EXPECT_TRUE(window->updatesEnabled()) << "nothing moved";
+  sized->SetCaption("A much longer text than before");
+  EXPECT_GT(sized->Width(), 50);
+  EXPECT_FALSE(window->updatesEnabled()) << "a label grew";
+  form.UnlockDrawing();
+  EXPECT_FALSE(window->updatesEnabled()) << "one lock is still held";
+  form.UnlockDrawing();
+  EXPECT_TRUE(window->updatesEnabled());
+  form.UnlockDrawing();  // one unlock too many changes nothing
+  EXPECT_TRUE(window->updatesEnabled());
 }

@@ -30,6 +30,7 @@
 #include "registerclasses.h"
 #include "statusbar.h"
 #include "stringlist.h"
+#include "widgettext.h"
 
 namespace {
 // What the widget of a control shows at line or item 1 (or of the text
@@ -256,4 +257,22 @@ TEST_F(ControlTextsTest, StatusPanelsAndColumnsTakeTheirWidths) {
   EXPECT_EQ(tree->columnWidth(0), 120);
   EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("名称"));
   EXPECT_FALSE(tree->isHeaderHidden());
+}
+
+// Whether a widget shows a text already is decided without converting it;
+// the answer must be that of converting it first, for every kind of byte.
+TEST(WidgetTextTest, ShownTextComparesAsItsConversionWould) {
+  const std::vector<std::string> texts = {
+      "",       "Caption",          "Caption!", "Captio",  "caf\xC3\xA9",       "caf\xC3\xA8",
+      "\xE4\xB8\xAD\xE6\x96\x87",   "\xE4\xB8\xAD\xE6\x96\x88",               "\xF0\x9F\x98\x80 smile",
+      "\xF0\x9F\x98\x81 smile",     "bad \xFF byte",    "bad \xC3 cut",       "over\xC0\xAF",
+      "\xED\xA0\x80 lone surrogate", "\xE4\xB8",        "A\xE4\xB8\xAD",      "A\xE4\xB8\xADz",
+  };
+  for (const std::string& shownText : texts) {
+    const QString shown = QString::fromStdString(shownText);
+    for (const std::string& text : texts) {
+      EXPECT_EQ(ShowsText(shown, text), shown == QString::fromStdString(text))
+          << "shown \"" << shownText << "\", text \"" << text << "\"";
+    }
+  }
 }
