@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "files.h"
@@ -175,8 +175,7 @@ bool StampIsSettled(const FileStamp& stamp) {
   constexpr std::int64_t kSettleNs = 2'000'000'000;
   struct timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-  return std::max(stamp.modifiedNs, stamp.changedNs) < nowNs - kSettleNs;
+  return std::max(stamp.modifiedNs, stamp.changedNs) < Nanoseconds(now) - kSettleNs;
 }
 
 bool RewriteFileContent(const std::string& path,
