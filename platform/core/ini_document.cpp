@@ -1,6 +1,7 @@
 #include "ini_document.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "sysutils.h"
 
@@ -108,12 +109,27 @@ IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), l
     hasByteOrderMark_ = true;
     start = kByteOrderMark.size();
   }
-  lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   const auto lineAt = [](std::size_t offset, std::size_t length, std::string_view end) {
     return Line{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), EndOf(end)};
   };
+  // Line breaks are found with memchr, which scans many bytes per step: the
+  // next LF is looked for once and kept until a line passes it, and a CR
+  // only up to that LF, so a file of any line ends is read in one pass.
+  const char* const base = bytes.data();
+  const auto find = [base](char c, std::size_t from, std::size_t to) {
+    const void* at = std::memchr(base + from, c, to - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : std::string_view::npos;
+  };
+  constexpr std::size_t npos = std::string_view::npos;
+  std::size_t nextLf = npos;
+  bool lfSearched = false;  // nextLf holds the next LF at or after start
   while (start < bytes.size()) {
-    const auto brk = FindLineBreak(bytes, start);
+    if (!lfSearched || (nextLf != npos && nextLf < start)) {
+      nextLf = find('\n', start, bytes.size());
+      lfSearched = true;
+    }
+    const std::size_t cr = find('\r', start, nextLf == npos ? bytes.size() : nextLf);
+    const std::size_t brk = cr != npos ? cr : nextLf;
     if (brk == std::string_view::npos) {
       lines_.push_back(lineAt(start, bytes.size() - start, {}));
       break;
