@@ -20,28 +20,11 @@
 #include "MLDesignUtil.h"
 #include "forms.h"
 #include "published.h"
+#include "support/text_holder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A component with a caption and a hint and nothing else, so the figures
-// show the cost of the generator rather than of any widget.
-class TTextHolder : public TComponent {
-  ORVO_CLASS(TTextHolder, TComponent)
- public:
-  using TComponent::TComponent;
-  std::string caption;
-  std::string hint;
-};
-
-const TClassInfo& TTextHolder::StaticClass() {
-  static const TClassInfo info = ClassDef<TTextHolder>("TTextHolder").WithProps({
-      Published::String<TTextHolder>("Caption", &TTextHolder::caption, &TTextHolder::caption),
-      Published::String<TTextHolder>("Hint", &TTextHolder::hint, &TTextHolder::hint),
-  });
-  return info;
-}
 
 // Counts the times a file of the watched folder was replaced or written.
 class FileWriteCounter {

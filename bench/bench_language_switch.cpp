@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QThread>
 #include <QTranslator>
 #include <array>
 #include <filesystem>
@@ -48,9 +47,9 @@
 #include <vector>
 
 #include "MultiLanguages.h"
-#include "file_content.h"
 #include "forms.h"
 #include "stdctrls.h"
+#include "support/settled_file.h"
 
 namespace fs = std::filesystem;
 
@@ -126,9 +125,7 @@ struct SwitchForm {
         shown[language].push_back(QString::fromStdString(TextOf(language, i)));
       }
     }
-    for (const LanguageFiles& written : files) {
-      while (!StampIsSettled(CurrentFileStamp(written.lg).value())) QThread::msleep(100);
-    }
+    for (const LanguageFiles& written : files) WaitUntilSettled(written.lg);
     for (int language = 0; language < kLanguages; ++language) {
       perLanguage[language] = new TMultiLanguages(form);
       perLanguage[language]->SetLanguageFile(files[language].lg);

@@ -26,6 +26,7 @@
 #include "MultiLanguages.h"
 #include "forms.h"
 #include "published.h"
+#include "support/text_holder.h"
 
 namespace fs = std::filesystem;
 
@@ -61,22 +62,6 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
-
-// A component with one text and nothing else: the figures show the language
-// component and the INI layer, not widgets.
-class TTextHolder : public TComponent {
-  ORVO_CLASS(TTextHolder, TComponent)
- public:
-  using TComponent::TComponent;
-  std::string caption;
-};
-
-const TClassInfo& TTextHolder::StaticClass() {
-  static const TClassInfo info = ClassDef<TTextHolder>("TTextHolder").WithProps({
-      Published::String<TTextHolder>("Caption", &TTextHolder::caption, &TTextHolder::caption),
-  });
-  return info;
-}
 
 long long StatusKilobytes(const char* field) {
   std::ifstream status("/proc/self/status");

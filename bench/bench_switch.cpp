@@ -20,24 +20,10 @@
 #include "file_content.h"
 #include "forms.h"
 #include "published.h"
+#include "support/settled_file.h"
+#include "support/text_holder.h"
 
 namespace {
-
-// A component with one text and nothing else, so the figures show the cost
-// of the language component rather than of any widget.
-class TTextHolder : public TComponent {
-  ORVO_CLASS(TTextHolder, TComponent)
- public:
-  using TComponent::TComponent;
-  std::string caption;
-};
-
-const TClassInfo& TTextHolder::StaticClass() {
-  static const TClassInfo info = ClassDef<TTextHolder>("TTextHolder").WithProps({
-      Published::String<TTextHolder>("Caption", &TTextHolder::caption, &TTextHolder::caption),
-  });
-  return info;
-}
 
 struct SwitchFixture {
   explicit SwitchFixture(int n) {
@@ -63,11 +49,6 @@ struct SwitchFixture {
 };
 
 enum FileState { kKept = 0, kChanged = 1 };
-
-// Waits until the file has settled, so that the language component keeps it.
-void WaitUntilSettled(const std::string& file) {
-  while (!StampIsSettled(CurrentFileStamp(file).value())) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
 
 // Runs call once per iteration; with kChanged, touches the file first.
 template <class Call>
