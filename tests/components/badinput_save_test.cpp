@@ -21,6 +21,7 @@
 #include "inifiles.h"
 #include "stringlist.h"
 #include "test_files.h"
+#include "processes_at_once.h"
 
 namespace {
 
@@ -200,36 +201,14 @@ TEST(ConcurrentSaves, TwoProcessesSavingFormsIntoOneFileLoseNothing) {
   std::vector<TForm*> forms;
   for (const std::string& prefix : prefixes) forms.push_back(MakeForm(prefix, kComponents));
 
-  int startSignal[2];
-  ASSERT_EQ(::pipe(startSignal), 0);
-  std::vector<pid_t> children;
-  for (TForm* form : forms) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(startSignal[1]);
-      char byte;
-      (void)!::read(startSignal[0], &byte, 1);  // returns when the parent closes its end
-      int status = 0;
-      try {
-        for (int round = 1; round <= kRounds; ++round) {
-          SetRound(form, round);
-          GeneratorOf(form)->SaveFormLanguage(form, path);
-        }
-      } catch (...) {
-        status = 1;
-      }
-      ::_exit(status);
+  const int failed = FailedProcessesOf(static_cast<int>(forms.size()), [&](int index) {
+    TForm* form = forms[static_cast<std::size_t>(index)];
+    for (int round = 1; round <= kRounds; ++round) {
+      SetRound(form, round);
+      GeneratorOf(form)->SaveFormLanguage(form, path);
     }
-    children.push_back(pid);
-  }
-  ::close(startSignal[0]);
-  ::close(startSignal[1]);
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a saving process failed";
-  }
+  });
+  EXPECT_EQ(failed, 0) << "a saving process failed";
 
   const TIniFile ini(path);
   std::vector<std::string> wrong;

@@ -19,6 +19,7 @@
 
 #include "files.h"
 #include "ini_file_cache.h"
+#include "processes_at_once.h"
 #include "stringlist.h"
 #include "sysutils.h"
 
@@ -434,41 +435,18 @@ TEST_F(IniFileTest, TwoProcessesSavingAtOnceLoseNoEntry) {
   auto keyOf = [](int process, int i) { return "p" + std::to_string(process) + ".k" + std::to_string(i); };
   auto valueOf = [](int process, int i) { return "value " + std::to_string(process * 100000 + i); };
 
-  int startSignal[2];
-  ASSERT_EQ(::pipe(startSignal), 0);
-  std::vector<pid_t> children;
-  for (int process = 0; process < kProcesses; ++process) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(startSignal[1]);
-      char byte;
-      (void)!::read(startSignal[0], &byte, 1);  // returns when the parent closes its end
-      int status = 0;
-      try {
-        // One saves after every write, the other after every seventh, so
-        // both single and batched replays meet a file the other changed.
-        const int saveEvery = process == 0 ? 1 : 7;
-        TIniFile ini(path);
-        for (int i = 0; i < kKeysEach; ++i) {
-          ini.WriteString("Shared", keyOf(process, i), valueOf(process, i));
-          if ((i + 1) % saveEvery == 0) ini.UpdateFile();
-        }
-        ini.UpdateFile();
-      } catch (...) {
-        status = 1;
-      }
-      ::_exit(status);
+  const int failed = FailedProcessesOf(kProcesses, [&](int process) {
+    // One saves after every write, the other after every seventh, so both
+    // single and batched replays meet a file the other changed.
+    const int saveEvery = process == 0 ? 1 : 7;
+    TIniFile ini(path);
+    for (int i = 0; i < kKeysEach; ++i) {
+      ini.WriteString("Shared", keyOf(process, i), valueOf(process, i));
+      if ((i + 1) % saveEvery == 0) ini.UpdateFile();
     }
-    children.push_back(pid);
-  }
-  ::close(startSignal[0]);
-  ::close(startSignal[1]);
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
-  }
+    ini.UpdateFile();
+  });
+  EXPECT_EQ(failed, 0) << "a writer failed";
 
   const TIniFile ini(path);
   std::vector<std::string> missing;
