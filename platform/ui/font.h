@@ -8,6 +8,7 @@
 
 #include <QFont>
 
+#include "charsets.h"
 #include "graphics.h"
 #include "object.h"
 
@@ -17,18 +18,6 @@ using TFontStyles = unsigned;
 constexpr TFontStyles FontStyleBit(TFontStyle style) { return 1u << style; }
 
 extern const TEnumInfo FontStyleEnumInfo;
-
-// Character-set numbers a language file names (0..255).
-inline constexpr int ANSI_CHARSET = 0;
-inline constexpr int DEFAULT_CHARSET = 1;
-inline constexpr int GB2312_CHARSET = 134;
-
-// Every character-set name a font definition may use (DEFAULT_CHARSET...).
-struct TNamedCharset {
-  const char* Name;
-  int Value;
-};
-std::span<const TNamedCharset> CharsetNames();
 
 // The font is kept as a height in pixels at 96 pixels per inch, like the
 // original: a negative height is the character height, a positive one the

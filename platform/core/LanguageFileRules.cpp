@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "font.h"
+#include "charsets.h"
 #include "sysutils.h"
 
 namespace LanguageFile {
