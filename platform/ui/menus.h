@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPoint>
 #include <QPointer>
 
 #include "component.h"
 
-class QAction;
-class QMenu;
 class QWidget;
 class TMenu;
 

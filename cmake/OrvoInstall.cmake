@@ -1,0 +1,91 @@
+# How a library of this project becomes usable from other programs, in one
+# call per library:
+#
+#   orvo_install_library(TARGET orvo_core EXPORT_NAME Core HEADERS ${headers})
+#
+# - MultiLanguages::<EXPORT_NAME> exists in this tree as an ALIAS, so a
+#   program that adds this tree with add_subdirectory() links the same name
+#   as one that uses find_package(MultiLanguages).
+# - The headers are copied (at configure time) into
+#   <build>/include/MultiLanguages/, and that folder's parent is on the
+#   library's include path, so `#include <MultiLanguages/forms.h>` works in
+#   the build tree exactly as it does after installing. The headers include
+#   each other by plain name ("object.h"), which resolves inside that one
+#   flat folder.
+# - With ORVO_INSTALL on, the library joins the export set
+#   MultiLanguagesTargets and its headers go to <prefix>/include/MultiLanguages/.
+#
+# Every header given here is also compiled alone by the test build (see
+# tests/headers/), so a library only lists headers a user may include.
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+set(ORVO_HEADER_FOLDER MultiLanguages)
+set(ORVO_BUILD_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+
+function(orvo_install_library)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;EXPORT_NAME" "HEADERS")
+  if(NOT arg_TARGET OR NOT arg_EXPORT_NAME)
+    message(FATAL_ERROR "orvo_install_library: TARGET and EXPORT_NAME are required")
+  endif()
+  add_library(MultiLanguages::${arg_EXPORT_NAME} ALIAS ${arg_TARGET})
+  set_target_properties(${arg_TARGET} PROPERTIES EXPORT_NAME ${arg_EXPORT_NAME})
+
+  get_target_property(_type ${arg_TARGET} TYPE)
+  set(_scope PUBLIC)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    set(_scope INTERFACE)
+  endif()
+  target_include_directories(${arg_TARGET} ${_scope}
+    $<BUILD_INTERFACE:${ORVO_BUILD_INCLUDE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+
+  set(_sources)
+  foreach(_header IN LISTS arg_HEADERS)
+    get_filename_component(_header ${_header} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(_name ${_header} NAME)
+    # configure_file re-runs when the header changes, so the copy follows it.
+    configure_file(${_header} ${ORVO_BUILD_INCLUDE_DIR}/${ORVO_HEADER_FOLDER}/${_name} COPYONLY)
+    list(APPEND _sources ${_header})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY ORVO_PUBLIC_HEADERS ${_sources})
+  set_property(GLOBAL APPEND PROPERTY ORVO_PUBLIC_LIBRARIES ${arg_TARGET})
+
+  if(ORVO_INSTALL)
+    install(TARGETS ${arg_TARGET} EXPORT MultiLanguagesTargets
+      ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+      LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
+      RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+    install(FILES ${_sources} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${ORVO_HEADER_FOLDER}
+      COMPONENT Development)
+  endif()
+endfunction()
+
+# A command-line program users run: installed into bin/ with ORVO_INSTALL on.
+function(orvo_install_program target)
+  if(ORVO_INSTALL)
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+  endif()
+endfunction()
+
+# The CMake package: MultiLanguagesConfig.cmake, its version file and the
+# exported targets, under <prefix>/lib/cmake/MultiLanguages/. Called once,
+# after every library joined the export set.
+function(orvo_install_package)
+  if(NOT ORVO_INSTALL)
+    return()
+  endif()
+  include(CMakePackageConfigHelpers)
+  set(_dir ${CMAKE_INSTALL_LIBDIR}/cmake/MultiLanguages)
+  configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/MultiLanguagesConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/MultiLanguagesConfig.cmake INSTALL_DESTINATION ${_dir})
+  # 0.x versions: a minor step may change the interface, so 0.2 accepts
+  # only 0.2.x. From 1.0 on this becomes SameMajorVersion.
+  write_basic_package_version_file(${PROJECT_BINARY_DIR}/MultiLanguagesConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
+  install(EXPORT MultiLanguagesTargets NAMESPACE MultiLanguages:: DESTINATION ${_dir}
+    COMPONENT Development)
+  install(FILES ${PROJECT_BINARY_DIR}/MultiLanguagesConfig.cmake
+    ${PROJECT_BINARY_DIR}/MultiLanguagesConfigVersion.cmake DESTINATION ${_dir}
+    COMPONENT Development)
+endfunction()

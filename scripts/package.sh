@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the Debian package build-package/multilanguages_<version>_amd64.deb
+# with CPack: the libraries, headers and CMake package, the tools, the demo
+# with its language files and the launcher multilanguages-demo. Install it
+# with: apt-get install ./build-package/multilanguages_<version>_amd64.deb
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${PACKAGE_BUILD_DIR:-$root/build-package}
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+  -DORVO_BUILD_TESTS=OFF -DORVO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build"
+(cd "$build" && cpack -G DEB)
+ls "$build"/*.deb

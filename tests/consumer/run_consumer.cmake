@@ -1,0 +1,55 @@
+# Builds and runs the consumer project the way an adopter would, in one of
+# two modes (cmake -DMODE=... -P run_consumer.cmake):
+#   installed:  installs BUILD_DIR into WORK_DIR/prefix with cmake --install,
+#               then configures the consumer with find_package from there;
+#   subproject: configures the consumer with the source tree added through
+#               add_subdirectory, GoogleTest and Google Benchmark made
+#               unfindable, so the subproject cannot need them.
+# Inputs: MODE, SOURCE_DIR (checkout), BUILD_DIR (its build), WORK_DIR,
+# GENERATOR, BUILD_TYPE, CXX_COMPILER, LAUNCHER (may be empty).
+cmake_minimum_required(VERSION 3.25)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    string(REPLACE ";" " " command "${ARGN}")
+    message(FATAL_ERROR "failed (${result}): ${command}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR}/prefix ${WORK_DIR}/build)
+set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK_DIR}/build -G ${GENERATOR}
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+if(LAUNCHER)
+  list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
+endif()
+
+if(MODE STREQUAL "installed")
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
+  # The installed package stands alone: it names no folder of the checkout
+  # or of its build.
+  file(GLOB_RECURSE package_files ${WORK_DIR}/prefix/*.cmake)
+  foreach(package_file IN LISTS package_files)
+    file(READ ${package_file} text)
+    foreach(tree IN ITEMS ${SOURCE_DIR} ${BUILD_DIR})
+      string(FIND "${text}" "${tree}/" at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "${package_file} names ${tree}")
+      endif()
+    endforeach()
+  endforeach()
+  run(${configure} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
+elseif(MODE STREQUAL "subproject")
+  run(${configure} -DMULTILANGUAGES_SOURCE_DIR=${SOURCE_DIR}
+      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+  # The subproject rule: nothing but the libraries was configured.
+  file(STRINGS ${WORK_DIR}/build/CMakeCache.txt options REGEX "^ORVO_BUILD_[A-Z]+:BOOL=ON$")
+  if(options)
+    message(FATAL_ERROR "built as a subproject, these are on: ${options}")
+  endif()
+else()
+  message(FATAL_ERROR "MODE must be installed or subproject, not '${MODE}'")
+endif()
+
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+run(${WORK_DIR}/build/consumer)
