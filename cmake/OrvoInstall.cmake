@@ -29,7 +29,9 @@ function(orvo_install_library)
     message(FATAL_ERROR "orvo_install_library: TARGET and EXPORT_NAME are required")
   endif()
   add_library(MultiLanguages::${arg_EXPORT_NAME} ALIAS ${arg_TARGET})
-  set_target_properties(${arg_TARGET} PROPERTIES EXPORT_NAME ${arg_EXPORT_NAME})
+  # Installed as libMultiLanguages<EXPORT_NAME>.a, a name no other library uses.
+  set_target_properties(${arg_TARGET} PROPERTIES EXPORT_NAME ${arg_EXPORT_NAME}
+    OUTPUT_NAME MultiLanguages${arg_EXPORT_NAME})
 
   get_target_property(_type ${arg_TARGET} TYPE)
   set(_scope PUBLIC)

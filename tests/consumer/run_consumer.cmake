@@ -17,8 +17,11 @@ function(run)
   endif()
 endfunction()
 
-file(REMOVE_RECURSE ${WORK_DIR}/prefix ${WORK_DIR}/build)
-set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK_DIR}/build -G ${GENERATOR}
+# The consumer is built in WORK_DIR itself, which tests/CMakeLists.txt puts
+# beside BUILD_DIR: the compiler then sees the same relative paths as in
+# BUILD_DIR, and ccache (base_dir set) reuses the objects built there.
+file(REMOVE_RECURSE ${WORK_DIR})
+set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK_DIR} -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
 if(LAUNCHER)
   list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
@@ -43,7 +46,7 @@ elseif(MODE STREQUAL "subproject")
   run(${configure} -DMULTILANGUAGES_SOURCE_DIR=${SOURCE_DIR}
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
   # The subproject rule: nothing but the libraries was configured.
-  file(STRINGS ${WORK_DIR}/build/CMakeCache.txt options REGEX "^ORVO_BUILD_[A-Z]+:BOOL=ON$")
+  file(STRINGS ${WORK_DIR}/CMakeCache.txt options REGEX "^ORVO_BUILD_[A-Z]+:BOOL=ON$")
   if(options)
     message(FATAL_ERROR "built as a subproject, these are on: ${options}")
   endif()
@@ -51,5 +54,5 @@ else()
   message(FATAL_ERROR "MODE must be installed or subproject, not '${MODE}'")
 endif()
 
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run(${WORK_DIR}/build/consumer)
+run(${CMAKE_COMMAND} --build ${WORK_DIR})
+run(${WORK_DIR}/consumer)
