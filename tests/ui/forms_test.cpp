@@ -1,0 +1,85 @@
+// The frame of a form: its menu bar, which must keep every entry in sight
+// whatever the form's font, and what assistive technology sees of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "forms.h"
+#include "menus.h"
+
+namespace {
+// A form sized by its client area with the demonstration's top-level menus,
+// each with an entry, as a stored definition builds it.
+struct MenuForm : ::testing::Test {
+  TForm form{nullptr};
+  TMainMenu* menu = new TMainMenu(&form);
+
+  void SetUp() override {
+    for (const char* caption : {"&File", "&Edit", "Languages", "新菜单", "&Help"}) {
+      auto* top = new TMenuItem(&form);
+      top->SetCaption(caption);
+      auto* entry = new TMenuItem(&form);
+      entry->SetCaption("&Open...");
+      top->Add(entry);
+      menu->Items()->Add(top);
+    }
+    form.SetClientWidth(527);
+    form.SetClientHeight(392);
+    form.SetMenu(menu);
+    form.Show();
+    QApplication::processEvents();
+  }
+  void TearDown() override { form.Close(); }
+
+  QMenuBar* Bar() const { return form.Widget()->findChild<QMenuBar*>(); }
+
+  // Every top-level entry whose place lies outside the bar: those Qt hides
+  // behind the bar's extension button.
+  std::vector<std::string> EntriesOutOfSight() const {
+    std::vector<std::string> out;
+    QMenuBar* bar = Bar();
+    for (QAction* action : bar->actions()) {
+      const QRect place = bar->actionGeometry(action);
+      if (place.isEmpty() || !bar->rect().contains(place)) out.push_back(action->text().toStdString());
+    }
+    return out;
+  }
+  bool ExtensionShown() const {
+    auto* extension = Bar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    return extension && extension->isVisible();
+  }
+};
+}  // namespace
+
+TEST_F(MenuForm, MenuBarKeepsEveryEntryInSightAtEachFontSize) {
+  // Down and up again: a smaller font must give the room back too.
+  for (int size : {8, 9, 10, 11, 12, 13, 14, 15, 16, 12, 8}) {
+    SCOPED_TRACE(size);
+    form.Font()->SetSize(size);
+    QApplication::processEvents();
+    QMenuBar* bar = Bar();
+    EXPECT_EQ(bar->height(), bar->sizeHint().height());
+    EXPECT_TRUE(EntriesOutOfSight().empty());
+    EXPECT_FALSE(ExtensionShown());
+    // The client area keeps its stored height below the bar.
+    EXPECT_EQ(form.ClientHeight(), 392);
+    EXPECT_EQ(form.ClientWidget()->geometry(), QRect(0, bar->height(), 527, 392));
+    EXPECT_EQ(form.Height(), 392 + bar->height());
+  }
+}
+
+TEST_F(MenuForm, FormSizedByTheUserKeepsItsWindowWhenTheBarGrows) {
+  form.SetBounds(form.Left(), form.Top(), 527, 400);
+  form.Font()->SetSize(16);
+  QApplication::processEvents();
+  EXPECT_TRUE(EntriesOutOfSight().empty());
+  EXPECT_EQ(form.Height(), 400);
+  EXPECT_EQ(form.ClientHeight(), 400 - Bar()->height());
+  EXPECT_EQ(form.ClientWidget()->geometry().top(), Bar()->height());
+}
