@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -26,6 +27,15 @@ class TFormWindow : public QWidget {
   }
 };
 
+namespace {
+// Assistive technology sees a plain top-level widget as a nameless filler;
+// a form is a window named by its caption (the window title).
+QAccessibleInterface* FormWindowAccessible(const QString&, QObject* object) {
+  if (auto* window = dynamic_cast<TFormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+  return nullptr;
+}
+}  // namespace
+
 const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = ClassDef<TForm>("TForm").WithProps({
       Published::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
@@ -44,6 +54,8 @@ const TClassInfo& TForm::StaticClass() {
 TForm::TForm(TComponent* owner) : TForm(owner, new TFormWindow) {}
 
 TForm::TForm(TComponent* owner, TFormWindow* window) : TWinControl(owner, window) {
+  static const bool accessibleInstalled = (QAccessible::installFactory(FormWindowAccessible), true);
+  (void)accessibleInstalled;
   window->onClosed = [this] { Closed(); };
   menuBar_ = new QMenuBar(window);
   menuBar_->setNativeMenuBar(false);  // inside the window on every desktop

@@ -2,9 +2,11 @@
 // whatever the form's font, and what assistive technology sees of it.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 
 #include "forms.h"
 #include "menus.h"
+#include "stdctrls.h"
 
 namespace {
 // A form sized by its client area with the demonstration's top-level menus,
@@ -82,4 +85,43 @@ TEST_F(MenuForm, FormSizedByTheUserKeepsItsWindowWhenTheBarGrows) {
   EXPECT_EQ(form.Height(), 400);
   EXPECT_EQ(form.ClientHeight(), 400 - Bar()->height());
   EXPECT_EQ(form.ClientWidget()->geometry().top(), Bar()->height());
+}
+
+namespace {
+QAccessibleInterface* Accessible(QObject* object) {
+  QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+  if (!found) throw std::runtime_error("no accessible interface");
+  return found;
+}
+}  // namespace
+
+TEST_F(MenuForm, FormIsAWindowNamedByItsCaptionAndKeepsTheNamesInside) {
+  auto* button = new TButton(&form);
+  button->SetParent(&form);
+  button->SetCaption("Save language data");
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  edit->SetText("Edit2");
+  form.SetCaption("Form1");
+
+  QAccessibleInterface* window = Accessible(form.Widget());
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Form1"));
+  form.SetCaption("多语言演示");
+  EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("多语言演示"));
+
+  QAccessibleInterface* bar = Accessible(Bar());
+  EXPECT_EQ(bar->role(), QAccessible::MenuBar);
+  ASSERT_EQ(bar->childCount(), 5);
+  const char* const names[] = {"File", "Edit", "Languages", "新菜单", "Help"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(bar->child(i)->role(), QAccessible::MenuItem);
+    EXPECT_EQ(bar->child(i)->text(QAccessible::Name).toStdString(), names[i]);
+  }
+  QAccessibleInterface* pushButton = Accessible(button->Widget());
+  EXPECT_EQ(pushButton->role(), QAccessible::Button);
+  EXPECT_EQ(pushButton->text(QAccessible::Name), QStringLiteral("Save language data"));
+  QAccessibleInterface* field = Accessible(edit->Widget());
+  EXPECT_EQ(field->role(), QAccessible::EditableText);
+  EXPECT_EQ(field->text(QAccessible::Value), QStringLiteral("Edit2"));
 }
