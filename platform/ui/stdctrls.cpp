@@ -10,20 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "captionlabel.h"
 #include "published.h"
 #include "widgetstrings.h"
 #include "widgettext.h"
 
 namespace {
-// Labels keep the text as given: no rich-text guessing, top-left like the
-// original's captions.
-QLabel* NewCaptionLabel() {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
-}
-
 // Gives a control the size its label's text needs.
 void FitToText(TControl& control, const QLabel* label) {
   if (!label) return;
@@ -42,12 +34,15 @@ const TClassInfo& TLabel::StaticClass() {
   return info;
 }
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, NewCaptionLabel()) {}
+TLabel::TLabel(TComponent* owner) : TControl(owner, new TCaptionLabel) {}
 
-std::string TLabel::GetText() const { return WidgetText(WidgetAs<QLabel>()); }
+std::string TLabel::GetText() const {
+  auto* label = WidgetAs<TCaptionLabel>();
+  return label ? label->Caption() : std::string();
+}
 
 void TLabel::SetText(const std::string& text) {
-  SetWidgetText(WidgetAs<QLabel>(), text);
+  if (auto* label = WidgetAs<TCaptionLabel>()) label->SetCaption(text);
   AdjustSize();
 }
 
@@ -364,8 +359,8 @@ const TClassInfo& TStaticText::StaticClass() {
 }
 
 namespace {
-QLabel* NewFramedLabel() {
-  QLabel* label = NewCaptionLabel();
+TCaptionLabel* NewFramedLabel() {
+  auto* label = new TCaptionLabel;
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   return label;
 }
@@ -373,10 +368,13 @@ QLabel* NewFramedLabel() {
 
 TStaticText::TStaticText(TComponent* owner) : TWinControl(owner, NewFramedLabel()) {}
 
-std::string TStaticText::GetText() const { return WidgetText(WidgetAs<QLabel>()); }
+std::string TStaticText::GetText() const {
+  auto* label = WidgetAs<TCaptionLabel>();
+  return label ? label->Caption() : std::string();
+}
 
 void TStaticText::SetText(const std::string& text) {
-  SetWidgetText(WidgetAs<QLabel>(), text);
+  if (auto* label = WidgetAs<TCaptionLabel>()) label->SetCaption(text);
   AdjustSize();
 }
 
