@@ -1,12 +1,15 @@
 #include "forms.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "formreader.h"
 #include "menus.h"
 #include "published.h"
 #include "registerclasses.h"
+#include "widgetevents.h"
 
 const TEnumInfo PositionEnumInfo{{"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
                                   "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
@@ -23,6 +26,15 @@ class TFormWindow : public QWidget {
     if (event->isAccepted() && onClosed) onClosed();
   }
 };
+
+namespace {
+// Assistive technology sees a plain top-level widget as a nameless filler;
+// a form is a window named by its caption (the window title).
+QAccessibleInterface* FormWindowAccessible(const QString&, QObject* object) {
+  if (auto* window = dynamic_cast<TFormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+  return nullptr;
+}
+}  // namespace
 
 const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = ClassDef<TForm>("TForm").WithProps({
@@ -42,10 +54,17 @@ const TClassInfo& TForm::StaticClass() {
 TForm::TForm(TComponent* owner) : TForm(owner, new TFormWindow) {}
 
 TForm::TForm(TComponent* owner, TFormWindow* window) : TWinControl(owner, window) {
+  static const bool accessibleInstalled = (QAccessible::installFactory(FormWindowAccessible), true);
+  (void)accessibleInstalled;
   window->onClosed = [this] { Closed(); };
   menuBar_ = new QMenuBar(window);
   menuBar_->setNativeMenuBar(false);  // inside the window on every desktop
   menuBar_->hide();
+  menuBarEvents_ = new TWidgetEvents(menuBar_, [this](QEvent::Type type) {
+    if (type == QEvent::ActionAdded || type == QEvent::ActionChanged || type == QEvent::ActionRemoved) {
+      MenuBarEntriesChanged();
+    }
+  });
   client_ = new QWidget(window);
   client_->show();
   SetParentFont(false);
@@ -54,6 +73,8 @@ TForm::TForm(TComponent* owner, TFormWindow* window) : TWinControl(owner, window
 }
 
 TForm::~TForm() {
+  // The window outlives this part of the object.
+  delete menuBarEvents_.data();
   // The components may use the form (and its widgets) while they go.
   DestroyComponents();
   if (menu_) menu_->Items()->DetachHost(menuBar_);
@@ -68,7 +89,6 @@ void TForm::SetClientHeight(int height) {
 
 void TForm::SetMenu(TMainMenu* menu) {
   if (menu == menu_) return;
-  const int clientHeight = ClientHeight();
   if (menu_) {
     menu_->Items()->DetachHost(menuBar_);
     RemoveFreeNotification(menu_);
@@ -78,14 +98,7 @@ void TForm::SetMenu(TMainMenu* menu) {
     FreeNotification(menu_);
     menu_->Items()->AttachHost(menuBar_);
   }
-  // A form sized by its client area (as stored definitions do) keeps it:
-  // the menu bar is added outside, as on the original platform.
-  if (keepClientHeight_) {
-    SetBounds(Left(), Top(), Width(), clientHeight + MenuBarHeight());
-    keepClientHeight_ = true;
-  } else {
-    LayoutFrame();
-  }
+  FitMenuBar();
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {
@@ -149,11 +162,42 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::BoundsChangedByWidget() { LayoutFrame(); }
 
 void TForm::LayoutFrame() {
-  const int menuHeight = MenuBarHeight();
+  menuHeight_ = MenuBarHeight();
   if (menuBar_) {
-    menuBar_->setGeometry(0, 0, Width(), menuHeight);
-    menuBar_->setVisible(menuHeight > 0);
+    menuBar_->setGeometry(0, 0, Width(), menuHeight_);
+    menuBar_->setVisible(menuHeight_ > 0);
   }
-  if (client_) client_->setGeometry(0, menuHeight, Width(), std::max(Height() - menuHeight, 0));
+  if (client_) client_->setGeometry(0, menuHeight_, Width(), std::max(Height() - menuHeight_, 0));
   Realign();
+}
+
+void TForm::FitMenuBar() {
+  // A bar lower than its entries hides them all behind its extension
+  // button.
+  if (MenuBarHeight() == menuHeight_) return;
+  // A form sized by its client area (as stored definitions do) keeps it:
+  // the menu bar sits outside it, as on the original platform.
+  if (keepClientHeight_) {
+    SetBounds(Left(), Top(), Width(), ClientHeight() + MenuBarHeight());
+    keepClientHeight_ = true;
+  } else {
+    LayoutFrame();
+  }
+}
+
+void TForm::MenuBarEntriesChanged() {
+  // The bar measures its entries anew only after it has seen the change
+  // itself; a language switch changes them all, one fit does for them.
+  if (menuBarFitPending_ || !menuBar_) return;
+  menuBarFitPending_ = true;
+  QTimer::singleShot(0, menuBar_, [this] {
+    menuBarFitPending_ = false;
+    FitMenuBar();
+  });
+}
+
+void TForm::ApplyFont() {
+  // The menu bar shows the form's font.
+  TWinControl::ApplyFont();
+  FitMenuBar();
 }

@@ -12,6 +12,7 @@
 class QMenuBar;
 class TMainMenu;
 class TFormWindow;
+class TWidgetEvents;
 
 enum TPosition {
   poDesigned,
@@ -37,7 +38,7 @@ class TForm : public TWinControl {
   // The size of the client area: the window below the menu bar.
   int ClientWidth() const { return Width(); }
   void SetClientWidth(int width);
-  int ClientHeight() const { return Height() - MenuBarHeight(); }
+  int ClientHeight() const { return Height() - menuHeight_; }
   void SetClientHeight(int height);
 
   // The main menu shown as the window's menu bar.
@@ -66,6 +67,7 @@ class TForm : public TWinControl {
 
  protected:
   void TextChanged() override;
+  void ApplyFont() override;
   bool IsTopLevel() const override { return true; }
   void BoundsChangedByWidget() override;
   void Notification(TComponent* component, TOperation operation) override;
@@ -73,12 +75,21 @@ class TForm : public TWinControl {
  private:
   TForm(TComponent* owner, TFormWindow* window);
   void Closed();
+  // The height the menu bar needs for its font and entries now.
   int MenuBarHeight() const;
   // Places the menu bar and the client area inside the window.
   void LayoutFrame();
+  // Gives the menu bar the height it needs now, keeping the client area of
+  // a form sized by it.
+  void FitMenuBar();
+  // Fits the menu bar once the entries it shows have changed.
+  void MenuBarEntriesChanged();
 
   QPointer<QMenuBar> menuBar_;
   QPointer<QWidget> client_;
+  QPointer<TWidgetEvents> menuBarEvents_;
+  int menuHeight_ = 0;  // the menu bar's height at the last layout
+  bool menuBarFitPending_ = false;
   TMainMenu* menu_ = nullptr;
   TNotifyEvent onCreate_;
   // Stored by a definition; the window manager decides these.

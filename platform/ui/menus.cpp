@@ -87,8 +87,9 @@ TMenuItem::~TMenuItem() {
 void TMenuItem::SetCaption(const std::string& caption) {
   caption_ = caption;
   if (!action_) return;
-  // The access-key marks mean the same to Qt ("&" and "&&").
-  action_->setText(QString::fromStdString(caption));
+  // The access-key marks mean the same to Qt ("&" and "&&"). A separator
+  // has no text: styles draw a separator's text beside its line.
+  action_->setText(IsLine() ? QString() : QString::fromStdString(caption));
   action_->setSeparator(IsLine());
 }
 

@@ -164,6 +164,12 @@ TEST_F(MenuFixture, CaptionSeparatorAndShortCutMapToTheAction) {
   parent->SetCaption("-");
   EXPECT_TRUE(parent->IsLine());
   EXPECT_TRUE(parent->Action()->isSeparator());
+  // The line shows no text; the caption stays as set.
+  EXPECT_EQ(parent->Action()->text(), QString());
+  EXPECT_EQ(parent->Caption(), "-");
+  parent->SetCaption("E&xit");
+  EXPECT_FALSE(parent->Action()->isSeparator());
+  EXPECT_EQ(parent->Action()->text(), QStringLiteral("E&xit"));
 
   struct Case {
     TShortCut shortCut;
@@ -184,6 +190,19 @@ TEST_F(MenuFixture, CaptionSeparatorAndShortCutMapToTheAction) {
     EXPECT_EQ(parent->ShortCut(), c.shortCut);
     EXPECT_EQ(parent->Action()->shortcut(), c.keys);
   }
+}
+
+TEST_F(MenuFixture, SeparatorDrawsAsQtsOwnSeparator) {
+  for (const char* caption : {"&Save", "-", "E&xit"}) parent->Add(Item(caption));
+  QMenu reference;
+  reference.addAction(QStringLiteral("&Save"));
+  reference.addSeparator();
+  reference.addAction(QStringLiteral("E&xit"));
+  QMenu* shown = parent->SubMenu();
+  ASSERT_EQ(shown->sizeHint(), reference.sizeHint());
+  shown->resize(shown->sizeHint());
+  reference.resize(reference.sizeHint());
+  EXPECT_EQ(shown->grab().toImage(), reference.grab().toImage());
 }
 
 TEST(MenusTest, NestingInADefinitionBuildsTheTree) {

@@ -1,0 +1,29 @@
+// The QLabel of the controls that show a caption as the platform's labels
+// do: "&" marks the next character as the access key, drawn underlined,
+// and "&&" stands for one "&". The caption is kept exactly as set.
+#pragma once
+
+#include <string>
+
+#include <QLabel>
+#include <QString>
+
+class TCaptionLabel : public QLabel {
+ public:
+  TCaptionLabel();
+
+  // A caption without marks is read back from the label, like the texts of
+  // other widgets: a text set on the label directly is the caption.
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+ private:
+  std::string markedCaption_;  // the caption while it shows as rich text
+};
+
+// What a caption shows: "Tom && Jerry" shows "Tom & Jerry", "&Name" shows
+// "Name". A lone "&" at the end shows nothing.
+QString CaptionDisplayText(const QString& caption);
+// The caption as rich text that shows its display text, blanks and line
+// breaks kept, each access key underlined.
+QString CaptionRichText(const QString& caption);
