@@ -1,7 +1,7 @@
 // Applies arbitrary language files to the Qt Widgets example's window and
 // its preferences dialog, beside a second window the files must not reach.
-// After each input: the windows still hold the same named objects under the
-// same names, the other window's texts are as they were, and a second apply
+// After each input: every named object of the windows is still there under
+// its name, the other window's texts are as they were, and a second apply
 // of the same file reports the same unmatched keys (resolution does not
 // depend on what an earlier text did).
 //
@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
@@ -30,18 +31,21 @@ QString languageFile;
   std::abort();
 }
 
-// Every object under the window with its name, in tree order.
-std::vector<std::pair<QObject*, QString>> namedObjects(QObject* root) {
-  std::vector<std::pair<QObject*, QString>> objects;
-  for (QObject* object : root->findChildren<QObject*>()) objects.emplace_back(object, object->objectName());
+// Every named object under the window with its name. Qt may add helpers
+// of its own when a text first needs them (a combo box's list view); no
+// object may go or change its name.
+std::vector<std::pair<QPointer<QObject>, QString>> namedObjects(QObject* root) {
+  std::vector<std::pair<QPointer<QObject>, QString>> objects;
+  for (QObject* object : root->findChildren<QObject*>()) {
+    if (!object->objectName().isEmpty()) objects.emplace_back(object, object->objectName());
+  }
   return objects;
 }
 
-void checkUnchanged(QObject* root, const std::vector<std::pair<QObject*, QString>>& before) {
-  const auto after = namedObjects(root);
-  if (after.size() != before.size()) fail("objects added or removed under", root->objectName());
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    if (after[i] != before[i]) fail("object renamed or replaced", before[i].second);
+void checkUnchanged(const std::vector<std::pair<QPointer<QObject>, QString>>& before) {
+  for (const auto& [object, name] : before) {
+    if (!object) fail("an object was destroyed:", name);
+    if (object->objectName() != name) fail("an object was renamed:", name + " -> " + object->objectName());
   }
 }
 }  // namespace
@@ -76,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ml::applyLanguageFile(dialog, languageFile);
   const ml::ApplyReport second = ml::applyLanguageFile(window, languageFile);
   if (first.unmatchedKeys != second.unmatchedKeys) fail("a second apply matched other keys");
-  checkUnchanged(window, windowObjects);
-  checkUnchanged(other, otherObjects);
+  checkUnchanged(windowObjects);
+  checkUnchanged(otherObjects);
   if (otherLabel->text() != QLatin1String("untouched") || otherButton->text() != QLatin1String("untouched")) {
     fail("a text of another window changed");
   }
