@@ -24,6 +24,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -122,8 +123,10 @@ SwitchWindow& WindowOf(int n) {
   return *slot;
 }
 
-template <class Switch>
-void RunSwitches(benchmark::State& state, SwitchWindow& w, Switch&& switchTo) {
+// A std::function, so a profiler can tell each way's switch apart: valgrind
+// --toggle-collect='std::_Function_handler<void (int), (anonymous
+// namespace)::BM_Qt_Translator*'.
+void RunSwitches(benchmark::State& state, SwitchWindow& w, const std::function<void(int)>& switchTo) {
   w.Show(0);
   int target = 1;
   for (auto _ : state) {

@@ -86,8 +86,9 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
     for (const auto& named : objects.objects()) {
       QObject* object = named.object.data();
       if (!object) continue;
+      const std::string name = named.name.toStdString();
       const auto write = [&](const std::string& textPath, const QString& text) {
-        ini.WriteString(section, named.name + "." + textPath, text.toStdString());
+        ini.WriteString(section, name + "." + textPath, text.toStdString());
         ++result.written;
       };
       if (object == window) paths.forEachText(object, "windowTitle", write);

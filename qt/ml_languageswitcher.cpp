@@ -91,10 +91,11 @@ void LanguageSwitcher::switchTo(const QString& path) {
   for (const QPointer<QWidget>& window : windows) {
     if (window && window->isVisible() && languageFile_ == path) applyTo(window);
   }
+  // Posted, as Qt's own translators post it: a window of thousands of
+  // widgets passes it on to each, and several switches in a row are
+  // delivered once.
   for (const QPointer<QWidget>& window : windows) {
-    if (!window) continue;
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(window, &change);
+    if (window) QCoreApplication::postEvent(window, new QEvent(QEvent::LanguageChange));
   }
   for (auto& [menu, folder] : menus_) {
     if (menu) refillMenu(menu);

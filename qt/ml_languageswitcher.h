@@ -7,9 +7,9 @@
 //
 // A switch applies the file to every open window at once and to each other
 // window when it is next shown (dialogs made on demand arrive in the current
-// language), then sends every window QEvent::LanguageChange, so a
-// changeEvent that sets texts made in code from text(id) runs as with Qt's
-// own translators, and emits languageChanged.
+// language), posts every window QEvent::LanguageChange, as Qt's own
+// translators do, so a changeEvent that sets texts made in code from
+// text(id) runs as usual, and emits languageChanged.
 #pragma once
 
 #include <QObject>

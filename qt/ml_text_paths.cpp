@@ -1,7 +1,12 @@
 #include "ml_text_paths.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QMetaProperty>
 #include <QTabWidget>
@@ -21,6 +26,13 @@ struct IndexedList {
   int (*count)(QObject*);
   QString (*get)(QObject*, int);
   void (*set)(QObject*, int, const QString&);
+};
+
+struct DirectText {
+  const QMetaObject* declaringClass;
+  const char* name;
+  QString (*get)(QObject*);
+  void (*set)(QObject*, const QString&);
 };
 
 namespace {
@@ -76,6 +88,31 @@ const IndexedList kIndexedLists[] = {
      }},
 };
 
+template <class Widget, QString (Widget::*Get)() const, void (Widget::*Set)(const QString&)>
+DirectText direct(const char* name) {
+  return {&Widget::staticMetaObject, name, [](QObject* o) { return (static_cast<Widget*>(o)->*Get)(); },
+          [](QObject* o, const QString& t) { (static_cast<Widget*>(o)->*Set)(t); }};
+}
+
+// The properties of the table of paths, called without going through
+// QVariant: a window's switch sets thousands of them. Used only where the
+// class that declares the property is this one, so a subclass's own
+// property of the same name still goes through its own setter.
+const DirectText kDirectTexts[] = {
+    direct<QLabel, &QLabel::text, &QLabel::setText>("text"),
+    direct<QAbstractButton, &QAbstractButton::text, &QAbstractButton::setText>("text"),
+    direct<QWidget, &QWidget::toolTip, &QWidget::setToolTip>("toolTip"),
+    direct<QWidget, &QWidget::statusTip, &QWidget::setStatusTip>("statusTip"),
+    direct<QWidget, &QWidget::whatsThis, &QWidget::setWhatsThis>("whatsThis"),
+    direct<QWidget, &QWidget::windowTitle, &QWidget::setWindowTitle>("windowTitle"),
+    direct<QGroupBox, &QGroupBox::title, &QGroupBox::setTitle>("title"),
+    direct<QLineEdit, &QLineEdit::placeholderText, &QLineEdit::setPlaceholderText>("placeholderText"),
+    direct<QMenu, &QMenu::title, &QMenu::setTitle>("title"),
+    direct<QAction, &QAction::text, &QAction::setText>("text"),
+    direct<QAction, &QAction::toolTip, &QAction::setToolTip>("toolTip"),
+    direct<QAction, &QAction::statusTip, &QAction::setStatusTip>("statusTip"),
+};
+
 // String properties that are no text a reader of the window sees: a
 // language file must not rename objects (later keys would find other ones)
 // or restyle the window.
@@ -94,7 +131,7 @@ QString strippedActionText(QString text) {
 
 }  // namespace
 
-void lowerAscii(std::string_view text, std::string& out) {
+void foldAscii(std::string_view text, std::string& out) {
   out.assign(text);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -110,31 +147,41 @@ const IndexedList* TextPaths::findList(const QObject* object, std::string_view s
 
 int TextPaths::listCount(const IndexedList* list, QObject* object) const { return list->count(object); }
 
-int TextPaths::findProperty(const QObject* object, std::string_view name) {
+TextPaths::Property TextPaths::findProperty(const QObject* object, std::string_view name) {
   const QMetaObject* meta = object->metaObject();
+  if (meta == lastClass_ && name == lastName_) return lastProperty_;
   auto [slot, isNew] = properties_.try_emplace(meta);
   if (isNew) {
     std::string lowered;
     for (int i = 0; i < meta->propertyCount(); ++i) {
       const QMetaProperty property = meta->property(i);
       if (!property.isWritable() || property.metaType().id() != QMetaType::QString) continue;
-      lowerAscii(property.name(), lowered);
+      foldAscii(property.name(), lowered);
       if (isExcludedProperty(lowered)) continue;
-      slot->second.try_emplace(lowered, i);  // a subclass's property comes last: the first one stays
+      Property found{i, nullptr};
+      for (const DirectText& known : kDirectTexts) {
+        if (property.enclosingMetaObject() == known.declaringClass && qstrcmp(property.name(), known.name) == 0) {
+          found.direct = &known;
+        }
+      }
+      slot->second.insert_or_assign(lowered, found);  // a subclass's property of the same name comes last and wins
     }
   }
-  lowerAscii(name, lowered_);
+  foldAscii(name, lowered_);
   const auto found = slot->second.find(lowered_);
-  return found == slot->second.end() ? -1 : found->second;
+  lastClass_ = meta;
+  lastName_.assign(name);
+  lastProperty_ = found == slot->second.end() ? Property{} : found->second;
+  return lastProperty_;
 }
 
 std::optional<TextTarget> TextPaths::resolve(QObject* object, std::string_view path) {
   if (!object || path.empty()) return std::nullopt;
   const auto open = path.find('[');
   if (open == std::string_view::npos) {
-    const int property = findProperty(object, path);
-    if (property < 0) return std::nullopt;
-    return TextTarget{object, nullptr, property, -1};
+    const Property property = findProperty(object, path);
+    if (property.index < 0) return std::nullopt;
+    return TextTarget{object, nullptr, property.direct, property.index, -1};
   }
   // "stem[i]" and nothing after the "]".
   if (path.back() != ']' || path.find(']') != path.size() - 1) return std::nullopt;
@@ -142,11 +189,12 @@ std::optional<TextTarget> TextPaths::resolve(QObject* object, std::string_view p
   if (!list) return std::nullopt;
   const int index = LanguageFile::BracketIndex(path.substr(open));
   if (index < 0 || index >= list->count(object)) return std::nullopt;
-  return TextTarget{object, list, -1, index};
+  return TextTarget{object, list, nullptr, -1, index};
 }
 
 QString TextPaths::read(const TextTarget& target) {
   if (target.list) return target.list->get(target.object, target.index);
+  if (target.direct) return target.direct->get(target.object);
   return target.object->metaObject()->property(target.property).read(target.object).toString();
 }
 
@@ -155,6 +203,10 @@ void TextPaths::write(const TextTarget& target, const QString& text) {
     // The list may have shrunk since the path was resolved (a slot run by an
     // earlier text may change it).
     if (target.index < target.list->count(target.object)) target.list->set(target.object, target.index, text);
+    return;
+  }
+  if (target.direct) {
+    target.direct->set(target.object, text);
     return;
   }
   target.object->metaObject()->property(target.property).write(target.object, text);

@@ -18,13 +18,15 @@ struct QMetaObject;
 namespace ml::detail {
 
 struct IndexedList;  // one row of the table of indexed lists
+struct DirectText;   // a common property whose setter is called directly
 
 // One text a path names on an object.
 struct TextTarget {
   QObject* object = nullptr;
-  const IndexedList* list = nullptr;  // null: a property
-  int property = -1;                  // the property's index in the object's meta-object
-  int index = -1;                     // the list entry
+  const IndexedList* list = nullptr;   // null: a property
+  const DirectText* direct = nullptr;  // the property's own accessors, when known
+  int property = -1;                   // the property's index in the object's meta-object
+  int index = -1;                      // the list entry
 };
 
 class TextPaths {
@@ -47,15 +49,24 @@ class TextPaths {
 
  private:
   const IndexedList* findList(const QObject* object, std::string_view stem) const;
-  int findProperty(const QObject* object, std::string_view name);
+  struct Property {
+    int index = -1;
+    const DirectText* direct = nullptr;
+  };
+  Property findProperty(const QObject* object, std::string_view name);
   bool isDerivedText(const QObject* object, std::string_view pathName, const QString& text) const;
   int listCount(const IndexedList* list, QObject* object) const;
 
   // Writable string properties of each class met so far, by name with A-Z
   // lowered: a window of thousands of labels asks for "text" thousands of
   // times.
-  std::unordered_map<const QMetaObject*, std::unordered_map<std::string, int>> properties_;
+  std::unordered_map<const QMetaObject*, std::unordered_map<std::string, Property>> properties_;
   std::string lowered_;  // reused buffer
+  // The last lookup: a window's entries mostly ask the same class for the
+  // same name one after the other.
+  const QMetaObject* lastClass_ = nullptr;
+  std::string lastName_;
+  Property lastProperty_;
 };
 
 template <class Visit>
@@ -63,7 +74,7 @@ void TextPaths::forEachText(QObject* object, const std::string& pathName, Visit&
   if (const IndexedList* list = findList(object, pathName)) {
     const int count = listCount(list, object);
     for (int i = 0; i < count; ++i) {
-      const QString text = read(TextTarget{object, list, -1, i});
+      const QString text = read(TextTarget{object, list, nullptr, -1, i});
       if (!text.isEmpty()) visit(pathName + "[" + std::to_string(i) + "]", text);
     }
     return;
@@ -75,6 +86,6 @@ void TextPaths::forEachText(QObject* object, const std::string& pathName, Visit&
 }
 
 // Lowers A-Z only, as names compare in language files.
-void lowerAscii(std::string_view text, std::string& out);
+void foldAscii(std::string_view text, std::string& out);
 
 }  // namespace ml::detail

@@ -12,7 +12,7 @@ TextRules::TextRules(const QStringList& lines) {
   for (const QString& line : lines) {
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     if (equals <= 0) continue;
-    lowerAscii(line.left(equals).trimmed().toStdString(), lowered);
+    foldAscii(line.left(equals).trimmed().toStdString(), lowered);
     // As in a list of name=value lines, the first rule of a class counts.
     auto [slot, isNew] = byLoweredClass_.try_emplace(lowered);
     if (!isNew) continue;
@@ -28,7 +28,7 @@ const std::vector<std::string>& TextRules::pathsFor(const QMetaObject* meta) {
   std::vector<std::string>& paths = slot->second;
   std::string lowered;
   for (const QMetaObject* m = meta; m; m = m->superClass()) {
-    lowerAscii(m->className(), lowered);
+    foldAscii(m->className(), lowered);
     const auto rule = byLoweredClass_.find(lowered);
     if (rule == byLoweredClass_.end()) continue;
     for (const std::string& path : rule->second) {

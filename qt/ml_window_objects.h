@@ -5,10 +5,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QStringList>
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class QObject;
@@ -22,14 +22,15 @@ class WindowObjects {
 
   struct Named {
     QPointer<QObject> object;
-    std::string name;  // UTF-8, as the object has it
+    QString name;
+    std::uint32_t hash;  // of the name, A-Z lowered
   };
   // Each name once, the first object of that name, in tree order (the
   // window first).
   const std::vector<Named>& objects() const { return objects_; }
-  // The object of that name (A-Z case ignored); null when none, or when it
-  // has been destroyed since.
-  QObject* find(std::string_view name);
+  // The object of that name (UTF-8, A-Z case ignored); null when none, or
+  // when it has been destroyed since.
+  QObject* find(std::string_view name) const;
   // The names of objects that came after an object of the same name and so
   // cannot be reached.
   const QStringList& duplicateNames() const { return duplicates_; }
@@ -42,13 +43,16 @@ class WindowObjects {
   static bool isOwnWindow(const QWidget* widget);
 
  private:
-  void add(QObject* object, std::string name);
+  void add(QObject* object, const QString& name);
   void collectChildren(QObject* parent);
+  void buildTable();
 
   std::vector<Named> objects_;
-  std::unordered_map<std::string, std::size_t> byLoweredName_;
+  // An open-addressing table of indexes into objects_ plus one (0: empty):
+  // a window of thousands of widgets is indexed on every apply, and this
+  // costs no allocation per name.
+  std::vector<std::uint32_t> table_;
   QStringList duplicates_;
-  std::string lowered_;  // reused buffer
 };
 
 }  // namespace ml::detail

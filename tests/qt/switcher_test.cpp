@@ -72,6 +72,9 @@ std::unique_ptr<QDialog> makeDialog(QLabel** label = nullptr) {
   return dialog;
 }
 
+// Delivers the LanguageChange events a switch posted.
+void deliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
+
 // Runs the event loop until the condition holds or five seconds pass.
 bool waitFor(const std::function<bool()>& condition) {
   QDeadlineTimer deadline(5000);
@@ -82,7 +85,7 @@ bool waitFor(const std::function<bool()>& condition) {
   return condition();
 }
 
-TEST(SwitcherTest, OpenWindowsSwitchAndGetLanguageChangeAfterTheirTexts) {
+TEST(SwitcherTest, OpenWindowsSwitchAndThenGetLanguageChange) {
   Languages files;
   ml::LanguageSwitcher switcher;
   CodeTextWindow window(switcher);
@@ -91,11 +94,13 @@ TEST(SwitcherTest, OpenWindowsSwitchAndGetLanguageChangeAfterTheirTexts) {
   QObject::connect(&switcher, &ml::LanguageSwitcher::languageChanged, [&changed] { ++changed; });
   ASSERT_TRUE(switcher.setLanguageFile(files.chinese));
   EXPECT_EQ(window.label->text(), "你好");
+  deliverLanguageChange();
   EXPECT_EQ(window.languageChanges, 1);
   EXPECT_EQ(window.codeLabel->text(), "早上好 / 你好");
   EXPECT_EQ(changed, 1);
   switcher.setLanguageFile(files.english);
   EXPECT_EQ(window.label->text(), "Hello");
+  deliverLanguageChange();
   EXPECT_EQ(window.codeLabel->text(), "Good morning / Hello");
   EXPECT_EQ(window.languageChanges, 2);
 }
@@ -114,7 +119,9 @@ TEST(SwitcherTest, LanguageChangeReachesTheChildrenOfAWindow) {
   auto* child = new Child(&window);
   window.show();
   switcher.setLanguageFile(files.chinese);
-  EXPECT_EQ(child->changes, 1);
+  switcher.setLanguageFile(files.english);
+  deliverLanguageChange();
+  EXPECT_EQ(child->changes, 1);  // two switches in a row, one event
 }
 
 TEST(SwitcherTest, AWindowShownAfterASwitchArrivesInTheCurrentLanguage) {
@@ -158,7 +165,9 @@ TEST(SwitcherTest, AMissingFileIsRefusedAndChangesNothing) {
   CodeTextWindow window(switcher);
   window.show();
   switcher.setLanguageFile(files.chinese);
+  deliverLanguageChange();
   EXPECT_FALSE(switcher.setLanguageFile(files.folder.path("absent.lg")));
+  deliverLanguageChange();
   EXPECT_EQ(switcher.languageFile(), files.chinese);
   EXPECT_EQ(window.label->text(), "你好");
   EXPECT_EQ(window.languageChanges, 1);
@@ -291,6 +300,7 @@ TEST(SwitcherTest, ASwitchAskedForDuringASwitchFollowsItAndSwitchesCannotLoop) {
     switcher.setLanguageFile(switcher.languageFile() == files.english ? files.chinese : files.english);
   });
   switcher.setLanguageFile(files.chinese);
+  deliverLanguageChange();
   EXPECT_LT(window.languageChanges, 30);
 }
 
