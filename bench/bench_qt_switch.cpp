@@ -110,9 +110,15 @@ struct SwitchWindow {
   std::array<std::vector<QString>, kLanguages> shown;
 };
 
+// Built once per size and shared by the ways.
+std::map<int, std::unique_ptr<SwitchWindow>>& Windows() {
+  static std::map<int, std::unique_ptr<SwitchWindow>> windows;
+  return windows;
+}
+
 // Only the window measured is shown.
 SwitchWindow& WindowOf(int n) {
-  static std::map<int, std::unique_ptr<SwitchWindow>> windows;
+  auto& windows = Windows();
   for (auto& [size, w] : windows) {
     if (size != n) w->window->hide();
   }
@@ -198,5 +204,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  Windows().clear();  // the widgets go before the application object
   return 0;
 }
