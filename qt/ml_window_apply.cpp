@@ -72,7 +72,14 @@ ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOpti
   report.fileRead = true;
   if (!window) return report;
   const std::string section = WindowObjects::sectionName(window).toStdString();
-  if (!file.SectionExists(section)) return report;
+  if (!file.SectionExists(section)) {
+    // A file without the window's section lacks every key of it.
+    if (kept) {
+      kept->beginApply();
+      kept->restoreOthers();
+    }
+    return report;
+  }
   report.sectionFound = true;
 
   // A text set may run the program's slots, and one may destroy the window

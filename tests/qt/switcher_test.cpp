@@ -252,6 +252,9 @@ TEST(SwitcherTest, RestoredFirstTextsMakeAPartialFileLookTheSameAfterAnyLanguage
   EXPECT_EQ(overOriginal, "Teil|Other");
   EXPECT_EQ(screenAfter(true, {files.chinese, partial}), overOriginal);
   EXPECT_EQ(screenAfter(true, {files.chinese, partial, files.chinese, partial}), overOriginal);
+  // A file without the window's section lacks every key.
+  const QString otherWindowOnly = files.folder.write("OtherOnly.lg", "[Dialog]\ndialogLabel.text=x\n");
+  EXPECT_EQ(screenAfter(true, {files.chinese, otherWindowOnly}), "Hello|Other");
   // Off (the default), the previous language's text stays.
   EXPECT_EQ(screenAfter(false, {files.chinese, partial}), "Teil|其他");
 }
