@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "LanguageFileRules.h"
+#include "file_content.h"
 #include "files.h"
 #include "ini_file_cache.h"
 #include "inifiles.h"
@@ -85,6 +86,8 @@ bool LanguageSwitcher::setLanguageFile(const QString& path) {
 
 void LanguageSwitcher::switchTo(const QString& path) {
   ++generation_;
+  const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
+  appliedStamp_ = stamp ? std::make_unique<FileStamp>(*stamp) : nullptr;
   watchCurrentFile();
   const std::vector<QPointer<QWidget>> windows = ownWindows();
   // Hidden windows get the file when next shown (eventFilter).
@@ -187,6 +190,7 @@ void LanguageSwitcher::refillMenu(QMenu* menu) {
 
 void LanguageSwitcher::setAutoReload(bool on) {
   autoReload_ = on;
+  if (!on) reloadTimer_->stop();
   watchCurrentFile();
 }
 
@@ -200,8 +204,14 @@ void LanguageSwitcher::watchCurrentFile() {
 
 void LanguageSwitcher::reloadAfterChange() {
   // The file itself may have been replaced (and so dropped by the watcher)
-  // or be gone for now; a switch watches it again.
-  if (languageFile_.isEmpty() || !FileExists(languageFileLocal_)) return;
+  // or be gone for now; a switch watches it again. Other files of its
+  // folder change too (an editor's backup): they are no reason to switch.
+  if (!autoReload_ || languageFile_.isEmpty()) return;
+  const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
+  if (!stamp || (appliedStamp_ && *stamp == *appliedStamp_)) {
+    watchCurrentFile();
+    return;
+  }
   setLanguageFile(languageFile_);
 }
 

@@ -28,6 +28,7 @@ class QMenu;
 class QTimer;
 class QWidget;
 class IniFileCache;
+struct FileStamp;
 
 namespace ml {
 
@@ -100,6 +101,7 @@ class LanguageSwitcher : public QObject {
   bool autoReload_ = false;
   bool switching_ = false;
   bool switchAgain_ = false;
+  std::unique_ptr<FileStamp> appliedStamp_;  // the file as it was at the last switch
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;
   std::unique_ptr<IniFileCache> cache_;

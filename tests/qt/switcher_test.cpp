@@ -75,6 +75,16 @@ std::unique_ptr<QDialog> makeDialog(QLabel** label = nullptr) {
 // Delivers the LanguageChange events a switch posted.
 void deliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 
+// Runs the event loop for a while: long enough for file notifications and
+// the switcher's reload delay.
+void settle() {
+  QDeadlineTimer deadline(400);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
 // Runs the event loop until the condition holds or five seconds pass.
 bool waitFor(const std::function<bool()>& condition) {
   QDeadlineTimer deadline(5000);
@@ -228,10 +238,16 @@ TEST(SwitcherTest, AutoReloadAppliesAnEditedFile) {
   QFile::rename(fresh, files.chinese);
   EXPECT_TRUE(waitFor([&] { return window.label->text() == "大家好"; })) << window.label->text().toStdString();
 
+  // Another file of the folder changing is no reason to switch.
+  int switches = 0;
+  QObject::connect(&switcher, &ml::LanguageSwitcher::languageChanged, [&switches] { ++switches; });
+  files.folder.write("Chinese.lg~", "backup");
+  settle();
+  EXPECT_EQ(switches, 0);
+
   switcher.setAutoReload(false);
   files.folder.write("Chinese.lg", "[Window]\nlabel1.text=不再重新加载\n");
-  QThread::msleep(200);
-  QCoreApplication::processEvents();
+  settle();
   EXPECT_EQ(window.label->text(), "大家好");
 }
 
