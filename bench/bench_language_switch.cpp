@@ -34,8 +34,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QTranslator>
 #include <array>
 #include <filesystem>
@@ -49,6 +47,7 @@
 #include "MultiLanguages.h"
 #include "forms.h"
 #include "stdctrls.h"
+#include "support/qt_translation.h"
 #include "support/settled_file.h"
 
 namespace fs = std::filesystem;
@@ -60,12 +59,6 @@ constexpr int kLanguages = 2;  // 0: English, 1: Chinese
 
 std::string TextOf(int language, int i) {
   return language == 0 ? "Label number " + std::to_string(i) : "第 " + std::to_string(i) + " 号标签";
-}
-
-// lrelease of the Qt installation we build against, else the one on PATH.
-QString LReleasePath() {
-  const QString beside = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease";
-  return fs::exists(beside.toStdString()) ? beside : QStringLiteral("lrelease");
 }
 
 struct LanguageFiles {
@@ -84,19 +77,8 @@ LanguageFiles WriteLanguage(const fs::path& folder, int language, int n) {
     lg << "[General]\r\nFontName=Sans\r\nFontSize=9\r\n[Form1]\r\n";
     for (int i = 0; i < n; ++i) lg << "Label" << i << ".Caption=" << TextOf(language, i) << "\r\n";
   }
-  const std::string ts = (folder / (stem + ".ts")).string();
-  {
-    std::ofstream out(ts, std::ios::binary);
-    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
-        << (language == 0 ? "en" : "zh_CN") << "\">\n<context>\n<name>" << kContext << "</name>\n";
-    for (int i = 0; i < n; ++i) {
-      out << "<message><source>" << TextOf(0, i) << "</source><translation>" << TextOf(language, i)
-          << "</translation></message>\n";
-    }
-    out << "</context>\n</TS>\n";
-  }
-  const int exitCode = QProcess::execute(LReleasePath(), {"-silent", QString::fromStdString(ts), "-qm", files.qm});
-  if (exitCode != 0) throw std::runtime_error("lrelease failed on " + ts);
+  WriteQtTranslation((folder / (stem + ".ts")).string(), files.qm, kContext, language == 0 ? "en" : "zh_CN", n,
+                     [](int i) { return TextOf(0, i); }, [language](int i) { return TextOf(language, i); });
   return files;
 }
 

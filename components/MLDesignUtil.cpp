@@ -94,11 +94,7 @@ void TGenLangFile::SetControlProps(TStrings* value) { controlProps_->Assign(valu
 
 void TGenLangFile::GenLanguageFile(const std::string& fileName) {
   TIniFile ini(fileName);
-  ini.WriteString(LF::kHeaderSection, LF::kTitleKey, title_);
-  ini.WriteString(LF::kHeaderSection, LF::kFontNameKey, fontName_);
-  ini.WriteString(LF::kHeaderSection, LF::kFontCharsetKey, GetCharsetName(charset_));
-  ini.WriteInteger(LF::kHeaderSection, LF::kFontSizeKey, fontSize_);
-  ini.WriteString(LF::kStringsSection, LF::kPlaceholderKey, LF::kPlaceholderText);
+  LF::WriteHeader(ini, {title_, fontName_, charset_, fontSize_});
   ini.UpdateFile();
 }
 

@@ -71,11 +71,10 @@ TIniFile TMultiLanguages::OpenLanguageFile() const {
 }
 
 void TMultiLanguages::ReadHeader() {
-  const TIniFile ini = OpenLanguageFile();
-  fontName_ = ini.ReadString(LF::kHeaderSection, LF::kFontNameKey, LF::kDefaultFontName);
-  fontSize_ = StrToIntDef(ini.ReadString(LF::kHeaderSection, LF::kFontSizeKey, LF::kDefaultFontSize),
-                          LF::kFallbackFontSize);
-  charset_ = StringToCharset(ini.ReadString(LF::kHeaderSection, LF::kFontCharsetKey, LF::kDefaultFontCharset));
+  LF::HeaderFont font = LF::ReadHeaderFont(OpenLanguageFile());
+  fontName_ = std::move(font.name);
+  fontSize_ = font.size;
+  charset_ = font.charset;
 }
 
 void TMultiLanguages::Refresh(TForm* form) {
@@ -113,11 +112,11 @@ void TMultiLanguages::Refresh(TForm* form) {
   SetComponentLanguage(form, "Caption", ini.ReadString(form->Name(), form->Name() + ".Caption", ""));
   std::string propertyPath, text;  // reused by every entry: no allocation each
   ini.VisitSectionValues(form->Name(), [&](std::string_view key, std::string_view value) {
-    const auto dot = key.find('.');
-    if (dot == std::string_view::npos) return;  // no component name
-    TComponent* component = form->FindComponent(key.substr(0, dot));
+    const auto parts = LF::SplitKey(key);
+    if (!parts) return;  // no component name
+    TComponent* component = form->FindComponent(parts->name);
     if (!component) return;
-    propertyPath.assign(key.substr(dot + 1));
+    propertyPath.assign(parts->path);
     text.assign(value);
     SetComponentLanguage(component, propertyPath, text);
   });
@@ -136,19 +135,6 @@ void TMultiLanguages::SetComponentLanguage(TComponent* component, const std::str
   if (value.empty()) return;  // an empty text never blanks what is shown
   SetObjectProp(component, propertyPath, value);
 }
-
-namespace {
-// The text between the first "[" (or the start, when there is none) and
-// the first "]"; empty when there is no "]" after the "[".
-std::string_view IndexText(std::string_view rest) {
-  const auto open = rest.find('[');
-  const auto close = rest.find(']');
-  if (close == std::string_view::npos) return {};
-  const std::size_t start = open == std::string_view::npos ? 0 : open + 1;
-  if (close < start) return {};
-  return rest.substr(start, close - start);
-}
-}  // namespace
 
 void TMultiLanguages::SetObjectProp(TObject* object, const std::string& propertyPath, const std::string& value) {
   // Each step goes one level deeper with a strictly shorter path; a loop
@@ -175,13 +161,13 @@ void TMultiLanguages::SetObjectProp(TObject* object, const std::string& property
     if (!held) return;
 
     if (auto* list = dynamic_cast<TStrings*>(held)) {
-      const int index = StrToIntDef(IndexText(rest), -1);
+      const int index = LF::BracketIndex(rest);
       if (index == -1 || index >= list->Count()) return;
       list->SetStrings(index, value);  // an index below -1 meets the list's range check
       return;
     }
     if (auto* collection = dynamic_cast<TCollection*>(held)) {
-      const int index = StrToIntDef(IndexText(rest), -1);
+      const int index = LF::BracketIndex(rest);
       if (index == -1) return;
       // Skip the "]" and the one character after it (normally ".").
       const auto close = rest.find(']');

@@ -9,7 +9,7 @@ build=${BUILD_DIR:-$root/build}
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-programs=(bench_language_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory bench_startup)
+programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory bench_startup)
 cmake --build "$build" --target "${programs[@]}"
 
 results="$build/bench-results"
@@ -25,10 +25,10 @@ fuzzers() {
 }
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 seen_before=$(fuzzers)
-for program in bench_language_switch bench_generator bench_core_inifiles bench_switch; do
+for program in bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch; do
   echo "bench: $program"
   program_flags=$flags
-  if [ "$program" = bench_language_switch ]; then program_flags=$switch_flags; fi
+  case $program in bench_language_switch | bench_qt_switch) program_flags=$switch_flags ;; esac
   # shellcheck disable=SC2086
   "$build/bench/$program" $program_flags --benchmark_format=json --benchmark_out_format=json \
     --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log"
@@ -51,7 +51,7 @@ fuzzers=$other
 build_type=$build_type
 build_dir=cmake -DCMAKE_BUILD_TYPE=$build_type, scripts/bench.sh
 qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
-flags=$flags (bench_language_switch: $switch_flags)
+flags=$flags (bench_language_switch, bench_qt_switch: $switch_flags)
 INFO
 python3 "$root/bench/report.py" "$results" >"$root/bench/REPORT.md"
 echo "bench: wrote $root/bench/REPORT.md"

@@ -5,8 +5,9 @@
 # asks for clang this way; the normal build does not need it).
 set -euo pipefail
 
-# qt6-l10n-tools brings lrelease, and python3 writes the benchmark report.
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
+# qt6-base-dev-tools brings uic for the example's Designer forms, qt6-l10n-tools
+# brings lrelease, and python3 writes the benchmark report.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools python3 "$@")
 
 missing=()

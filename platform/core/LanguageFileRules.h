@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 using TFontCharset = std::uint8_t;
+class TIniFile;
 
 namespace LanguageFile {
 
@@ -40,5 +42,40 @@ std::string CharsetName(TFontCharset charset);
 // ignored); 1 (DEFAULT_CHARSET) when none does. So "134" gives 1, because
 // slot 134 holds a name, while "100" gives 100.
 TFontCharset CharsetFromName(std::string_view name);
+
+// A language key names an object, then after the first "." a path to one
+// of its texts ("Button1.Caption", "ComboBox1.Items.Strings[2]").
+struct KeyParts {
+  std::string_view name;
+  std::string_view path;
+};
+// The key split at its first "."; nothing when it holds no ".".
+std::optional<KeyParts> SplitKey(std::string_view key);
+
+// The number a path step gives in brackets: the text between the first "["
+// (or the start, when there is none) and the first "]", read as a whole
+// number. -1 when there is no "]" after the "[" or the text is no number
+// (a number too large for an int is none either).
+int BracketIndex(std::string_view text);
+
+// The header's font values, each absent or unreadable one replaced by its
+// stand-in.
+struct HeaderFont {
+  std::string name;
+  int size = kFallbackFontSize;
+  TFontCharset charset = kDefaultCharset;
+};
+HeaderFont ReadHeaderFont(const TIniFile& ini);
+
+// What a new file's header says.
+struct Header {
+  std::string title;
+  std::string fontName;
+  TFontCharset charset = kDefaultCharset;
+  int fontSize = kFallbackFontSize;
+};
+// Writes the header's four keys and the placeholder free string, in this
+// order, replacing these keys where the file has them already.
+void WriteHeader(TIniFile& ini, const Header& header);
 
 }  // namespace LanguageFile

@@ -1,0 +1,38 @@
+// Qt's own translation files for the benchmarks that compare with Qt's path:
+// a .ts of source texts and their translations in one context, compiled to
+// a .qm by lrelease.
+#pragma once
+
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QString>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// lrelease of the Qt installation we build against, else the one on PATH.
+inline QString LReleasePath() {
+  const QString beside = QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease";
+  return std::filesystem::exists(beside.toStdString()) ? beside : QStringLiteral("lrelease");
+}
+
+// Writes ts (n messages: source(i) translated as translation(i)) and
+// compiles it into qm.
+inline void WriteQtTranslation(const std::string& ts, const QString& qm, const char* context, const char* language,
+                               int n, const std::function<std::string(int)>& source,
+                               const std::function<std::string(int)>& translation) {
+  {
+    std::ofstream out(ts, std::ios::binary);
+    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"" << language
+        << "\">\n<context>\n<name>" << context << "</name>\n";
+    for (int i = 0; i < n; ++i) {
+      out << "<message><source>" << source(i) << "</source><translation>" << translation(i)
+          << "</translation></message>\n";
+    }
+    out << "</context>\n</TS>\n";
+  }
+  const int exitCode = QProcess::execute(LReleasePath(), {"-silent", QString::fromStdString(ts), "-qm", qm});
+  if (exitCode != 0) throw std::runtime_error("lrelease failed on " + ts);
+}

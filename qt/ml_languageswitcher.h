@@ -1,0 +1,110 @@
+// ml::LanguageSwitcher: switches every window of a Qt Widgets program to the
+// language of a language file, with no per-widget code.
+//
+//   ml::LanguageSwitcher languages;
+//   languages.fillMenu(ui.menuLanguage, "languages");
+//   languages.setLanguageFile("languages/English.lg");
+//
+// A switch applies the file to every open window at once and to each other
+// window when it is next shown (dialogs made on demand arrive in the current
+// language), posts every window QEvent::LanguageChange, as Qt's own
+// translators do, so a changeEvent that sets texts made in code from
+// text(id) runs as usual, and emits languageChanged.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ml_languagefile.h"
+
+class QEvent;
+class QFileSystemWatcher;
+class QMenu;
+class QTimer;
+class QWidget;
+class IniFileCache;
+struct FileStamp;
+
+namespace ml {
+
+namespace detail {
+class KeptTexts;
+}
+
+class LanguageSwitcher : public QObject {
+  Q_OBJECT
+ public:
+  explicit LanguageSwitcher(QObject* parent = nullptr);
+  ~LanguageSwitcher() override;
+
+  // Switches to the file; false (and nothing changes) when it does not
+  // exist. A switch asked for while one runs (from a slot) follows it.
+  bool setLanguageFile(const QString& path);
+  QString languageFile() const { return languageFile_; }
+
+  // The free string of that identifier in [Strings]; fallback when the file
+  // has none, or an empty one.
+  QString text(const QString& id, const QString& fallback = {}) const;
+
+  // Makes the menu a language menu: one checkable entry per ".lg" file of
+  // the folder, captioned with its Title, the current file checked. The
+  // folder is read again each time the menu opens; choosing an entry
+  // switches to its file. The menu's own entries are replaced.
+  void fillMenu(QMenu* menu, const QString& folder);
+
+  // Applies the current file again whenever it changes on disk.
+  void setAutoReload(bool on);
+  bool autoReload() const { return autoReload_; }
+
+  // Keeps the texts windows showed before their first switch and puts them
+  // back for keys a later file lacks or leaves empty. Off by default: a
+  // file lacking a key then leaves the previous language's text.
+  void setRestoreFormTexts(bool on) { restoreFormTexts_ = on; }
+  bool restoreFormTexts() const { return restoreFormTexts_; }
+
+  // Gives windows the font the file's header names (on by default).
+  void setChangeFont(bool on) { applyOptions_.changeFont = on; }
+  bool changeFont() const { return applyOptions_.changeFont; }
+
+ signals:
+  void languageChanged();
+  // After each window's texts were set: what the apply did (keys that named
+  // nothing, duplicate names), for tools and debug logs.
+  void windowApplied(QWidget* window, const ml::ApplyReport& report);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void switchTo(const QString& path);
+  void applyTo(QWidget* window);
+  void refillMenu(QMenu* menu);
+  void watchCurrentFile();
+  void reloadAfterChange();
+
+  QString languageFile_;
+  std::string languageFileLocal_;  // the path as the file system takes it
+  quint64 generation_ = 0;          // one more per switch; 0: none yet
+  // The switch each window has been given, so a window is applied once
+  // when next shown. Entries go when the window is destroyed.
+  std::map<const QObject*, quint64> appliedGeneration_;
+  std::map<const QObject*, std::unique_ptr<detail::KeptTexts>> keptTexts_;
+  std::vector<std::pair<QPointer<QMenu>, QString>> menus_;
+
+  ApplyOptions applyOptions_;
+  bool restoreFormTexts_ = false;
+  bool autoReload_ = false;
+  bool switching_ = false;
+  bool switchAgain_ = false;
+  std::unique_ptr<FileStamp> appliedStamp_;  // the file as it was at the last switch
+  QFileSystemWatcher* watcher_ = nullptr;
+  QTimer* reloadTimer_ = nullptr;
+  std::unique_ptr<IniFileCache> cache_;
+};
+
+}  // namespace ml

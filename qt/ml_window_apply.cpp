@@ -1,0 +1,112 @@
+#include "ml_window_apply.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include "LanguageFileRules.h"
+#include "inifiles.h"
+#include "ml_window_objects.h"
+
+namespace LF = LanguageFile;
+
+namespace ml::detail {
+
+namespace {
+
+// Sizes outside this range come from a damaged or hostile file: a window
+// drawn in 100,000-point glyphs is of no use to anyone.
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 200;
+
+// Each font change passes on to every widget of the window, so a value
+// already set is not set again. Qt fonts have no character set: the
+// header's FontCharset is not needed here.
+void applyFont(QWidget* window, const LF::HeaderFont& header) {
+  QFont font = window->font();
+  bool changed = false;
+  const QString family = QString::fromStdString(header.name);
+  if (!family.isEmpty() && font.family() != family) {
+    font.setFamily(family);
+    changed = true;
+  }
+  if (header.size >= kMinFontSize && header.size <= kMaxFontSize && font.pointSize() != header.size) {
+    font.setPointSize(header.size);
+    changed = true;
+  }
+  if (changed) window->setFont(font);
+}
+
+}  // namespace
+
+void KeptTexts::beginApply() {
+  for (auto& [key, kept] : kept_) kept.given = false;
+}
+
+void KeptTexts::keep(const TextTarget& target) {
+  const Key key{target.object, target.list, target.property, target.index};
+  auto found = kept_.find(key);
+  if (found != kept_.end() && !found->second.object) {
+    kept_.erase(found);  // a destroyed object's text; the pointer now names another
+    found = kept_.end();
+  }
+  if (found == kept_.end()) {
+    found = kept_.emplace(key, Kept{target.object, target, TextPaths::read(target), false}).first;
+  }
+  found->second.given = true;
+}
+
+void KeptTexts::restoreOthers() {
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    Kept& kept = it->second;
+    if (!kept.object) {
+      it = kept_.erase(it);
+      continue;
+    }
+    if (!kept.given) TextPaths::write(kept.target, kept.original);
+    ++it;
+  }
+}
+
+ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOptions& options, KeptTexts* kept) {
+  ApplyReport report;
+  report.fileRead = true;
+  if (!window) return report;
+  const std::string section = WindowObjects::sectionName(window).toStdString();
+  if (!file.SectionExists(section)) {
+    // A file without the window's section lacks every key of it.
+    if (kept) {
+      kept->beginApply();
+      kept->restoreOthers();
+    }
+    return report;
+  }
+  report.sectionFound = true;
+
+  // A text set may run the program's slots, and one may destroy the window
+  // (or any widget of it): every object is looked up through a guard.
+  const QPointer<QWidget> alive(window);
+  WindowObjects objects(window);
+  report.duplicateNames = objects.duplicateNames();
+  if (options.changeFont) applyFont(window, LF::ReadHeaderFont(file));
+
+  TextPaths paths;
+  if (kept) kept->beginApply();
+  file.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
+    if (!alive) return;
+    const auto parts = LF::SplitKey(key);
+    QObject* object = parts ? objects.find(parts->name) : nullptr;
+    const auto target = object ? paths.resolve(object, parts->path) : std::nullopt;
+    if (!target) {
+      report.unmatchedKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+      return;
+    }
+    if (value.empty()) return;  // an empty text never blanks what is shown
+    if (kept) kept->keep(*target);
+    TextPaths::write(*target, QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    ++report.applied;
+  });
+  if (kept && alive) kept->restoreOthers();
+  return report;
+}
+
+}  // namespace ml::detail

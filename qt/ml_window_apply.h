@@ -1,0 +1,46 @@
+// Applying one window's section of an open language file, shared by
+// applyLanguageFile and the switcher (which keeps the file parsed).
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <tuple>
+
+#include "ml_languagefile.h"
+#include "ml_text_paths.h"
+
+class TIniFile;
+
+namespace ml::detail {
+
+// The texts a window showed before language files first changed them. Kept
+// so that a later file that lacks a key (or leaves it empty) puts back the
+// text the window had, and the screen is the same whatever language was
+// shown before.
+class KeptTexts {
+ public:
+  void beginApply();
+  // Before a file's text goes to the target: keeps what it shows now, the
+  // first time only, and notes that this apply gives it a text.
+  void keep(const TextTarget& target);
+  // Puts back every kept text the current apply did not give.
+  void restoreOthers();
+
+ private:
+  using Key = std::tuple<const QObject*, const IndexedList*, int, int>;
+  struct Kept {
+    QPointer<QObject> object;  // the key's pointer may name a new object once this one is gone
+    TextTarget target;
+    QString original;
+    bool given = false;
+  };
+  std::map<Key, Kept> kept_;
+};
+
+// Applies the window's section of the file (see applyLanguageFile); with
+// kept, texts the file lacks go back to what the window first showed.
+ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOptions& options,
+                          KeptTexts* kept = nullptr);
+
+}  // namespace ml::detail

@@ -1,0 +1,326 @@
+// The switcher for a whole program: open windows and windows shown later,
+// LanguageChange, free strings, the language menu, reloading an edited file,
+// keeping the first texts, and windows that go away during a switch.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+#include "ml_languageswitcher.h"
+#include "qt_test_files.h"
+
+namespace {
+
+// Counts the LanguageChange events it gets, and sets a text made in code
+// from a free string, as a Qt program's changeEvent does.
+class CodeTextWindow : public QWidget {
+ public:
+  explicit CodeTextWindow(ml::LanguageSwitcher& languages) : languages_(languages) {
+    setObjectName("Window");
+    label = new QLabel("Hello", this);
+    label->setObjectName("label1");
+    other = new QLabel("Other", this);
+    other->setObjectName("label2");
+    codeLabel = new QLabel(this);
+  }
+  int languageChanges = 0;
+  QLabel* label;
+  QLabel* other;
+  QLabel* codeLabel;  // no name: its text is made in code
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) {
+      ++languageChanges;
+      codeLabel->setText(languages_.text("greeting") + " / " + label->text());
+    }
+    QWidget::changeEvent(event);
+  }
+
+ private:
+  ml::LanguageSwitcher& languages_;
+};
+
+struct Languages {
+  Languages() {
+    english = folder.write("English.lg",
+                           "[General]\nTitle=English\n[Strings]\ngreeting=Good morning\nempty=\n"
+                           "[Window]\nlabel1.text=Hello\nlabel2.text=Other\n[Dialog]\ndialogLabel.text=Dialog\n");
+    chinese = folder.write("Chinese.lg",
+                           "[General]\nTitle=简体中文\n[Strings]\ngreeting=早上好\n"
+                           "[Window]\nlabel1.text=你好\nlabel2.text=其他\nnobody.text=x\n[Dialog]\ndialogLabel.text=对话框\n");
+  }
+  qttest::Folder folder;
+  QString english, chinese;
+};
+
+std::unique_ptr<QDialog> makeDialog(QLabel** label = nullptr) {
+  auto dialog = std::make_unique<QDialog>();
+  dialog->setObjectName("Dialog");
+  auto* text = new QLabel("Dialog", dialog.get());
+  text->setObjectName("dialogLabel");
+  if (label) *label = text;
+  return dialog;
+}
+
+// Delivers the LanguageChange events a switch posted.
+void deliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
+
+// Runs the event loop for a while: long enough for file notifications and
+// the switcher's reload delay.
+void settle() {
+  QDeadlineTimer deadline(400);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+// Runs the event loop until the condition holds or five seconds pass.
+bool waitFor(const std::function<bool()>& condition) {
+  QDeadlineTimer deadline(5000);
+  while (!condition() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+  return condition();
+}
+
+TEST(SwitcherTest, OpenWindowsSwitchAndThenGetLanguageChange) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  CodeTextWindow window(switcher);
+  window.show();
+  int changed = 0;
+  QObject::connect(&switcher, &ml::LanguageSwitcher::languageChanged, [&changed] { ++changed; });
+  ASSERT_TRUE(switcher.setLanguageFile(files.chinese));
+  EXPECT_EQ(window.label->text(), "你好");
+  deliverLanguageChange();
+  EXPECT_EQ(window.languageChanges, 1);
+  EXPECT_EQ(window.codeLabel->text(), "早上好 / 你好");
+  EXPECT_EQ(changed, 1);
+  switcher.setLanguageFile(files.english);
+  EXPECT_EQ(window.label->text(), "Hello");
+  deliverLanguageChange();
+  EXPECT_EQ(window.codeLabel->text(), "Good morning / Hello");
+  EXPECT_EQ(window.languageChanges, 2);
+}
+
+TEST(SwitcherTest, LanguageChangeReachesTheChildrenOfAWindow) {
+  struct Child : QWidget {
+    using QWidget::QWidget;
+    int changes = 0;
+    void changeEvent(QEvent* e) override {
+      if (e->type() == QEvent::LanguageChange) ++changes;
+    }
+  };
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  QWidget window;
+  auto* child = new Child(&window);
+  window.show();
+  switcher.setLanguageFile(files.chinese);
+  switcher.setLanguageFile(files.english);
+  deliverLanguageChange();
+  EXPECT_EQ(child->changes, 1);  // two switches in a row, one event
+}
+
+TEST(SwitcherTest, AWindowShownAfterASwitchArrivesInTheCurrentLanguage) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  QLabel* hiddenLabel = nullptr;
+  auto hidden = makeDialog(&hiddenLabel);  // made before the switch, shown after
+  switcher.setLanguageFile(files.chinese);
+  EXPECT_EQ(hiddenLabel->text(), "Dialog");
+  hidden->show();
+  EXPECT_EQ(hiddenLabel->text(), "对话框");
+
+  QLabel* laterLabel = nullptr;
+  auto later = makeDialog(&laterLabel);  // made on demand after the switch
+  later->show();
+  EXPECT_EQ(laterLabel->text(), "对话框");
+
+  // Shown again without a switch in between: the program's own change stays.
+  laterLabel->setText("changed by the program");
+  later->hide();
+  later->show();
+  EXPECT_EQ(laterLabel->text(), "changed by the program");
+}
+
+TEST(SwitcherTest, FreeStringsComeFromTheCurrentFileWithAFallback) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  EXPECT_EQ(switcher.text("greeting", "none yet"), "none yet");
+  switcher.setLanguageFile(files.english);
+  EXPECT_EQ(switcher.text("greeting"), "Good morning");
+  EXPECT_EQ(switcher.text("GREETING"), "Good morning");
+  EXPECT_EQ(switcher.text("empty", "fallback"), "fallback");
+  EXPECT_EQ(switcher.text("absent", "fallback"), "fallback");
+  switcher.setLanguageFile(files.chinese);
+  EXPECT_EQ(switcher.text("greeting"), "早上好");
+}
+
+TEST(SwitcherTest, AMissingFileIsRefusedAndChangesNothing) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  CodeTextWindow window(switcher);
+  window.show();
+  switcher.setLanguageFile(files.chinese);
+  deliverLanguageChange();
+  EXPECT_FALSE(switcher.setLanguageFile(files.folder.path("absent.lg")));
+  deliverLanguageChange();
+  EXPECT_EQ(switcher.languageFile(), files.chinese);
+  EXPECT_EQ(window.label->text(), "你好");
+  EXPECT_EQ(window.languageChanges, 1);
+}
+
+TEST(SwitcherTest, EachAppliedWindowIsReportedWithTheKeysThatNamedNothing) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  CodeTextWindow window(switcher);
+  window.show();
+  QStringList unmatched;
+  QObject::connect(&switcher, &ml::LanguageSwitcher::windowApplied,
+                   [&](QWidget* applied, const ml::ApplyReport& report) {
+                     if (applied == &window) unmatched = report.unmatchedKeys;
+                   });
+  switcher.setLanguageFile(files.chinese);
+  EXPECT_EQ(unmatched, QStringList{"nobody.text"});
+}
+
+TEST(SwitcherTest, TheMenuListsTheFolderChecksTheCurrentFileAndSeesNewFiles) {
+  Languages files;
+  files.folder.write("Untitled.lg", "[Window]\nlabel1.text=x\n");
+  files.folder.write("Ampersand.lg", "[General]\nTitle=R&D\n");
+  files.folder.write("notes.txt", "[General]\nTitle=not a language\n");
+  ml::LanguageSwitcher switcher;
+  QMenu menu;
+  switcher.setLanguageFile(files.chinese);
+  switcher.fillMenu(&menu, files.folder.path(""));
+  const auto captions = [&menu] {
+    QStringList list;
+    for (QAction* action : menu.actions()) list << action->text() + (action->isChecked() ? "*" : "");
+    return list;
+  };
+  EXPECT_EQ(captions(), (QStringList{"R&&D", "简体中文*", "English", "未知语言"}));
+
+  files.folder.write("German.lg", "[General]\nTitle=Deutsch\n");
+  emit menu.aboutToShow();
+  EXPECT_EQ(captions(), (QStringList{"R&&D", "简体中文*", "English", "Deutsch", "未知语言"}));
+
+  menu.actions().at(2)->trigger();
+  EXPECT_EQ(switcher.languageFile(), files.english);
+  EXPECT_EQ(captions(), (QStringList{"R&&D", "简体中文", "English*", "Deutsch", "未知语言"}));
+}
+
+TEST(SwitcherTest, AutoReloadAppliesAnEditedFile) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  CodeTextWindow window(switcher);
+  window.show();
+  switcher.setAutoReload(true);
+  switcher.setLanguageFile(files.chinese);
+  files.folder.write("Chinese.lg", "[Window]\nlabel1.text=您好\n");
+  EXPECT_TRUE(waitFor([&] { return window.label->text() == "您好"; })) << window.label->text().toStdString();
+
+  // Saved the way many editors save: a new file renamed over the old one.
+  const QString fresh = files.folder.write("Chinese.tmp", "[Window]\nlabel1.text=大家好\n");
+  QFile::remove(files.chinese);
+  QFile::rename(fresh, files.chinese);
+  EXPECT_TRUE(waitFor([&] { return window.label->text() == "大家好"; })) << window.label->text().toStdString();
+
+  // Another file of the folder changing is no reason to switch.
+  int switches = 0;
+  QObject::connect(&switcher, &ml::LanguageSwitcher::languageChanged, [&switches] { ++switches; });
+  files.folder.write("Chinese.lg~", "backup");
+  settle();
+  EXPECT_EQ(switches, 0);
+
+  switcher.setAutoReload(false);
+  files.folder.write("Chinese.lg", "[Window]\nlabel1.text=不再重新加载\n");
+  settle();
+  EXPECT_EQ(window.label->text(), "大家好");
+}
+
+// Keeping the first texts: a file lacking a key shows what the window first
+// showed, whatever language came before.
+TEST(SwitcherTest, RestoredFirstTextsMakeAPartialFileLookTheSameAfterAnyLanguage) {
+  Languages files;
+  const QString partial = files.folder.write("Partial.lg", "[Window]\nlabel1.text=Teil\nlabel2.text=\n");
+  const auto screenAfter = [&](bool restore, const QStringList& sequence) {
+    ml::LanguageSwitcher switcher;
+    switcher.setRestoreFormTexts(restore);
+    CodeTextWindow window(switcher);
+    window.show();
+    for (const QString& file : sequence) switcher.setLanguageFile(file);
+    return window.label->text() + "|" + window.other->text();
+  };
+  const QString overOriginal = screenAfter(true, {partial});
+  EXPECT_EQ(overOriginal, "Teil|Other");
+  EXPECT_EQ(screenAfter(true, {files.chinese, partial}), overOriginal);
+  EXPECT_EQ(screenAfter(true, {files.chinese, partial, files.chinese, partial}), overOriginal);
+  // A file without the window's section lacks every key.
+  const QString otherWindowOnly = files.folder.write("OtherOnly.lg", "[Dialog]\ndialogLabel.text=x\n");
+  EXPECT_EQ(screenAfter(true, {files.chinese, otherWindowOnly}), "Hello|Other");
+  // Off (the default), the previous language's text stays.
+  EXPECT_EQ(screenAfter(false, {files.chinese, partial}), "Teil|其他");
+}
+
+TEST(SwitcherTest, WindowsDestroyedDuringASwitchAreNotTouched) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  CodeTextWindow first(switcher);
+  first.show();
+  auto* second = new CodeTextWindow(switcher);
+  second->show();
+  auto* third = new CodeTextWindow(switcher);
+  third->show();
+  QPointer<QWidget> secondAlive(second), thirdAlive(third);
+  // One is deleted at once by the first window's report, one later.
+  QObject::connect(&switcher, &ml::LanguageSwitcher::windowApplied, [&](QWidget*, const ml::ApplyReport&) {
+    delete thirdAlive.data();
+  });
+  QObject::connect(&switcher, &ml::LanguageSwitcher::languageChanged, [&] {
+    if (secondAlive) secondAlive->deleteLater();
+  });
+  switcher.setLanguageFile(files.chinese);
+  EXPECT_TRUE(thirdAlive.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(secondAlive.isNull());
+  switcher.setLanguageFile(files.english);
+  EXPECT_EQ(first.label->text(), "Hello");
+}
+
+TEST(SwitcherTest, ASwitchAskedForDuringASwitchFollowsItAndSwitchesCannotLoop) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  CodeTextWindow window(switcher);
+  window.show();
+  bool once = true;
+  auto connection = QObject::connect(&switcher, &ml::LanguageSwitcher::languageChanged, [&] {
+    if (std::exchange(once, false)) switcher.setLanguageFile(files.english);
+  });
+  switcher.setLanguageFile(files.chinese);
+  EXPECT_EQ(window.label->text(), "Hello");
+  EXPECT_EQ(switcher.languageFile(), files.english);
+  QObject::disconnect(connection);
+
+  // Each switch asks for the other file: the switcher stops after a few.
+  QObject::connect(&switcher, &ml::LanguageSwitcher::languageChanged, [&] {
+    switcher.setLanguageFile(switcher.languageFile() == files.english ? files.chinese : files.english);
+  });
+  switcher.setLanguageFile(files.chinese);
+  deliverLanguageChange();
+  EXPECT_LT(window.languageChanges, 30);
+}
+
+}  // namespace
