@@ -145,6 +145,8 @@ def main():
         ("INI write N keys + save", ini, "BM_WriteNewFile"),
         ("INI load + read N keys", ini, "BM_ReadKeys"),
         ("INI load + ReadSectionValues", ini, "BM_ReadSectionValues"),
+        ("UTF-8 check of the file of N keys (part of every load)", ini, "BM_CheckUtf8"),
+        ("INI load + read N keys, GBK file decoded through iconv", ini, "BM_ReadKeysGbk"),
         ("GetString (file of N strings), file kept", lang, "BM_GetString/{n}/changed:0"),
         ("GetString (file of N strings), file changed", lang, "BM_GetString/{n}/changed:1"),
         ("Refresh, N light components, file kept", lang, "BM_RefreshSection/{n}/changed:0"),

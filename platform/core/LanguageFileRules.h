@@ -41,4 +41,10 @@ std::string CharsetName(TFontCharset charset);
 // slot 134 holds a name, while "100" gives 100.
 TFontCharset CharsetFromName(std::string_view name);
 
+// The Windows code page that 8-bit texts of the charset are in, by iconv's
+// name ("CP936" for GB2312_CHARSET); "CP1252" for charsets without one of
+// their own. A language file that is not UTF-8 is read in the code page
+// its FontCharset names.
+const char* CodePageOf(TFontCharset charset);
+
 }  // namespace LanguageFile

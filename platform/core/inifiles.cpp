@@ -4,6 +4,7 @@
 
 #include "exceptions.h"
 #include "file_content.h"
+#include "ini_file_encoding.h"
 #include "sysutils.h"
 
 TIniFile::TIniFile(std::string fileName)
@@ -25,7 +26,7 @@ TIniFile::~TIniFile() noexcept(false) {
 const IniDocument& TIniFile::Document() const {
   if (document_) return *document_;
   if (shared_) return *shared_;
-  document_.emplace(ReadFileContent(fileName_).value_or(""));
+  document_.emplace(IniTextOf(ReadFileContent(fileName_).value_or("")));
   return *document_;
 }
 
@@ -112,32 +113,38 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
 void TIniFile::UpdateFile() {
   if (pending_.empty()) return;
   std::optional<IniDocument> merged;
-  std::string written;
+  std::string text;     // the new content, UTF-8
+  std::string written;  // its bytes in the file's encoding
   const bool saved = RewriteFileContent(fileName_, [&](std::string_view onDisk) -> const std::string& {
-    if (onDisk == LastKnownContent()) {
+    const std::optional<DecodedText> legacy = DecodeIniBytes(onDisk);
+    const std::string_view current = legacy ? std::string_view(legacy->text) : onDisk;
+    if (current == LastKnownContent()) {
       // Nobody changed the file since it was loaded: the edited document is
       // the result already.
-      written = document_->Bytes();
+      text = document_->Bytes();
     } else {
-      merged.emplace(std::string(onDisk));
+      merged.emplace(std::string(current));
       std::string_view texts = pendingText_;
       const auto take = [&texts](std::uint32_t length) {
-        const std::string_view text = texts.substr(0, length);
+        const std::string_view piece = texts.substr(0, length);
         texts.remove_prefix(length);
-        return text;
+        return piece;
       };
       for (const PendingEdit& edit : pending_) {
         const std::string_view section = take(edit.sectionLength);
         const std::string_view key = take(edit.keyLength);
         merged->Apply({edit.kind, section, key, take(edit.valueLength)});
       }
-      written = merged->Bytes();
+      text = merged->Bytes();
     }
+    if (!legacy) return text;
+    // A file in another encoding keeps it (or raises, leaving it as it was).
+    written = EncodeIniText(merged ? *merged : *document_, text, *legacy, fileName_);
     return written;
   });
   if (!saved) throw EIniFileException("Unable to write to " + fileName_);
   if (merged) document_ = std::move(merged);
-  knownContent_ = std::move(written);
+  knownContent_ = std::move(text);
   pending_.clear();
   pendingText_.clear();
 }

@@ -13,6 +13,8 @@
 // remove is absent) is no write: it is not replayed, and when every write
 // was such, the file is not touched at all.
 //
+// Files in UTF-16 (with a byte-order mark) or in a Windows code page are
+// read as UTF-8 and written back in their own encoding (ini_file_encoding.h).
 // How lines are read is told in ini_document.h. Writing changes only the line
 // it replaces or adds; every other line keeps its bytes, comments, blank lines
 // and line ends included. Names and values are written as given: no quotes
