@@ -16,6 +16,7 @@ struct CheckOptions {
   std::vector<std::string> files;
   std::string reference;
   std::string form;
+  bool sameText = false;
   OutputFormat format = OutputFormat::Text;
 };
 
@@ -35,7 +36,7 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
   for (const std::string& name : options.files) {
     const std::optional<LoadedFile> file = LoadFile(name);
     if (!file) return context.Fail("cannot read " + name);
-    CheckFile(*file, reference ? &*reference : nullptr, form ? &*form : nullptr, findings);
+    CheckFile(*file, {reference ? &*reference : nullptr, form ? &*form : nullptr, options.sameText}, findings);
   }
   PrintFindings(findings.All(), options.format, context.out);
   context.status = findings.Empty() ? kExitClean : kExitFindings;
@@ -51,6 +52,8 @@ void AddCheckCommand(CLI::App& tool, ToolContext& context) {
                       "missing, obsolete and untranslated keys, access keys and placeholders");
   command->add_option("--form,-f", options->form,
                       "A stored form definition (.dfm): menu items and controls sharing an access key");
+  command->add_flag("--same-text", options->sameText,
+                    "Also warn about texts equal to the reference's (forgotten translations)");
   AddFormatOption(*command, options->format);
   command->callback([options, &context] { RunCheck(*options, context); });
 }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -15,6 +16,11 @@ void Findings::Error(const std::string& file, int line, std::string message) {
 
 void Findings::Warning(const std::string& file, int line, std::string message) {
   all_.push_back({file, line, Severity::Warning, std::move(message)});
+}
+
+void Findings::SortByLineFrom(std::size_t first) {
+  std::stable_sort(all_.begin() + static_cast<std::ptrdiff_t>(first), all_.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
 }
 
 void AddFormatOption(CLI::App& command, OutputFormat& format) {

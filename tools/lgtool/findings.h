@@ -26,6 +26,9 @@ class Findings {
   void Warning(const std::string& file, int line, std::string message);
   const std::vector<Finding>& All() const { return all_; }
   bool Empty() const { return all_.empty(); }
+  // Puts the findings from the given one on in line order (those of one
+  // line keep their order).
+  void SortByLineFrom(std::size_t first);
 
  private:
   std::vector<Finding> all_;

@@ -22,4 +22,14 @@ struct FormOutline {
 // it cannot be read.
 std::optional<FormOutline> ReadFormOutline(const std::string& path, std::string& error);
 
-void CheckFile(const LoadedFile& file, const LoadedFile* reference, const FormOutline* form, Findings& findings);
+// What a file is checked against, besides the rules of the format.
+struct CheckAgainst {
+  const LoadedFile* reference = nullptr;  // missing, obsolete, untranslated keys...
+  const FormOutline* form = nullptr;      // access keys shared within a menu or container
+  // Warn about texts equal to the reference's: off by default, since a
+  // form's own texts mix languages and some texts (language names) never
+  // change.
+  bool sameText = false;
+};
+
+void CheckFile(const LoadedFile& file, const CheckAgainst& against, Findings& findings);
