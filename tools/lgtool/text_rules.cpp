@@ -65,8 +65,9 @@ std::vector<std::string> PlaceholdersOf(std::string_view text) {
       }
       if (end < text.size() && IsDigit(text[end])) {  // %1 .. %99
         while (end < text.size() && end < i + 3 && IsDigit(text[end])) ++end;
-      } else {  // printf: flags, width, precision, conversion
-        while (end < text.size() && std::string_view("-+ #0").find(text[end]) != std::string_view::npos) ++end;
+      } else {  // printf: flags, width, precision, conversion (a space after
+        // "%" is text, as in "50 % done", not the rare space flag)
+        while (end < text.size() && std::string_view("-+#0").find(text[end]) != std::string_view::npos) ++end;
         while (end < text.size() && IsDigit(text[end])) ++end;
         if (end < text.size() && text[end] == '.') {
           ++end;
