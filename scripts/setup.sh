@@ -7,7 +7,7 @@ set -euo pipefail
 
 # qt6-l10n-tools brings lrelease, and python3 writes the benchmark report.
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools python3 "$@")
+          libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools python3 "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -64,11 +64,11 @@ std::string SectionLookupName(std::string_view name) {
   return LowerCase(LookupForm(name, storage));
 }
 
-enum class LineKind { Other, Comment, SectionHeader, Entry };
+using LineKind = IniLineKind;
 
 LineKind KindOf(std::string_view text) {
   const auto first = FirstNonBlank(text);
-  if (first == std::string_view::npos) return LineKind::Other;
+  if (first == std::string_view::npos) return LineKind::Blank;
   if (text[first] == ';') return LineKind::Comment;
   if (text[first] == '[') return LineKind::SectionHeader;
   return text.find('=') == std::string_view::npos ? LineKind::Other : LineKind::Entry;
@@ -158,6 +158,19 @@ std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(Text
 
 std::string_view IniDocument::ValueOf(LineId entry) const { return EntryValueOf(TextOf(entry)); }
 
+IniLineView IniDocument::ViewOf(LineId id, int number) const {
+  IniLineView view;
+  view.number = number;
+  view.text = TextOf(id);
+  view.kind = KindOf(view.text);
+  if (view.kind == LineKind::SectionHeader) view.section = SectionNameOf(view.text);
+  if (view.kind == LineKind::Entry) {
+    view.key = EntryKeyOf(view.text);
+    view.value = EntryValueOf(view.text);
+  }
+  return view;
+}
+
 std::string_view IniDocument::EndText(LineEnd end) {
   switch (end) {
     case LineEnd::CrLf: return kCrLf;
@@ -194,6 +207,7 @@ void IniDocument::BuildIndex() {
           if (!AddToIndex(*current)) current->hasRepeatedKeys = true;
         }
         break;
+      case LineKind::Blank:
       case LineKind::Comment:
       case LineKind::Other:
         break;
