@@ -46,12 +46,14 @@ TEST(Check, ReportsEveryLineTheReaderSkipsOrIgnoresAndKeysThatReachNothing) {
       "Label1.Caption=versteckt",       // 22
       "[Strings]",                      // 23
       "Text=Gr\xFC\xDF" "e",            // 24 (Latin-1 bytes)
-      "Other=\xFF",                     // 25 (reported once per file)
+      "Other=\x81\x8D",                 // 25 (no text in code page 1252; reported once per file)
   }));
   const ToolRun run = RunTool({"check", file});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> expected = {
+      // Not UTF-8: read in the code page of FontCharset's charset (1 -> 1252).
+      " warning: the file is in CP1252, not UTF-8 (lgtool convert --to utf-8 rewrites it)",
       "3: error: FontSize \"300\" is no whole number from 1 to 200",
       "4: error: FontCharset \"GB2312\" is neither a charset name (such as ANSI_CHARSET) nor 0..255",
       "6: warning: unknown header key \"FontSzie\": it is not read",
@@ -64,7 +66,7 @@ TEST(Check, ReportsEveryLineTheReaderSkipsOrIgnoresAndKeysThatReachNothing) {
       "16: error: key \"Memo1.Lines.Strings[ 1]\" cannot reach a text: the index \"[ 1]\" is no plain number from 0",
       "17: error: key \"Memo1..Text\" cannot reach a text: an empty property name",
       "21: error: section [form1] appears again (first on line 7): its lines are ignored",
-      "24: error: bytes that are not UTF-8 (the first of the file's such lines)",
+      "25: error: bytes that are no text in CP1252 (the first of the file's such lines)",
   };
   EXPECT_EQ(FindingsOf(run, file), expected);
 }

@@ -83,16 +83,21 @@ void CheckHeader(const std::string& file, const EntryTable& table, Findings& fin
 }
 
 // The lines the reader skips or ignores, keys that lead nowhere, bytes that
-// are not UTF-8.
+// are no text in the file's encoding; a file that is not UTF-8.
 void CheckLines(const LoadedFile& file, Findings& findings) {
+  if (file.encoding != TextEncoding::Utf8()) {
+    findings.Warning(file.name, 0, "the file is in " + file.encoding.Name() +
+                                       ", not UTF-8 (lgtool convert --to utf-8 rewrites it)");
+  }
   bool utf8Reported = false;
   std::unordered_map<std::string, int> sectionLines;  // lower-cased name -> first header line
   std::unordered_map<std::string, int> keyLines;      // keys of the current section -> first line
   bool inSection = false, repeatedSection = false;
   SectionKind kind = SectionKind::Form;
   file.document.ForEachLineView([&](const IniLineView& line) {
-    if (!utf8Reported && !IsUtf8(line.text)) {
-      findings.Error(file.name, line.number, "bytes that are not UTF-8 (the first of the file's such lines)");
+    if (!utf8Reported && !file.exact && line.text.find("\xEF\xBF\xBD") != std::string_view::npos) {
+      findings.Error(file.name, line.number,
+                     "bytes that are no text in " + file.encoding.Name() + " (the first of the file's such lines)");
       utf8Reported = true;
     }
     switch (line.kind) {

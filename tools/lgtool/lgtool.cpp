@@ -15,6 +15,9 @@ int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream
   AddUpdateCommand(tool, context);
   AddPseudoCommand(tool, context);
   AddStatsCommand(tool, context);
+  AddExportCommand(tool, context);
+  AddImportCommand(tool, context);
+  AddConvertCommand(tool, context);
   try {
     tool.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,9 +1,12 @@
 #include "loaded_file.h"
 
 #include "file_content.h"
+#include "ini_file_encoding.h"
 
 std::optional<LoadedFile> LoadFile(const std::string& name) {
   std::optional<std::string> bytes = ReadFileContent(name);
   if (!bytes) return std::nullopt;
-  return LoadedFile{name, IniDocument(std::move(*bytes))};
+  std::optional<DecodedText> decoded = DecodeIniBytes(*bytes);
+  if (!decoded) return LoadedFile{name, IniDocument(std::move(*bytes)), TextEncoding::Utf8(), true};
+  return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
 }

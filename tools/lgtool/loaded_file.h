@@ -6,12 +6,18 @@
 #include <string>
 
 #include "ini_document.h"
+#include "text_encoding.h"
 
 struct LoadedFile {
   std::string name;
-  IniDocument document;
+  IniDocument document;  // the text as UTF-8
+  // What the bytes were decoded from (ini_file_encoding.h); exact is false
+  // when some bytes were no text of it and read as U+FFFD.
+  TextEncoding encoding;
+  bool exact = true;
 };
 
-// The file read through the INI layer; nothing when it is absent or cannot
+// The file read through the INI layer (a file in UTF-16 or a code page is
+// decoded as the product decodes it); nothing when it is absent or cannot
 // be read.
 std::optional<LoadedFile> LoadFile(const std::string& name);

@@ -15,10 +15,6 @@ std::optional<std::string> AccessKeyOf(std::string_view text);
 // "%%" is a percent sign, no placeholder.
 std::vector<std::string> PlaceholdersOf(std::string_view text);
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing above U+10FFFF).
-bool IsUtf8(std::string_view bytes);
-
 // The edit distance of a and b (A-Z case ignored) when it is at most limit;
 // limit + 1 otherwise.
 int EditDistanceUpTo(std::string_view a, std::string_view b, int limit);

@@ -34,3 +34,6 @@ void AddCheckCommand(CLI::App& tool, ToolContext& context);
 void AddUpdateCommand(CLI::App& tool, ToolContext& context);
 void AddPseudoCommand(CLI::App& tool, ToolContext& context);
 void AddStatsCommand(CLI::App& tool, ToolContext& context);
+void AddExportCommand(CLI::App& tool, ToolContext& context);
+void AddImportCommand(CLI::App& tool, ToolContext& context);
+void AddConvertCommand(CLI::App& tool, ToolContext& context);
