@@ -89,6 +89,7 @@ void TIniFile::Edit(const IniEdit& edit) {
   // An edit that changes nothing is not kept: it has nothing to save, and
   // replayed onto a file another program changed meanwhile it would undo
   // that program's change rather than make one of ours.
+  wroteSinceSave_ = true;
   if (!document.Apply(edit)) return;
   pending_.push_back({edit.kind, static_cast<std::uint32_t>(edit.section.size()),
                       static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())});
@@ -96,7 +97,16 @@ void TIniFile::Edit(const IniEdit& edit) {
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  Edit({IniEdit::Kind::WriteValue, section, key, value});
+  // A name the reader would not find again is refused rather than written:
+  // it would read back as another section, a comment or another key.
+  if (const std::string reason = UnreadableSectionReason(section); !reason.empty()) {
+    throw EIniFileException("Cannot write section [" + section + "] to " + fileName_ + ": " + reason);
+  }
+  if (const std::string reason = UnreadableKeyReason(key); !reason.empty()) {
+    throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ + ": " + reason);
+  }
+  const std::string stored = StoredValue(value);
+  Edit({IniEdit::Kind::WriteValue, section, key, stored});
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -110,7 +120,12 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
 }
 
 void TIniFile::UpdateFile() {
-  if (pending_.empty()) return;
+  if (pending_.empty()) {
+    // Writes that changed nothing save nothing, but the object must go on
+    // reading what the file holds, which another program may have replaced.
+    if (wroteSinceSave_) ReloadDocument();
+    return;
+  }
   std::optional<IniDocument> merged;
   std::string written;
   const bool saved = RewriteFileContent(fileName_, [&](std::string_view onDisk) -> const std::string& {
@@ -140,4 +155,14 @@ void TIniFile::UpdateFile() {
   knownContent_ = std::move(written);
   pending_.clear();
   pendingText_.clear();
+  wroteSinceSave_ = false;
+}
+
+void TIniFile::ReloadDocument() {
+  wroteSinceSave_ = false;
+  std::string onDisk = ReadFileContent(fileName_).value_or("");
+  if (onDisk == LastKnownContent()) return;
+  shared_.reset();
+  knownContent_.reset();
+  document_.emplace(std::move(onDisk));
 }
