@@ -184,6 +184,7 @@ IniLineView IniDocument::ViewOf(LineId id, int number) const {
   IniLineView view;
   view.number = number;
   view.text = TextOf(id);
+  view.end = EndText(lines_[id].end);
   view.kind = KindOf(view.text);
   if (view.kind == LineKind::SectionHeader) view.section = SectionNameOf(view.text);
   if (view.kind == LineKind::Entry) {

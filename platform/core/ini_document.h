@@ -41,6 +41,7 @@ struct IniLineView {
   int number = 0;  // 1-based, in file order
   IniLineKind kind = IniLineKind::Other;
   std::string_view text;     // the whole line, without its line end
+  std::string_view end;      // its line end: CR LF, LF, CR or none (the last line)
   std::string_view section;  // SectionHeader: the name as the reader takes it
   std::string_view key;      // Entry: the key as the reader takes it
   std::string_view value;    // Entry: the value as the reader gives it
