@@ -15,6 +15,13 @@ std::optional<std::string> AccessKeyOf(std::string_view text);
 // "%%" is a percent sign, no placeholder.
 std::vector<std::string> PlaceholdersOf(std::string_view text);
 
+// Where each placeholder PlaceholdersOf finds lies: offset and length, in
+// text order.
+struct TextSpan {
+  std::size_t offset = 0, length = 0;
+};
+std::vector<TextSpan> PlaceholderSpans(std::string_view text);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF).
 bool IsUtf8(std::string_view bytes);
