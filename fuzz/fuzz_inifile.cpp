@@ -1,7 +1,9 @@
 // Reads arbitrary bytes as an INI file, writes keys and values taken from the
 // input, saves, and checks that a fresh reader of the saved file sees every
-// written entry with the value written, and the same sections and entries as
-// the writer itself.
+// written entry with the value written (a value the writer left as it was
+// may hold what another program saved meanwhile), and the same sections and
+// entries as the writer itself; names that could not be read back must be
+// refused.
 //
 // Input: a file, a flag byte, then operations. Each operation is a kind byte
 // and up to three texts (section, key, value).
@@ -16,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "exceptions.h"
 #include "ini_document.h"
 #include "inifiles.h"
 #include "stringlist.h"
@@ -39,19 +42,17 @@ std::string Trim(std::string s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// What a reader gives back for a written name or value.
-std::string ReadBackName(const std::string& written) { return Trim(OneLine(written)); }
-std::string ReadBackValue(const std::string& written) {
-  std::string v = Trim(OneLine(written));
-  if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
-  return v;
-}
+// What a reader gives back for a written name or value: names without the
+// blanks around them, values exactly (line breaks written as blanks).
+std::string ReadBackName(const std::string& written) { return Trim(written); }
+std::string ReadBackValue(const std::string& written) { return OneLine(written); }
 
 // The format has no escapes: a section name with "]", or a key with "=" or
-// starting with "[" or ";", cannot be read back and is left out.
+// starting with "[" or ";", or either with a line break, could not be read
+// back, and the writer refuses it.
 bool Storable(const std::string& section, const std::string& key) {
-  const std::string s = ReadBackName(section), k = ReadBackName(key);
-  return s.find(']') == std::string::npos && k.find('=') == std::string::npos &&
+  const std::string k = ReadBackName(key);
+  return section.find_first_of("]\r\n") == std::string::npos && key.find_first_of("=\r\n") == std::string::npos &&
          (k.empty() || (k[0] != '[' && k[0] != ';'));
 }
 
@@ -110,7 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool changedMeanwhile = input.ConsumeBool();
   const std::string otherContent = changedMeanwhile ? input.ConsumeRandomLengthString(512) : std::string();
 
-  std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> written;
+  // What we wrote, and whether a write of it changed the value we read: a
+  // write that changes nothing is no write, so it does not undo what
+  // another program saves meanwhile.
+  struct Written {
+    std::string section, value;
+    bool changed = false;
+  };
+  std::map<std::pair<std::string, std::string>, Written> written;
   bool edited = false;
   {
     TIniFile ini(path);
@@ -120,7 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string section = input.ConsumeRandomLengthString(32);
       const std::string key = kind == 4 ? std::string() : input.ConsumeRandomLengthString(32);
       const std::string value = input.ConsumeRandomLengthString(64);
-      if (!Storable(section, key)) continue;
+      if (!Storable(section, key)) {
+        if (kind >= 4) continue;
+        try {
+          ini.WriteString(section, key, value);
+        } catch (const EIniFileException&) {
+          continue;
+        }
+        Fail("name that cannot be read back was written", "[" + section + "] " + key);
+      }
       edited = true;
       const std::string s = LowerCase(ReadBackName(section)), k = LowerCase(ReadBackName(key));
       if (kind == 4) {
@@ -130,13 +146,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ini.DeleteKey(section, key);
         written.erase({s, k});  // a later entry of that key may come to light
       } else {
+        const bool changes = Read(ini, section, key) != ReadBackValue(value);
         ini.WriteString(section, key, value);
-        written[{s, k}] = {section, value};
+        Written& entry = written[{s, k}];
+        entry = {section, value, entry.changed || changes};
       }
       if (kind < 4 && Read(ini, section, key) != ReadBackValue(value)) Fail("written value not read back before saving", key);
     }
     // Another program saves first: our writes are replayed onto its file.
-    // (Without writes of ours its file simply stays.)
+    // (Without writes of ours its file simply stays; either way the writer
+    // reads what the file holds after the save.)
     if (!edited) return 0;
     if (changedMeanwhile) WriteBytes(path, otherContent);
     ini.UpdateFile();
@@ -150,9 +169,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TIniFile fresh(path);
   for (const auto& [lookup, entry] : written) {
-    const auto& [section, value] = entry;
+    // A value we did not change may since hold the other program's.
+    if (changedMeanwhile && !entry.changed) continue;
     // The lower-cased key finds the entry as written (A-Z case is ignored).
-    if (Read(fresh, section, lookup.second) != ReadBackValue(value)) Fail("saved entry lost or changed", lookup.second);
+    if (Read(fresh, entry.section, lookup.second) != ReadBackValue(entry.value)) {
+      Fail("saved entry lost or changed", lookup.second);
+    }
   }
   return 0;
 }

@@ -20,14 +20,6 @@ std::string ContextKey(std::string_view section, std::string_view key) {
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
-// Blanks or quotes around a value do not survive reading it back.
-bool LosesEdges(const std::string& text) {
-  if (text.empty()) return false;
-  const auto edge = [](char c) { return c == ' ' || c == '\t'; };
-  if (edge(text.front()) || edge(text.back())) return true;
-  return text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
-}
-
 bool IsCatalogHeaderKey(const std::string& key) {
   for (const char* known : kCatalogHeaderKeys) {
     if (key == known) return true;
@@ -100,9 +92,6 @@ ImportResult ImportCatalog(const Catalog& catalog, const std::string& into, cons
                            const std::string& current) {
       if (HasLineBreak(text)) {
         result.notes.push_back({line, Quote(section, key) + ": line breaks in the text written as spaces"});
-      }
-      if (LosesEdges(text)) {
-        result.notes.push_back({line, Quote(section, key) + ": blanks or quotes around the text are lost on reading"});
       }
       if (OneLine(text) == current) {
         ++result.unchanged;

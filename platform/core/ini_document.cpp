@@ -102,6 +102,28 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
+std::string UnreadableKeyReason(std::string_view key) {
+  if (FindLineBreak(key) != std::string_view::npos) return "it holds a line break";
+  if (key.find('=') != std::string_view::npos) return "it holds \"=\"";
+  const auto first = FirstNonBlank(key);
+  if (first != std::string_view::npos && key[first] == ';') return "a line beginning with \";\" is a comment";
+  if (first != std::string_view::npos && key[first] == '[') return "a line beginning with \"[\" starts a section";
+  return {};
+}
+
+std::string UnreadableSectionReason(std::string_view section) {
+  if (FindLineBreak(section) != std::string_view::npos) return "it holds a line break";
+  if (section.find(']') != std::string_view::npos) return "its name would end at the \"]\"";
+  return {};
+}
+
+std::string StoredValue(std::string_view value) {
+  std::string line = OneLine(value);
+  const bool blankAtAnEnd = !line.empty() && (IsBlank(line.front()) || IsBlank(line.back()));
+  if (blankAtAnEnd || Unquote(line).size() != line.size()) line = "\"" + line + "\"";
+  return line;
+}
+
 IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
   const std::string_view bytes = text_;
   std::size_t start = 0;
@@ -162,6 +184,7 @@ IniLineView IniDocument::ViewOf(LineId id, int number) const {
   IniLineView view;
   view.number = number;
   view.text = TextOf(id);
+  view.end = EndText(lines_[id].end);
   view.kind = KindOf(view.text);
   if (view.kind == LineKind::SectionHeader) view.section = SectionNameOf(view.text);
   if (view.kind == LineKind::Entry) {

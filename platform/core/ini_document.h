@@ -41,6 +41,7 @@ struct IniLineView {
   int number = 0;  // 1-based, in file order
   IniLineKind kind = IniLineKind::Other;
   std::string_view text;     // the whole line, without its line end
+  std::string_view end;      // its line end: CR LF, LF, CR or none (the last line)
   std::string_view section;  // SectionHeader: the name as the reader takes it
   std::string_view key;      // Entry: the key as the reader takes it
   std::string_view value;    // Entry: the value as the reader gives it
@@ -60,6 +61,19 @@ struct IniEdit {
 // break (CR LF, lone CR or lone LF) becomes one space, so that no text can
 // add a line to the file.
 std::string OneLine(std::string_view text);
+
+// Why the reader could not find a key or section name again as written (the
+// format has no escapes): a key that begins with ";" or "[" or holds "=", a
+// section name that holds "]", either holding a line break. Empty when it
+// can.
+std::string UnreadableKeyReason(std::string_view key);
+std::string UnreadableSectionReason(std::string_view section);
+
+// The text to write for a value so that the reader gives it back as it is:
+// one line (see OneLine), put inside one pair of double quotes when the
+// reader would otherwise drop blanks at its ends or a pair of quotes around
+// it.
+std::string StoredValue(std::string_view value);
 
 class IniDocument {
  public:

@@ -56,6 +56,13 @@ std::optional<std::string> AccessKeyOf(std::string_view text) {
 
 std::vector<std::string> PlaceholdersOf(std::string_view text) {
   std::vector<std::string> found;
+  for (const TextSpan& span : PlaceholderSpans(text)) found.emplace_back(text.substr(span.offset, span.length));
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<TextSpan> PlaceholderSpans(std::string_view text) {
+  std::vector<TextSpan> found;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%') {
       std::size_t end = i + 1;
@@ -63,34 +70,35 @@ std::vector<std::string> PlaceholdersOf(std::string_view text) {
         i = end;
         continue;
       }
-      if (end < text.size() && IsDigit(text[end])) {  // %1 .. %99
-        while (end < text.size() && end < i + 3 && IsDigit(text[end])) ++end;
-      } else {  // printf: flags, width, precision, conversion (a space after
-        // "%" is text, as in "50 % done", not the rare space flag)
-        while (end < text.size() && std::string_view("-+#0").find(text[end]) != std::string_view::npos) ++end;
-        while (end < text.size() && IsDigit(text[end])) ++end;
-        if (end < text.size() && text[end] == '.') {
-          ++end;
-          while (end < text.size() && IsDigit(text[end])) ++end;
-        }
-        while (end < text.size() && std::string_view("hlLqjzt").find(text[end]) != std::string_view::npos) ++end;
-        if (end >= text.size() || std::string_view("diouxXeEfFgGaAcspn").find(text[end]) == std::string_view::npos) {
-          continue;  // a lone "%" (as in "50 %") is text
-        }
+      // printf's form first (%5.2f), else a numbered one (%1 .. %99); a
+      // lone "%" (as in "50 % done") is text. A space after "%" is text
+      // too, not the rare space flag.
+      while (end < text.size() && std::string_view("-+#0").find(text[end]) != std::string_view::npos) ++end;
+      while (end < text.size() && IsDigit(text[end])) ++end;
+      if (end < text.size() && text[end] == '.') {
         ++end;
+        while (end < text.size() && IsDigit(text[end])) ++end;
       }
-      found.emplace_back(text.substr(i, end - i));
+      while (end < text.size() && std::string_view("hlLqjzt").find(text[end]) != std::string_view::npos) ++end;
+      if (end < text.size() && std::string_view("diouxXeEfFgGaAcspn").find(text[end]) != std::string_view::npos) {
+        ++end;
+      } else if (i + 1 < text.size() && IsDigit(text[i + 1])) {
+        end = i + 1;
+        while (end < text.size() && end < i + 3 && IsDigit(text[end])) ++end;
+      } else {
+        continue;
+      }
+      found.push_back({i, end - i});
       i = end - 1;
     } else if (text[i] == '{') {
       std::size_t end = i + 1;
       while (end < text.size() && IsDigit(text[end])) ++end;
       if (end > i + 1 && end < text.size() && text[end] == '}') {
-        found.emplace_back(text.substr(i, end + 1 - i));
+        found.push_back({i, end + 1 - i});
         i = end;
       }
     }
   }
-  std::sort(found.begin(), found.end());
   return found;
 }
 

@@ -15,6 +15,13 @@ std::optional<std::string> AccessKeyOf(std::string_view text);
 // "%%" is a percent sign, no placeholder.
 std::vector<std::string> PlaceholdersOf(std::string_view text);
 
+// Where each placeholder PlaceholdersOf finds lies: offset and length, in
+// text order.
+struct TextSpan {
+  std::size_t offset = 0, length = 0;
+};
+std::vector<TextSpan> PlaceholderSpans(std::string_view text);
+
 // The edit distance of a and b (A-Z case ignored) when it is at most limit;
 // limit + 1 otherwise.
 int EditDistanceUpTo(std::string_view a, std::string_view b, int limit);
