@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "exceptions.h"
 #include "ini_document.h"
+#include "ini_file_encoding.h"
 #include "inifiles.h"
 #include "stringlist.h"
 #include "sysutils.h"
@@ -34,6 +36,11 @@ std::string folder;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string Trim(std::string s) {
@@ -120,7 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   std::map<std::pair<std::string, std::string>, Written> written;
   bool edited = false;
-  {
+  // A file that is not UTF-8 is read in its code page (or UTF-16); saving
+  // into it may be refused, when the code page cannot hold a written text or
+  // some of its bytes are no text in it. The file must then stay as it was.
+  std::string beforeSave = original;
+  try {
     TIniFile ini(path);
     CheckReads(ini);
     while (input.remaining_bytes() > 0) {
@@ -128,6 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string section = input.ConsumeRandomLengthString(32);
       const std::string key = kind == 4 ? std::string() : input.ConsumeRandomLengthString(32);
       const std::string value = input.ConsumeRandomLengthString(64);
+      // Texts are UTF-8 inside: a write of other bytes is refused.
+      if (kind < 4 && !(IsValidUtf8(section) && IsValidUtf8(key) && IsValidUtf8(value))) {
+        try {
+          ini.WriteString(section, key, value);
+        } catch (const EIniFileException&) {
+          continue;
+        }
+        Fail("text that is not UTF-8 was written", "[" + section + "] " + key);
+      }
       if (!Storable(section, key)) {
         if (kind >= 4) continue;
         try {
@@ -157,7 +177,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // (Without writes of ours its file simply stays; either way the writer
     // reads what the file holds after the save.)
     if (!edited) return 0;
-    if (changedMeanwhile) WriteBytes(path, otherContent);
+    if (changedMeanwhile) {
+      WriteBytes(path, otherContent);
+      beforeSave = otherContent;
+    }
     ini.UpdateFile();
 
     TIniFile fresh(path);
@@ -165,6 +188,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Listing(fresh) != Listing(ini)) {
       Fail("saved file reads otherwise than the writer", "\n--- saved:\n" + Listing(fresh) + "\n--- writer:\n" + Listing(ini));
     }
+  } catch (const EIniFileException& e) {
+    if (!DecodeIniBytes(beforeSave)) Fail("save into a UTF-8 file refused", e.Message());
+    if (ReadBytes(path) != beforeSave) Fail("refused save changed the file", e.Message());
+    return 0;
   }
 
   TIniFile fresh(path);

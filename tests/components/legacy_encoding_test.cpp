@@ -53,7 +53,7 @@ std::string ByIconv(const TempFolder& folder, const std::string& utf8, const Leg
 
 std::string LanguageFileText(const LegacyCase& c, const std::string& caption) {
   std::string text;
-  for (const std::string line :
+  for (const std::string& line :
        {std::string("[General]"), "Title=" + std::string(c.title), "FontName=" + std::string(c.fontName),
         "FontCharset=" + std::string(c.fontCharset), std::string("FontSize=9"), std::string("[Strings]"),
         "Message=" + std::string(c.message), std::string("[Form1]"), "Button1.Caption=" + caption}) {
