@@ -151,7 +151,7 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
 
 // ---- against the reference --------------------------------------------------
 
-constexpr double kNearestKeyBudget = 4e6;  // key comparisons per section
+constexpr double kNearestKeyBudget = 1e6;  // key comparisons per section
 
 // The reference's key nearest to key (at most two edits away), or "".
 std::string NearestKey(const SectionEntries& reference, std::string_view key) {
