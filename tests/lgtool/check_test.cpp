@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lgtool_test_support.h"
+#include "text_rules.h"
 
 namespace {
 
@@ -257,4 +258,25 @@ TEST(Check, ExitStatusAndJson) {
   EXPECT_NE(run.out.find("--reference"), std::string::npos);
 }
 
+}  // namespace
+
+namespace {
+TEST(CheckRules, EditDistanceUpToTwo) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int distance;  // 3: more than two
+  } cases[] = {
+      {"CheckBox2.Caption", "CheckBox2.Caption", 0}, {"CheckBox1.Captoin", "CheckBox1.Caption", 2},
+      {"Chekbox2.Caption", "CheckBox2.Caption", 1},  {"checkbox2.caption", "CheckBox2.Caption", 0},
+      {"Label1.Caption", "Label12.Caption", 1},      {"Label1.Caption", "Label123.Caption", 2},
+      {"Label1.Caption", "Label1234.Caption", 3},    {"Edit1.Text", "Memo1.Text", 3},
+      {"", "ab", 2},                                 {"abc", "", 3},
+      {"abcdef", "badcfe", 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EditDistanceUpTo(c.a, c.b, 2), c.distance) << c.a << " / " << c.b;
+    EXPECT_EQ(EditDistanceUpTo(c.b, c.a, 2), c.distance) << c.b << " / " << c.a;
+  }
+}
 }  // namespace

@@ -156,6 +156,8 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
 
 // ---- against the reference --------------------------------------------------
 
+constexpr double kNearestKeyBudget = 1e6;  // key comparisons per section
+
 // The reference's key nearest to key (at most two edits away), or "".
 std::string NearestKey(const SectionEntries& reference, std::string_view key) {
   std::string nearest;
@@ -238,9 +240,15 @@ void CompareWithReference(const std::string& file, const EntryTable& table, cons
       findings.Warning(file, own.headerLine, "section [" + own.name + "] is not in the reference");
       continue;
     }
+    // Looking for the nearest key compares with every key of the section:
+    // past a budget (files of tens of thousands of keys, most of them gone)
+    // no key is named, so that checking stays linear in the file's size.
+    const auto unknown = std::count_if(own.entries.begin(), own.entries.end(),
+                                       [&](const EntryInfo& entry) { return !source->Find(entry.key); });
+    const bool nameNearest = static_cast<double>(unknown) * static_cast<double>(source->entries.size()) <= kNearestKeyBudget;
     for (const EntryInfo& entry : own.entries) {
       if (source->Find(entry.key)) continue;
-      const std::string nearest = NearestKey(*source, entry.key);
+      const std::string nearest = nameNearest ? NearestKey(*source, entry.key) : std::string();
       if (!nearest.empty()) {
         findings.Error(file, entry.line,
                        "key " + Quoted(entry.key) + " is not in the reference: a typo of " + Quoted(nearest) + "?");
