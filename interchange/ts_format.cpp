@@ -53,7 +53,7 @@ std::string WriteTs(const Catalog& catalog) {
     xml.Element("comment", unit.key);
     xml.Start("translation");
     if (unit.target.empty() || unit.fuzzy) xml.Attribute("type", "unfinished");
-    w.writeCharacters(ToQString(unit.target));
+    xml.Text(unit.target);
     xml.End();
     xml.End();
   }

@@ -43,7 +43,7 @@ std::string WriteXliff(const Catalog& catalog, const std::string& originalFile) 
   for (const auto& [key, value] : catalog.header) {
     xml.Start(kXliffNamespace, "prop");
     xml.Attribute("prop-type", key);
-    w.writeCharacters(ToQString(value));
+    xml.Text(value);
     xml.End();
   }
   xml.End();
@@ -68,7 +68,7 @@ std::string WriteXliff(const Catalog& catalog, const std::string& originalFile) 
     if (!unit.target.empty()) {
       xml.Start(kXliffNamespace, "target");
       xml.Attribute("state", unit.fuzzy ? "needs-review-translation" : "translated");
-      w.writeCharacters(ToQString(unit.target));
+      xml.Text(unit.target);
       xml.End();
     }
     xml.End();

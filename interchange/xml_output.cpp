@@ -13,12 +13,26 @@ void XmlOutput::Attribute(const char* name, std::string_view value) {
   writer_.writeAttribute(QLatin1StringView(name), ToQString(value));
 }
 
+void XmlOutput::Text(std::string_view text) {
+  for (;;) {
+    const std::size_t cr = text.find('\r');
+    writer_.writeCharacters(ToQString(text.substr(0, cr)));
+    if (cr == std::string_view::npos) return;
+    writer_.writeEntityReference(QStringLiteral("#13"));
+    text.remove_prefix(cr + 1);
+  }
+}
+
 void XmlOutput::Element(const char* name, std::string_view text) {
-  writer_.writeTextElement(QLatin1StringView(name), ToQString(text));
+  writer_.writeStartElement(QLatin1StringView(name));
+  Text(text);
+  writer_.writeEndElement();
 }
 
 void XmlOutput::Element(const QString& ns, const char* name, std::string_view text) {
-  writer_.writeTextElement(ns, QLatin1StringView(name), ToQString(text));
+  writer_.writeStartElement(ns, QLatin1StringView(name));
+  Text(text);
+  writer_.writeEndElement();
 }
 
 std::string XmlOutput::Finish() {

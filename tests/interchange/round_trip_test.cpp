@@ -87,3 +87,23 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(FormatLabel(info.param)); });
 
 }  // namespace
+
+namespace {
+
+// Found by fuzz_xml_reader: a CR in a text came back as LF, since XML
+// readers turn a literal CR LF into LF; it is written as a reference now.
+TEST(XmlRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
+  for (const InterchangeFormat format : {InterchangeFormat::Xliff, InterchangeFormat::Ts}) {
+    SCOPED_TRACE(FormatLabel(format));
+    Catalog catalog;
+    catalog.header = {{"Title", "a\rb"}};
+    catalog.units = {{"Form1", "A.Caption", "x\r\ny", "甲\r\n乙\r", false, 0}};
+    const Catalog back = ReadCatalog(WriteCatalog(catalog, format, "a.lg"), format, "a");
+    ASSERT_EQ(back.units.size(), 1u);
+    EXPECT_EQ(back.units[0].source, "x\r\ny");
+    EXPECT_EQ(back.units[0].target, "甲\r\n乙\r");
+    EXPECT_EQ(back.HeaderValue("Title"), "a\rb");
+  }
+}
+
+}  // namespace
