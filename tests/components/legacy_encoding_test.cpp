@@ -38,6 +38,7 @@ const LegacyCase kCases[] = {
     {"ShiftJIS", "SHIFT_JIS", "", "ＭＳ ゴシック", "SHIFTJIS_CHARSET", 128, "日本語", "表示する", "機能です", "保存",
      "한국어"},
     {"Cp1252", "CP1252", "", "Arial", "ANSI_CHARSET", 0, "Français", "Größe ändern", "Grüße, Zoë", "Café", "中文"},
+    // The UTF-16 rows come last (no text they cannot hold).
     {"Utf16LE", "UTF-16LE", "\xFF\xFE", "新宋体", "GB2312_CHARSET", 134, "简体中文", "保存😀", "你好", "打开", ""},
     {"Utf16BE", "UTF-16BE", "\xFE\xFF", "Arial", "ANSI_CHARSET", 0, "Ελληνικά", "Größe", "Привет", "日本", ""},
 };
@@ -114,9 +115,11 @@ TEST_P(LegacyEncoding, WritingBackKeepsTheEncodingByteForByte) {
   EXPECT_EQ(button->caption, c.newCaption);
 }
 
-TEST_P(LegacyEncoding, TextTheCodePageCannotHoldIsRefusedAndTheFileKept) {
+// The code page rows only: UTF-16 holds every character.
+class LegacyCodePage : public LegacyEncoding {};
+
+TEST_P(LegacyCodePage, TextTheCodePageCannotHoldIsRefusedAndTheFileKept) {
   const LegacyCase& c = GetParam();
-  if (*c.unencodable == '\0') GTEST_SKIP() << "UTF-16 holds every character";
   try {
     TIniFile ini(folder.File("legacy.lg"));
     ini.WriteString("Form1", "Button1.Caption", c.newCaption);
@@ -130,8 +133,9 @@ TEST_P(LegacyEncoding, TextTheCodePageCannotHoldIsRefusedAndTheFileKept) {
   EXPECT_EQ(folder.Read("legacy.lg"), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyEncoding, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+const auto kCaseName = [](const auto& info) { return std::string(info.param.label); };
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyEncoding, ::testing::ValuesIn(kCases), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyCodePage, ::testing::ValuesIn(kCases, kCases + 4), kCaseName);
 
 // Bytes that are no text of the code page read as U+FFFD; writing would
 // lose them, so it is refused.
