@@ -3,7 +3,8 @@
 // written entry with the value written (a value the writer left as it was
 // may hold what another program saved meanwhile), and the same sections and
 // entries as the writer itself; names that could not be read back must be
-// refused.
+// refused. Input that is not UTF-8 is read as a file in UTF-16 or a code
+// page, whose saves may be refused; written texts that are not UTF-8 must be.
 //
 // Input: a file, a flag byte, then operations. Each operation is a kind byte
 // and up to three texts (section, key, value).

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // How a file's bytes encode its text.
 struct TextEncoding {
