@@ -1,7 +1,6 @@
 #include "language_file_catalog.h"
 
 #include <filesystem>
-#include <fstream>
 #include <unordered_map>
 
 #include "LanguageFileRules.h"

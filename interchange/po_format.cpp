@@ -1,7 +1,6 @@
 #include "po_format.h"
 
 #include <cctype>
-#include <cstdint>
 
 #include "text_encoding.h"
 
