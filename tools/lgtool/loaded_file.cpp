@@ -1,9 +1,16 @@
 #include "loaded_file.h"
 
 #include "file_content.h"
+#include "tool_context.h"
 
 std::optional<LoadedFile> LoadFile(const std::string& name) {
   std::optional<std::string> bytes = ReadFileContent(name);
   if (!bytes) return std::nullopt;
   return LoadedFile{name, IniDocument(std::move(*bytes))};
+}
+
+std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context) {
+  std::optional<LoadedFile> file = LoadFile(name);
+  if (!file) context.Fail("cannot read " + name);
+  return file;
 }

@@ -15,3 +15,7 @@ struct LoadedFile {
 // The file read through the INI layer; nothing when it is absent or cannot
 // be read.
 std::optional<LoadedFile> LoadFile(const std::string& name);
+
+struct ToolContext;
+// LoadFile for a sub-command: a file that cannot be read fails the run.
+std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context);
