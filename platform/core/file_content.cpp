@@ -150,7 +150,10 @@ void RemoveStaleTemporaries(const std::string& target) {
   constexpr std::size_t kRandomPart = 6;  // mkostemp's XXXXXX
   std::error_code error;
   const std::filesystem::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : ".";
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+  // Walked with error codes: a folder that cannot be listed costs the
+  // clean-up, not the save.
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::filesystem::directory_entry& entry = *it;
     const std::string name = entry.path().filename().string();
     if (name.size() != prefix.size() + kRandomPart || name.compare(0, prefix.size(), prefix) != 0) continue;
     if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),

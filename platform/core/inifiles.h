@@ -11,7 +11,8 @@
 // entry, and a failed save leaves the old file exactly as it was. A write
 // that changes nothing (the value is there already, the key or section to
 // remove is absent) is no write: it is not replayed, and when every write
-// was such, the file is not touched at all.
+// was such, the file is not touched at all. After any save the object reads
+// what the file then holds, another program's changes included.
 //
 // Files in UTF-16 (with a byte-order mark) or in a Windows code page are
 // read as UTF-8 and written back in their own encoding (ini_file_encoding.h).

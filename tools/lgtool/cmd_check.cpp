@@ -23,8 +23,8 @@ struct CheckOptions {
 void RunCheck(const CheckOptions& options, ToolContext& context) {
   std::optional<LoadedFile> reference;
   if (!options.reference.empty()) {
-    reference = LoadFile(options.reference);
-    if (!reference) return context.Fail("cannot read " + options.reference);
+    reference = LoadFileOrFail(options.reference, context);
+    if (!reference) return;
   }
   std::optional<FormOutline> form;
   if (!options.form.empty()) {
@@ -34,8 +34,8 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
   }
   Findings findings;
   for (const std::string& name : options.files) {
-    const std::optional<LoadedFile> file = LoadFile(name);
-    if (!file) return context.Fail("cannot read " + name);
+    const std::optional<LoadedFile> file = LoadFileOrFail(name, context);
+    if (!file) return;
     CheckFile(*file, {reference ? &*reference : nullptr, form ? &*form : nullptr, options.sameText}, findings);
   }
   PrintFindings(findings.All(), options.format, context.out);

@@ -17,8 +17,8 @@ struct PseudoOptions {
 };
 
 void RunPseudo(const PseudoOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadFile(options.reference);
-  if (!reference) return context.Fail("cannot read " + options.reference);
+  const std::optional<LoadedFile> reference = LoadFileOrFail(options.reference, context);
+  if (!reference) return;
   const std::string target = options.output.empty() ? PseudoFileName(options.reference) : options.output;
   const int written = WritePseudoFile(*reference, target, options.expandPercent);
   context.out << target << ": " << written << " texts\n";

@@ -19,12 +19,12 @@ struct StatsOptions {
 };
 
 void RunStats(const StatsOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadFile(options.reference);
-  if (!reference) return context.Fail("cannot read " + options.reference);
+  const std::optional<LoadedFile> reference = LoadFileOrFail(options.reference, context);
+  if (!reference) return;
   std::vector<FileStats> all;
   for (const std::string& name : options.files) {
-    const std::optional<LoadedFile> file = LoadFile(name);
-    if (!file) return context.Fail("cannot read " + name);
+    const std::optional<LoadedFile> file = LoadFileOrFail(name, context);
+    if (!file) return;
     all.push_back(CountTranslations(*file, *reference));
   }
   PrintStats(all, options.format, context.out);

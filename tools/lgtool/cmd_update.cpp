@@ -17,10 +17,10 @@ struct UpdateOptions {
 };
 
 void RunUpdate(const UpdateOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadFile(options.reference);
-  if (!reference) return context.Fail("cannot read " + options.reference);
-  const std::optional<LoadedFile> file = LoadFile(options.file);
-  if (!file) return context.Fail("cannot read " + options.file);
+  const std::optional<LoadedFile> reference = LoadFileOrFail(options.reference, context);
+  if (!reference) return;
+  const std::optional<LoadedFile> file = LoadFileOrFail(options.file, context);
+  if (!file) return;
   const std::string& target = options.output.empty() ? options.file : options.output;
   const UpdateCounts counts = UpdateLanguageFile(*file, *reference, target);
   context.out << target << ": " << counts.kept << " kept, " << counts.added << " added, " << counts.obsoleted

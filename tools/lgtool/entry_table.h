@@ -1,28 +1,30 @@
 // The sections and entries of a language file as the product reads them
 // (first occurrence of a section or key wins), with their line numbers,
-// for comparing a translation with its reference.
+// for comparing a translation with its reference. The texts are views into
+// the document, which must outlive the table: a file of 100k entries is
+// then indexed without a copy of its texts.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "ini_document.h"
+#include "sysutils.h"
 
 struct EntryInfo {
-  std::string key;
-  std::string value;
+  std::string_view key;
+  std::string_view value;
   int line = 0;
 };
 
 struct SectionEntries {
-  std::string name;
+  std::string_view name;
   int headerLine = 0;
   std::vector<EntryInfo> entries;  // file order, each key once
-  const EntryInfo* Find(std::string_view key) const;
+  std::unordered_map<std::string_view, std::size_t, TextHash, TextEqual> byKey;  // key -> place in entries
 
-  std::unordered_map<std::string, std::size_t> byKey;  // lower-cased key -> place in entries
+  const EntryInfo* Find(std::string_view key) const;
 };
 
 class EntryTable {
@@ -34,5 +36,5 @@ class EntryTable {
 
  private:
   std::vector<SectionEntries> sections_;
-  std::unordered_map<std::string, std::size_t> bySection_;  // lower-cased name
+  std::unordered_map<std::string_view, std::size_t, TextHash, TextEqual> bySection_;
 };

@@ -57,8 +57,8 @@ void CheckHeaderValue(const std::string& file, const EntryInfo& entry, Findings&
     if (IsPlainNumberIn(entry.value, 0, 255)) {
       // Slots that hold a name do not hold their number: the reader then
       // falls back to DEFAULT_CHARSET.
-      const std::string name = LF::CharsetName(static_cast<TFontCharset>(std::stoi(entry.value)));
-      findings.Warning(file, entry.line, "FontCharset " + entry.value + " reads as DEFAULT_CHARSET: write " + name);
+      const std::string name = LF::CharsetName(static_cast<TFontCharset>(std::stoi(std::string(entry.value))));
+      findings.Warning(file, entry.line, "FontCharset " + std::string(entry.value) + " reads as DEFAULT_CHARSET: write " + name);
     } else {
       findings.Error(file, entry.line,
                      "FontCharset " + Quoted(entry.value) + " is neither a charset name (such as ANSI_CHARSET) nor 0..255");
@@ -215,7 +215,7 @@ void CompareWithReference(const std::string& file, const EntryTable& table, cons
     const SectionEntries* own = table.Find(source.name);
     if (!own) {
       if (std::any_of(source.entries.begin(), source.entries.end(), [&](const EntryInfo& e) { return !IsPlaceholderEntry(kind, e); })) {
-        findings.Error(file, 0, "section [" + source.name + "] of the reference is missing");
+        findings.Error(file, 0, "section [" + std::string(source.name) + "] of the reference is missing");
       }
       continue;
     }
@@ -224,7 +224,7 @@ void CompareWithReference(const std::string& file, const EntryTable& table, cons
       const EntryInfo* translated = own->Find(entry.key);
       if (!translated) {
         findings.Error(file, own->headerLine,
-                       "[" + own->name + "] lacks " + Quoted(entry.key) + " (" + referenceFile.name + ":" +
+                       "[" + std::string(own->name) + "] lacks " + Quoted(entry.key) + " (" + referenceFile.name + ":" +
                            std::to_string(entry.line) + ")");
       } else {
         CompareTexts(file, *translated, entry, sameText, findings);
@@ -237,7 +237,7 @@ void CompareWithReference(const std::string& file, const EntryTable& table, cons
     if (SectionKindOf(own.name) != SectionKind::Form) continue;
     const SectionEntries* source = reference.Find(own.name);
     if (!source) {
-      findings.Warning(file, own.headerLine, "section [" + own.name + "] is not in the reference");
+      findings.Warning(file, own.headerLine, "section [" + std::string(own.name) + "] is not in the reference");
       continue;
     }
     // Looking for the nearest key compares with every key of the section:

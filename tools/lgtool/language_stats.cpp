@@ -43,7 +43,7 @@ FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference)
       counts.obsolete += static_cast<int>(obsolete->entries.size());
     }
     stats.total += counts;
-    stats.sections.push_back({section.name, counts});
+    stats.sections.push_back({std::string(section.name), counts});
   }
   return stats;
 }

@@ -17,8 +17,9 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Views into the file's or the reference's document.
 struct NewEntry {
-  std::string key, value;
+  std::string_view key, value;
 };
 
 // What the update does to each section, by lower-cased section name.
@@ -30,7 +31,7 @@ struct Plan {
   UpdateCounts counts;
 };
 
-std::string EntryLine(const NewEntry& entry) { return entry.key + "=" + StoredValue(entry.value); }
+std::string EntryLine(const NewEntry& entry) { return std::string(entry.key) + "=" + StoredValue(entry.value); }
 
 bool IsPlaceholder(SectionKind kind, std::string_view key) {
   return kind == SectionKind::Strings && SameText(key, LanguageFile::kPlaceholderKey);
@@ -38,7 +39,7 @@ bool IsPlaceholder(SectionKind kind, std::string_view key) {
 
 // Entries to append to a section: into it when the file has it, else into a
 // new section at the end (kept in the order first asked for).
-void Append(Plan& plan, const EntryTable& file, const std::string& section, NewEntry entry) {
+void Append(Plan& plan, const EntryTable& file, std::string_view section, NewEntry entry) {
   if (file.Find(section)) {
     plan.appended[LowerCase(section)].push_back(std::move(entry));
     return;
@@ -46,7 +47,7 @@ void Append(Plan& plan, const EntryTable& file, const std::string& section, NewE
   for (auto& [name, entries] : plan.newSections) {
     if (SameText(name, section)) return entries.push_back(std::move(entry));
   }
-  plan.newSections.push_back({section, {std::move(entry)}});
+  plan.newSections.push_back({std::string(section), {std::move(entry)}});
 }
 
 Plan MakePlan(const EntryTable& file, const EntryTable& reference) {

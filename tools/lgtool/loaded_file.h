@@ -21,3 +21,7 @@ struct LoadedFile {
 // decoded as the product decodes it); nothing when it is absent or cannot
 // be read.
 std::optional<LoadedFile> LoadFile(const std::string& name);
+
+struct ToolContext;
+// LoadFile for a sub-command: a file that cannot be read fails the run.
+std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context);

@@ -22,6 +22,7 @@ struct ToolContext {
   int status = kExitClean;
 
   // Records a failure that ends the run: usage or input/output.
+  // Sub-commands return right after it.
   void Fail(const std::string& message) {
     err << "lgtool: " << message << '\n';
     status = kExitFailure;
