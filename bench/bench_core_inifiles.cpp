@@ -1,6 +1,8 @@
 // TIniFile costs as a language file grows: writing N entries into a new file
 // (one object, one save), reading N keys back, and reading a section of N
-// entries whole. Each should grow linearly with N.
+// entries whole. Each should grow linearly with N. The UTF-8 check every
+// read makes, and reading a file in a legacy code page (GBK, decoded
+// through iconv), are measured beside them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "file_content.h"
 #include "inifiles.h"
 #include "stringlist.h"
+#include "text_encoding.h"
 
 namespace fs = std::filesystem;
 
@@ -86,8 +90,40 @@ void BM_ReadSectionValues(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+void BM_CheckUtf8(benchmark::State& state) {
+  const Entries entries(static_cast<int>(state.range(0)));
+  const std::string bytes = ReadFileContent(FileWithEntries(entries)).value_or("");
+  for (auto _ : state) benchmark::DoNotOptimize(IsValidUtf8(bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetComplexityN(state.range(0));
+}
+
+// The file of n entries with Chinese values, stored in code page 936.
+std::string GbkFileWithEntries(const Entries& entries) {
+  const std::string path = (BenchFolder() / ("gbk_" + std::to_string(entries.keys.size()) + ".lg")).string();
+  if (!fs::exists(path)) {
+    std::string text = "[General]\r\nFontCharset=GB2312_CHARSET\r\n[Form1]\r\n";
+    for (std::size_t i = 0; i < entries.keys.size(); ++i) text += entries.keys[i] + "=标题文字 " + entries.values[i] + "\r\n";
+    const std::string bytes = EncodeText(text, TextEncoding::InCodePage("CP936")).value_or("");
+    RewriteFileContent(path, [&](std::string_view) -> const std::string& { return bytes; });
+  }
+  return path;
+}
+
+void BM_ReadKeysGbk(benchmark::State& state) {
+  const Entries entries(static_cast<int>(state.range(0)));
+  const std::string path = GbkFileWithEntries(entries);
+  for (auto _ : state) {
+    const TIniFile ini(path);
+    for (const std::string& key : entries.keys) benchmark::DoNotOptimize(ini.ReadString("Form1", key, ""));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_CheckUtf8)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadKeysGbk)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_WriteNewFile)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ReadKeys)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ReadSectionValues)

@@ -146,6 +146,8 @@ def main():
         ("INI write N keys + save", ini, "BM_WriteNewFile"),
         ("INI load + read N keys", ini, "BM_ReadKeys"),
         ("INI load + ReadSectionValues", ini, "BM_ReadSectionValues"),
+        ("UTF-8 check of the file of N keys (part of every load)", ini, "BM_CheckUtf8"),
+        ("INI load + read N keys, GBK file decoded through iconv", ini, "BM_ReadKeysGbk"),
         ("GetString (file of N strings), file kept", lang, "BM_GetString/{n}/changed:0"),
         ("GetString (file of N strings), file changed", lang, "BM_GetString/{n}/changed:1"),
         ("Refresh, N light components, file kept", lang, "BM_RefreshSection/{n}/changed:0"),
@@ -214,6 +216,34 @@ def main():
     p()
 
     qt_widgets_section(p, qtlayer)
+
+    p("## 6. lgtool check and update on files of N entries")
+    p()
+    p("Program `bench/bench_lgtool.cpp`: a translation against its reference, one")
+    p("form section of N entries; the translation lacks every tenth key and holds")
+    p("N/10 keys the reference no longer has. check: both files read, every check")
+    p("against the reference; update: both files read, the translation brought up")
+    p("to date into a new file. Instructions: valgrind `--tool=callgrind`,")
+    p("`--toggle-collect` on the call and on reading the files, per call. Goal:")
+    p("t(10N)/t(N) at most 12.")
+    p()
+    p("| Command | instr. 10k/1k | instr. 100k/10k | CPU 10k/1k | CPU 100k/10k | instr. N = 1k | 10k | 100k | CPU N = 1k | 10k | 100k |")
+    p("|---|---|---|---|---|---|---|---|---|---|---|")
+    tool = load_medians(results / "bench_lgtool.json")
+    counts = {}
+    for row in kv_lines(results / "lgtool_instructions.txt", "instructions"):
+        counts[(row["bench"], int(row["N"]))] = int(row["collected"].replace(",", "")) / int(row["iterations"])
+    for title, name in (("check --reference", "Check"), ("update --reference -o", "Update")):
+        i = [counts.get((name, n), 0) for n in (1000, 10000, 100000)]
+        t = [tool.get(f"BM_{name}/{n}", (0, 0))[1] for n in (1000, 10000, 100000)]
+        p(f"| {title} | **{ratio(i[1], i[0])}** | **{ratio(i[2], i[1])}** | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | "
+          f"{i[0] / 1e6:.1f}M | {i[1] / 1e6:.1f}M | {i[2] / 1e6:.1f}M | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} |")
+    p()
+    p("check names the nearest reference key of each unknown key (a typo?) while")
+    p("that takes at most a million key comparisons per section: at 1k it does")
+    p("(100 unknown keys against 1,000), from 10k on it does not, so 1k costs")
+    p("about as much as 10k.")
+    p()
 
     p("## Changes the profiles led to, with figures before and after")
     p()

@@ -1,7 +1,10 @@
 // Reads arbitrary bytes as an INI file, writes keys and values taken from the
 // input, saves, and checks that a fresh reader of the saved file sees every
-// written entry with the value written, and the same sections and entries as
-// the writer itself.
+// written entry with the value written (a value the writer left as it was
+// may hold what another program saved meanwhile), and the same sections and
+// entries as the writer itself; names that could not be read back must be
+// refused. Input that is not UTF-8 is read as a file in UTF-16 or a code
+// page, whose saves may be refused; written texts that are not UTF-8 must be.
 //
 // Input: a file, a flag byte, then operations. Each operation is a kind byte
 // and up to three texts (section, key, value).
@@ -11,12 +14,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "exceptions.h"
 #include "ini_document.h"
+#include "ini_file_encoding.h"
 #include "inifiles.h"
 #include "stringlist.h"
 #include "sysutils.h"
@@ -33,25 +39,28 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 std::string Trim(std::string s) {
   const auto first = s.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// What a reader gives back for a written name or value.
-std::string ReadBackName(const std::string& written) { return Trim(OneLine(written)); }
-std::string ReadBackValue(const std::string& written) {
-  std::string v = Trim(OneLine(written));
-  if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
-  return v;
-}
+// What a reader gives back for a written name or value: names without the
+// blanks around them, values exactly (line breaks written as blanks).
+std::string ReadBackName(const std::string& written) { return Trim(written); }
+std::string ReadBackValue(const std::string& written) { return OneLine(written); }
 
 // The format has no escapes: a section name with "]", or a key with "=" or
-// starting with "[" or ";", cannot be read back and is left out.
+// starting with "[" or ";", or either with a line break, could not be read
+// back, and the writer refuses it.
 bool Storable(const std::string& section, const std::string& key) {
-  const std::string s = ReadBackName(section), k = ReadBackName(key);
-  return s.find(']') == std::string::npos && k.find('=') == std::string::npos &&
+  const std::string k = ReadBackName(key);
+  return section.find_first_of("]\r\n") == std::string::npos && key.find_first_of("=\r\n") == std::string::npos &&
          (k.empty() || (k[0] != '[' && k[0] != ';'));
 }
 
@@ -110,9 +119,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool changedMeanwhile = input.ConsumeBool();
   const std::string otherContent = changedMeanwhile ? input.ConsumeRandomLengthString(512) : std::string();
 
-  std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> written;
+  // What we wrote, and whether a write of it changed the value we read: a
+  // write that changes nothing is no write, so it does not undo what
+  // another program saves meanwhile.
+  struct Written {
+    std::string section, value;
+    bool changed = false;
+  };
+  std::map<std::pair<std::string, std::string>, Written> written;
   bool edited = false;
-  {
+  // A file that is not UTF-8 is read in its code page (or UTF-16); saving
+  // into it may be refused, when the code page cannot hold a written text or
+  // some of its bytes are no text in it. The file must then stay as it was.
+  std::string beforeSave = original;
+  try {
     TIniFile ini(path);
     CheckReads(ini);
     while (input.remaining_bytes() > 0) {
@@ -120,7 +140,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string section = input.ConsumeRandomLengthString(32);
       const std::string key = kind == 4 ? std::string() : input.ConsumeRandomLengthString(32);
       const std::string value = input.ConsumeRandomLengthString(64);
-      if (!Storable(section, key)) continue;
+      // Texts are UTF-8 inside: a write of other bytes is refused.
+      if (kind < 4 && !(IsValidUtf8(section) && IsValidUtf8(key) && IsValidUtf8(value))) {
+        try {
+          ini.WriteString(section, key, value);
+        } catch (const EIniFileException&) {
+          continue;
+        }
+        Fail("text that is not UTF-8 was written", "[" + section + "] " + key);
+      }
+      if (!Storable(section, key)) {
+        if (kind >= 4) continue;
+        try {
+          ini.WriteString(section, key, value);
+        } catch (const EIniFileException&) {
+          continue;
+        }
+        Fail("name that cannot be read back was written", "[" + section + "] " + key);
+      }
       edited = true;
       const std::string s = LowerCase(ReadBackName(section)), k = LowerCase(ReadBackName(key));
       if (kind == 4) {
@@ -130,15 +167,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ini.DeleteKey(section, key);
         written.erase({s, k});  // a later entry of that key may come to light
       } else {
+        const bool changes = Read(ini, section, key) != ReadBackValue(value);
         ini.WriteString(section, key, value);
-        written[{s, k}] = {section, value};
+        Written& entry = written[{s, k}];
+        entry = {section, value, entry.changed || changes};
       }
       if (kind < 4 && Read(ini, section, key) != ReadBackValue(value)) Fail("written value not read back before saving", key);
     }
     // Another program saves first: our writes are replayed onto its file.
-    // (Without writes of ours its file simply stays.)
+    // (Without writes of ours its file simply stays; either way the writer
+    // reads what the file holds after the save.)
     if (!edited) return 0;
-    if (changedMeanwhile) WriteBytes(path, otherContent);
+    if (changedMeanwhile) {
+      WriteBytes(path, otherContent);
+      beforeSave = otherContent;
+    }
     ini.UpdateFile();
 
     TIniFile fresh(path);
@@ -146,13 +189,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Listing(fresh) != Listing(ini)) {
       Fail("saved file reads otherwise than the writer", "\n--- saved:\n" + Listing(fresh) + "\n--- writer:\n" + Listing(ini));
     }
+  } catch (const EIniFileException& e) {
+    if (!DecodeIniBytes(beforeSave)) Fail("save into a UTF-8 file refused", e.Message());
+    if (ReadBytes(path) != beforeSave) Fail("refused save changed the file", e.Message());
+    return 0;
   }
 
   TIniFile fresh(path);
   for (const auto& [lookup, entry] : written) {
-    const auto& [section, value] = entry;
+    // A value we did not change may since hold the other program's.
+    if (changedMeanwhile && !entry.changed) continue;
     // The lower-cased key finds the entry as written (A-Z case is ignored).
-    if (Read(fresh, section, lookup.second) != ReadBackValue(value)) Fail("saved entry lost or changed", lookup.second);
+    if (Read(fresh, entry.section, lookup.second) != ReadBackValue(entry.value)) {
+      Fail("saved entry lost or changed", lookup.second);
+    }
   }
   return 0;
 }

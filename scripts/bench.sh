@@ -9,7 +9,8 @@ build=${BUILD_DIR:-$root/build}
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory bench_startup)
+programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory
+          bench_startup bench_lgtool)
 cmake --build "$build" --target "${programs[@]}"
 
 results="$build/bench-results"
@@ -25,7 +26,7 @@ fuzzers() {
 }
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 seen_before=$(fuzzers)
-for program in bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch; do
+for program in bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_lgtool; do
   echo "bench: $program"
   program_flags=$flags
   case $program in bench_language_switch | bench_qt_switch) program_flags=$switch_flags ;; esac
@@ -37,6 +38,22 @@ echo "bench: bench_refresh_memory"
 "$build/bench/bench_refresh_memory" >"$results/memory.txt" 2>/dev/null
 echo "bench: bench_startup"
 "$build/bench/bench_startup" --rounds=15 >"$results/startup.txt"
+# Instruction counts of lgtool's check and update (reading both files
+# included), which a shared machine's load does not blur.
+echo "bench: bench_lgtool instruction counts"
+for run in Check:CheckFile Update:UpdateLanguageFile; do
+  name=${run%%:*}
+  for n in 1000 10000 100000; do
+    valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.$name.$n" \
+      --toggle-collect="${run#*:}*" --toggle-collect='LoadFile*' "$build/bench/bench_lgtool" \
+      --benchmark_filter="BM_$name/$n\$" --benchmark_min_time=0.01 --benchmark_format=json \
+      >"$results/callgrind.$name.$n.json" 2>"$results/callgrind.$name.$n.log"
+    collected=$(sed -n 's/.*Collected : //p' "$results/callgrind.$name.$n.log")
+    iterations=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["benchmarks"][0]["iterations"])' \
+      "$results/callgrind.$name.$n.json")
+    echo "instructions bench=$name N=$n collected=$collected iterations=$iterations" >>"$results/lgtool_instructions.txt"
+  done
+done
 seen_after=$(fuzzers)
 
 other="none seen (\`pgrep -f fuzz_\` before and after the run found nothing)"

@@ -5,10 +5,14 @@
 # asks for clang this way; the normal build does not need it).
 set -euo pipefail
 
-# qt6-base-dev-tools brings uic for the example's Designer forms, qt6-l10n-tools
-# brings lrelease, and python3 writes the benchmark report.
+# qt6-base-dev-tools brings uic for the example's Designer forms,
+# qt6-l10n-tools brings lrelease and lconvert, python3 writes the benchmark
+# report and valgrind counts its instructions; CLI11 and nlohmann-json build
+# lgtool; gettext and libxml2-utils bring the PO and XML checkers the
+# interchange tests run (msgfmt, msgcat, msgmerge, xmllint).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools python3 "$@")
+          libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools gettext
+          libxml2-utils python3 valgrind "$@")
 
 missing=()
 for p in "${packages[@]}"; do

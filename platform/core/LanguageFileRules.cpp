@@ -21,7 +21,24 @@ const std::array<std::string, 256>& Table() {
   return table;
 }
 
+struct CharsetCodePage {
+  TFontCharset charset;
+  const char* codePage;
+};
+constexpr CharsetCodePage kCodePages[] = {
+    {134, "CP936"},  {136, "CP950"},  {128, "CP932"},  {129, "CP949"},  {130, "CP1361"},
+    {0, "CP1252"},   {238, "CP1250"}, {204, "CP1251"}, {161, "CP1253"}, {162, "CP1254"},
+    {177, "CP1255"}, {178, "CP1256"}, {186, "CP1257"}, {222, "CP874"},  {163, "CP1258"},
+};
+
 }  // namespace
+
+const char* CodePageOf(TFontCharset charset) {
+  for (const CharsetCodePage& entry : kCodePages) {
+    if (entry.charset == charset) return entry.codePage;
+  }
+  return "CP1252";
+}
 
 std::string CharsetName(TFontCharset charset) { return Table()[charset]; }
 

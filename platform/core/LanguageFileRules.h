@@ -78,4 +78,10 @@ struct Header {
 // order, replacing these keys where the file has them already.
 void WriteHeader(TIniFile& ini, const Header& header);
 
+// The Windows code page that 8-bit texts of the charset are in, by iconv's
+// name ("CP936" for GB2312_CHARSET); "CP1252" for charsets without one of
+// their own. A language file that is not UTF-8 is read in the code page
+// its FontCharset names.
+const char* CodePageOf(TFontCharset charset);
+
 }  // namespace LanguageFile

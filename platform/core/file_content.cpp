@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -126,6 +127,9 @@ bool ReplaceWith(const std::string& target, std::string_view bytes, const struct
   std::string temporary = (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!fd.Valid()) return false;
+  // Locked while it exists, so that a later save can tell a temporary file
+  // whose save was killed from one still being written.
+  ::flock(fd.Get(), LOCK_EX | LOCK_NB);
   if (::fchown(fd.Get(), like.st_uid, like.st_gid) != 0) {
     // Only root may give a file away; otherwise the file becomes ours.
   }
@@ -134,6 +138,34 @@ bool ReplaceWith(const std::string& target, std::string_view bytes, const struct
                        ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!written) ::unlink(temporary.c_str());
   return written;
+}
+
+// Removes the temporary files (".<name>.XXXXXX") that saves into target left
+// behind when they were killed before their rename. Called with target's
+// lock held, so no cooperating save of target is writing one; a temporary
+// file still locked by its writer is left alone all the same.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::filesystem::path targetPath(target);
+  const std::string prefix = "." + targetPath.filename().string() + ".";
+  constexpr std::size_t kRandomPart = 6;  // mkostemp's XXXXXX
+  std::error_code error;
+  const std::filesystem::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : ".";
+  // Walked with error codes: a folder that cannot be listed costs the
+  // clean-up, not the save.
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::filesystem::directory_entry& entry = *it;
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + kRandomPart || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+      continue;
+    }
+    const std::string path = entry.path().string();
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+  }
 }
 
 bool HasNoWriteBit(const struct stat& st) { return (st.st_mode & 0222) == 0; }
@@ -191,6 +223,7 @@ bool RewriteFileContent(const std::string& path,
     return false;
   };
   if (!S_ISREG(file.status.st_mode) || (!file.created && HasNoWriteBit(file.status))) return failed();
+  RemoveStaleTemporaries(target);
   std::string current;
   if (!ReadAll(file.fd.Get(), current)) return failed();
   const std::string* next = nullptr;

@@ -40,7 +40,9 @@ bool StampIsSettled(const FileStamp& stamp);
 // current content until the new one is in place, so cooperating writers take
 // turns and each rewrites what the previous one left. The new content goes to
 // a temporary file in the same folder, which then replaces the file in one
-// rename: readers see the old or the new content, never a mix. The new file
+// rename: readers see the old or the new content, never a mix. Temporary
+// files of earlier saves into the file that were killed before their rename
+// are removed then (one still locked by a live writer is left alone). The new file
 // keeps the old one's permission bits (and owner, where allowed); a symbolic
 // link is followed and its target replaced.
 //

@@ -64,11 +64,11 @@ std::string SectionLookupName(std::string_view name) {
   return LowerCase(LookupForm(name, storage));
 }
 
-enum class LineKind { Other, Comment, SectionHeader, Entry };
+using LineKind = IniLineKind;
 
 LineKind KindOf(std::string_view text) {
   const auto first = FirstNonBlank(text);
-  if (first == std::string_view::npos) return LineKind::Other;
+  if (first == std::string_view::npos) return LineKind::Blank;
   if (text[first] == ';') return LineKind::Comment;
   if (text[first] == '[') return LineKind::SectionHeader;
   return text.find('=') == std::string_view::npos ? LineKind::Other : LineKind::Entry;
@@ -100,6 +100,28 @@ std::string OneLine(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string UnreadableKeyReason(std::string_view key) {
+  if (FindLineBreak(key) != std::string_view::npos) return "it holds a line break";
+  if (key.find('=') != std::string_view::npos) return "it holds \"=\"";
+  const auto first = FirstNonBlank(key);
+  if (first != std::string_view::npos && key[first] == ';') return "a line beginning with \";\" is a comment";
+  if (first != std::string_view::npos && key[first] == '[') return "a line beginning with \"[\" starts a section";
+  return {};
+}
+
+std::string UnreadableSectionReason(std::string_view section) {
+  if (FindLineBreak(section) != std::string_view::npos) return "it holds a line break";
+  if (section.find(']') != std::string_view::npos) return "its name would end at the \"]\"";
+  return {};
+}
+
+std::string StoredValue(std::string_view value) {
+  std::string line = OneLine(value);
+  const bool blankAtAnEnd = !line.empty() && (IsBlank(line.front()) || IsBlank(line.back()));
+  if (blankAtAnEnd || Unquote(line).size() != line.size()) line = "\"" + line + "\"";
+  return line;
 }
 
 IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
@@ -158,6 +180,20 @@ std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(Text
 
 std::string_view IniDocument::ValueOf(LineId entry) const { return EntryValueOf(TextOf(entry)); }
 
+IniLineView IniDocument::ViewOf(LineId id, int number) const {
+  IniLineView view;
+  view.number = number;
+  view.text = TextOf(id);
+  view.end = EndText(lines_[id].end);
+  view.kind = KindOf(view.text);
+  if (view.kind == LineKind::SectionHeader) view.section = SectionNameOf(view.text);
+  if (view.kind == LineKind::Entry) {
+    view.key = EntryKeyOf(view.text);
+    view.value = EntryValueOf(view.text);
+  }
+  return view;
+}
+
 std::string_view IniDocument::EndText(LineEnd end) {
   switch (end) {
     case LineEnd::CrLf: return kCrLf;
@@ -194,6 +230,7 @@ void IniDocument::BuildIndex() {
           if (!AddToIndex(*current)) current->hasRepeatedKeys = true;
         }
         break;
+      case LineKind::Blank:
       case LineKind::Comment:
       case LineKind::Other:
         break;

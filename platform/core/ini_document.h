@@ -32,6 +32,21 @@
 
 #include "ini_key_index.h"
 
+// What a line of an INI file is, by the reading rules above.
+enum class IniLineKind : std::uint8_t { Blank, Comment, SectionHeader, Entry, Other };
+
+// One line as the reader sees it, for tools that report on a file's lines.
+// The texts are views into the document, valid until it changes.
+struct IniLineView {
+  int number = 0;  // 1-based, in file order
+  IniLineKind kind = IniLineKind::Other;
+  std::string_view text;     // the whole line, without its line end
+  std::string_view end;      // its line end: CR LF, LF, CR or none (the last line)
+  std::string_view section;  // SectionHeader: the name as the reader takes it
+  std::string_view key;      // Entry: the key as the reader takes it
+  std::string_view value;    // Entry: the value as the reader gives it
+};
+
 // One change to an INI file. The texts are views: whoever keeps an edit to
 // replay it later keeps its texts too.
 struct IniEdit {
@@ -46,6 +61,19 @@ struct IniEdit {
 // break (CR LF, lone CR or lone LF) becomes one space, so that no text can
 // add a line to the file.
 std::string OneLine(std::string_view text);
+
+// Why the reader could not find a key or section name again as written (the
+// format has no escapes): a key that begins with ";" or "[" or holds "=", a
+// section name that holds "]", either holding a line break. Empty when it
+// can.
+std::string UnreadableKeyReason(std::string_view key);
+std::string UnreadableSectionReason(std::string_view section);
+
+// The text to write for a value so that the reader gives it back as it is:
+// one line (see OneLine), put inside one pair of double quotes when the
+// reader would otherwise drop blanks at its ends or a pair of quotes around
+// it.
+std::string StoredValue(std::string_view value);
 
 class IniDocument {
  public:
@@ -82,6 +110,14 @@ class IniDocument {
       const std::string_view key = KeyOf(entry);
       visit(key, ValueOf(found->hasRepeatedKeys ? FirstEntry(*found, key) : entry));
     }
+  }
+  // Calls visit(const IniLineView&) once per line, in file order, repeated
+  // sections and keys and lines outside any section included: what a tool
+  // needs to point at lines the reader skips or ignores.
+  template <class Visit>
+  void ForEachLineView(const Visit& visit) const {
+    int number = 0;
+    ForEachLine([&](LineId id) { visit(ViewOf(id, ++number)); });
   }
   // Each section name once, in file order, sections without entries included.
   std::vector<std::string> SectionNames() const;
@@ -128,6 +164,7 @@ class IniDocument {
   }
   std::string_view TextOf(LineId id) const { return std::string_view(text_).substr(lines_[id].offset, lines_[id].length); }
   std::string_view KeyOf(LineId entry) const;
+  IniLineView ViewOf(LineId id, int number) const;
   std::string_view ValueOf(LineId entry) const;
   // Appends text to text_ as the new text of a line.
   // Appends the pieces to text_ as the new text of a line; none may lie in

@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "ini_file_encoding.h"
+
 std::shared_ptr<const IniDocument> IniFileCache::Document(const std::string& path) {
   if (document_ && path == path_ && CurrentFileStamp(path) == std::optional<FileStamp>(stamp_)) return document_;
   FileStamp stamp;
   std::optional<std::string> bytes = ReadFileContent(path, &stamp);
   const bool keep = bytes && StampIsSettled(stamp);
-  auto document = std::make_shared<const IniDocument>(std::move(bytes).value_or(""));
+  auto document = std::make_shared<const IniDocument>(IniTextOf(std::move(bytes).value_or("")));
   if (keep) {
     path_ = path;
     stamp_ = stamp;

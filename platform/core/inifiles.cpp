@@ -4,6 +4,8 @@
 
 #include "exceptions.h"
 #include "file_content.h"
+#include "ini_file_encoding.h"
+#include "text_encoding.h"
 #include "sysutils.h"
 
 TIniFile::TIniFile(std::string fileName)
@@ -25,7 +27,7 @@ TIniFile::~TIniFile() noexcept(false) {
 const IniDocument& TIniFile::Document() const {
   if (document_) return *document_;
   if (shared_) return *shared_;
-  document_.emplace(ReadFileContent(fileName_).value_or(""));
+  document_.emplace(IniTextOf(ReadFileContent(fileName_).value_or("")));
   return *document_;
 }
 
@@ -89,6 +91,7 @@ void TIniFile::Edit(const IniEdit& edit) {
   // An edit that changes nothing is not kept: it has nothing to save, and
   // replayed onto a file another program changed meanwhile it would undo
   // that program's change rather than make one of ours.
+  wroteSinceSave_ = true;
   if (!document.Apply(edit)) return;
   pending_.push_back({edit.kind, static_cast<std::uint32_t>(edit.section.size()),
                       static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())});
@@ -96,7 +99,21 @@ void TIniFile::Edit(const IniEdit& edit) {
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  Edit({IniEdit::Kind::WriteValue, section, key, value});
+  // A name the reader would not find again is refused rather than written:
+  // it would read back as another section, a comment or another key.
+  if (const std::string reason = UnreadableSectionReason(section); !reason.empty()) {
+    throw EIniFileException("Cannot write section [" + section + "] to " + fileName_ + ": " + reason);
+  }
+  if (const std::string reason = UnreadableKeyReason(key); !reason.empty()) {
+    throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ + ": " + reason);
+  }
+  // Texts are UTF-8 inside; other bytes would make the file read as one in
+  // a code page (ini_file_encoding.h).
+  if (!IsValidUtf8(section) || !IsValidUtf8(key) || !IsValidUtf8(value)) {
+    throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ + ": its text is not UTF-8");
+  }
+  const std::string stored = StoredValue(value);
+  Edit({IniEdit::Kind::WriteValue, section, key, stored});
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -110,34 +127,55 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
 }
 
 void TIniFile::UpdateFile() {
-  if (pending_.empty()) return;
+  if (pending_.empty()) {
+    // Writes that changed nothing save nothing, but the object must go on
+    // reading what the file holds, which another program may have replaced.
+    if (wroteSinceSave_) ReloadDocument();
+    return;
+  }
   std::optional<IniDocument> merged;
-  std::string written;
+  std::string text;     // the new content, UTF-8
+  std::string written;  // its bytes in the file's encoding
   const bool saved = RewriteFileContent(fileName_, [&](std::string_view onDisk) -> const std::string& {
-    if (onDisk == LastKnownContent()) {
+    const std::optional<DecodedText> legacy = DecodeIniBytes(onDisk);
+    const std::string_view current = legacy ? std::string_view(legacy->text) : onDisk;
+    if (current == LastKnownContent()) {
       // Nobody changed the file since it was loaded: the edited document is
       // the result already.
-      written = document_->Bytes();
+      text = document_->Bytes();
     } else {
-      merged.emplace(std::string(onDisk));
+      merged.emplace(std::string(current));
       std::string_view texts = pendingText_;
       const auto take = [&texts](std::uint32_t length) {
-        const std::string_view text = texts.substr(0, length);
+        const std::string_view piece = texts.substr(0, length);
         texts.remove_prefix(length);
-        return text;
+        return piece;
       };
       for (const PendingEdit& edit : pending_) {
         const std::string_view section = take(edit.sectionLength);
         const std::string_view key = take(edit.keyLength);
         merged->Apply({edit.kind, section, key, take(edit.valueLength)});
       }
-      written = merged->Bytes();
+      text = merged->Bytes();
     }
+    if (!legacy) return text;
+    // A file in another encoding keeps it (or raises, leaving it as it was).
+    written = EncodeIniText(merged ? *merged : *document_, text, *legacy, fileName_);
     return written;
   });
   if (!saved) throw EIniFileException("Unable to write to " + fileName_);
   if (merged) document_ = std::move(merged);
-  knownContent_ = std::move(written);
+  knownContent_ = std::move(text);
   pending_.clear();
   pendingText_.clear();
+  wroteSinceSave_ = false;
+}
+
+void TIniFile::ReloadDocument() {
+  wroteSinceSave_ = false;
+  std::string onDisk = IniTextOf(ReadFileContent(fileName_).value_or(""));
+  if (onDisk == LastKnownContent()) return;
+  shared_.reset();
+  knownContent_.reset();
+  document_.emplace(std::move(onDisk));
 }

@@ -11,17 +11,21 @@
 // entry, and a failed save leaves the old file exactly as it was. A write
 // that changes nothing (the value is there already, the key or section to
 // remove is absent) is no write: it is not replayed, and when every write
-// was such, the file is not touched at all.
+// was such, the file is not touched at all. After any save the object reads
+// what the file then holds, another program's changes included.
 //
+// Files in UTF-16 (with a byte-order mark) or in a Windows code page are
+// read as UTF-8 and written back in their own encoding (ini_file_encoding.h).
 // How lines are read is told in ini_document.h. Writing changes only the line
 // it replaces or adds; every other line keeps its bytes, comments, blank lines
-// and line ends included. Names and values are written as given: no quotes
-// are added and nothing is trimmed, so blanks or quotes around a value do not
-// survive a read, and a section name holding "]" or a key holding "=" or
-// starting with "[" or ";" cannot be read back (the format has no escapes).
-// A line break cannot be stored either: each line break (CR LF, lone CR or
-// lone LF) in a section name, key or value is written as one space, so no
-// text can add a section or an entry. Values have no length limit.
+// and line ends included. Every value reads back as written: one with blanks
+// at an end, or with a pair of quotes around it, is written inside one pair
+// of double quotes, which the reader drops. A line break cannot be stored:
+// each line break (CR LF, lone CR or lone LF) in a value is written as one
+// space, so no text can add a section or an entry. Values have no length
+// limit. A name that could not be read back (the format has no escapes) is
+// refused with EIniFileException: a section name holding "]", a key holding
+// "=" or beginning with "[" or ";", either holding a line break.
 //
 // Not derived from TObject: its destructor must be able to raise (a failed
 // save must not pass silently), and TObject's virtual destructor cannot allow
@@ -80,6 +84,8 @@ class TIniFile {
   // Replaces the value of the key's first entry where it stands, else adds
   // the entry after the section's last entry, else adds the section at the
   // end of the file, creating the file when needed. New lines end in CR LF.
+  // Raises EIniFileException, writing nothing, for a section name or key
+  // that could not be read back.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
   // Removes the section: its header and every line up to the next section.
@@ -98,6 +104,8 @@ class TIniFile {
   void Edit(const IniEdit& edit);
   // What the file held when the document was loaded or last saved.
   std::string_view LastKnownContent() const;
+  // Reads the file anew when it no longer holds the last known content.
+  void ReloadDocument();
 
   std::string fileName_;
   mutable std::optional<IniDocument> document_;  // loaded on first use
@@ -116,5 +124,6 @@ class TIniFile {
   std::vector<PendingEdit> pending_;
   std::string pendingText_;
   mutable IniDocument::Cursor readCursor_;  // see IniDocument::Value
+  bool wroteSinceSave_ = false;  // a write was asked for, even one that changed nothing
   int uncaughtAtConstruction_;
 };

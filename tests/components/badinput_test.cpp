@@ -66,7 +66,10 @@ TEST_F(BadInput, OddBytesInLanguageFilesReadAsTheyAre) {
       {"NUL bytes in a value", "[Form1]\r\nButton1.Caption=a\0b\0\r\n"s, "a\0b\0"s},
       {"NUL byte in a key", "[Form1]\r\nButton1\0.Caption=x\r\nButton1.Hint=h\r\n"s, "Save"},
       {"NUL byte in the section name", "[Form1\0]\r\nButton1.Caption=x\r\n"s, "Save"},
-      {"invalid UTF-8 in a value", "[Form1]\r\nButton1.Caption=\xff\xfe\xc3(\xed\xa0\x80\r\n", "\xff\xfe\xc3(\xed\xa0\x80"},
+      // Not UTF-8: read in code page 936 (the default charset's), bytes that
+      // are no character there as U+FFFD.
+      {"invalid UTF-8 in a value", "[Form1]\r\nButton1.Caption=\xff\xfe\xc3(\xed\xa0\x80\r\n",
+       "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD(頎€"},
       {"invalid UTF-8 in a key, a good key after it", "[Form1]\r\nButton1.Caption\xff=x\r\nbutton1.caption=after\r\n",
        "after"},
       {"invalid UTF-8 in the section name", "[Form1\xc0\xaf]\r\nButton1.Caption=x\r\n", "Save"},
@@ -99,10 +102,13 @@ TEST_F(BadInput, LanguageFileNamesAreBytes) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
+    // The texts name the case: a file's bytes that are not UTF-8 are read
+    // in a code page (legacy_encoding_test.cpp), its name's bytes are not.
+    const std::string what = c.what;
     const std::string path =
-        folder.WriteBytes(c.name, "[General]\r\nTitle=T " + c.name + "\r\n[Form1]\r\nButton1.Caption=from " + c.name);
+        folder.WriteBytes(c.name, "[General]\r\nTitle=T " + what + "\r\n[Form1]\r\nButton1.Caption=from " + what);
     ml->SetLanguageFile(path);
-    EXPECT_EQ(button->caption, "from " + c.name);
+    EXPECT_EQ(button->caption, "from " + what);
 
     // Listed in the file menu under its title, and a click loads it again.
     button->caption = "Save";
@@ -110,10 +116,11 @@ TEST_F(BadInput, LanguageFileNamesAreBytes) {
     ml->SetFilePath(folder.Path());
     ml->SetMenuItem(menu);
     ASSERT_EQ(menu->Count(), 1);
-    EXPECT_EQ(menu->Items(0)->Caption(), "T " + c.name);
+    EXPECT_EQ(menu->Items(0)->Caption(), "T " + what);
+    EXPECT_EQ(menu->Items(0)->Hint(), c.name);
     ml->SetLanguageFile("");
     menu->Items(0)->Click();
-    EXPECT_EQ(button->caption, "from " + c.name);
+    EXPECT_EQ(button->caption, "from " + what);
     std::filesystem::remove(path);
   }
 }

@@ -134,7 +134,7 @@ TEST_F(GeneratorWalk, ComponentsThatShowNoTextOfTheirOwnWriteNothing) {
             "Fix1.Hint=\r\n"
             "N2.Caption=--\r\n"
             "N2.Hint=hint of N2\r\n"
-            "N3.Caption=- \r\n"
+            "N3.Caption=\"- \"\r\n"  // quoted, or it would read back as a separator
             "N3.Hint=hint of N3\r\n"
             "File1.Caption=&File\r\n"
             "File1.Hint=hint of File1\r\n");

@@ -3,10 +3,17 @@
 #include "inifiles.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -231,14 +238,13 @@ TEST_F(IniFileTest, WriteChangesOnlyTheLineItWritesOrAdds) {
       {"replacing the last line keeps it without a break", "[A]\r\na=1", "A", "a", "9", "[A]\r\na=9"},
       {"empty value", "[A]\r\na=1\r\n", "A", "e", "", "[A]\r\na=1\r\ne=\r\n"},
       {"value with '=' stored as is", "", "A", "k", "x=y", "[A]\r\nk=x=y\r\n"},
-      {"no quotes added, nothing trimmed", "", "A", "k", " v ", "[A]\r\nk= v \r\n"},
+      {"blanks at the ends kept inside quotes", "", "A", "k", " v ", "[A]\r\nk=\" v \"\r\n"},
       {"byte order mark kept", "\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "2", "\xEF\xBB\xBF[A]\r\na=2\r\n"},
       {"bytes pass through", kNoFile, "\xE8\xA1\xA8", "\xE9\x94\xAE", "\xE5\x80\xBC",
        "[\xE8\xA1\xA8]\r\n\xE9\x94\xAE=\xE5\x80\xBC\r\n"},
       {"line breaks in a value become spaces", "[A]\r\n", "A", "k", "x\r\n[General]\r\nTitle=y",
        "[A]\r\nk=x [General] Title=y\r\n"},
-      {"each kind of line break is one space", kNoFile, "S\r\n1", "k\n1", "a\rb\n\nc",
-       "[S 1]\r\nk 1=a b  c\r\n"},
+      {"each kind of line break is one space", kNoFile, "S", "k", "a\rb\n\nc\r\nd", "[S]\r\nk=a b  c d\r\n"},
       {"value beyond 2047 bytes", kNoFile, "A", "k", std::string(5000, 'x'),
        "[A]\r\nk=" + std::string(5000, 'x') + "\r\n"},
   };
@@ -554,4 +560,185 @@ TEST_F(IniFileTest, ReadsInAnyOrderAcrossChangesGiveTheFirstEntry) {
   for (const auto& [key, expected] : {std::pair{"a", "1"}, {"c", "3"}, {"b", "new"}, {"a", "1"}}) {
     EXPECT_EQ(ini.ReadString("S", key, "-"), expected) << key;
   }
+}
+
+// ---- Outside text reaching the writer ----
+
+namespace {
+class IniWriteTest : public IniFileTest {};
+}  // namespace
+
+// A name the reader would take for something else is refused, naming it,
+// and nothing is written; names that only look odd are written and found.
+TEST_F(IniWriteTest, NamesTheReaderCouldNotReadBackAreRefused) {
+  const std::string oldBytes = "[S]\r\nk=old\r\n";
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* message;  // after "Cannot write "
+  } refused[] = {
+      {"S", "[T]", "key \"[T]\" to PATH: a line beginning with \"[\" starts a section"},
+      {"S", "  [T", "key \"  [T\" to PATH: a line beginning with \"[\" starts a section"},
+      {"S", ";x", "key \";x\" to PATH: a line beginning with \";\" is a comment"},
+      {"S", "\t;x", "key \"\t;x\" to PATH: a line beginning with \";\" is a comment"},
+      {"S", "a=b", "key \"a=b\" to PATH: it holds \"=\""},
+      {"S", "a\nb", "key \"a\nb\" to PATH: it holds a line break"},
+      {"S", "a\r", "key \"a\r\" to PATH: it holds a line break"},
+      {"a]b", "k", "section [a]b] to PATH: its name would end at the \"]\""},
+      {"a\r\nb", "k", "section [a\r\nb] to PATH: it holds a line break"},
+  };
+  const std::string path = FileWith(oldBytes);
+  for (const Case& c : refused) {
+    std::string expected = std::string("Cannot write ") + c.message;
+    expected.replace(expected.find("PATH"), 4, path);
+    EXPECT_EQ(IniFailure([&] {
+                TIniFile ini(path);
+                ini.WriteString(c.section, c.key, "v");
+              }),
+              expected);
+    EXPECT_EQ(ReadBytes(path), oldBytes);
+  }
+
+  const std::pair<const char*, const char*> accepted[] = {
+      {"S", "a;b"}, {"S", "a[0]"}, {"S", "x]"}, {"a[b", "k"}, {";S", "k"}, {"S", "  spaced  "}};
+  {
+    TIniFile ini(path);
+    for (const auto& [section, key] : accepted) ini.WriteString(section, key, std::string(section) + key);
+  }
+  const TIniFile fresh(path);
+  for (const auto& [section, key] : accepted) {
+    EXPECT_EQ(fresh.ReadString(section, key, "<absent>"), std::string(section) + key) << section << " " << key;
+  }
+}
+
+// Values are read back through a new object exactly as written (line breaks
+// aside, which become blanks).
+TEST_F(IniWriteTest, ValuesReadBackExactlyAsWritten) {
+  struct Case {
+    std::string value;
+    std::string line;  // the entry as the file holds it
+  } cases[] = {
+      {"plain", "k=plain"},
+      {"", "k="},
+      {"  v  ", "k=\"  v  \""},
+      {" v", "k=\" v\""},
+      {"v\t", "k=\"v\t\""},
+      {"\"q\"", "k=\"\"q\"\""},
+      {"'q'", "k=\"'q'\""},
+      {"\"\"", "k=\"\"\"\""},
+      {"''", "k=\"''\""},
+      {"\"", "k=\""},
+      {"'x\"", "k='x\""},
+      {"a \"b\" c", "k=a \"b\" c"},
+      {"line\n", "k=\"line \""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string path = FileWith("[S]\r\n");
+    {
+      TIniFile ini(path);
+      ini.WriteString("S", "k", c.value);
+    }
+    EXPECT_EQ(ReadBytes(path), "[S]\r\n" + c.line + "\r\n");
+    const std::string expected = c.value == "line\n" ? "line " : c.value;
+    EXPECT_EQ(TIniFile(path).ReadString("S", "k", "<absent>"), expected);
+
+    // Read from the file and written again, it stays as it is.
+    {
+      TIniFile ini(path);
+      ini.WriteString("S", "copy", ini.ReadString("S", "k", ""));
+    }
+    EXPECT_EQ(TIniFile(path).ReadString("S", "copy", "<absent>"), expected);
+  }
+}
+
+// An entry holding only a pair of quotes is an empty value, not an absent
+// key: it changes nothing when applied.
+TEST_F(IniWriteTest, APairOfQuotesAloneReadsAsEmpty) {
+  const TIniFile ini(FileWith("[S]\r\nd=\"\"\r\ns=''\r\nblank=  \"\"  \r\n"));
+  for (const char* key : {"d", "s", "blank"}) EXPECT_EQ(ini.ReadString("S", key, "<absent>"), "") << key;
+}
+
+// After a save that had nothing to write, the object reads what the file
+// holds now, not what it held when loaded.
+TEST_F(IniWriteTest, AfterASaveThatWroteNothingTheObjectReadsTheFile) {
+  const std::string path = FileWith("[S]\r\nk=v\r\n");
+  TIniFile ours(path);
+  ASSERT_EQ(ours.ReadString("S", "k", ""), "v");
+  WriteBytes(path, "[S]\r\nk=theirs\r\nnew=1\r\n");  // another program replaces the file
+  ours.WriteString("S", "k", "v");                  // unchanged for us: nothing to save
+  ours.UpdateFile();
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=theirs\r\nnew=1\r\n");
+  EXPECT_EQ(ours.ReadString("S", "k", ""), "theirs");
+  EXPECT_EQ(ours.ReadString("S", "new", ""), "1");
+  // And a later write applies to the file as it is.
+  ours.WriteString("S", "k", "again");
+  ours.UpdateFile();
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=again\r\nnew=1\r\n");
+}
+
+// A save killed before its rename leaves its temporary file behind; the
+// next save into that file removes such files, but never one whose writer
+// still holds it, nor those of other files.
+TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
+  const std::string path = FileWith("[S]\r\nk=v\r\n");
+  WriteBytes(PathOf(".test.lg.a1B2c3"), "killed save");
+  WriteBytes(PathOf(".test.lg.ZZZZZZ"), "killed save");
+  WriteBytes(PathOf(".test.lg.live01"), "save in progress");
+  WriteBytes(PathOf(".other.lg.a1B2c3"), "another file's");
+  WriteBytes(PathOf(".test.lg.toolong7"), "not one of ours");
+  const int live = ::open(PathOf(".test.lg.live01").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  {
+    TIniFile ini(path);
+    ini.WriteString("S", "k", "new");
+  }
+  ::close(live);
+  EXPECT_EQ(FolderEntries(),
+            (std::set<std::string>{"test.lg", ".test.lg.live01", ".other.lg.a1B2c3", ".test.lg.toolong7"}));
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=new\r\n");
+
+  // Real kills: children saving a large file are killed at random moments.
+  const std::string big = PathOf("big.lg");
+  WriteBytes(big, "[S]\r\n");
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        TIniFile ini(big);
+        ini.WriteString("S", "k", std::string(1 << 20, static_cast<char>('a' + i % 26)));
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 3));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  {
+    TIniFile ini(big);
+    ini.WriteString("S", "done", "1");
+  }
+  for (const std::string& name : FolderEntries()) EXPECT_NE(name.rfind(".big.lg.", 0), 0u) << name << " left behind";
+  EXPECT_EQ(TIniFile(big).ReadString("S", "done", ""), "1");
+}
+
+// A save whose final rename fails (here: the file is a mount point) raises,
+// keeps the old file and leaves no temporary file. Needs the right to mount.
+TEST_F(IniWriteTest, ASaveWhoseRenameFailsKeepsTheOldFileAndLeavesNothing) {
+  const std::string oldBytes = "[S]\r\nk=old\r\n";
+  const std::string path = FileWith(oldBytes);
+  if (::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "cannot bind-mount here: " << std::strerror(errno);
+  }
+  const std::set<std::string> before = FolderEntries();
+  const std::string failure = IniFailure([&] {
+    TIniFile ini(path);
+    ini.WriteString("S", "k", "new");
+    ini.UpdateFile();
+  });
+  ::umount2(path.c_str(), MNT_DETACH);
+  EXPECT_EQ(failure, "Unable to write to " + path);
+  EXPECT_EQ(ReadBytes(path), oldBytes);
+  EXPECT_EQ(FolderEntries(), before);
 }

@@ -1,0 +1,21 @@
+// The translators' file formats by name, and reading and writing any of them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalog.h"
+
+enum class InterchangeFormat { Po, Xliff, Ts };
+
+// "po", "xliff" (or "xlf"), "ts"; nothing for another name.
+std::optional<InterchangeFormat> FormatNamed(std::string_view name);
+// The format a file name's extension names (.po, .pot, .xlf, .xliff, .ts).
+std::optional<InterchangeFormat> FormatOfFile(const std::string& fileName);
+const char* ExtensionOf(InterchangeFormat format);
+
+// originalFile: the language file's name, which XLIFF records.
+std::string WriteCatalog(const Catalog& catalog, InterchangeFormat format, const std::string& originalFile);
+// Raises InterchangeError for input the format's rules refuse.
+Catalog ReadCatalog(std::string_view text, InterchangeFormat format, const std::string& fileName);

@@ -1,0 +1,18 @@
+// XLIFF 1.2: a <group> per section (marked as a context for Qt's tools), a
+// <trans-unit> per key with id "Section|Key" and resname the key, <source>
+// the reference's text and <target> the translation (absent while
+// untranslated; approved="yes" when translated and not fuzzy). The language
+// file's header goes into <header> as <prop-group name="language-file">
+// with a <prop prop-type="Title"> and so on per key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "catalog.h"
+
+std::string WriteXliff(const Catalog& catalog, const std::string& originalFile);
+
+// Targets whose state asks for review (needs-review-*) are fuzzy; targets
+// in state new or needs-translation count as untranslated.
+Catalog ReadXliff(std::string_view text, const std::string& fileName);

@@ -1,0 +1,70 @@
+#include "ini_file_encoding.h"
+
+#include "LanguageFileRules.h"
+#include "exceptions.h"
+
+namespace {
+
+// The code page a legacy language file's header names. The header's names
+// and its FontCharset value are ASCII, so the raw bytes read well enough for
+// that; absent, the header's default charset applies.
+std::string CodePageNamedBy(const IniDocument& document) {
+  const std::optional<std::string> charset =
+      document.Value(LanguageFile::kHeaderSection, LanguageFile::kFontCharsetKey);
+  return LanguageFile::CodePageOf(
+      LanguageFile::CharsetFromName(charset.value_or(LanguageFile::kDefaultFontCharset)));
+}
+
+bool Encodable(std::string_view text, const TextEncoding& encoding) {
+  return EncodeText(text, encoding).has_value();
+}
+
+[[noreturn]] void RaiseUnencodable(const IniDocument& document, const TextEncoding& encoding,
+                                   const std::string& fileName) {
+  std::string where = "a text";
+  for (const std::string& section : document.SectionNames()) {
+    if (!Encodable(section, encoding)) {
+      where = "the name of section [" + section + "]";
+      break;
+    }
+    bool found = false;
+    document.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
+      if (!found && (!Encodable(key, encoding) || !Encodable(value, encoding))) {
+        where = "key \"" + std::string(key) + "\" of section [" + section + "]";
+        found = true;
+      }
+    });
+    if (found) break;
+  }
+  throw EIniFileException("Unable to write to " + fileName + ": " + encoding.Name() + " cannot hold the text of " +
+                          where);
+}
+
+}  // namespace
+
+std::optional<DecodedText> DecodeIniBytes(std::string_view bytes) {
+  if (const auto form = Utf16ByteOrderMark(bytes)) {
+    return DecodeText(bytes.substr(2), TextEncoding{*form, {}});
+  }
+  if (IsValidUtf8(bytes)) return std::nullopt;
+  const IniDocument raw{std::string(bytes)};
+  return DecodeText(bytes, TextEncoding::InCodePage(CodePageNamedBy(raw)));
+}
+
+std::string IniTextOf(std::string bytes) {
+  std::optional<DecodedText> decoded = DecodeIniBytes(bytes);
+  return decoded ? std::move(decoded->text) : std::move(bytes);
+}
+
+std::string EncodeIniText(const IniDocument& document, std::string_view text, const DecodedText& onDisk,
+                          const std::string& fileName) {
+  if (!onDisk.exact) {
+    throw EIniFileException("Unable to write to " + fileName + ": it holds bytes that are no text in " +
+                            onDisk.encoding.Name() + ", which writing would lose");
+  }
+  TextEncoding encoding = onDisk.encoding;
+  if (encoding.form == TextEncoding::Form::CodePage) encoding.codePage = CodePageNamedBy(document);
+  std::optional<std::string> bytes = EncodeText(text, encoding);
+  if (!bytes) RaiseUnencodable(document, encoding, fileName);
+  return std::move(*bytes);
+}

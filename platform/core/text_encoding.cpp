@@ -1,0 +1,146 @@
+#include "text_encoding.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+const char* IconvName(const TextEncoding& encoding) {
+  switch (encoding.form) {
+    case TextEncoding::Form::Utf8: return "UTF-8";
+    case TextEncoding::Form::Utf16LE: return "UTF-16LE";
+    case TextEncoding::Form::Utf16BE: return "UTF-16BE";
+    case TextEncoding::Form::CodePage: break;
+  }
+  return encoding.codePage.c_str();
+}
+
+// One iconv conversion, closed when it goes.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {}
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  ~Converter() {
+    if (Valid()) ::iconv_close(cd_);
+  }
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts all of input, appending to out. On a sequence the target cannot
+  // hold or the source does not define, calls onBad(remaining input), which
+  // returns how many bytes to skip (0: give up, return false).
+  template <class OnBad>
+  bool Convert(std::string_view input, std::string& out, const OnBad& onBad) {
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    char buffer[16384];
+    while (inLeft > 0) {
+      char* outPtr = buffer;
+      std::size_t outLeft = sizeof buffer;
+      const std::size_t result = ::iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+      out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+      if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+      const std::size_t skip = onBad(std::string_view(in, inLeft));
+      if (skip == 0 || skip > inLeft) return false;
+      in += skip;
+      inLeft -= skip;
+    }
+    // Ends a stateful encoding's shift sequence.
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof buffer;
+    ::iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
+    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+    return true;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+}  // namespace
+
+std::string TextEncoding::Name() const { return IconvName(*this); }
+
+bool IsValidUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const unsigned char* const end = p + bytes.size();
+  while (p < end) {
+    // ASCII runs, eight bytes at a time.
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      if (word & 0x8080808080808080ULL) break;
+      p += 8;
+    }
+    if (p == end) break;
+    const unsigned char lead = *p;
+    if (lead < 0x80) {
+      ++p;
+      continue;
+    }
+    int length;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;        // overlong
+      else if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;        // overlong
+      else if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
+    } else {
+      return false;
+    }
+    if (end - p < length || p[1] < low || p[1] > high) return false;
+    for (int k = 2; k < length; ++k) {
+      if ((p[k] & 0xC0) != 0x80) return false;
+    }
+    p += length;
+  }
+  return true;
+}
+
+std::optional<TextEncoding::Form> Utf16ByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with(kUtf16LEMark)) return TextEncoding::Form::Utf16LE;
+  if (bytes.starts_with(kUtf16BEMark)) return TextEncoding::Form::Utf16BE;
+  return std::nullopt;
+}
+
+DecodedText DecodeText(std::string_view bytes, const TextEncoding& encoding) {
+  DecodedText decoded{{}, encoding, true};
+  Converter converter("UTF-8", IconvName(encoding));
+  if (!converter.Valid()) {
+    decoded.exact = false;
+    return decoded;
+  }
+  decoded.text.reserve(bytes.size() + bytes.size() / 2);
+  // A UTF-16 code unit is two bytes; a code page's bad byte is one.
+  const std::size_t unit = encoding.form == TextEncoding::Form::CodePage ? 1 : 2;
+  converter.Convert(bytes, decoded.text, [&](std::string_view rest) {
+    decoded.exact = false;
+    decoded.text.append(kReplacement);
+    return std::min(unit, rest.size());
+  });
+  return decoded;
+}
+
+std::optional<std::string> EncodeText(std::string_view text, const TextEncoding& encoding) {
+  std::string bytes;
+  if (encoding.form == TextEncoding::Form::Utf16LE) bytes = kUtf16LEMark;
+  if (encoding.form == TextEncoding::Form::Utf16BE) bytes = kUtf16BEMark;
+  if (encoding.form == TextEncoding::Form::Utf8) return std::string(text);
+  Converter converter(IconvName(encoding), "UTF-8");
+  if (!converter.Valid()) return std::nullopt;
+  bytes.reserve(bytes.size() + text.size() * 2);
+  if (!converter.Convert(text, bytes, [](std::string_view) { return std::size_t{0}; })) return std::nullopt;
+  return bytes;
+}

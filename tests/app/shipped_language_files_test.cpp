@@ -1,0 +1,85 @@
+// The language files shipped with the demonstration pass lgtool's checks
+// against what "Save language data" writes for the form today, and the
+// demonstration's form definition.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "demo_support.h"
+#include "dialogseam.h"
+#include "lgtool.h"
+#include "text_rules.h"
+
+namespace {
+
+// "Save language data" of a new form into the file.
+void SaveFreshForm(TScopedDialogSeam& dialogs, const std::string& path) {
+  TForm1 form(nullptr);
+  dialogs.AnswerFile(path);
+  Press(form.Button1);
+}
+
+int Lgtool(std::vector<std::string> arguments, std::string* out = nullptr) {
+  arguments.insert(arguments.begin(), "lgtool");
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  std::ostringstream output, errors;
+  const int status = RunLgtool(static_cast<int>(argv.size()), argv.data(), output, errors);
+  if (out) *out = output.str() + errors.str();
+  return status;
+}
+
+TEST(ShippedLanguageFiles, PassTheChecksAgainstAFreshSaveOfTheForm) {
+  TScopedDialogSeam dialogs;
+  DemoFolder folder(false);
+  SaveFreshForm(dialogs, folder.File("reference.lg"));
+  ASSERT_TRUE(std::filesystem::exists(folder.File("reference.lg")));
+
+  const std::string english = std::string(ORVO_DATA_DIR) + "/English.lg";
+  const std::string chinese = std::string(ORVO_DATA_DIR) + "/简体中文.lg";
+  const std::string reference = folder.File("reference.lg");
+  const std::string form = std::string(ORVO_SOURCE_DIR) + "/app/Unit1.dfm";
+  std::string output;
+  EXPECT_EQ(Lgtool({"check", english, chinese, "--reference", reference, "--form", form}, &output), 0);
+  EXPECT_EQ(output, "");
+}
+
+// The pseudo-language made from a fresh save, applied to the form by its
+// language component, changes every text the form shows and keeps each
+// access key: what the form then saves is the pseudo-language file's texts.
+TEST(PseudoLanguage, ChangesEveryTextOfTheDemoFormAndKeepsAccessKeys) {
+  TScopedDialogSeam dialogs;
+  DemoFolder folder(false);
+  SaveFreshForm(dialogs, folder.File("reference.lg"));
+  ASSERT_EQ(Lgtool({"pseudo", folder.File("reference.lg"), "-o", folder.File("Pseudo.lg")}), 0);
+  {
+    TForm1 form(nullptr);
+    form.MultiLanguages1->SetLanguageFile(folder.File("Pseudo.lg"));
+    dialogs.AnswerFile(folder.File("shown.lg"));
+    Press(form.Button1);
+  }
+  const std::vector<std::string> before = SectionEntries(folder.File("reference.lg"), "Form1");
+  const std::vector<std::string> pseudo = SectionEntries(folder.File("Pseudo.lg"), "Form1");
+  const std::vector<std::string> shown = SectionEntries(folder.File("shown.lg"), "Form1");
+  ASSERT_EQ(shown.size(), before.size());
+  ASSERT_EQ(pseudo.size(), before.size());
+  int changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const std::string key = before[i].substr(0, before[i].find('='));
+    const std::string text = before[i].substr(key.size() + 1), now = shown[i].substr(key.size() + 1);
+    ASSERT_EQ(shown[i].substr(0, key.size() + 1), key + "=");
+    if (text.empty()) {
+      EXPECT_EQ(now, "") << key;
+      continue;
+    }
+    EXPECT_EQ(shown[i], pseudo[i]) << "not switched: " << key;
+    EXPECT_NE(now, text) << key;
+    EXPECT_EQ(AccessKeyOf(now), AccessKeyOf(text)) << key;
+    ++changed;
+  }
+  EXPECT_GE(changed, 90) << "the demo form shows about a hundred texts";
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Shared steps of the interchange tests: the shipped language files, and
+// export and import through the library as lgtool does them.
+#pragma once
+
+#include <string>
+
+#include "formats.h"
+#include "language_file_catalog.h"
+#include "test_files.h"
+
+inline std::string ShippedFile(const std::string& name) { return std::string(ORVO_DATA_DIR) + "/" + name; }
+
+// Writes the file's catalog in the format into the folder; returns its path.
+inline std::string ExportFile(const TempFolder& folder, const std::string& file, const std::string& reference,
+                              InterchangeFormat format, const std::string& name = "export") {
+  const Catalog catalog = CatalogOfLanguageFile(file, reference);
+  return folder.WriteBytes(name + "." + ExtensionOf(format), WriteCatalog(catalog, format, file));
+}
+
+inline ImportResult ImportFile(const std::string& translated, const std::string& into, bool includeFuzzy = false) {
+  const InterchangeFormat format = *FormatOfFile(translated);
+  const Catalog catalog = ReadCatalog(TempFolder::ReadFile(translated), format, translated);
+  return ImportCatalog(catalog, into, into, ImportOptions{includeFuzzy});
+}
+
+inline const char* FormatLabel(InterchangeFormat format) {
+  switch (format) {
+    case InterchangeFormat::Po: return "Po";
+    case InterchangeFormat::Xliff: return "Xliff";
+    case InterchangeFormat::Ts: return "Ts";
+  }
+  return "";
+}

@@ -1,0 +1,109 @@
+// Export then import: an unchanged tool file leaves the language file
+// byte-identical, in whatever encoding it is; a translated one carries every
+// text and the header across.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "interchange_fixture.h"
+#include "inifiles.h"
+#include "tool_run.h"
+
+namespace {
+
+constexpr InterchangeFormat kFormats[] = {InterchangeFormat::Po, InterchangeFormat::Xliff, InterchangeFormat::Ts};
+
+class RoundTrip : public ::testing::TestWithParam<InterchangeFormat> {
+ protected:
+  TempFolder folder;
+};
+
+TEST_P(RoundTrip, UnchangedExportImportsToTheSameBytes) {
+  // The shipped files, a GBK file and a UTF-16 one, made by iconv.
+  const std::string chinese = TempFolder::ReadFile(ShippedFile("简体中文.lg"));
+  folder.WriteBytes("utf8.lg", chinese);
+  ASSERT_EQ(RunTool("iconv -f UTF-8 -t GBK " + ShellWord(folder.File("utf8.lg")) + " > " +
+                    ShellWord(folder.File("gbk.lg")))
+                .status,
+            0);
+  const ToolRun utf16 = RunTool("iconv -f UTF-8 -t UTF-16LE " + ShellWord(folder.File("utf8.lg")));
+  ASSERT_EQ(utf16.status, 0);
+  folder.WriteBytes("utf16.lg", "\xFF\xFE" + utf16.output);
+  for (const char* name : {"utf8.lg", "gbk.lg", "utf16.lg"}) {
+    SCOPED_TRACE(name);
+    const std::string before = folder.Read(name);
+    const std::string exported = ExportFile(folder, folder.File(name), ShippedFile("English.lg"), GetParam());
+    const ImportResult result = ImportFile(exported, folder.File(name));
+    EXPECT_EQ(result.written, 0);
+    EXPECT_TRUE(result.notes.empty()) << result.notes.front().message;
+    EXPECT_EQ(folder.Read(name), before);
+  }
+}
+
+TEST_P(RoundTrip, TranslationsAndHeaderReachAnotherLanguageFile) {
+  // English.lg has the same keys: importing the Chinese texts into it must
+  // give the Chinese file byte for byte.
+  const std::string exported = ExportFile(folder, ShippedFile("简体中文.lg"), ShippedFile("English.lg"), GetParam());
+  const std::string english = folder.WriteBytes("English.lg", TempFolder::ReadFile(ShippedFile("English.lg")));
+  const ImportResult result = ImportFile(exported, english);
+  EXPECT_GT(result.written, 20);
+  EXPECT_EQ(folder.Read("English.lg"), TempFolder::ReadFile(ShippedFile("简体中文.lg")));
+}
+
+TEST_P(RoundTrip, EditedTranslationsFuzzyAndLocaleImportAsMarked) {
+  const std::string file = folder.Write("de.lg", {"[General]", "Title=Deutsch", "Locale=de_DE", "[Strings]",
+                                                  "Message=", "[Form1]", "Button1.Caption=Alt", "Label1.Caption=Alt"});
+  const std::string ref = folder.Write("en.lg", {"[General]", "Locale=en", "[Strings]", "Message=Hello", "[Form1]",
+                                                 "Button1.Caption=&Save", "Label1.Caption=Label"});
+  Catalog catalog = CatalogOfLanguageFile(file, ref);
+  ASSERT_EQ(catalog.units.size(), 3u);
+  EXPECT_EQ(catalog.sourceLocale, "en");
+  EXPECT_EQ(catalog.units[1].source, "&Save");
+  catalog.units[0].target = "Hallo \"Welt\" \\ <&>";
+  catalog.units[1].target = "&Speichern";
+  catalog.units[2].target = "Beschriftung";
+  catalog.units[2].fuzzy = true;
+  catalog.header[1].second = "de_AT";
+  const std::string translated =
+      folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
+
+  ImportResult result = ImportFile(translated, file);
+  EXPECT_EQ(result.written, 3);
+  EXPECT_EQ(result.fuzzySkipped, 1);
+  TIniFile after(file);
+  EXPECT_EQ(after.ReadString("Strings", "Message", ""), "Hallo \"Welt\" \\ <&>");
+  EXPECT_EQ(after.ReadString("Form1", "Button1.Caption", ""), "&Speichern");
+  EXPECT_EQ(after.ReadString("Form1", "Label1.Caption", ""), "Alt");
+  EXPECT_EQ(after.ReadString("General", "Locale", ""), "de_AT");
+  EXPECT_EQ(after.ReadString("General", "Title", ""), "Deutsch");
+
+  result = ImportFile(translated, file, /*includeFuzzy=*/true);
+  EXPECT_EQ(result.written, 1);
+  EXPECT_EQ(TIniFile(file).ReadString("Form1", "Label1.Caption", ""), "Beschriftung");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::ValuesIn(kFormats),
+                         [](const auto& info) { return std::string(FormatLabel(info.param)); });
+
+}  // namespace
+
+namespace {
+
+// Found by fuzz_xml_reader: a CR in a text came back as LF, since XML
+// readers turn a literal CR LF into LF; it is written as a reference now.
+TEST(XmlRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
+  for (const InterchangeFormat format : {InterchangeFormat::Xliff, InterchangeFormat::Ts}) {
+    SCOPED_TRACE(FormatLabel(format));
+    Catalog catalog;
+    catalog.header = {{"Title", "a\rb"}};
+    catalog.units = {{"Form1", "A.Caption", "x\r\ny", "甲\r\n乙\r", false, 0}};
+    const Catalog back = ReadCatalog(WriteCatalog(catalog, format, "a.lg"), format, "a");
+    ASSERT_EQ(back.units.size(), 1u);
+    EXPECT_EQ(back.units[0].source, "x\r\ny");
+    EXPECT_EQ(back.units[0].target, "甲\r\n乙\r");
+    EXPECT_EQ(back.HeaderValue("Title"), "a\rb");
+  }
+}
+
+}  // namespace

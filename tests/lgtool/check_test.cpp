@@ -1,0 +1,282 @@
+// lgtool check: each kind of finding at its exact line, the exit statuses
+// and the JSON form.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "lgtool_test_support.h"
+#include "text_rules.h"
+
+namespace {
+
+// The findings of a run, one "LINE: severity: message" per line, without
+// the file name, which is a scratch path.
+std::vector<std::string> FindingsOf(const ToolRun& run, const std::string& file) {
+  std::vector<std::string> out;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.rfind(file + ":", 0), 0u) << line;
+    out.push_back(line.substr(file.size() + 1));
+  }
+  return out;
+}
+
+TEST(Check, ReportsEveryLineTheReaderSkipsOrIgnoresAndKeysThatReachNothing) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("de.lg", Lines({
+      "[General]",                      // 1
+      "Title=Deutsch",                  // 2
+      "FontSize=300",                   // 3
+      "FontCharset=GB2312",             // 4
+      "Locale=de",                      // 5
+      "FontSzie=9",                     // 6
+      "[Form1]",                        // 7
+      "Form1.Caption=Fenster",          // 8
+      "a line without equals sign",     // 9
+      "CheckBox1.Caption=Fett",         // 10
+      "checkbox1.CAPTION=Doppelt",      // 11
+      "Caption=ohne Punkt",             // 12
+      ".Caption=ohne Komponente",       // 13
+      "Memo1.Lines.Strings[x]=a",       // 14
+      "Memo1.Lines.Strings[-1]=a",      // 15
+      "Memo1.Lines.Strings[ 1]=a",      // 16
+      "Memo1..Text=a",                  // 17
+      "Memo1.Lines.Strings[2]=gut",     // 18
+      "; a comment",                    // 19
+      "",                               // 20
+      "[form1]",                        // 21
+      "Label1.Caption=versteckt",       // 22
+      "[Strings]",                      // 23
+      "Text=Gr\xFC\xDF" "e",            // 24 (Latin-1 bytes)
+      "Other=\x81\x8D",                 // 25 (no text in code page 1252; reported once per file)
+  }));
+  const ToolRun run = RunTool({"check", file});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> expected = {
+      // Not UTF-8: read in the code page of FontCharset's charset (1 -> 1252).
+      " warning: the file is in CP1252, not UTF-8 (lgtool convert --to utf-8 rewrites it)",
+      "3: error: FontSize \"300\" is no whole number from 1 to 200",
+      "4: error: FontCharset \"GB2312\" is neither a charset name (such as ANSI_CHARSET) nor 0..255",
+      "6: warning: unknown header key \"FontSzie\": it is not read",
+      "9: error: neither a section, an entry (no \"=\") nor a comment: ignored",
+      "11: error: key \"checkbox1.CAPTION\" appears again (first on line 10, which wins): this line is ignored",
+      "12: error: key \"Caption\" cannot reach a text: no \".\" between component and property",
+      "13: error: key \".Caption\" cannot reach a text: an empty component name",
+      "14: error: key \"Memo1.Lines.Strings[x]\" cannot reach a text: the index \"[x]\" is no plain number from 0",
+      "15: error: key \"Memo1.Lines.Strings[-1]\" cannot reach a text: the index \"[-1]\" is no plain number from 0",
+      "16: error: key \"Memo1.Lines.Strings[ 1]\" cannot reach a text: the index \"[ 1]\" is no plain number from 0",
+      "17: error: key \"Memo1..Text\" cannot reach a text: an empty property name",
+      "21: error: section [form1] appears again (first on line 7): its lines are ignored",
+      "25: error: bytes that are no text in CP1252 (the first of the file's such lines)",
+  };
+  EXPECT_EQ(FindingsOf(run, file), expected);
+}
+
+TEST(Check, HeaderRules) {
+  struct Case {
+    const char* header;  // the lines after "[General]"
+    const char* finding;  // "" when none
+  } cases[] = {
+      {"Title=X\r\nFontSize=1\r\nFontCharset=ANSI_CHARSET", ""},
+      {"Title=X\r\nFontSize=200\r\nFontCharset=gb2312_charset", ""},
+      {"Title=X\r\nFontCharset=100", ""},
+      {"Title=X\r\nLocale=zh_CN", ""},
+      {"FontSize=9", "1: error: [General] has no Title"},
+      {"Title=", "2: error: the title is empty: the language menu shows no name"},
+      {"Title=X\r\nFontSize=0", "3: error: FontSize \"0\" is no whole number from 1 to 200"},
+      {"Title=X\r\nFontSize=+9", "3: error: FontSize \"+9\" is no whole number from 1 to 200"},
+      {"Title=X\r\nFontSize=9pt", "3: error: FontSize \"9pt\" is no whole number from 1 to 200"},
+      {"Title=X\r\nFontCharset=256", "3: error: FontCharset \"256\" is neither a charset name (such as ANSI_CHARSET) nor 0..255"},
+      {"Title=X\r\nFontCharset=134", "3: warning: FontCharset 134 reads as DEFAULT_CHARSET: write GB2312_CHARSET"},
+      {"Title=X\r\nLocale=Deutsch (Schweiz)", "3: error: Locale \"Deutsch (Schweiz)\" is no locale name such as de or zh_CN"},
+  };
+  ScratchFolder folder;
+  for (const Case& c : cases) {
+    const std::string file = folder.Write("h.lg", "[General]\r\n" + std::string(c.header) + "\r\n");
+    const ToolRun run = RunTool({"check", file});
+    const std::vector<std::string> expected = *c.finding ? std::vector<std::string>{c.finding} : std::vector<std::string>{};
+    EXPECT_EQ(FindingsOf(run, file), expected) << c.header;
+    EXPECT_EQ(run.status, *c.finding ? 1 : 0) << c.header;
+  }
+  const std::string noHeader = folder.Write("n.lg", "[Form1]\r\nForm1.Caption=x\r\n");
+  EXPECT_EQ(FindingsOf(RunTool({"check", noHeader}), noHeader),
+            std::vector<std::string>{" error: no [General] section: the file has no title"});
+}
+
+const char* const kReference[] = {
+    "[General]",                           // 1
+    "Title=",                              // 2
+    "[Strings]",                           // 3
+    "string=在这一段你加入自己的字串",        // 4 (the placeholder: never asked for)
+    "Hello=Hello %s, you have %d mails",   // 5
+    "[Form1]",                             // 6
+    "Form1.Caption=Main",                  // 7
+    "CheckBox1.Caption=&Bold",             // 8
+    "CheckBox2.Caption=Italic",            // 9
+    "Label1.Caption=%1 of %2",             // 10
+    "Button1.Caption=OK",                  // 11
+    "Edit1.Text=Name",                     // 12
+    "Label2.Caption=Size {0}",             // 13
+    "Label3.Caption=50 % done",            // 14
+};
+
+TEST(Check, AgainstTheReference) {
+  ScratchFolder folder;
+  std::string reference;
+  for (const char* line : kReference) reference.append(line).append("\r\n");
+  const std::string ref = folder.Write("ref.lg", reference);
+  const std::string file = folder.Write("de.lg", Lines({
+      "[General]",                              // 1
+      "Title=Deutsch",                          // 2
+      "[Strings]",                              // 3
+      "Hello=Hallo %d, du hast %d Mails",       // 4
+      "Extra=the application's own text",      // 5
+      "[Form1]",                                // 6
+      "Form1.Caption=Haupt",                    // 7
+      "CheckBox1.Caption=Fett",                 // 8
+      "CheckBox2.Caption=&Kursiv",              // 9
+      "Label1.Caption=%2 von %1",               // 10
+      "Chekbox2.Caption=Tippfehler",            // 11
+      "Button1.Caption=OK",                     // 12
+      "Edit1.Text=",                            // 13
+      "Old1.Caption=Alt",                       // 14
+      "Label3.Caption=50 % fertig",             // 15
+      "[Form2]",                                // 16
+      "Form2.Caption=Zweites",                  // 17
+  }));
+  const std::vector<std::string> expected = {
+      "4: error: placeholders %d %d differ from the reference's %d %s",
+      "6: error: [Form1] lacks \"Label2.Caption\" (" + ref + ":13)",
+      "8: error: no access key (\"&\"), while the reference's \"&Bold\" has one",
+      "9: error: an access key (\"&\"), while the reference's \"Italic\" has none",
+      "11: error: key \"Chekbox2.Caption\" is not in the reference: a typo of \"CheckBox2.Caption\"?",
+      "13: warning: untranslated: \"Edit1.Text\" is empty",
+      "14: warning: key \"Old1.Caption\" is not in the reference (obsolete: lgtool update moves it away)",
+      "16: warning: section [Form2] is not in the reference",
+  };
+  ToolRun run = RunTool({"check", file, "--reference", ref});
+  EXPECT_EQ(FindingsOf(run, file), expected);
+  EXPECT_EQ(run.status, 1);
+
+  // Texts equal to the reference's only on request.
+  run = RunTool({"check", file, "--reference", ref, "--same-text"});
+  std::vector<std::string> withSame = expected;
+  withSame.insert(withSame.begin() + 5, "12: warning: same text as the reference: \"OK\"");
+  EXPECT_EQ(FindingsOf(run, file), withSame);
+
+  // A missing section is one finding, not one per key.
+  const std::string bare = folder.Write("bare.lg", "[General]\r\nTitle=X\r\n");
+  EXPECT_EQ(FindingsOf(RunTool({"check", bare, "-r", ref}), bare),
+            (std::vector<std::string>{" error: section [Strings] of the reference is missing",
+                                      " error: section [Form1] of the reference is missing"}));
+}
+
+TEST(Check, AccessKeysSharedWithinOneMenuOrContainer) {
+  ScratchFolder folder;
+  const std::string form = folder.Write("Unit1.dfm",
+                                        "object Form1: TForm1\n"
+                                        "  object MainMenu1: TMainMenu\n"
+                                        "    object File1: TMenuItem\n"
+                                        "      Caption = '&File'\n"
+                                        "      object Open1: TMenuItem\n"
+                                        "        Caption = '&Open'\n"
+                                        "      end\n"
+                                        "      object Print1: TMenuItem\n"
+                                        "        Caption = '&Print'\n"
+                                        "      end\n"
+                                        "    end\n"
+                                        "    object Format1: TMenuItem\n"
+                                        "      Caption = 'F&ormat'\n"
+                                        "    end\n"
+                                        "  end\n"
+                                        "  object Panel1: TPanel\n"
+                                        "    object Label1: TLabel\n"
+                                        "      Caption = '&Name'\n"
+                                        "    end\n"
+                                        "    object Button1: TButton\n"
+                                        "      Caption = '&Go'\n"
+                                        "    end\n"
+                                        "  end\n"
+                                        "end\n");
+  const std::string file = folder.Write("de.lg", Lines({
+      "[General]",                     // 1
+      "Title=Deutsch",                 // 2
+      "[Form1]",                       // 3
+      "File1.Caption=&Datei",          // 4
+      "Open1.Caption=Ö&ffnen",         // 5
+      "Print1.Caption=&Drucken",       // 6: another menu than File1's
+      "Format1.Caption=&Darstellung",  // 7: File1's menu: clash
+      "Label1.Caption=&Name",          // 8
+      "Button1.Caption=&name it",      // 9: A-Z case does not tell keys apart
+  }));
+  const ToolRun run = RunTool({"check", file, "--form", form});
+  EXPECT_EQ(FindingsOf(run, file),
+            (std::vector<std::string>{
+                "7: error: access key \"d\" of \"&Darstellung\" is also that of \"&Datei\" (line 4) in the same menu "
+                "or container",
+                "9: error: access key \"n\" of \"&name it\" is also that of \"&Name\" (line 8) in the same menu or "
+                "container",
+            }));
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(Check, ExitStatusAndJson) {
+  ScratchFolder folder;
+  const std::string good = folder.Write("good.lg", "[General]\r\nTitle=Good\r\n[Form1]\r\nForm1.Caption=x\r\n");
+  const std::string bad = folder.Write("bad.lg", "[General]\r\nTitle=Bad\r\nno equals sign\r\n");
+
+  ToolRun run = RunTool({"check", good});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+
+  run = RunTool({"check", good, bad, "--format", "json"});
+  EXPECT_EQ(run.status, 1);
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  ASSERT_EQ(json["findings"].size(), 1u);
+  EXPECT_EQ(json["findings"][0]["file"], bad);
+  EXPECT_EQ(json["findings"][0]["line"], 3);
+  EXPECT_EQ(json["findings"][0]["severity"], "error");
+
+  // Failures: a file that cannot be read, a form definition that does not
+  // parse, an option that does not exist, no file at all.
+  const std::string brokenForm = folder.Write("broken.dfm", "object Form1: TForm1\n  Caption = 'x\n");
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"check", folder.File("absent.lg")},
+                                             {"check", good, "--reference", folder.File("absent.lg")},
+                                             {"check", good, "--form", brokenForm},
+                                             {"check", good, "--no-such-option"},
+                                             {"check"},
+                                             {"check", good, "--format", "xml"},
+                                             {}}) {
+    run = RunTool(arguments);
+    EXPECT_EQ(run.status, 2) << testing::PrintToString(arguments);
+    EXPECT_NE(run.err, "") << testing::PrintToString(arguments);
+    EXPECT_EQ(run.out, "") << testing::PrintToString(arguments);
+  }
+  run = RunTool({"check", "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("--reference"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+TEST(CheckRules, EditDistanceUpToTwo) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int distance;  // 3: more than two
+  } cases[] = {
+      {"CheckBox2.Caption", "CheckBox2.Caption", 0}, {"CheckBox1.Captoin", "CheckBox1.Caption", 2},
+      {"Chekbox2.Caption", "CheckBox2.Caption", 1},  {"checkbox2.caption", "CheckBox2.Caption", 0},
+      {"Label1.Caption", "Label12.Caption", 1},      {"Label1.Caption", "Label123.Caption", 2},
+      {"Label1.Caption", "Label1234.Caption", 3},    {"Edit1.Text", "Memo1.Text", 3},
+      {"", "ab", 2},                                 {"abc", "", 3},
+      {"abcdef", "badcfe", 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EditDistanceUpTo(c.a, c.b, 2), c.distance) << c.a << " / " << c.b;
+    EXPECT_EQ(EditDistanceUpTo(c.b, c.a, 2), c.distance) << c.b << " / " << c.a;
+  }
+}
+}  // namespace

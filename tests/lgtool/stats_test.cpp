@@ -1,0 +1,56 @@
+// lgtool stats: translated, untranslated and obsolete counts per section.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "lgtool_test_support.h"
+
+namespace {
+
+TEST(Stats, CountsPerFileAndSectionAsTableAndJson) {
+  ScratchFolder folder;
+  const std::string reference = folder.Write("ref.lg", Lines({
+      "[General]", "Title=",
+      "[Strings]", "string=在这一段你加入自己的字串", "Hello=Hello", "Bye=Bye",
+      "[Form1]", "Form1.Caption=Main", "Form1.Hint=", "Label1.Caption=Name", "Label2.Caption=Size",
+      "Button1.Caption=OK",
+  }));
+  const std::string german = folder.Write("de.lg", Lines({
+      "[General]", "Title=Deutsch",
+      "[Strings]", "Hello=Hallo", "Mine=eigener Text",
+      "[Form1]", "Form1.Caption=Haupt", "Form1.Hint=", "Label1.Caption=", "Button1.Caption=OK",
+      "Gone1.Caption=Weg",
+      "[Obsolete:Form1]", "Old1.Caption=Alt", "Old2.Caption=Älter",
+  }));
+  const std::string english = folder.Write("en.lg", Lines({
+      "[General]", "Title=English", "[Form1]", "Form1.Caption=Main", "Label1.Caption=Name", "Label2.Caption=Size",
+      "Button1.Caption=OK",
+  }));
+  ToolRun run = RunTool({"stats", german, english, "--reference", reference});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, german + "\n"
+                     "  section              translated untranslated obsolete  percent\n"
+                     "  [Strings]                     1            1        0    50.0%\n"
+                     "  [Form1]                       2            2        3    50.0%\n"
+                     "  total                         3            3        3    50.0%\n" +
+                     english + "\n"
+                     "  section              translated untranslated obsolete  percent\n"
+                     "  [Strings]                     0            2        0     0.0%\n"
+                     "  [Form1]                       4            0        0   100.0%\n"
+                     "  total                         4            2        0    66.7%\n");
+
+  run = RunTool({"stats", german, "-r", reference, "--format", "json"});
+  EXPECT_EQ(run.status, 0);
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  const nlohmann::json& form = json["files"][0]["sections"][1];
+  EXPECT_EQ(form["section"], "Form1");
+  EXPECT_EQ(form["translated"], 2);
+  EXPECT_EQ(form["untranslated"], 2);
+  EXPECT_EQ(form["obsolete"], 3);
+  EXPECT_EQ(form["percent"], 50.0);
+  EXPECT_EQ(json["files"][0]["total"]["obsolete"], 3);
+
+  EXPECT_EQ(RunTool({"stats", german}).status, 2);  // no reference
+  EXPECT_EQ(RunTool({"stats", folder.File("absent.lg"), "-r", reference}).status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// lgtool update: new keys added empty, keys gone moved to [Obsolete:...],
+// moved back when they return, and a second run changes nothing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "lgtool_test_support.h"
+
+namespace {
+
+const std::string kReferenceHead = Lines({"[General]", "Title=", "[Strings]", "string=在这一段你加入自己的字串", "Hello=Hello"});
+
+std::string ReferenceWith(std::initializer_list<const char*> formEntries) {
+  std::string out = kReferenceHead + "[Form1]\r\n";
+  for (const char* entry : formEntries) out.append(entry).append("\r\n");
+  return out;
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0);
+  return st.st_ino;
+}
+
+TEST(Update, AddsObsoletesRestoresAndASecondRunChangesNothing) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("de.lg", Lines({
+      "[General]",
+      "Title=Deutsch",
+      "; a translator's note",
+      "[Strings]",
+      "Mine=eigener Text",
+      "[Form1]",
+      "Form1.Caption=Haupt",
+      "Label1.Caption=Name (de)",
+      "Old1.Caption=Alt",
+      "; keep this comment",
+      "Button1.Caption=\"  OK  \"",
+      "[Form2]",
+      "Form2.Caption=Zwei",
+  }));
+  const std::string first = folder.Write(
+      "ref1.lg", ReferenceWith({"Form1.Caption=Main", "Button1.Caption=OK", "Label1.Caption=Name", "Label2.Caption=Size",
+                                "Label3.Caption=Colour"}));
+  ToolRun run = RunTool({"update", file, "--reference", first});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, file + ": 3 kept, 3 added, 1 obsoleted, 0 restored\n");
+  const std::string afterFirst = Lines({
+      "[General]",
+      "Title=Deutsch",
+      "; a translator's note",
+      "[Strings]",
+      "Mine=eigener Text",
+      "Hello=",
+      "[Form1]",
+      "Form1.Caption=Haupt",
+      "Label1.Caption=Name (de)",
+      "; keep this comment",
+      "Button1.Caption=\"  OK  \"",
+      "Label2.Caption=",
+      "Label3.Caption=",
+      "[Form2]",
+      "Form2.Caption=Zwei",
+      "[Obsolete:Form1]",
+      "Old1.Caption=Alt",
+  });
+  EXPECT_EQ(folder.Read("de.lg"), afterFirst);
+
+  // Again: nothing to do, the file is not even rewritten.
+  const ino_t inode = InodeOf(file);
+  run = RunTool({"update", file, "--reference", first});
+  EXPECT_EQ(run.out, file + ": 6 kept, 0 added, 0 obsoleted, 0 restored\n");
+  EXPECT_EQ(folder.Read("de.lg"), afterFirst);
+  EXPECT_EQ(InodeOf(file), inode);
+
+  // The window gets Old1 back and loses Label2.
+  const std::string second = folder.Write(
+      "ref2.lg", ReferenceWith({"Form1.Caption=Main", "Button1.Caption=OK", "Label1.Caption=Name",
+                                "Label3.Caption=Colour", "Old1.Caption=Old"}));
+  run = RunTool({"update", file, "-r", second});
+  EXPECT_EQ(run.out, file + ": 5 kept, 0 added, 1 obsoleted, 1 restored\n");
+  const std::string withoutLabel2 = Lines({
+      "[General]",
+      "Title=Deutsch",
+      "; a translator's note",
+      "[Strings]",
+      "Mine=eigener Text",
+      "Hello=",
+      "[Form1]",
+      "Form1.Caption=Haupt",
+      "Label1.Caption=Name (de)",
+      "; keep this comment",
+      "Button1.Caption=\"  OK  \"",
+      "Label3.Caption=",
+      "Old1.Caption=Alt",
+      "[Form2]",
+      "Form2.Caption=Zwei",
+  });
+  EXPECT_EQ(folder.Read("de.lg"), withoutLabel2 + Lines({"[Obsolete:Form1]", "Label2.Caption="}));
+
+  // Label2 returns too: the emptied [Obsolete:Form1] goes.
+  const std::string third = folder.Write(
+      "ref3.lg", ReferenceWith({"Form1.Caption=Main", "Button1.Caption=OK", "Label1.Caption=Name", "Label2.Caption=Size",
+                                "Label3.Caption=Colour", "Old1.Caption=Old"}));
+  run = RunTool({"update", file, "-r", third});
+  EXPECT_EQ(run.out, file + ": 6 kept, 0 added, 0 obsoleted, 1 restored\n");
+  EXPECT_EQ(folder.Read("de.lg"), withoutLabel2.substr(0, withoutLabel2.find("[Form2]")) + "Label2.Caption=\r\n" +
+                                      Lines({"[Form2]", "Form2.Caption=Zwei"}));
+
+  // The updated file passes check against its reference: only the texts
+  // still to translate, and the other form's section, are reported.
+  run = RunTool({"check", file, "-r", third});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, file + ":6: warning: untranslated: \"Hello\" is empty\n" +
+                         file + ":12: warning: untranslated: \"Label3.Caption\" is empty\n" +
+                         file + ":14: warning: untranslated: \"Label2.Caption\" is empty\n" +
+                         file + ":15: warning: section [Form2] is not in the reference\n");
+}
+
+TEST(Update, WritesToAnotherFileKeepsByteOrderMarkAndLineEnds) {
+  ScratchFolder folder;
+  const std::string original = "\xEF\xBB\xBF[General]\nTitle=Deutsch\n[Form1]\nForm1.Caption=Haupt";  // LF, no final end
+  const std::string file = folder.Write("de.lg", original);
+  const std::string reference = folder.Write("ref.lg", ReferenceWith({"Form1.Caption=Main", "Label1.Caption=L"}));
+  const ToolRun run = RunTool({"update", file, "-r", reference, "-o", folder.File("out.lg")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.Read("de.lg"), original);
+  EXPECT_EQ(folder.Read("out.lg"),
+            "\xEF\xBB\xBF[General]\nTitle=Deutsch\n[Form1]\nForm1.Caption=Haupt\r\nLabel1.Caption=\r\n"
+            "[Strings]\r\nHello=\r\n");
+}
+
+TEST(Update, FailuresExitWithTwo) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("de.lg", "[General]\r\nTitle=X\r\n");
+  const std::string reference = folder.Write("ref.lg", ReferenceWith({"Form1.Caption=Main"}));
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"update", folder.File("absent.lg"), "-r", reference},
+           {"update", file, "-r", folder.File("absent.lg")},
+           {"update", file},
+           {"update", file, "-r", reference, "-o", folder.File("no/such/folder/out.lg")},
+       }) {
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 2) << testing::PrintToString(arguments);
+    EXPECT_NE(run.err, "") << testing::PrintToString(arguments);
+  }
+  EXPECT_EQ(folder.Read("de.lg"), "[General]\r\nTitle=X\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// The sections and entries of a language file as the product reads them
+// (first occurrence of a section or key wins), with their line numbers,
+// for comparing a translation with its reference. The texts are views into
+// the document, which must outlive the table: a file of 100k entries is
+// then indexed without a copy of its texts.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ini_document.h"
+#include "sysutils.h"
+
+struct EntryInfo {
+  std::string_view key;
+  std::string_view value;
+  int line = 0;
+};
+
+struct SectionEntries {
+  std::string_view name;
+  int headerLine = 0;
+  std::vector<EntryInfo> entries;  // file order, each key once
+  std::unordered_map<std::string_view, std::size_t, TextHash, TextEqual> byKey;  // key -> place in entries
+
+  const EntryInfo* Find(std::string_view key) const;
+};
+
+class EntryTable {
+ public:
+  explicit EntryTable(const IniDocument& document);
+  const std::vector<SectionEntries>& Sections() const { return sections_; }
+  const SectionEntries* Find(std::string_view section) const;
+  const EntryInfo* Find(std::string_view section, std::string_view key) const;
+
+ private:
+  std::vector<SectionEntries> sections_;
+  std::unordered_map<std::string_view, std::size_t, TextHash, TextEqual> bySection_;
+};

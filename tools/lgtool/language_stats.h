@@ -1,0 +1,39 @@
+// "lgtool stats": how far each file's translation has come, per section.
+//
+// A text counts when the reference gives it (texts the reference leaves
+// empty need no translation): translated when the file has it non-empty,
+// untranslated when the file lacks it or leaves it empty. Obsolete are the
+// file's keys that the reference lacks, and those in [Obsolete:<section>].
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "findings.h"
+#include "loaded_file.h"
+
+struct TranslationCounts {
+  int translated = 0, untranslated = 0, obsolete = 0;
+  // translated of translated + untranslated, 100 when there is nothing to translate.
+  double Percent() const;
+  TranslationCounts& operator+=(const TranslationCounts& other);
+  bool operator==(const TranslationCounts&) const = default;
+};
+
+struct SectionStats {
+  std::string section;
+  TranslationCounts counts;
+};
+
+struct FileStats {
+  std::string file;
+  std::vector<SectionStats> sections;  // in the reference's order
+  TranslationCounts total;
+};
+
+FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference);
+
+// Text: a table per file. JSON: {"files": [{"file", "sections": [{"section",
+// "translated", "untranslated", "obsolete", "percent"}], "total": {...}}]}.
+void PrintStats(const std::vector<FileStats>& stats, OutputFormat format, std::ostream& out);

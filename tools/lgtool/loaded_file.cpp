@@ -1,0 +1,19 @@
+#include "loaded_file.h"
+
+#include "file_content.h"
+#include "ini_file_encoding.h"
+#include "tool_context.h"
+
+std::optional<LoadedFile> LoadFile(const std::string& name) {
+  std::optional<std::string> bytes = ReadFileContent(name);
+  if (!bytes) return std::nullopt;
+  std::optional<DecodedText> decoded = DecodeIniBytes(*bytes);
+  if (!decoded) return LoadedFile{name, IniDocument(std::move(*bytes)), TextEncoding::Utf8(), true};
+  return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
+}
+
+std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context) {
+  std::optional<LoadedFile> file = LoadFile(name);
+  if (!file) context.Fail("cannot read " + name);
+  return file;
+}
