@@ -9,6 +9,7 @@
 #include "inifiles.h"
 #include "menus.h"
 #include "published.h"
+#include "qttranslation.h"
 #include "stringlist.h"
 #include "sysutils.h"
 
@@ -76,6 +77,7 @@ void TMultiLanguages::ReadHeader() {
   fontSize_ = StrToIntDef(ini.ReadString(LF::kHeaderSection, LF::kFontSizeKey, LF::kDefaultFontSize),
                           LF::kFallbackFontSize);
   charset_ = StringToCharset(ini.ReadString(LF::kHeaderSection, LF::kFontCharsetKey, LF::kDefaultFontCharset));
+  locale_ = LF::LanguageLocale(ini.ReadString(LF::kHeaderSection, LF::kLocaleKey, ""), charset_);
 }
 
 void TMultiLanguages::Refresh(TForm* form) {
@@ -107,6 +109,8 @@ void TMultiLanguages::Refresh(TForm* form) {
     if (font->Name() != fontName_) font->SetName(fontName_);
     if (font->Charset() != charset_) font->SetCharset(charset_);
   }
+  // Qt's own texts (dialog buttons, context menus) follow the language too.
+  QtTranslation::Use(locale_);
 
   // Every entry applies the value of its key's first entry (A-Z case
   // ignored), as the INI file reads it; the form's caption goes first.

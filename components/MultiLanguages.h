@@ -68,6 +68,10 @@ class TMultiLanguages : public TOrvoBaseComponent {
   const TNotifyEvent& OnChangeLanguage() const { return onChangeLanguage_; }
   void SetOnChangeLanguage(TNotifyEvent e) { onChangeLanguage_ = std::move(e); }
   bool ShowSelMenu() const { return showSelMenu_; }
+  // The locale of the current file's language (its header's Locale, else
+  // the one its charset names; empty for none), read with the font values.
+  // Applying the file installs Qt's own translation for it.
+  const std::string& Locale() const { return locale_; }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -88,6 +92,7 @@ class TMultiLanguages : public TOrvoBaseComponent {
   TMenuItem* menuItem_ = nullptr;
   TNotifyEvent onChangeLanguage_;
   bool showSelMenu_ = false;
+  std::string locale_;
 
   // A language file may name this component's own LanguageFile; while a
   // refresh runs, such a change only stores the name, so files that name

@@ -5,9 +5,11 @@
 # asks for clang this way; the normal build does not need it).
 set -euo pipefail
 
-# qt6-l10n-tools brings lrelease, and python3 writes the benchmark report.
+# qt6-l10n-tools brings lrelease, qt6-translations-l10n Qt's own translations
+# (dialog buttons in the window's language), and python3 writes the
+# benchmark report.
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools python3 "$@")
+          libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools qt6-translations-l10n python3 "$@")
 
 missing=()
 for p in "${packages[@]}"; do

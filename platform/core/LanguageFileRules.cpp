@@ -20,7 +20,28 @@ const std::array<std::string, 256>& Table() {
   return table;
 }
 
+// Charsets that belong to one language, and that language's locale.
+struct CharsetLocale {
+  const char* charsetName;
+  const char* locale;
+};
+constexpr CharsetLocale kCharsetLocales[] = {
+    {"GB2312_CHARSET", "zh_CN"}, {"CHINESEBIG5_CHARSET", "zh_TW"}, {"SHIFTJIS_CHARSET", "ja"},
+    {"HANGEUL_CHARSET", "ko"},   {"RUSSIAN_CHARSET", "ru"},        {"GREEK_CHARSET", "el"},
+    {"TURKISH_CHARSET", "tr"},   {"HEBREW_CHARSET", "he"},         {"ARABIC_CHARSET", "ar"},
+    {"THAI_CHARSET", "th"},      {"VIETNAMESE_CHARSET", "vi"},
+};
+
 }  // namespace
+
+std::string LanguageLocale(std::string_view localeKey, TFontCharset charset) {
+  if (!localeKey.empty()) return std::string(localeKey);
+  const std::string& name = Table()[charset];
+  for (const CharsetLocale& entry : kCharsetLocales) {
+    if (SameText(name, entry.charsetName)) return entry.locale;
+  }
+  return {};
+}
 
 std::string CharsetName(TFontCharset charset) { return Table()[charset]; }
 
