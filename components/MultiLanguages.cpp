@@ -1,5 +1,8 @@
 #include "MultiLanguages.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "collection.h"
 #include "dialogs.h"
 #include "files.h"
@@ -48,7 +51,11 @@ TMultiLanguages::TMultiLanguages(TComponent* owner)
 
 TMultiLanguages::~TMultiLanguages() {
   self_.reset();
-  if (menuItem_) RemoveFreeNotification(menuItem_);
+  if (menuItem_) {
+    RemoveFreeNotification(menuItem_);
+    menuItem_->SetOnOpen(nullptr);
+  }
+  for (TMenuItem* selector : selectorEntries_) RemoveFreeNotification(selector);
 }
 
 TForm* TMultiLanguages::OwnerForm() const { return As<TForm>(Owner()); }
@@ -58,6 +65,7 @@ TForm* TMultiLanguages::OwnerForm() const { return As<TForm>(Owner()); }
 void TMultiLanguages::SetLanguageFile(const std::string& name) {
   if (name == languageFile_) return;
   languageFile_ = name;
+  MarkCurrentFileEntry();
   if (refreshDepth_ > 0) return;
   if (!FileExists(name)) return;
   ReadHeader();
@@ -125,6 +133,10 @@ void TMultiLanguages::Refresh(TForm* form) {
     text.assign(value);
     SetComponentLanguage(component, propertyPath, text);
   });
+
+  // The selector entry is a text of this component, not of the form.
+  const std::string selectorCaption = SelectorCaption();
+  for (TMenuItem* selector : selectorEntries_) selector->SetCaption(selectorCaption);
 
   if (onChangeLanguage_) onChangeLanguage_(this);
 }
@@ -218,6 +230,7 @@ void TMultiLanguages::Change() {
       auto* entry = new TMenuItem(Owner());
       entry->SetCaption(title);
       entry->SetHint(rec.Name);
+      entry->SetChecked(IsCurrentFile(rec.Name));
       entry->SetOnClick([self](TObject* sender) {
         if (auto alive = self.lock()) (*alive)->OnmiSelFileClick(sender);
       });
@@ -233,12 +246,44 @@ void TMultiLanguages::AppendSelectorEntries() {
   separator->SetCaption("-");
   menuItem_->Add(separator);
   auto* selector = new TMenuItem(Owner());
-  selector->SetCaption("选择语言文件");
+  selector->SetCaption(SelectorCaption());
+  selectorEntries_.push_back(selector);
+  FreeNotification(selector);
   std::weak_ptr<TMultiLanguages*> self = self_;
   selector->SetOnClick([self](TObject* sender) {
     if (auto alive = self.lock()) (*alive)->OnSelFileClick(sender);
   });
   menuItem_->Add(selector);
+}
+
+std::string TMultiLanguages::SelectorCaption() const {
+  const std::string named = GetString(LF::kSelectLanguageFileKey);
+  return named.empty() ? LF::kDefaultSelectLanguageFile : named;
+}
+
+bool TMultiLanguages::IsCurrentFile(const std::string& entryName) const {
+  // The current file may be named another way (".\\English.lg" for
+  // "./English.lg"): the same file on disk is the same language.
+  std::error_code error;
+  return !entryName.empty() && !languageFile_.empty() &&
+         std::filesystem::equivalent(NativePath(filePath_ + "/" + entryName), NativePath(languageFile_), error);
+}
+
+void TMultiLanguages::MarkCurrentFileEntry() {
+  if (!menuItem_) return;
+  for (int i = 0; i < menuItem_->Count(); ++i) {
+    TMenuItem* entry = menuItem_->Items(i);
+    const bool isSelector =
+        std::find(selectorEntries_.begin(), selectorEntries_.end(), entry) != selectorEntries_.end();
+    if (!isSelector && !entry->IsLine()) entry->SetChecked(IsCurrentFile(entry->Hint()));
+  }
+}
+
+void TMultiLanguages::RebuildFileListMenu() {
+  // A file added or removed since the last build shows as the menu opens.
+  if (HasState(csDesigning) || !menuItem_ || filePath_.empty()) return;
+  ClearFileListMenuItem();
+  Change();
 }
 
 void TMultiLanguages::ClearFileListMenuItem() {
@@ -256,9 +301,18 @@ void TMultiLanguages::SetMenuItem(TMenuItem* value) {
   if (value == menuItem_) return;
   ClearFileListMenuItem();
   // Watch the menu item, so one destroyed elsewhere is never followed.
-  if (menuItem_) RemoveFreeNotification(menuItem_);
+  if (menuItem_) {
+    RemoveFreeNotification(menuItem_);
+    menuItem_->SetOnOpen(nullptr);
+  }
   menuItem_ = value;
-  if (menuItem_) FreeNotification(menuItem_);
+  if (menuItem_) {
+    FreeNotification(menuItem_);
+    std::weak_ptr<TMultiLanguages*> self = self_;
+    menuItem_->SetOnOpen([self](TObject*) {
+      if (auto alive = self.lock()) (*alive)->RebuildFileListMenu();
+    });
+  }
   if (menuItem_ && !filePath_.empty()) Change();
 }
 
@@ -293,5 +347,7 @@ void TMultiLanguages::OnSelFileClick(TObject*) {
 
 void TMultiLanguages::Notification(TComponent* component, TOperation operation) {
   TOrvoBaseComponent::Notification(component, operation);
-  if (operation == TOperation::opRemove && component == menuItem_) menuItem_ = nullptr;
+  if (operation != TOperation::opRemove) return;
+  if (component == menuItem_) menuItem_ = nullptr;
+  std::erase(selectorEntries_, component);
 }

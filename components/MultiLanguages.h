@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LanguageFileRules.h"
 #include "ini_file_cache.h"
@@ -80,6 +81,15 @@ class TMultiLanguages : public TOrvoBaseComponent {
   void ReadHeader();
   TIniFile OpenLanguageFile() const;
   void AppendSelectorEntries();
+  // The selector entry's caption: the file's free string
+  // SelectLanguageFile, else the built-in one.
+  std::string SelectorCaption() const;
+  // Whether the file list entry of that file name is the current file.
+  bool IsCurrentFile(const std::string& entryName) const;
+  // Checks the current file's entry, and only that one.
+  void MarkCurrentFileEntry();
+  // Clears and fills the file list menu again: run as it is about to open.
+  void RebuildFileListMenu();
   TForm* OwnerForm() const;
 
   TNotifyEvent beforeChangeLanguage_;
@@ -90,6 +100,8 @@ class TMultiLanguages : public TOrvoBaseComponent {
   int fontSize_ = 0;
   std::string languageFile_;
   TMenuItem* menuItem_ = nullptr;
+  // The selector entries made so far that still exist, to relabel them.
+  std::vector<TMenuItem*> selectorEntries_;
   TNotifyEvent onChangeLanguage_;
   bool showSelMenu_ = false;
   std::string locale_;
