@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "FormTextWalk.h"
+#include "MLDesignUtil.h"
 #include "collection.h"
 #include "dialogs.h"
 #include "files.h"
@@ -109,6 +111,8 @@ void TMultiLanguages::Refresh(TForm* form) {
     ~DrawingLock() { form->UnlockDrawing(); }
   } drawingLock(form);
 
+  if (restoreFormTexts_) RestoreMissingTexts(form, ini);
+
   if (changeFontSetting_) {
     // Each font change passes the font on to every control that follows
     // the form's, so a value already set is not set again.
@@ -139,6 +143,35 @@ void TMultiLanguages::Refresh(TForm* form) {
   for (TMenuItem* selector : selectorEntries_) selector->SetCaption(selectorCaption);
 
   if (onChangeLanguage_) onChangeLanguage_(this);
+}
+
+void TMultiLanguages::RestoreMissingTexts(TForm* form, const TIniFile& ini) {
+  if (!formTextsTaken_) {
+    TStringList rules;
+    TGenLangFile::GetSpecControllist(&rules);
+    FormTextWalk(rules).Form(form, [this](const std::string& key, const std::string& text) {
+      if (!text.empty()) formTexts_.emplace_back(key, text);
+    });
+    formTextsOf_ = form->Name();
+    formTextsTaken_ = true;
+  }
+  if (!SameText(form->Name(), formTextsOf_)) return;  // kept for another form
+  for (const auto& [key, text] : formTexts_) {
+    if (ini.ReadString(form->Name(), key, "").empty()) ApplyEntry(form, key, text);
+  }
+}
+
+void TMultiLanguages::ApplyEntry(TForm* form, std::string_view key, const std::string& text) {
+  const auto dot = key.find('.');
+  if (dot == std::string_view::npos) return;
+  const std::string_view name = key.substr(0, dot);
+  const std::string propertyPath(key.substr(dot + 1));
+  // Of the form's own texts only its caption is applied, as from a file.
+  if (SameText(name, form->Name())) {
+    if (SameText(propertyPath, "Caption")) SetComponentLanguage(form, "Caption", text);
+    return;
+  }
+  if (TComponent* component = form->FindComponent(name)) SetComponentLanguage(component, propertyPath, text);
 }
 
 std::string TMultiLanguages::GetString(const std::string& identifier) const {
