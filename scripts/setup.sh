@@ -9,7 +9,7 @@ set -euo pipefail
 # (dialog buttons in the window's language), and python3 writes the
 # benchmark report.
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools qt6-translations-l10n python3 "$@")
+          libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools qt6-translations-l10n libcli11-dev python3 "$@")
 
 missing=()
 for p in "${packages[@]}"; do
