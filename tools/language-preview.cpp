@@ -112,7 +112,9 @@ int main(int argc, char** argv) {
     }
     for (TTextFit& fit : TextFitReport(form)) {
       // Controls outside the pages (menus, buttons, status bar) show on each.
-      if (seen.insert(DescribeTextFit(fit)).second) report.push_back(std::move(fit));
+      const std::string where = (fit.Component ? fit.Component->Name() : "") + " " + fit.Item + " " + fit.Text +
+                                (fit.What == TTextFit::Problem::Clipped ? " cut" : " undrawable");
+      if (seen.insert(where).second) report.push_back(std::move(fit));
     }
   }
 
