@@ -139,8 +139,10 @@ void TMultiLanguages::Refresh(TForm* form) {
   });
 
   // The selector entry is a text of this component, not of the form.
-  const std::string selectorCaption = SelectorCaption();
-  for (TMenuItem* selector : selectorEntries_) selector->SetCaption(selectorCaption);
+  if (!selectorEntries_.empty()) {
+    const std::string selectorCaption = SelectorCaption();
+    for (TMenuItem* selector : selectorEntries_) selector->SetCaption(selectorCaption);
+  }
 
   if (onChangeLanguage_) onChangeLanguage_(this);
 }
