@@ -5,6 +5,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -88,6 +94,8 @@ class Report {
         TabBar(tabs);
       } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
         Header(header);
+      } else {
+        ItemTexts(widget);
       }
     }
     return std::move(found_);
@@ -100,6 +108,36 @@ class Report {
       if (auto it = owners_.find(w); it != owners_.end()) return it->second;
     }
     return form_;
+  }
+
+  // Texts that scroll or wrap rather than being cut: only their
+  // characters are checked.
+  void ItemTexts(QWidget* widget) {
+    std::vector<QString> texts;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      if (!qobject_cast<QComboBox*>(edit->parentWidget())) texts.push_back(edit->text());
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+      texts.push_back(plain->toPlainText());
+    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+      texts.push_back(rich->toPlainText());
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text());
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      texts.push_back(combo->currentText());
+      for (int i = 0; i < combo->count(); ++i) texts.push_back(combo->itemText(i));
+    } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+      for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+          if (const QTableWidgetItem* cell = table->item(row, column)) texts.push_back(cell->text());
+        }
+      }
+    }
+    for (const QString& text : texts) {
+      const std::string missing = MissingCharacters(text, widget->font());
+      if (!missing.empty()) {
+        found_.push_back({TTextFit::Problem::Undrawable, OwnerOf(widget), {}, text.toStdString(), 0, 0, missing});
+      }
+    }
   }
 
   // Checks one text: its characters, and whether `needed` pixels of it

@@ -1,7 +1,8 @@
 // Whether a shown form's texts fit: which controls cut their text (labels,
 // buttons, check and radio boxes, group captions, tabs, header sections,
 // status panels, menu bar items, list view columns) and which texts hold
-// characters that their font, fallback fonts included, cannot draw. Meant
+// characters that their font, fallback fonts included, cannot draw (those
+// texts and the items and lines of lists, edits and tables). Meant
 // for translators trying a language file on a window.
 #pragma once
 

@@ -62,6 +62,22 @@ constexpr const char* kForm = R"(object Form1: TForm
     AutoSize = False
     Caption = 'x'#888'y'
   end
+  object ListUndrawable: TListBox
+    Left = 300
+    Top = 8
+    Width = 100
+    Height = 60
+    Items.Strings = (
+      'fine'
+      'x'#888'y')
+  end
+  object EditFine: TEdit
+    Left = 300
+    Top = 70
+    Width = 100
+    Height = 21
+    Text = 'Grüße 简体'
+  end
   object ButtonFits: TButton
     Left = 8
     Top = 90
@@ -210,6 +226,8 @@ TEST(TextFitReport, ListsCutAndUndrawableTextsOfEveryKindOfControl) {
       {{"LabelChinese", "", P::Undrawable}, false},  // drawn by a fallback font
       {{"LabelUndrawable", "", P::Undrawable}, true},
       {{"LabelUndrawable", "", P::Clipped}, false},
+      {{"ListUndrawable", "", P::Undrawable}, true},  // an item of a list
+      {{"EditFine", "", P::Undrawable}, false},
       {{"ButtonFits", "", P::Clipped}, false},
       {{"ButtonCut", "", P::Clipped}, true},
       {{"CheckFits", "", P::Clipped}, false},
