@@ -33,7 +33,7 @@ std::vector<std::string> FindingsWith(const std::string& languageFile) {
 }
 
 TEST(DemoFitReport, EmptyForTheShippedFilesAndGerman) {
-  for (const std::string file : {std::string(ORVO_DATA_DIR) + "/English.lg",
+  for (const std::string& file : {std::string(ORVO_DATA_DIR) + "/English.lg",
                                  std::string(ORVO_DATA_DIR) + "/简体中文.lg",
                                  std::string(ORVO_FIXTURE_DIR) + "/Deutsch.lg"}) {
     TScopedDialogSeam dialogs;

@@ -211,7 +211,9 @@ TEST(TextFitReport, ListsCutAndUndrawableTextsOfEveryKindOfControl) {
     if (fit.What == TTextFit::Problem::Clipped) {
       EXPECT_GT(fit.Needed, fit.Available) << DescribeTextFit(fit);
     }
-    if (fit.What == TTextFit::Problem::Undrawable) EXPECT_EQ(fit.Missing, "\u0378");
+    if (fit.What == TTextFit::Problem::Undrawable) {
+      EXPECT_EQ(fit.Missing, "\u0378");
+    }
   }
 
   using P = TTextFit::Problem;
