@@ -26,7 +26,12 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   InitFromDefinition(kUnit1Definition, "Unit1.dfm");
 }
 
-void TForm1::FormCreate(TObject*) { N7->Click(); }
+// A file that lacks some texts shows the form's own there, not those of the
+// language shown before: the stored texts are kept before the first switch.
+void TForm1::FormCreate(TObject*) {
+  MultiLanguages1->SetRestoreFormTexts(true);
+  N7->Click();
+}
 
 // Both language files are looked for in the current folder.
 void TForm1::N7Click(TObject*) {

@@ -61,7 +61,7 @@ object Form1: TForm1
       object RadioButton2: TRadioButton
         Left = 208
         Top = 56
-        Width = 150
+        Width = 305
         Height = 17
         Caption = 'RadioButton2'
       end
@@ -84,29 +84,29 @@ object Form1: TForm1
           'ComboBoxItem3')
       end
       object GroupBox1: TGroupBox
-        Left = 368
-        Top = 8
-        Width = 145
-        Height = 105
+        Left = 208
+        Top = 168
+        Width = 305
+        Height = 100
         Caption = 'GroupBox1'
         object CheckBox3: TCheckBox
           Left = 8
           Top = 20
-          Width = 129
+          Width = 289
           Height = 17
           Caption = 'CheckBox3'
         end
         object CheckBox4: TCheckBox
           Left = 8
           Top = 44
-          Width = 129
+          Width = 289
           Height = 17
           Caption = 'CheckBox4'
         end
         object CheckBox5: TCheckBox
           Left = 8
           Top = 68
-          Width = 129
+          Width = 289
           Height = 17
           Caption = 'CheckBox5'
         end
@@ -121,7 +121,7 @@ object Form1: TForm1
       object RadioButton1: TRadioButton
         Left = 208
         Top = 80
-        Width = 150
+        Width = 305
         Height = 17
         Caption = 'RadioButton1'
       end
@@ -204,7 +204,7 @@ object Form1: TForm1
       object TabControl1: TTabControl
         Left = 8
         Top = 8
-        Width = 250
+        Width = 505
         Height = 60
         Tabs.Strings = (
           'TabControl0'
@@ -246,9 +246,9 @@ object Form1: TForm1
       end
       object TabbedNotebook1: TTabbedNotebook
         Left = 268
-        Top = 8
+        Top = 76
         Width = 245
-        Height = 160
+        Height = 92
         PageIndex = 2
         TabFont.Charset = DEFAULT_CHARSET
         TabFont.Color = clBtnText
@@ -316,7 +316,7 @@ object Form1: TForm1
       end
       item
         Text = 'StatusPanel2'
-        Width = 50
+        Width = 100
       end>
     SimplePanel = False
   end

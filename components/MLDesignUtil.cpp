@@ -1,6 +1,6 @@
 #include "MLDesignUtil.h"
 
-#include "collection.h"
+#include "FormTextWalk.h"
 #include "files.h"
 #include "font.h"
 #include "forms.h"
@@ -37,30 +37,6 @@ constexpr const char* kDefaultRules[] = {
     "TOpenPictureDialog=Title",
     "TSavePictureDialog=Title",
 };
-
-// The texts every component may show without a rule, in the order written.
-constexpr const char* kCommonTextProps[] = {"Caption", "Hint", "Text"};
-
-constexpr std::string_view kIndexPlaceholder = "[#Index]";
-
-// The text before the first occurrence of separator (all of text without
-// one), and what follows it.
-struct Split {
-  std::string_view head;
-  std::string_view rest;
-  bool found;
-};
-Split SplitAtFirst(std::string_view text, char separator) {
-  const std::size_t at = text.find(separator);
-  if (at == std::string_view::npos) return {text, {}, false};
-  return {text.substr(0, at), text.substr(at + 1), true};
-}
-
-// The key of position n: the first placeholder left in the key, in any
-// letter case, becomes "[n]".
-std::string KeyAtIndex(const std::string& key, int n) {
-  return ReplaceFirstText(key, kIndexPlaceholder, "[" + IntToStr(n) + "]");
-}
 
 }  // namespace
 
@@ -112,22 +88,17 @@ void TGenLangFile::SaveFormLanguage(TForm* form, const std::string& fileName) {
   ini.UpdateFile();
 }
 
+namespace {
+// Each text the walk reaches becomes an entry of the section.
+FormTextWalk::Visitor WriterInto(const std::string& section, TIniFile& iniFile) {
+  return [&section, &iniFile](const std::string& key, const std::string& text) {
+    iniFile.WriteString(section, key, text);
+  };
+}
+}  // namespace
+
 void TGenLangFile::SaveCompLanguageData(const std::string& section, TObject* component, TIniFile& iniFile) {
-  const TPropInfo* nameProp = GetPropInfo(component, "Name", tkStrings);
-  if (!nameProp) return;
-  const std::string name = GetStrProp(component, nameProp);
-  if (name.empty()) return;
-  if (const auto* item = dynamic_cast<const TMenuItem*>(component); item && item->Caption() == "-") return;
-
-  for (const char* propName : kCommonTextProps) {
-    // Keyed with the declared name, whatever letter case we asked with.
-    if (const TPropInfo* prop = GetPropInfo(component, propName, tkStrings)) {
-      iniFile.WriteString(section, name + "." + prop->Name, GetStrProp(component, prop));
-    }
-  }
-
-  std::string props;
-  if (GetPropName(component->ClassName(), props)) SaveProps(component, section, props, iniFile);
+  FormTextWalk(*controlProps_).Component(component, WriterInto(section, iniFile));
 }
 
 // ---- Property rules ---------------------------------------------------------------
@@ -139,76 +110,15 @@ void TGenLangFile::GetSpecControllist(TStrings* list) {
 }
 
 bool TGenLangFile::GetPropName(const std::string& className, std::string& props) const {
-  props = controlProps_->Values(className);
-  return !props.empty();
+  return FormTextWalk(*controlProps_).RuleFor(className, props);
 }
 
 void TGenLangFile::SaveProps(TObject* component, const std::string& section, const std::string& props,
                              TIniFile& iniFile) {
-  const std::string name = GetStrProp(component, "Name");
-  std::string_view remaining = props;
-  for (;;) {
-    // Empty paths (doubled or outer "|") are followed too; they name nothing.
-    const Split split = SplitAtFirst(remaining, '|');
-    const std::string path(split.head);
-    SaveProp(component, section, name + "." + path, path, iniFile);
-    if (!split.found) break;
-    remaining = split.rest;
-  }
+  FormTextWalk(*controlProps_).Props(component, props, WriterInto(section, iniFile));
 }
 
 void TGenLangFile::SaveProp(TObject* instance, const std::string& section, const std::string& key,
                             const std::string& path, TIniFile& iniFile) {
-  SavePropAt(instance, section, key, path, iniFile, 0);
-}
-
-void TGenLangFile::SavePropAt(TObject* instance, const std::string& section, const std::string& key,
-                              const std::string& path, TIniFile& iniFile, int objectSteps) {
-  const Split split = SplitAtFirst(path, '.');
-  const TPropInfo* prop = GetPropInfo(instance, split.head, tkAny);
-  if (!prop) return;
-
-  if (IsStringKind(prop->Kind)) {
-    iniFile.WriteString(section, key, GetStrProp(instance, prop));
-    return;
-  }
-  if (prop->Kind != TTypeKind::tkClass) return;
-
-  TObject* object = GetObjectProp(instance, prop);
-  if (!object) return;
-  if (const auto* lines = dynamic_cast<const TStrings*>(object)) {
-    SaveListLines(*lines, section, key, iniFile);
-  } else if (objectSteps >= kMaxObjectSteps) {
-    // A path that has gone this deep is going round a ring of objects that
-    // refer to each other: no rule of a real form nests this far.
-    return;
-  } else if (const auto* items = dynamic_cast<const TCollection*>(object)) {
-    SaveCollectionItems(*items, section, key, path, iniFile, objectSteps + 1);
-  } else {
-    // A path whose last segment names an object is handed on unchanged; the
-    // step bound above ends it if the objects form a ring.
-    const std::string rest(split.found ? split.rest : std::string_view(path));
-    SavePropAt(object, section, key, rest, iniFile, objectSteps + 1);
-  }
-}
-
-void TGenLangFile::SaveListLines(const TStrings& lines, const std::string& section, const std::string& key,
-                                 TIniFile& iniFile) {
-  // The rest of the path only shapes the key: every line is captured.
-  for (int n = 0; n < lines.Count(); ++n) iniFile.WriteString(section, KeyAtIndex(key, n), lines.Strings(n));
-}
-
-void TGenLangFile::SaveCollectionItems(const TCollection& items, const std::string& section,
-                                       const std::string& key, const std::string& path, TIniFile& iniFile,
-                                       int objectSteps) {
-  // The item's own path follows the placeholder and the one character after
-  // it (the "."). Without the placeholder in exactly this spelling there is
-  // no telling where that path starts, so nothing is captured.
-  const std::size_t at = path.find(kIndexPlaceholder);
-  if (at == std::string::npos) return;
-  const std::size_t itemPathStart = at + kIndexPlaceholder.size() + 1;
-  const std::string itemPath = itemPathStart < path.size() ? path.substr(itemPathStart) : std::string();
-  for (int n = 0; n < items.Count(); ++n) {
-    SavePropAt(items.Items(n), section, KeyAtIndex(key, n), itemPath, iniFile, objectSteps);
-  }
+  FormTextWalk(*controlProps_).Prop(instance, key, path, WriterInto(section, iniFile));
 }

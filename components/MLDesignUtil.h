@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "FormTextWalk.h"
 #include "LanguageFileRules.h"
 #include "OrvoBaseComponent.h"
 #include "stringlist.h"
 
-class TCollection;
 class TForm;
 class TIniFile;
 
@@ -65,18 +65,10 @@ class TGenLangFile : public TOrvoBaseComponent {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
 
-  // How many object steps one path may take: properties that refer to each
-  // other in a ring would otherwise be followed for ever.
-  static constexpr int kMaxObjectSteps = 64;
+  // How many object steps one path may take (see FormTextWalk).
+  static constexpr int kMaxObjectSteps = FormTextWalk::kMaxObjectSteps;
 
  private:
-  void SavePropAt(TObject* instance, const std::string& section, const std::string& key, const std::string& path,
-                  TIniFile& iniFile, int objectSteps);
-  void SaveListLines(const TStrings& lines, const std::string& section, const std::string& key,
-                     TIniFile& iniFile);
-  void SaveCollectionItems(const TCollection& items, const std::string& section, const std::string& key,
-                           const std::string& path, TIniFile& iniFile, int objectSteps);
-
   TFontCharset charset_ = LanguageFile::kDefaultCharset;
   std::unique_ptr<TStringList> controlProps_;
   std::string fontName_;

@@ -1,5 +1,10 @@
 #include "MultiLanguages.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "FormTextWalk.h"
+#include "MLDesignUtil.h"
 #include "collection.h"
 #include "dialogs.h"
 #include "files.h"
@@ -9,6 +14,7 @@
 #include "inifiles.h"
 #include "menus.h"
 #include "published.h"
+#include "qttranslation.h"
 #include "stringlist.h"
 #include "sysutils.h"
 
@@ -47,7 +53,11 @@ TMultiLanguages::TMultiLanguages(TComponent* owner)
 
 TMultiLanguages::~TMultiLanguages() {
   self_.reset();
-  if (menuItem_) RemoveFreeNotification(menuItem_);
+  if (menuItem_) {
+    RemoveFreeNotification(menuItem_);
+    menuItem_->SetOnOpen(nullptr);
+  }
+  for (TMenuItem* selector : selectorEntries_) RemoveFreeNotification(selector);
 }
 
 TForm* TMultiLanguages::OwnerForm() const { return As<TForm>(Owner()); }
@@ -57,6 +67,7 @@ TForm* TMultiLanguages::OwnerForm() const { return As<TForm>(Owner()); }
 void TMultiLanguages::SetLanguageFile(const std::string& name) {
   if (name == languageFile_) return;
   languageFile_ = name;
+  MarkCurrentFileEntry();
   if (refreshDepth_ > 0) return;
   if (!FileExists(name)) return;
   ReadHeader();
@@ -71,10 +82,12 @@ TIniFile TMultiLanguages::OpenLanguageFile() const {
 }
 
 void TMultiLanguages::ReadHeader() {
-  LF::HeaderFont font = LF::ReadHeaderFont(OpenLanguageFile());
+  const TIniFile ini = OpenLanguageFile();
+  LF::HeaderFont font = LF::ReadHeaderFont(ini);
   fontName_ = std::move(font.name);
   fontSize_ = font.size;
   charset_ = font.charset;
+  locale_ = LF::LanguageLocale(ini.ReadString(LF::kHeaderSection, LF::kLocaleKey, ""), charset_);
 }
 
 void TMultiLanguages::Refresh(TForm* form) {
@@ -98,6 +111,8 @@ void TMultiLanguages::Refresh(TForm* form) {
     ~DrawingLock() { form->UnlockDrawing(); }
   } drawingLock(form);
 
+  if (restoreFormTexts_) RestoreMissingTexts(form, ini);
+
   if (changeFontSetting_) {
     // Each font change passes the font on to every control that follows
     // the form's, so a value already set is not set again.
@@ -106,6 +121,8 @@ void TMultiLanguages::Refresh(TForm* form) {
     if (font->Name() != fontName_) font->SetName(fontName_);
     if (font->Charset() != charset_) font->SetCharset(charset_);
   }
+  // Qt's own texts (dialog buttons, context menus) follow the language too.
+  QtTranslation::Use(locale_);
 
   // Every entry applies the value of its key's first entry (A-Z case
   // ignored), as the INI file reads it; the form's caption goes first.
@@ -121,7 +138,42 @@ void TMultiLanguages::Refresh(TForm* form) {
     SetComponentLanguage(component, propertyPath, text);
   });
 
+  // The selector entry is a text of this component, not of the form.
+  if (!selectorEntries_.empty()) {
+    const std::string selectorCaption = SelectorCaption();
+    for (TMenuItem* selector : selectorEntries_) selector->SetCaption(selectorCaption);
+  }
+
   if (onChangeLanguage_) onChangeLanguage_(this);
+}
+
+void TMultiLanguages::RestoreMissingTexts(TForm* form, const TIniFile& ini) {
+  if (!formTextsTaken_) {
+    TStringList rules;
+    TGenLangFile::GetSpecControllist(&rules);
+    FormTextWalk(rules).Form(form, [this](const std::string& key, const std::string& text) {
+      if (!text.empty()) formTexts_.emplace_back(key, text);
+    });
+    formTextsOf_ = form->Name();
+    formTextsTaken_ = true;
+  }
+  if (!SameText(form->Name(), formTextsOf_)) return;  // kept for another form
+  for (const auto& [key, text] : formTexts_) {
+    if (ini.ReadString(form->Name(), key, "").empty()) ApplyEntry(form, key, text);
+  }
+}
+
+void TMultiLanguages::ApplyEntry(TForm* form, std::string_view key, const std::string& text) {
+  const auto dot = key.find('.');
+  if (dot == std::string_view::npos) return;
+  const std::string_view name = key.substr(0, dot);
+  const std::string propertyPath(key.substr(dot + 1));
+  // Of the form's own texts only its caption is applied, as from a file.
+  if (SameText(name, form->Name())) {
+    if (SameText(propertyPath, "Caption")) SetComponentLanguage(form, "Caption", text);
+    return;
+  }
+  if (TComponent* component = form->FindComponent(name)) SetComponentLanguage(component, propertyPath, text);
 }
 
 std::string TMultiLanguages::GetString(const std::string& identifier) const {
@@ -200,6 +252,7 @@ void TMultiLanguages::Change() {
       auto* entry = new TMenuItem(Owner());
       entry->SetCaption(title);
       entry->SetHint(rec.Name);
+      entry->SetChecked(IsCurrentFile(rec.Name));
       entry->SetOnClick([self](TObject* sender) {
         if (auto alive = self.lock()) (*alive)->OnmiSelFileClick(sender);
       });
@@ -215,12 +268,44 @@ void TMultiLanguages::AppendSelectorEntries() {
   separator->SetCaption("-");
   menuItem_->Add(separator);
   auto* selector = new TMenuItem(Owner());
-  selector->SetCaption("选择语言文件");
+  selector->SetCaption(SelectorCaption());
+  selectorEntries_.push_back(selector);
+  FreeNotification(selector);
   std::weak_ptr<TMultiLanguages*> self = self_;
   selector->SetOnClick([self](TObject* sender) {
     if (auto alive = self.lock()) (*alive)->OnSelFileClick(sender);
   });
   menuItem_->Add(selector);
+}
+
+std::string TMultiLanguages::SelectorCaption() const {
+  const std::string named = GetString(LF::kSelectLanguageFileKey);
+  return named.empty() ? LF::kDefaultSelectLanguageFile : named;
+}
+
+bool TMultiLanguages::IsCurrentFile(const std::string& entryName) const {
+  // The current file may be named another way (".\\English.lg" for
+  // "./English.lg"): the same file on disk is the same language.
+  std::error_code error;
+  return !entryName.empty() && !languageFile_.empty() &&
+         std::filesystem::equivalent(NativePath(filePath_ + "/" + entryName), NativePath(languageFile_), error);
+}
+
+void TMultiLanguages::MarkCurrentFileEntry() {
+  if (!menuItem_) return;
+  for (int i = 0; i < menuItem_->Count(); ++i) {
+    TMenuItem* entry = menuItem_->Items(i);
+    const bool isSelector =
+        std::find(selectorEntries_.begin(), selectorEntries_.end(), entry) != selectorEntries_.end();
+    if (!isSelector && !entry->IsLine()) entry->SetChecked(IsCurrentFile(entry->Hint()));
+  }
+}
+
+void TMultiLanguages::RebuildFileListMenu() {
+  // A file added or removed since the last build shows as the menu opens.
+  if (HasState(csDesigning) || !menuItem_ || filePath_.empty()) return;
+  ClearFileListMenuItem();
+  Change();
 }
 
 void TMultiLanguages::ClearFileListMenuItem() {
@@ -238,9 +323,18 @@ void TMultiLanguages::SetMenuItem(TMenuItem* value) {
   if (value == menuItem_) return;
   ClearFileListMenuItem();
   // Watch the menu item, so one destroyed elsewhere is never followed.
-  if (menuItem_) RemoveFreeNotification(menuItem_);
+  if (menuItem_) {
+    RemoveFreeNotification(menuItem_);
+    menuItem_->SetOnOpen(nullptr);
+  }
   menuItem_ = value;
-  if (menuItem_) FreeNotification(menuItem_);
+  if (menuItem_) {
+    FreeNotification(menuItem_);
+    std::weak_ptr<TMultiLanguages*> self = self_;
+    menuItem_->SetOnOpen([self](TObject*) {
+      if (auto alive = self.lock()) (*alive)->RebuildFileListMenu();
+    });
+  }
   if (menuItem_ && !filePath_.empty()) Change();
 }
 
@@ -275,5 +369,7 @@ void TMultiLanguages::OnSelFileClick(TObject*) {
 
 void TMultiLanguages::Notification(TComponent* component, TOperation operation) {
   TOrvoBaseComponent::Notification(component, operation);
-  if (operation == TOperation::opRemove && component == menuItem_) menuItem_ = nullptr;
+  if (operation != TOperation::opRemove) return;
+  if (component == menuItem_) menuItem_ = nullptr;
+  std::erase(selectorEntries_, component);
 }

@@ -5,6 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "LanguageFileRules.h"
 #include "ini_file_cache.h"
@@ -68,6 +71,18 @@ class TMultiLanguages : public TOrvoBaseComponent {
   const TNotifyEvent& OnChangeLanguage() const { return onChangeLanguage_; }
   void SetOnChangeLanguage(TNotifyEvent e) { onChangeLanguage_ = std::move(e); }
   bool ShowSelMenu() const { return showSelMenu_; }
+  // The locale of the current file's language (its header's Locale, else
+  // the one its charset names; empty for none), read with the font values.
+  // Applying the file installs Qt's own translation for it.
+  const std::string& Locale() const { return locale_; }
+  // Off unless asked for. When on, the texts the form shows when a refresh
+  // first applies a file are kept (the generator's walk, once; switch it
+  // on before the first switch to keep the stored texts), and every refresh
+  // puts them back for each key the file lacks or leaves empty before it
+  // applies the file: a file missing keys then shows the form's own texts
+  // there, not those of the language shown before.
+  bool RestoreFormTexts() const { return restoreFormTexts_; }
+  void SetRestoreFormTexts(bool on) { restoreFormTexts_ = on; }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -76,6 +91,20 @@ class TMultiLanguages : public TOrvoBaseComponent {
   void ReadHeader();
   TIniFile OpenLanguageFile() const;
   void AppendSelectorEntries();
+  // The selector entry's caption: the file's free string
+  // SelectLanguageFile, else the built-in one.
+  std::string SelectorCaption() const;
+  // Whether the file list entry of that file name is the current file.
+  bool IsCurrentFile(const std::string& entryName) const;
+  // Checks the current file's entry, and only that one.
+  void MarkCurrentFileEntry();
+  // Clears and fills the file list menu again: run as it is about to open.
+  void RebuildFileListMenu();
+  // Puts back the form's first texts for the keys the file does not give.
+  void RestoreMissingTexts(TForm* form, const TIniFile& ini);
+  // Applies one entry of the form section: the form's caption, or a text of
+  // a component the form owns.
+  void ApplyEntry(TForm* form, std::string_view key, const std::string& text);
   TForm* OwnerForm() const;
 
   TNotifyEvent beforeChangeLanguage_;
@@ -86,8 +115,17 @@ class TMultiLanguages : public TOrvoBaseComponent {
   int fontSize_ = 0;
   std::string languageFile_;
   TMenuItem* menuItem_ = nullptr;
+  // The selector entries made so far that still exist, to relabel them.
+  std::vector<TMenuItem*> selectorEntries_;
   TNotifyEvent onChangeLanguage_;
   bool showSelMenu_ = false;
+  std::string locale_;
+  bool restoreFormTexts_ = false;
+  // The form's texts before its first refresh, key and text in walk order;
+  // taken once, from the form named formTextsOf_.
+  std::vector<std::pair<std::string, std::string>> formTexts_;
+  std::string formTextsOf_;
+  bool formTextsTaken_ = false;
 
   // A language file may name this component's own LanguageFile; while a
   // refresh runs, such a change only stores the name, so files that name

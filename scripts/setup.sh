@@ -5,14 +5,15 @@
 # asks for clang this way; the normal build does not need it).
 set -euo pipefail
 
-# qt6-base-dev-tools brings uic for the example's Designer forms,
-# qt6-l10n-tools brings lrelease and lconvert, python3 writes the benchmark
-# report and valgrind counts its instructions; CLI11 and nlohmann-json build
-# lgtool; gettext and libxml2-utils bring the PO and XML checkers the
-# interchange tests run (msgfmt, msgcat, msgmerge, xmllint).
+# qt6-base-dev-tools brings uic for the example's Designer forms;
+# qt6-l10n-tools lrelease and lconvert; qt6-translations-l10n Qt's own
+# translations (dialog buttons in the window's language); python3 writes the
+# benchmark report and valgrind counts its instructions; CLI11 and
+# nlohmann-json build lgtool; gettext and libxml2-utils bring the PO and XML
+# checkers the interchange tests run (msgfmt, msgcat, msgmerge, xmllint).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
-          libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools gettext
-          libxml2-utils python3 valgrind "$@")
+          libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei
+          qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind "$@")
 
 missing=()
 for p in "${packages[@]}"; do

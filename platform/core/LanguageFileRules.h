@@ -20,6 +20,14 @@ inline constexpr const char* kTitleKey = "Title";
 inline constexpr const char* kFontNameKey = "FontName";
 inline constexpr const char* kFontCharsetKey = "FontCharset";
 inline constexpr const char* kFontSizeKey = "FontSize";
+// Optional: the locale of the language ("zh_CN", "de"), for the texts the
+// widget toolkit draws itself (dialog buttons, edit context menus).
+inline constexpr const char* kLocaleKey = "Locale";
+
+// Optional free string: the caption of the file list menu's entry that
+// opens a file dialog.
+inline constexpr const char* kSelectLanguageFileKey = "SelectLanguageFile";
+inline constexpr const char* kDefaultSelectLanguageFile = "选择语言文件";
 
 // Stand-ins for absent header keys.
 inline constexpr const char* kDefaultTitle = "未知语言";
@@ -83,5 +91,12 @@ void WriteHeader(TIniFile& ini, const Header& header);
 // their own. A language file that is not UTF-8 is read in the code page
 // its FontCharset names.
 const char* CodePageOf(TFontCharset charset);
+
+// The locale a file's language stands for: the header's Locale when it is
+// given (not empty), else the one the charset names ("zh_CN" for
+// GB2312_CHARSET, "ru" for RUSSIAN_CHARSET, ...). Empty when neither says:
+// ANSI, DEFAULT and charsets shared by several languages (EASTEUROPE,
+// BALTIC) name no language.
+std::string LanguageLocale(std::string_view localeKey, TFontCharset charset);
 
 }  // namespace LanguageFile

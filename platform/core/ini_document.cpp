@@ -296,6 +296,26 @@ bool IniDocument::HasEntries(std::string_view section) const {
   return found && !found->entries.empty();
 }
 
+std::optional<std::size_t> IniDocument::LineNumberOf(LineId line) const {
+  if (line == kNoLine) return std::nullopt;
+  std::size_t number = 0;
+  for (LineId id = firstLine_; id != kNoLine; id = next_[id]) {
+    ++number;
+    if (id == line) return number;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> IniDocument::SectionLine(std::string_view section) const {
+  const Section* found = FindSection(section);
+  return found ? LineNumberOf(found->header) : std::nullopt;
+}
+
+std::optional<std::size_t> IniDocument::EntryLine(std::string_view section, std::string_view key) const {
+  const Section* found = FindSection(section);
+  return found ? LineNumberOf(FirstEntry(*found, key)) : std::nullopt;
+}
+
 std::vector<std::string> IniDocument::SectionNames() const {
   std::vector<std::string> out;
   out.reserve(sections_.size());

@@ -119,6 +119,11 @@ class IniDocument {
     int number = 0;
     ForEachLine([&](LineId id) { visit(ViewOf(id, ++number)); });
   }
+  // The line number (from 1) of the section's header, or of the key's first
+  // entry in it; nothing when absent. Counts the lines, so it is meant for
+  // messages, not for every read.
+  std::optional<std::size_t> SectionLine(std::string_view section) const;
+  std::optional<std::size_t> EntryLine(std::string_view section, std::string_view key) const;
   // Each section name once, in file order, sections without entries included.
   std::vector<std::string> SectionNames() const;
 
@@ -162,6 +167,7 @@ class IniDocument {
   void ForEachLine(const Visit& visit) const {
     for (LineId id = firstLine_; id != kNoLine; id = next_[id]) visit(id);
   }
+  std::optional<std::size_t> LineNumberOf(LineId line) const;
   std::string_view TextOf(LineId id) const { return std::string_view(text_).substr(lines_[id].offset, lines_[id].length); }
   std::string_view KeyOf(LineId entry) const;
   IniLineView ViewOf(LineId id, int number) const;

@@ -23,8 +23,12 @@ QString SectionText(const QHeaderView& view, int i) {
   return SectionModel(view).headerData(i, Qt::Horizontal).toString();
 }
 
-void SetSectionText(const QHeaderView& view, int i, const QString& text) {
-  if (SectionText(view, i) != text) SectionModel(view).setHeaderData(i, Qt::Horizontal, text);
+void SetSectionText(QHeaderView& view, int i, const QString& text) {
+  if (SectionText(view, i) == text) return;
+  SectionModel(view).setHeaderData(i, Qt::Horizontal, text);
+  // A longer text (another language) widens its section rather than being
+  // cut by the next one; a shorter one keeps the width.
+  if (view.sectionSize(i) < view.sectionSizeHint(i)) view.resizeSection(i, view.sectionSizeHint(i));
 }
 
 TWidgetLines<QHeaderView> HeaderSectionLines() {

@@ -200,6 +200,9 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
 QMenu* TMenuItem::SubMenu() {
   if (!subMenu_) {
     subMenu_ = new QMenu;
+    QObject::connect(subMenu_, &QMenu::aboutToShow, subMenu_, [this] {
+      if (onOpen_) DispatchEvent([this] { onOpen_(this); });
+    });
     Refill(subMenu_);
   }
   return subMenu_;

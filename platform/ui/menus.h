@@ -52,6 +52,10 @@ class TMenuItem : public TComponent {
   void SetVisible(bool visible);
   const TNotifyEvent& OnClick() const { return onClick_; }
   void SetOnClick(TNotifyEvent onClick) { onClick_ = std::move(onClick); }
+  // Runs (with this item as sender) each time the item's sub-items are
+  // about to be shown, so their owner can bring them up to date first.
+  const TNotifyEvent& OnOpen() const { return onOpen_; }
+  void SetOnOpen(TNotifyEvent onOpen) { onOpen_ = std::move(onOpen); }
 
   bool IsLine() const { return caption_ == "-"; }
 
@@ -102,6 +106,7 @@ class TMenuItem : public TComponent {
   TShortCut shortCut_ = 0;
   bool visible_ = true;
   TNotifyEvent onClick_;
+  TNotifyEvent onOpen_;
 
   TMenuItem* parent_ = nullptr;
   TMenu* rootOf_ = nullptr;  // set on the root item of a menu

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,30 @@ TEST_F(MainForm, BothMenusSwitchLanguagesAlike) {
     }
   }
   EXPECT_TRUE(dialogs.MessageBoxes().empty());
+}
+
+TEST_F(MainForm, TheWholeWindowSpeaksTheChosenLanguage) {
+  DemoFolder folder(true);
+  Start();
+  const auto checkedEntry = [this] {
+    std::vector<std::string> checked;
+    for (int i = 0; i < form->FL->Count(); ++i) {
+      if (form->FL->Items(i)->Checked()) checked.push_back(form->FL->Items(i)->Caption());
+    }
+    return checked;
+  };
+  const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(); };
+  EXPECT_EQ(checkedEntry(), std::vector<std::string>{"简体中文"});
+  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件");
+  EXPECT_EQ(qtCancel(), "取消");
+  Choose(form->E1);
+  EXPECT_EQ(checkedEntry(), std::vector<std::string>{"English"});
+  EXPECT_EQ(SubCaptions(form->FL).back(), "Select language file...");
+  EXPECT_EQ(qtCancel(), "Cancel");
+  Choose(form->N6);
+  EXPECT_EQ(checkedEntry(), std::vector<std::string>{"简体中文"});
+  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件");
+  EXPECT_EQ(qtCancel(), "取消");
 }
 
 TEST_F(MainForm, EnglishMissingKeepsTheTextsAndEmptiesTheDialog) {

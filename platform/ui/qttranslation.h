@@ -1,0 +1,20 @@
+// The texts Qt draws itself (file dialog labels, message box buttons, the
+// edit fields' context menu) in the language of the window: one of Qt's own
+// translations, installed for the whole application and replaced at the
+// next language switch.
+#pragma once
+
+#include <string>
+
+namespace QtTranslation {
+
+// Installs Qt's translation for the locale ("zh_CN", "de"; "de_AT" falls
+// back to "de") in place of the one installed before. An empty locale, a
+// locale Qt has no translation for, or no running application removes the
+// one installed, so Qt's English shows. True when one is installed now.
+bool Use(const std::string& locale);
+
+// The locale Use was last given with success; empty while none is installed.
+std::string Installed();
+
+}  // namespace QtTranslation

@@ -1,0 +1,38 @@
+// Whether a shown form's texts fit: which controls cut their text (labels,
+// buttons, check and radio boxes, group captions, tabs, header sections,
+// status panels, menu bar items, list view columns) and which texts hold
+// characters that their font, fallback fonts included, cannot draw (those
+// texts and the items and lines of lists, edits and tables). Meant
+// for translators trying a language file on a window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+class TComponent;
+class TForm;
+
+struct TTextFit {
+  enum class Problem { Clipped, Undrawable };
+  Problem What = Problem::Clipped;
+  // The control that shows the text (the form when no control of its own
+  // does, as for menu bar items); Item names a part of it, such as "tab 2"
+  // or "section 0", and is empty for the control's own caption.
+  TComponent* Component = nullptr;
+  std::string Item;
+  std::string Text;  // as set, access-key marks included
+  // Clipped: the width the text needs and the width it gets, in pixels.
+  int Needed = 0;
+  int Available = 0;
+  // Undrawable: the characters no font can draw, as they stand in Text.
+  std::string Missing;
+};
+
+// Every text of the form that does not fit or cannot be drawn, in the
+// order of the widgets. Only what is shown is checked: a page that is not
+// the current one is not laid out, so show each page in turn to check it.
+std::vector<TTextFit> TextFitReport(TForm* form);
+
+// One line for a report: "Label1: "Some text" needs 120 px, has 80 px".
+std::string DescribeTextFit(const TTextFit& fit);
