@@ -93,7 +93,7 @@ void BM_ReadSectionValues(benchmark::State& state) {
 void BM_CheckUtf8(benchmark::State& state) {
   const Entries entries(static_cast<int>(state.range(0)));
   const std::string bytes = ReadFileContent(FileWithEntries(entries)).value_or("");
-  for (auto _ : state) benchmark::DoNotOptimize(IsValidUtf8(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(Encoding::IsValidUtf8(bytes));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.SetComplexityN(state.range(0));
 }
@@ -104,7 +104,7 @@ std::string GbkFileWithEntries(const Entries& entries) {
   if (!fs::exists(path)) {
     std::string text = "[General]\r\nFontCharset=GB2312_CHARSET\r\n[Form1]\r\n";
     for (std::size_t i = 0; i < entries.keys.size(); ++i) text += entries.keys[i] + "=标题文字 " + entries.values[i] + "\r\n";
-    const std::string bytes = EncodeText(text, TextEncoding::InCodePage("CP936")).value_or("");
+    const std::string bytes = Encoding::EncodeText(text, Encoding::TextEncoding::InCodePage("CP936")).value_or("");
     RewriteFileContent(path, [&](std::string_view) -> const std::string& { return bytes; });
   }
   return path;

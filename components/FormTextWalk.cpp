@@ -9,6 +9,8 @@
 #include "stringlist.h"
 #include "sysutils.h"
 
+namespace LanguageFile {
+
 namespace {
 
 // The texts every component may show without a rule, in the order written.
@@ -122,3 +124,5 @@ void FormTextWalk::PropAt(TObject* instance, const std::string& key, const std::
     PropAt(object, key, rest, visit, objectSteps + 1);
   }
 }
+
+}  // namespace LanguageFile

@@ -13,6 +13,8 @@ class TForm;
 class TObject;
 class TStrings;
 
+namespace LanguageFile {
+
 class FormTextWalk {
  public:
   using Visitor = std::function<void(const std::string& key, const std::string& text)>;
@@ -44,3 +46,5 @@ class FormTextWalk {
 
   const TStrings& rules_;
 };
+
+}  // namespace LanguageFile

@@ -90,7 +90,7 @@ void TGenLangFile::SaveFormLanguage(TForm* form, const std::string& fileName) {
 
 namespace {
 // Each text the walk reaches becomes an entry of the section.
-FormTextWalk::Visitor WriterInto(const std::string& section, TIniFile& iniFile) {
+LanguageFile::FormTextWalk::Visitor WriterInto(const std::string& section, TIniFile& iniFile) {
   return [&section, &iniFile](const std::string& key, const std::string& text) {
     iniFile.WriteString(section, key, text);
   };
@@ -98,7 +98,7 @@ FormTextWalk::Visitor WriterInto(const std::string& section, TIniFile& iniFile) 
 }  // namespace
 
 void TGenLangFile::SaveCompLanguageData(const std::string& section, TObject* component, TIniFile& iniFile) {
-  FormTextWalk(*controlProps_).Component(component, WriterInto(section, iniFile));
+  LanguageFile::FormTextWalk(*controlProps_).Component(component, WriterInto(section, iniFile));
 }
 
 // ---- Property rules ---------------------------------------------------------------
@@ -110,15 +110,15 @@ void TGenLangFile::GetSpecControllist(TStrings* list) {
 }
 
 bool TGenLangFile::GetPropName(const std::string& className, std::string& props) const {
-  return FormTextWalk(*controlProps_).RuleFor(className, props);
+  return LanguageFile::FormTextWalk(*controlProps_).RuleFor(className, props);
 }
 
 void TGenLangFile::SaveProps(TObject* component, const std::string& section, const std::string& props,
                              TIniFile& iniFile) {
-  FormTextWalk(*controlProps_).Props(component, props, WriterInto(section, iniFile));
+  LanguageFile::FormTextWalk(*controlProps_).Props(component, props, WriterInto(section, iniFile));
 }
 
 void TGenLangFile::SaveProp(TObject* instance, const std::string& section, const std::string& key,
                             const std::string& path, TIniFile& iniFile) {
-  FormTextWalk(*controlProps_).Prop(instance, key, path, WriterInto(section, iniFile));
+  LanguageFile::FormTextWalk(*controlProps_).Prop(instance, key, path, WriterInto(section, iniFile));
 }

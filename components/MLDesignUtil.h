@@ -65,8 +65,8 @@ class TGenLangFile : public TOrvoBaseComponent {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
 
-  // How many object steps one path may take (see FormTextWalk).
-  static constexpr int kMaxObjectSteps = FormTextWalk::kMaxObjectSteps;
+  // How many object steps one path may take (see LanguageFile::FormTextWalk).
+  static constexpr int kMaxObjectSteps = LanguageFile::FormTextWalk::kMaxObjectSteps;
 
  private:
   TFontCharset charset_ = LanguageFile::kDefaultCharset;

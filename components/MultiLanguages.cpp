@@ -151,7 +151,7 @@ void TMultiLanguages::RestoreMissingTexts(TForm* form, const TIniFile& ini) {
   if (!formTextsTaken_) {
     TStringList rules;
     TGenLangFile::GetSpecControllist(&rules);
-    FormTextWalk(rules).Form(form, [this](const std::string& key, const std::string& text) {
+    LanguageFile::FormTextWalk(rules).Form(form, [this](const std::string& key, const std::string& text) {
       if (!text.empty()) formTexts_.emplace_back(key, text);
     });
     formTextsOf_ = form->Name();

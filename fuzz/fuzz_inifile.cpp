@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string key = kind == 4 ? std::string() : input.ConsumeRandomLengthString(32);
       const std::string value = input.ConsumeRandomLengthString(64);
       // Texts are UTF-8 inside: a write of other bytes is refused.
-      if (kind < 4 && !(IsValidUtf8(section) && IsValidUtf8(key) && IsValidUtf8(value))) {
+      if (kind < 4 && !(Encoding::IsValidUtf8(section) && Encoding::IsValidUtf8(key) && Encoding::IsValidUtf8(value))) {
         try {
           ini.WriteString(section, key, value);
         } catch (const EIniFileException&) {
@@ -190,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("saved file reads otherwise than the writer", "\n--- saved:\n" + Listing(fresh) + "\n--- writer:\n" + Listing(ini));
     }
   } catch (const EIniFileException& e) {
-    if (!DecodeIniBytes(beforeSave)) Fail("save into a UTF-8 file refused", e.Message());
+    if (!Encoding::DecodeIniBytes(beforeSave)) Fail("save into a UTF-8 file refused", e.Message());
     if (ReadBytes(path) != beforeSave) Fail("refused save changed the file", e.Message());
     return 0;
   }

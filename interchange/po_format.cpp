@@ -38,7 +38,7 @@ class PoReader {
   PoReader(std::string_view text, const std::string& fileName) : text_(text), fileName_(fileName) {}
 
   Catalog Read() {
-    if (!IsValidUtf8(text_)) Fail(1, "the file is not UTF-8; convert it with msgconv --to-code=UTF-8");
+    if (!Encoding::IsValidUtf8(text_)) Fail(1, "the file is not UTF-8; convert it with msgconv --to-code=UTF-8");
     if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
     while (NextLine()) Take();
     Finish();
@@ -190,7 +190,7 @@ class PoReader {
   void Finish() {
     if (entry_.started) {
       if (!entry_.hasId || !entry_.hasStr) Fail(entry_.line, "entry without msgid or msgstr");
-      if (!IsValidUtf8(entry_.context) || !IsValidUtf8(entry_.id) || !IsValidUtf8(entry_.str)) {
+      if (!Encoding::IsValidUtf8(entry_.context) || !Encoding::IsValidUtf8(entry_.id) || !Encoding::IsValidUtf8(entry_.str)) {
         Fail(entry_.line, "escapes that make no UTF-8 text");
       }
       if (!entry_.obsolete) Keep();

@@ -56,7 +56,7 @@ TForm1* CreateBareForm() {
 // The line of the text in the file: the entry whose value is the text,
 // preferring one of the control that shows it; else the form section's
 // header (the text is the form's own, the file has no key for it).
-std::size_t LineOf(const IniDocument& file, const std::string& section, const TTextFit& fit) {
+std::size_t LineOf(const IniDocument& file, const std::string& section, const TextFit::Finding& fit) {
   std::string bestKey, anyKey;
   const std::string prefix = fit.Component ? fit.Component->Name() + "." : std::string();
   file.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   // Each page shown in turn: a tab bar lays out only what it shows.
   const std::string last = files.back();
   const std::string stem = fs::path(last).stem().string();
-  std::vector<TTextFit> report;
+  std::vector<TextFit::Finding> report;
   std::set<std::string> seen;
   for (int page = 0; page < form->PageControl1->PageCount(); ++page) {
     form->PageControl1->SetActivePageIndex(page);
@@ -110,18 +110,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: error: cannot write\n", picture.string().c_str());
       return 2;
     }
-    for (TTextFit& fit : TextFitReport(form)) {
+    for (TextFit::Finding& fit : TextFit::Report(form)) {
       // Controls outside the pages (menus, buttons, status bar) show on each.
       const std::string where = (fit.Component ? fit.Component->Name() : "") + " " + fit.Item + " " + fit.Text +
-                                (fit.What == TTextFit::Problem::Clipped ? " cut" : " undrawable");
+                                (fit.What == TextFit::Finding::Problem::Clipped ? " cut" : " undrawable");
       if (seen.insert(where).second) report.push_back(std::move(fit));
     }
   }
 
   const IniDocument lastFile(ReadBytes(last));
-  for (const TTextFit& fit : report) {
+  for (const TextFit::Finding& fit : report) {
     std::printf("%s:%zu: warning: %s\n", last.c_str(), LineOf(lastFile, form->Name(), fit),
-                DescribeTextFit(fit).c_str());
+                TextFit::Describe(fit).c_str());
   }
   delete form;
   return report.empty() ? 0 : 1;

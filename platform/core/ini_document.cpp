@@ -102,7 +102,7 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
-std::string UnreadableKeyReason(std::string_view key) {
+std::string IniDocument::UnreadableKeyReason(std::string_view key) {
   if (FindLineBreak(key) != std::string_view::npos) return "it holds a line break";
   if (key.find('=') != std::string_view::npos) return "it holds \"=\"";
   const auto first = FirstNonBlank(key);
@@ -111,13 +111,13 @@ std::string UnreadableKeyReason(std::string_view key) {
   return {};
 }
 
-std::string UnreadableSectionReason(std::string_view section) {
+std::string IniDocument::UnreadableSectionReason(std::string_view section) {
   if (FindLineBreak(section) != std::string_view::npos) return "it holds a line break";
   if (section.find(']') != std::string_view::npos) return "its name would end at the \"]\"";
   return {};
 }
 
-std::string StoredValue(std::string_view value) {
+std::string IniDocument::StoredValue(std::string_view value) {
   std::string line = OneLine(value);
   const bool blankAtAnEnd = !line.empty() && (IsBlank(line.front()) || IsBlank(line.back()));
   if (blankAtAnEnd || Unquote(line).size() != line.size()) line = "\"" + line + "\"";

@@ -62,21 +62,21 @@ struct IniEdit {
 // add a line to the file.
 std::string OneLine(std::string_view text);
 
-// Why the reader could not find a key or section name again as written (the
-// format has no escapes): a key that begins with ";" or "[" or holds "=", a
-// section name that holds "]", either holding a line break. Empty when it
-// can.
-std::string UnreadableKeyReason(std::string_view key);
-std::string UnreadableSectionReason(std::string_view section);
-
-// The text to write for a value so that the reader gives it back as it is:
-// one line (see OneLine), put inside one pair of double quotes when the
-// reader would otherwise drop blanks at its ends or a pair of quotes around
-// it.
-std::string StoredValue(std::string_view value);
-
 class IniDocument {
  public:
+  // Why the reader could not find a key or section name again as written (the
+  // format has no escapes): a key that begins with ";" or "[" or holds "=", a
+  // section name that holds "]", either holding a line break. Empty when it
+  // can.
+  static std::string UnreadableKeyReason(std::string_view key);
+  static std::string UnreadableSectionReason(std::string_view section);
+
+  // The text to write for a value so that the reader gives it back as it is:
+  // one line (see OneLine), put inside one pair of double quotes when the
+  // reader would otherwise drop blanks at its ends or a pair of quotes around
+  // it.
+  static std::string StoredValue(std::string_view value);
+
   IniDocument() = default;
   // Keeps the bytes as they are: the lines are read in place.
   explicit IniDocument(std::string fileBytes);

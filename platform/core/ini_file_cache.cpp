@@ -9,7 +9,7 @@ std::shared_ptr<const IniDocument> IniFileCache::Document(const std::string& pat
   FileStamp stamp;
   std::optional<std::string> bytes = ReadFileContent(path, &stamp);
   const bool keep = bytes && StampIsSettled(stamp);
-  auto document = std::make_shared<const IniDocument>(IniTextOf(std::move(bytes).value_or("")));
+  auto document = std::make_shared<const IniDocument>(Encoding::IniTextOf(std::move(bytes).value_or("")));
   if (keep) {
     path_ = path;
     stamp_ = stamp;

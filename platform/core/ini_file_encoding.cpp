@@ -3,6 +3,8 @@
 #include "LanguageFileRules.h"
 #include "exceptions.h"
 
+namespace Encoding {
+
 namespace {
 
 // The code page a legacy language file's header names. The header's names
@@ -68,3 +70,5 @@ std::string EncodeIniText(const IniDocument& document, std::string_view text, co
   if (!bytes) RaiseUnencodable(document, encoding, fileName);
   return std::move(*bytes);
 }
+
+}  // namespace Encoding

@@ -16,6 +16,8 @@
 #include "ini_document.h"
 #include "text_encoding.h"
 
+namespace Encoding {
+
 // The text of a file's bytes, when they need decoding; nothing when they
 // are UTF-8 already, so that the bytes themselves are the text.
 std::optional<DecodedText> DecodeIniBytes(std::string_view bytes);
@@ -31,3 +33,5 @@ std::string IniTextOf(std::string bytes);
 // message then names the section and key holding it.
 std::string EncodeIniText(const IniDocument& document, std::string_view text, const DecodedText& onDisk,
                           const std::string& fileName);
+
+}  // namespace Encoding

@@ -27,7 +27,7 @@ TIniFile::~TIniFile() noexcept(false) {
 const IniDocument& TIniFile::Document() const {
   if (document_) return *document_;
   if (shared_) return *shared_;
-  document_.emplace(IniTextOf(ReadFileContent(fileName_).value_or("")));
+  document_.emplace(Encoding::IniTextOf(ReadFileContent(fileName_).value_or("")));
   return *document_;
 }
 
@@ -101,18 +101,18 @@ void TIniFile::Edit(const IniEdit& edit) {
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   // A name the reader would not find again is refused rather than written:
   // it would read back as another section, a comment or another key.
-  if (const std::string reason = UnreadableSectionReason(section); !reason.empty()) {
+  if (const std::string reason = IniDocument::UnreadableSectionReason(section); !reason.empty()) {
     throw EIniFileException("Cannot write section [" + section + "] to " + fileName_ + ": " + reason);
   }
-  if (const std::string reason = UnreadableKeyReason(key); !reason.empty()) {
+  if (const std::string reason = IniDocument::UnreadableKeyReason(key); !reason.empty()) {
     throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ + ": " + reason);
   }
   // Texts are UTF-8 inside; other bytes would make the file read as one in
   // a code page (ini_file_encoding.h).
-  if (!IsValidUtf8(section) || !IsValidUtf8(key) || !IsValidUtf8(value)) {
+  if (!Encoding::IsValidUtf8(section) || !Encoding::IsValidUtf8(key) || !Encoding::IsValidUtf8(value)) {
     throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ + ": its text is not UTF-8");
   }
-  const std::string stored = StoredValue(value);
+  const std::string stored = IniDocument::StoredValue(value);
   Edit({IniEdit::Kind::WriteValue, section, key, stored});
 }
 
@@ -137,7 +137,7 @@ void TIniFile::UpdateFile() {
   std::string text;     // the new content, UTF-8
   std::string written;  // its bytes in the file's encoding
   const bool saved = RewriteFileContent(fileName_, [&](std::string_view onDisk) -> const std::string& {
-    const std::optional<DecodedText> legacy = DecodeIniBytes(onDisk);
+    const std::optional<Encoding::DecodedText> legacy = Encoding::DecodeIniBytes(onDisk);
     const std::string_view current = legacy ? std::string_view(legacy->text) : onDisk;
     if (current == LastKnownContent()) {
       // Nobody changed the file since it was loaded: the edited document is
@@ -160,7 +160,7 @@ void TIniFile::UpdateFile() {
     }
     if (!legacy) return text;
     // A file in another encoding keeps it (or raises, leaving it as it was).
-    written = EncodeIniText(merged ? *merged : *document_, text, *legacy, fileName_);
+    written = Encoding::EncodeIniText(merged ? *merged : *document_, text, *legacy, fileName_);
     return written;
   });
   if (!saved) throw EIniFileException("Unable to write to " + fileName_);
@@ -173,7 +173,7 @@ void TIniFile::UpdateFile() {
 
 void TIniFile::ReloadDocument() {
   wroteSinceSave_ = false;
-  std::string onDisk = IniTextOf(ReadFileContent(fileName_).value_or(""));
+  std::string onDisk = Encoding::IniTextOf(ReadFileContent(fileName_).value_or(""));
   if (onDisk == LastKnownContent()) return;
   shared_.reset();
   knownContent_.reset();

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace Encoding {
+
 namespace {
 
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
@@ -144,3 +146,5 @@ std::optional<std::string> EncodeText(std::string_view text, const TextEncoding&
   if (!converter.Convert(text, bytes, [](std::string_view) { return std::size_t{0}; })) return std::nullopt;
   return bytes;
 }
+
+}  // namespace Encoding

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+namespace Encoding {
+
 // How a file's bytes encode its text.
 struct TextEncoding {
   enum class Form : std::uint8_t { Utf8, Utf16LE, Utf16BE, CodePage };
@@ -46,3 +48,5 @@ DecodedText DecodeText(std::string_view bytes, const TextEncoding& encoding);
 // byte-order mark); nothing when the encoding cannot hold one of its
 // characters.
 std::optional<std::string> EncodeText(std::string_view text, const TextEncoding& encoding);
+
+}  // namespace Encoding

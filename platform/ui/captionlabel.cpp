@@ -22,14 +22,14 @@ void ForEachShownCharacter(const QString& caption, Visit visit) {
 }
 }  // namespace
 
-QString CaptionDisplayText(const QString& caption) {
+QString TCaptionLabel::DisplayText(const QString& caption) {
   QString shown;
   shown.reserve(caption.size());
   ForEachShownCharacter(caption, [&](QStringView character, bool) { shown += character; });
   return shown;
 }
 
-QString CaptionRichText(const QString& caption) {
+QString TCaptionLabel::RichText(const QString& caption) {
   // Rich text would fold blanks and line breaks that the plain caption
   // shows; "pre" keeps them.
   QString html = QStringLiteral("<span style=\"white-space:pre\">");
@@ -64,11 +64,11 @@ void TCaptionLabel::SetCaption(const std::string& caption) {
     return;
   }
   const QString marked = QString::fromStdString(caption);
-  const QString rich = CaptionRichText(marked);
+  const QString rich = RichText(marked);
   if (textFormat() == Qt::RichText && text() == rich) return;
   markedCaption_ = caption;
   setTextFormat(Qt::RichText);
   setText(rich);
   // Screen readers read the text the label shows, not its markup.
-  setAccessibleName(CaptionDisplayText(marked));
+  setAccessibleName(DisplayText(marked));
 }

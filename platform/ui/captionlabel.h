@@ -17,13 +17,13 @@ class TCaptionLabel : public QLabel {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
+  // What a caption shows: "Tom && Jerry" shows "Tom & Jerry", "&Name" shows
+  // "Name". A lone "&" at the end shows nothing.
+  static QString DisplayText(const QString& caption);
+  // The caption as rich text that shows its display text, blanks and line
+  // breaks kept, each access key underlined.
+  static QString RichText(const QString& caption);
+
  private:
   std::string markedCaption_;  // the caption while it shows as rich text
 };
-
-// What a caption shows: "Tom && Jerry" shows "Tom & Jerry", "&Name" shows
-// "Name". A lone "&" at the end shows nothing.
-QString CaptionDisplayText(const QString& caption);
-// The caption as rich text that shows its display text, blanks and line
-// breaks kept, each access key underlined.
-QString CaptionRichText(const QString& caption);

@@ -28,6 +28,8 @@
 #include "menus.h"
 #include "sysutils.h"
 
+namespace TextFit {
+
 namespace {
 
 // The text as shown: "&&" is "&", a single "&" marks the access key.
@@ -67,9 +69,9 @@ std::string MissingCharacters(const QString& text, const QFont& font) {
   return missing.toStdString();
 }
 
-class Report {
+class ReportBuilder {
  public:
-  Report(TForm* form) : form_(form), window_(form->Widget()) {
+  ReportBuilder(TForm* form) : form_(form), window_(form->Widget()) {
     for (int i = 0; i < form->ComponentCount(); ++i) {
       if (auto* control = dynamic_cast<TControl*>(form->Components(i)); control && control->Widget()) {
         owners_[control->Widget()] = control;
@@ -77,7 +79,7 @@ class Report {
     }
   }
 
-  std::vector<TTextFit> Run() {
+  std::vector<Finding> Run() {
     for (QWidget* widget : window_->findChildren<QWidget*>()) {
       if (!widget->isVisible()) continue;  // pages not shown are not laid out
       if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
@@ -135,7 +137,7 @@ class Report {
     for (const QString& text : texts) {
       const std::string missing = MissingCharacters(text, widget->font());
       if (!missing.empty()) {
-        found_.push_back({TTextFit::Problem::Undrawable, OwnerOf(widget), {}, text.toStdString(), 0, 0, missing});
+        found_.push_back({Finding::Problem::Undrawable, OwnerOf(widget), {}, text.toStdString(), 0, 0, missing});
       }
     }
   }
@@ -151,11 +153,11 @@ class Report {
       if (room < available) available = room;
     }
     if (needed > available) {
-      found_.push_back({TTextFit::Problem::Clipped, owner, item, text.toStdString(), needed, available, {}});
+      found_.push_back({Finding::Problem::Clipped, owner, item, text.toStdString(), needed, available, {}});
     }
     const std::string missing = MissingCharacters(text, font);
     if (!missing.empty()) {
-      found_.push_back({TTextFit::Problem::Undrawable, owner, item, text.toStdString(), 0, 0, missing});
+      found_.push_back({Finding::Problem::Undrawable, owner, item, text.toStdString(), 0, 0, missing});
     }
   }
 
@@ -251,22 +253,24 @@ class Report {
   TForm* form_;
   QWidget* window_;
   std::map<const QWidget*, TComponent*> owners_;
-  std::vector<TTextFit> found_;
+  std::vector<Finding> found_;
 };
 
 }  // namespace
 
-std::vector<TTextFit> TextFitReport(TForm* form) {
+std::vector<Finding> Report(TForm* form) {
   if (!form || !form->Widget()) return {};
-  return Report(form).Run();
+  return ReportBuilder(form).Run();
 }
 
-std::string DescribeTextFit(const TTextFit& fit) {
+std::string Describe(const Finding& fit) {
   std::string where = fit.Component ? fit.Component->Name() : std::string("?");
   if (!fit.Item.empty()) where += " " + fit.Item;
-  if (fit.What == TTextFit::Problem::Clipped) {
+  if (fit.What == Finding::Problem::Clipped) {
     return where + ": \"" + fit.Text + "\" is cut: it needs " + IntToStr(fit.Needed) + " px, has " +
            IntToStr(fit.Available) + " px";
   }
   return where + ": \"" + fit.Text + "\" has characters its font cannot draw: " + fit.Missing;
 }
+
+}  // namespace TextFit

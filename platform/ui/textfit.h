@@ -13,7 +13,9 @@ class QWidget;
 class TComponent;
 class TForm;
 
-struct TTextFit {
+namespace TextFit {
+
+struct Finding {
   enum class Problem { Clipped, Undrawable };
   Problem What = Problem::Clipped;
   // The control that shows the text (the form when no control of its own
@@ -32,7 +34,9 @@ struct TTextFit {
 // Every text of the form that does not fit or cannot be drawn, in the
 // order of the widgets. Only what is shown is checked: a page that is not
 // the current one is not laid out, so show each page in turn to check it.
-std::vector<TTextFit> TextFitReport(TForm* form);
+std::vector<Finding> Report(TForm* form);
 
 // One line for a report: "Label1: "Some text" needs 120 px, has 80 px".
-std::string DescribeTextFit(const TTextFit& fit);
+std::string Describe(const Finding& fit);
+
+}  // namespace TextFit

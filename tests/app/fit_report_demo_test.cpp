@@ -26,7 +26,7 @@ std::vector<std::string> FindingsWith(const std::string& languageFile) {
   for (int page = 0; page < form->PageControl1->PageCount(); ++page) {
     form->PageControl1->SetActivePageIndex(page);
     QApplication::processEvents();
-    for (const TTextFit& fit : TextFitReport(form)) findings.push_back(DescribeTextFit(fit));
+    for (const TextFit::Finding& fit : TextFit::Report(form)) findings.push_back(TextFit::Describe(fit));
   }
   delete form;
   return findings;

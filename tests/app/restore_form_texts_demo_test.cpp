@@ -23,7 +23,7 @@ Texts Screen(TForm* form) {
   TStringList rules;
   TGenLangFile::GetSpecControllist(&rules);
   Texts texts;
-  FormTextWalk(rules).Form(form, [&](const std::string& key, const std::string& text) {
+  LanguageFile::FormTextWalk(rules).Form(form, [&](const std::string& key, const std::string& text) {
     texts.emplace_back(key, text);
   });
   return texts;

@@ -194,7 +194,7 @@ constexpr const char* kForm = R"(object Form1: TForm
 end
 )";
 
-using Finding = std::tuple<std::string, std::string, TTextFit::Problem>;  // control, item, problem
+using Finding = std::tuple<std::string, std::string, TextFit::Finding::Problem>;  // control, item, problem
 
 TEST(TextFitReport, ListsCutAndUndrawableTextsOfEveryKindOfControl) {
   RegisterStandardClasses();
@@ -205,18 +205,18 @@ TEST(TextFitReport, ListsCutAndUndrawableTextsOfEveryKindOfControl) {
 
   std::set<Finding> found;
   std::vector<std::string> menuItemsCut;
-  for (const TTextFit& fit : TextFitReport(&form)) {
+  for (const TextFit::Finding& fit : TextFit::Report(&form)) {
     ASSERT_NE(fit.Component, nullptr) << fit.Text;
     found.insert({fit.Component->Name(), fit.Item, fit.What});
-    if (fit.What == TTextFit::Problem::Clipped) {
-      EXPECT_GT(fit.Needed, fit.Available) << DescribeTextFit(fit);
+    if (fit.What == TextFit::Finding::Problem::Clipped) {
+      EXPECT_GT(fit.Needed, fit.Available) << TextFit::Describe(fit);
     }
-    if (fit.What == TTextFit::Problem::Undrawable) {
+    if (fit.What == TextFit::Finding::Problem::Undrawable) {
       EXPECT_EQ(fit.Missing, "\u0378");
     }
   }
 
-  using P = TTextFit::Problem;
+  using P = TextFit::Finding::Problem;
   struct Case {
     Finding finding;
     bool reported;
@@ -265,10 +265,10 @@ TEST(TextFitReport, ListsCutAndUndrawableTextsOfEveryKindOfControl) {
 TEST(TextFitReport, DescribesEachFindingForAMessage) {
   TForm form(nullptr);
   form.SetName("Form1");
-  TTextFit cut{TTextFit::Problem::Clipped, &form, "tab 2", "Register 2", 85, 49, {}};
-  EXPECT_EQ(DescribeTextFit(cut), "Form1 tab 2: \"Register 2\" is cut: it needs 85 px, has 49 px");
-  TTextFit undrawable{TTextFit::Problem::Undrawable, &form, {}, "x\u0378", 0, 0, "\u0378"};
-  EXPECT_EQ(DescribeTextFit(undrawable), "Form1: \"x\u0378\" has characters its font cannot draw: \u0378");
+  TextFit::Finding cut{TextFit::Finding::Problem::Clipped, &form, "tab 2", "Register 2", 85, 49, {}};
+  EXPECT_EQ(TextFit::Describe(cut), "Form1 tab 2: \"Register 2\" is cut: it needs 85 px, has 49 px");
+  TextFit::Finding undrawable{TextFit::Finding::Problem::Undrawable, &form, {}, "x\u0378", 0, 0, "\u0378"};
+  EXPECT_EQ(TextFit::Describe(undrawable), "Form1: \"x\u0378\" has characters its font cannot draw: \u0378");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 void RunConvert(const ConvertOptions& options, ToolContext& context) {
   const std::optional<std::string> bytes = ReadFileContent(options.file);
   if (!bytes) return context.Fail("cannot read " + options.file);
-  const std::optional<DecodedText> decoded = DecodeIniBytes(*bytes);
+  const std::optional<Encoding::DecodedText> decoded = Encoding::DecodeIniBytes(*bytes);
   const std::string& target = options.output.empty() ? options.file : options.output;
   if (decoded && !decoded->exact) {
     const std::string& text = decoded->text;

@@ -85,7 +85,7 @@ void CheckHeader(const std::string& file, const EntryTable& table, Findings& fin
 // The lines the reader skips or ignores, keys that lead nowhere, bytes that
 // are no text in the file's encoding; a file that is not UTF-8.
 void CheckLines(const LoadedFile& file, Findings& findings) {
-  if (file.encoding != TextEncoding::Utf8()) {
+  if (file.encoding != Encoding::TextEncoding::Utf8()) {
     findings.Warning(file.name, 0, "the file is in " + file.encoding.Name() +
                                        ", not UTF-8 (lgtool convert --to utf-8 rewrites it)");
   }

@@ -31,7 +31,7 @@ struct Plan {
   UpdateCounts counts;
 };
 
-std::string EntryLine(const NewEntry& entry) { return std::string(entry.key) + "=" + StoredValue(entry.value); }
+std::string EntryLine(const NewEntry& entry) { return std::string(entry.key) + "=" + IniDocument::StoredValue(entry.value); }
 
 bool IsPlaceholder(SectionKind kind, std::string_view key) {
   return kind == SectionKind::Strings && SameText(key, LanguageFile::kPlaceholderKey);

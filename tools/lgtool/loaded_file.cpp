@@ -7,8 +7,8 @@
 std::optional<LoadedFile> LoadFile(const std::string& name) {
   std::optional<std::string> bytes = ReadFileContent(name);
   if (!bytes) return std::nullopt;
-  std::optional<DecodedText> decoded = DecodeIniBytes(*bytes);
-  if (!decoded) return LoadedFile{name, IniDocument(std::move(*bytes)), TextEncoding::Utf8(), true};
+  std::optional<Encoding::DecodedText> decoded = Encoding::DecodeIniBytes(*bytes);
+  if (!decoded) return LoadedFile{name, IniDocument(std::move(*bytes)), Encoding::TextEncoding::Utf8(), true};
   return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
 }
 

@@ -13,7 +13,7 @@ struct LoadedFile {
   IniDocument document;  // the text as UTF-8
   // What the bytes were decoded from (ini_file_encoding.h); exact is false
   // when some bytes were no text of it and read as U+FFFD.
-  TextEncoding encoding;
+  Encoding::TextEncoding encoding;
   bool exact = true;
 };
 

@@ -75,7 +75,7 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
   const EntryTable source(reference.document);
   IniDocument pseudo;
   const auto write = [&pseudo](std::string_view section, std::string_view key, std::string_view value) {
-    const std::string stored = StoredValue(value);
+    const std::string stored = IniDocument::StoredValue(value);
     pseudo.Apply({IniEdit::Kind::WriteValue, section, key, stored});
   };
   write(LF::kHeaderSection, LF::kTitleKey, "Pseudo");
