@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QTranslator>
 #include <array>
@@ -268,6 +269,96 @@ void BM_Qt_SetTextFloor(benchmark::State& state) {
   });
 }
 
+// ---- Until the window is repainted ----------------------------------------
+//
+// What a user waits for: the switch, then the window processing its events
+// and painting. Ours with the labels' AutoSize on (each label takes the size
+// of its new text) against Qt's path with labels that follow their text the
+// way a Qt program has them do it (setText, then adjustSize), in a plain Qt
+// window of its own with the same labels, font and geometry.
+
+// Counts the paint events a window receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+  ~PaintCounter() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints_;
+    return false;
+  }
+  // Delivers events until the window has painted once more.
+  void UntilRepainted() {
+    const int before = paints_;
+    for (int round = 0; round < 100 && paints_ == before; ++round) QCoreApplication::processEvents();
+    if (paints_ == before) throw std::runtime_error("the window was not repainted after a switch");
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  int paints_ = 0;
+};
+
+// Qt's own window: the same labels as a plain QWidget with QLabels.
+struct QtForm {
+  explicit QtForm(SwitchForm& ours) {
+    window.setFont(ours.labels.front()->font());
+    window.resize(ours.form->Width(), ours.form->Height());
+    for (std::size_t i = 0; i < ours.labels.size(); ++i) {
+      auto* label = new QLabel(ours.shown[0][i], &window);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setGeometry(ours.labels[i]->geometry());
+      labels.push_back(label);
+    }
+    window.show();
+    QCoreApplication::processEvents();
+  }
+  QWidget window;
+  std::vector<QLabel*> labels;
+};
+
+void BM_Repainted_Ours_Refresh(benchmark::State& state) {
+  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
+  for (TLabel* label : f.controls) label->SetAutoSize(true);
+  PaintCounter paints(f.form->Widget()->window());
+  f.Show(0);
+  int target = 1;
+  for (auto _ : state) {
+    f.perLanguage[target]->Refresh(f.form);
+    paints.UntilRepainted();
+    target = 1 - target;
+  }
+  if (!f.Shows(1 - target)) state.SkipWithError("the labels do not show the language switched to");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Repainted_Qt_Translator(benchmark::State& state) {
+  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
+  f.form->Hide();
+  QtForm qt(f);
+  PaintCounter paints(&qt.window);
+  std::array<QTranslator, kLanguages> translators;
+  QTranslator* installed = nullptr;
+  int target = 1;
+  for (auto _ : state) {
+    if (installed) QCoreApplication::removeTranslator(installed);
+    installed = &translators[target];
+    if (!installed->load(f.files[target].qm)) throw std::runtime_error("cannot load a .qm file");
+    QCoreApplication::installTranslator(installed);
+    for (std::size_t i = 0; i < qt.labels.size(); ++i) {
+      qt.labels[i]->setText(QCoreApplication::translate(kContext, f.sources[i].c_str()));
+      qt.labels[i]->adjustSize();
+    }
+    paints.UntilRepainted();
+    target = 1 - target;
+  }
+  if (installed) QCoreApplication::removeTranslator(installed);
+  if (qt.labels.back()->text() != f.shown[1 - target].back()) state.SkipWithError("Qt's labels do not show the language");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
 void SizesAutoSizeOff(benchmark::internal::Benchmark* b) {
   b->ArgNames({"", "autosize"})->ArgsProduct({{100, 1000, 10000}, {0}})->Unit(benchmark::kMillisecond);
@@ -282,6 +373,8 @@ BENCHMARK(BM_Ours_Refresh_FileChanged)->Apply(SizesAutoSizeOff);
 BENCHMARK(BM_Ours_MenuSwitch_FileChanged)->Apply(SizesAutoSizeOff);
 BENCHMARK(BM_Qt_Translator)->Apply(Sizes);
 BENCHMARK(BM_Qt_SetTextFloor)->Apply(Sizes);
+BENCHMARK(BM_Repainted_Ours_Refresh)->Apply(Sizes);
+BENCHMARK(BM_Repainted_Qt_Translator)->Apply(Sizes);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "published.h"
 #include "stringlist.h"
 #include "sysutils.h"
+#include "textfit.h"
 
 namespace LF = LanguageFile;
 
@@ -98,6 +99,9 @@ void TMultiLanguages::Refresh(TForm* form) {
     explicit DrawingLock(TForm* f) : form(f) { form->LockDrawing(); }
     ~DrawingLock() { form->UnlockDrawing(); }
   } drawingLock(form);
+  // Labels that follow their text are measured once, with their new font
+  // and text, when all entries are in.
+  TextFitBatch fits;
 
   if (changeFontSetting_) {
     // Each font change passes the font on to every control that follows
@@ -122,6 +126,7 @@ void TMultiLanguages::Refresh(TForm* form) {
     SetComponentLanguage(component, propertyPath, text);
   });
 
+  fits.End();
   if (onChangeLanguage_) onChangeLanguage_(this);
 }
 

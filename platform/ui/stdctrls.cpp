@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "published.h"
+#include "textfit.h"
 #include "widgetstrings.h"
 #include "widgettext.h"
 
@@ -25,7 +26,7 @@ QLabel* NewCaptionLabel() {
 }
 
 // Gives a control the size its label's text needs.
-void FitToText(TControl& control, const QLabel* label) {
+void FitLabelToText(TControl& control, const QLabel* label) {
   if (!label) return;
   const QSize size = label->sizeHint();
   if (size != control.BoundsRect().size()) control.SetBounds(control.Left(), control.Top(), size.width(), size.height());
@@ -52,6 +53,7 @@ void TLabel::SetText(const std::string& text) {
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
+  TextFitBatch::Settle(*this);  // a fit asked for before applies first
   autoSize_ = autoSize;
   AdjustSize();
 }
@@ -69,7 +71,11 @@ void TLabel::Loaded() {
 void TLabel::AdjustSize() {
   // Stored sizes are read after the caption; the size follows the text
   // once the whole definition is in.
-  if (autoSize_ && !HasState(csLoading)) FitToText(*this, WidgetAs<QLabel>());
+  if (autoSize_ && !HasState(csLoading)) TextFitBatch::Request(*this);
+}
+
+void TLabel::FitToText() {
+  if (autoSize_ && !HasState(csLoading)) FitLabelToText(*this, WidgetAs<QLabel>());
 }
 
 // ---- TCustomEdit ----------------------------------------------------------------
@@ -381,6 +387,7 @@ void TStaticText::SetText(const std::string& text) {
 }
 
 void TStaticText::SetAutoSize(bool autoSize) {
+  TextFitBatch::Settle(*this);  // a fit asked for before applies first
   autoSize_ = autoSize;
   AdjustSize();
 }
@@ -396,5 +403,9 @@ void TStaticText::Loaded() {
 }
 
 void TStaticText::AdjustSize() {
-  if (autoSize_ && !HasState(csLoading)) FitToText(*this, WidgetAs<QLabel>());
+  if (autoSize_ && !HasState(csLoading)) TextFitBatch::Request(*this);
+}
+
+void TStaticText::FitToText() {
+  if (autoSize_ && !HasState(csLoading)) FitLabelToText(*this, WidgetAs<QLabel>());
 }
