@@ -5,9 +5,10 @@
 # asks for clang this way; the normal build does not need it).
 set -euo pipefail
 
-# qt6-l10n-tools brings lrelease, and python3 writes the benchmark report.
+# qt6-l10n-tools brings lrelease, python3 writes the benchmark report and
+# valgrind counts its instructions.
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools python3 "$@")
+          libbenchmark-dev xvfb xauth fonts-wqy-microhei qt6-l10n-tools python3 valgrind "$@")
 
 missing=()
 for p in "${packages[@]}"; do
