@@ -50,6 +50,7 @@
 #include "MultiLanguages.h"
 #include "forms.h"
 #include "stdctrls.h"
+#include "support/measured.h"
 #include "support/settled_file.h"
 
 namespace fs = std::filesystem;
@@ -275,7 +276,8 @@ void BM_Qt_SetTextFloor(benchmark::State& state) {
 // and painting. Ours with the labels' AutoSize on (each label takes the size
 // of its new text) against Qt's path with labels that follow their text the
 // way a Qt program has them do it (setText, then adjustSize), in a plain Qt
-// window of its own with the same labels, font and geometry.
+// window of its own with the same labels, font and geometry. Each way first
+// switches there and back untimed, so both languages' fonts are loaded.
 
 // Counts the paint events a window receives.
 class PaintCounter : public QObject {
@@ -323,11 +325,19 @@ void BM_Repainted_Ours_Refresh(benchmark::State& state) {
   SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
   for (TLabel* label : f.controls) label->SetAutoSize(true);
   PaintCounter paints(f.form->Widget()->window());
-  f.Show(0);
-  int target = 1;
-  for (auto _ : state) {
+  const auto switchTo = [&](int target) {
     f.perLanguage[target]->Refresh(f.form);
     paints.UntilRepainted();
+  };
+  f.Show(0);
+  // Once each way untimed: fonts and glyphs of both languages loaded.
+  switchTo(1);
+  switchTo(0);
+  int target = 1;
+  LoopFaults faults(state);
+  for (auto _ : state) {
+    Counted counted;
+    switchTo(target);
     target = 1 - target;
   }
   if (!f.Shows(1 - target)) state.SkipWithError("the labels do not show the language switched to");
@@ -341,8 +351,7 @@ void BM_Repainted_Qt_Translator(benchmark::State& state) {
   PaintCounter paints(&qt.window);
   std::array<QTranslator, kLanguages> translators;
   QTranslator* installed = nullptr;
-  int target = 1;
-  for (auto _ : state) {
+  const auto switchTo = [&](int target) {
     if (installed) QCoreApplication::removeTranslator(installed);
     installed = &translators[target];
     if (!installed->load(f.files[target].qm)) throw std::runtime_error("cannot load a .qm file");
@@ -352,6 +361,14 @@ void BM_Repainted_Qt_Translator(benchmark::State& state) {
       qt.labels[i]->adjustSize();
     }
     paints.UntilRepainted();
+  };
+  switchTo(1);
+  switchTo(0);
+  int target = 1;
+  LoopFaults faults(state);
+  for (auto _ : state) {
+    Counted counted;
+    switchTo(target);
     target = 1 - target;
   }
   if (installed) QCoreApplication::removeTranslator(installed);
