@@ -94,9 +94,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   SettleFit();  // then the new bounds override the fit, as they would have
   bounds_ = QRect(left, top, std::max(width, 0), std::max(height, 0));
   ApplyBounds();
-  // An aligned control keeps its size across the edge it sticks to; the
-  // parent decides the rest.
-  if (parent_ && align_ != alNone) parent_->Realign();
+  if (parent_) parent_->ControlBoundsChanged(*this);
 }
 
 void TControl::ApplyBounds() {
@@ -270,6 +268,12 @@ void TWinControl::RemoveControl(TControl* control) {
     w->setParent(nullptr);
   }
   if (control->Align() != alNone) Realign();
+}
+
+void TWinControl::ControlBoundsChanged(TControl& control) {
+  // An aligned control keeps its size across the edge it sticks to; the
+  // parent decides the rest.
+  if (control.Align() != alNone) Realign();
 }
 
 QRect TWinControl::ClientRect() const {

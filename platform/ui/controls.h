@@ -210,6 +210,9 @@ class TWinControl : public TControl {
   // the inherited version.
   virtual void InsertControl(TControl* control);
   virtual void RemoveControl(TControl* control);
+  // A control on this one got new bounds, from its own SetBounds or from
+  // this one's layout: an aligned one makes the layout run again.
+  virtual void ControlBoundsChanged(TControl& control);
 
   void ApplyFont() override;
   void BoundsChangedByWidget() override;

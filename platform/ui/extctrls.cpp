@@ -58,6 +58,11 @@ void TPanel::PlaceCaption() {
 
 // ---- TRadioGroup ----------------------------------------------------------------
 
+namespace {
+// Pixels between the frame and the buttons, as the original leaves.
+constexpr int kButtonIndent = 5;
+}  // namespace
+
 const TClassInfo& TRadioGroup::StaticClass() {
   static const TClassInfo info = ClassDef<TRadioGroup>("TRadioGroup").WithProps({
       Published::String<TRadioGroup>("Caption", &TRadioGroup::Caption, &TRadioGroup::SetCaption),
@@ -91,7 +96,7 @@ QRadioButton* TRadioGroup::Button(int index) const {
 }
 
 void TRadioGroup::InsertButton(int index, const QString& caption) {
-  auto* button = new QRadioButton(caption, GroupBox());
+  auto* button = new QRadioButton(caption, ClientWidget());
   QObject::connect(button, &QRadioButton::clicked, button, [this, button] { ButtonClicked(button); });
   buttons_.insert(buttons_.begin() + index, button);
   button->show();
@@ -163,19 +168,18 @@ void TRadioGroup::Loaded() {
 }
 
 void TRadioGroup::ArrangeButtons() {
-  QGroupBox* box = GroupBox();
-  if (!box || buttons_.empty()) return;
-  // The buttons share the area below the caption evenly, column by column.
+  if (!GroupBox() || buttons_.empty()) return;
+  // The buttons share the area inside the frame and below the caption
+  // evenly, column by column.
   const int count = static_cast<int>(buttons_.size());
   const int perColumn = (count + columns_ - 1) / columns_;
-  const int fontHeight = box->fontMetrics().height();
-  const int buttonWidth = std::max((Width() - 10) / columns_, 0);
-  const int room = std::max(Height() - fontHeight - 5, 0);
-  const int buttonHeight = room / perColumn;
-  const int topMargin = fontHeight + 1 + (room % perColumn) / 2;
+  const QRect area = ClientRect().adjusted(kButtonIndent, 0, 0, 0);
+  const int buttonWidth = std::max(area.width() / columns_, 0);
+  const int buttonHeight = std::max(area.height(), 0) / perColumn;
+  const int top = area.top() + (std::max(area.height(), 0) % perColumn) / 2;
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<std::size_t>(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
-                                                       (i % perColumn) * buttonHeight + topMargin, buttonWidth,
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(area.left() + (i / perColumn) * buttonWidth,
+                                                       top + (i % perColumn) * buttonHeight, buttonWidth,
                                                        buttonHeight);
   }
 }

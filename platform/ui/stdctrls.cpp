@@ -1,5 +1,7 @@
 #include "stdctrls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,21 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "captionlabel.h"
 #include "published.h"
 #include "textfit.h"
 #include "widgetstrings.h"
 #include "widgettext.h"
 
 namespace {
-// Labels keep the text as given: no rich-text guessing, top-left like the
-// original's captions.
-QLabel* NewCaptionLabel() {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
-}
-
 // Gives a control the size its label's text needs.
 void FitLabelToText(TControl& control, const QLabel* label) {
   if (!label) return;
@@ -43,12 +37,15 @@ const TClassInfo& TLabel::StaticClass() {
   return info;
 }
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, NewCaptionLabel()) {}
+TLabel::TLabel(TComponent* owner) : TControl(owner, new TCaptionLabel) {}
 
-std::string TLabel::GetText() const { return WidgetText(WidgetAs<QLabel>()); }
+std::string TLabel::GetText() const {
+  auto* label = WidgetAs<TCaptionLabel>();
+  return label ? label->Caption() : std::string();
+}
 
 void TLabel::SetText(const std::string& text) {
-  SetWidgetText(WidgetAs<QLabel>(), text);
+  if (auto* label = WidgetAs<TCaptionLabel>()) label->SetCaption(text);
   AdjustSize();
 }
 
@@ -337,7 +334,12 @@ const TClassInfo& TGroupBox::StaticClass() {
   return info;
 }
 
-TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TWinControl(owner, new QGroupBox) {}
+TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TWinControl(owner, new QGroupBox) {
+  // Transparent: the box's frame and caption show through it.
+  client_ = new QWidget(GroupBox());
+  client_->show();
+  PlaceClient();
+}
 
 QGroupBox* TCustomGroupBox::GroupBox() const { return WidgetAs<QGroupBox>(); }
 
@@ -350,13 +352,75 @@ void TCustomGroupBox::SetText(const std::string& text) {
   auto* box = GroupBox();
   if (!box) return;
   const QString value = QString::fromStdString(text);
-  if (box->title() != value) box->setTitle(value);
+  if (box->title() == value) return;
+  // An empty caption takes no room, a new one may.
+  box->setTitle(value);
+  PlaceClient();
 }
 
 QRect TCustomGroupBox::ClientRect() const {
-  QRect area = TWinControl::ClientRect();
-  if (auto* box = GroupBox()) area.setTop(area.top() + box->fontMetrics().height());
-  return area.adjusted(1, 1, -1, -1);
+  // Qt's group box keeps the area inside its frame and below its caption
+  // as its contents; the inner widget is placed within the box.
+  QGroupBox* box = GroupBox();
+  if (!box || !client_) return TWinControl::ClientRect();
+  return box->contentsRect().translated(-client_->pos());
+}
+
+void TCustomGroupBox::SetBounds(int left, int top, int width, int height) {
+  TWinControl::SetBounds(left, top, width, height);
+  PlaceClient();
+}
+
+void TCustomGroupBox::BoundsChangedByWidget() {
+  TWinControl::BoundsChangedByWidget();
+  PlaceClient();
+}
+
+void TCustomGroupBox::Loaded() {
+  TWinControl::Loaded();
+  PlaceClient();
+}
+
+void TCustomGroupBox::ApplyFont() {
+  // Qt measures the caption anew as the font arrives.
+  TWinControl::ApplyFont();
+  PlaceClient();
+}
+
+void TCustomGroupBox::InsertControl(TControl* control) {
+  TWinControl::InsertControl(control);
+  if (control->Align() == alNone) PlaceClient();
+}
+
+void TCustomGroupBox::RemoveControl(TControl* control) {
+  TWinControl::RemoveControl(control);
+  if (control->Align() == alNone) PlaceClient();
+}
+
+void TCustomGroupBox::ControlBoundsChanged(TControl& control) {
+  TWinControl::ControlBoundsChanged(control);
+  if (control.Align() == alNone) PlaceClient();
+}
+
+void TCustomGroupBox::PlaceClient() {
+  // Each child placing itself while a definition is read would move the
+  // others for nothing; Loaded places them once.
+  QGroupBox* box = GroupBox();
+  if (!box || !client_ || HasState(csLoading)) return;
+  const QRect contents = box->contentsRect();
+  QPoint first(contents.left(), contents.top());  // no child: no shift
+  bool any = false;
+  for (int i = 0; i < ControlCount(); ++i) {
+    const TControl* control = Controls(i);
+    if (control->Align() != alNone) continue;
+    first = any ? QPoint(std::min(first.x(), control->Left()), std::min(first.y(), control->Top()))
+                : QPoint(control->Left(), control->Top());
+    any = true;
+  }
+  const QPoint shift(std::max(contents.left() - first.x(), 0), std::max(contents.top() - first.y(), 0));
+  const QRect area(shift, QSize(std::max(Width() - shift.x(), 0), std::max(Height() - shift.y(), 0)));
+  if (client_->geometry() != area) client_->setGeometry(area);
+  Realign();
 }
 
 // ---- TStaticText ------------------------------------------------------------------
@@ -370,8 +434,8 @@ const TClassInfo& TStaticText::StaticClass() {
 }
 
 namespace {
-QLabel* NewFramedLabel() {
-  QLabel* label = NewCaptionLabel();
+TCaptionLabel* NewFramedLabel() {
+  auto* label = new TCaptionLabel;
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   return label;
 }
@@ -379,10 +443,13 @@ QLabel* NewFramedLabel() {
 
 TStaticText::TStaticText(TComponent* owner) : TWinControl(owner, NewFramedLabel()) {}
 
-std::string TStaticText::GetText() const { return WidgetText(WidgetAs<QLabel>()); }
+std::string TStaticText::GetText() const {
+  auto* label = WidgetAs<TCaptionLabel>();
+  return label ? label->Caption() : std::string();
+}
 
 void TStaticText::SetText(const std::string& text) {
-  SetWidgetText(WidgetAs<QLabel>(), text);
+  if (auto* label = WidgetAs<TCaptionLabel>()) label->SetCaption(text);
   AdjustSize();
 }
 

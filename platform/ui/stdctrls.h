@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include <QPointer>
+#include <QRect>
+
 #include "clickable.h"
 #include "controls.h"
 #include "stringlist.h"
@@ -192,20 +195,39 @@ class TComboBox : public TWinControl {
 };
 
 // A framed box with a caption (QGroupBox); the base of TGroupBox and
-// TRadioGroup. Aligned children share the area below the caption.
+// TRadioGroup. Aligned children share the area inside the frame, below the
+// caption. The children placed by their own bounds keep their order and
+// spacing, but move together as far down (and right) as the first of them
+// needs to clear the caption and the frame: the stored positions were made
+// for the original platform's caption, which Qt's style may draw taller.
 class TCustomGroupBox : public TWinControl {
   ORVO_CLASS(TCustomGroupBox, TWinControl)
  public:
   std::string Caption() const { return GetText(); }
   void SetCaption(const std::string& caption) { SetText(caption); }
 
+  // Child controls sit in an inner widget that carries that shift.
+  QWidget* ClientWidget() const override { return client_.data(); }
   QRect ClientRect() const override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void Loaded() override;
 
  protected:
   explicit TCustomGroupBox(TComponent* owner);
   QGroupBox* GroupBox() const;
   std::string GetText() const override;
   void SetText(const std::string& text) override;
+  void ApplyFont() override;
+  void BoundsChangedByWidget() override;
+  void InsertControl(TControl* control) override;
+  void RemoveControl(TControl* control) override;
+  void ControlBoundsChanged(TControl& control) override;
+
+ private:
+  // Places the inner widget where the children clear the caption.
+  void PlaceClient();
+
+  QPointer<QWidget> client_;
 };
 
 class TGroupBox : public TCustomGroupBox {

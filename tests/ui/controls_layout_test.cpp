@@ -3,6 +3,8 @@
 // page controls and notebooks, and the fonts of inner widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
@@ -290,4 +292,107 @@ TEST(ControlLayoutTest, ALockedFormHoldsRepaintsOnceAControlMoves) {
   EXPECT_TRUE(window->updatesEnabled());
   form.UnlockDrawing();  // one unlock too many changes nothing
   EXPECT_TRUE(window->updatesEnabled());
+}
+
+// The demonstration's group: three check boxes stored 24 pixels apart below
+// a caption the original drew 13 pixels high. Whatever the font, they clear
+// Qt's caption and frame, in their stored order and spacing, and move no
+// further than that; their stored positions stay as they are.
+TEST(ControlLayoutTest, GroupChildrenClearTheCaptionAndFrameAtEveryFontSize) {
+  RegisterStandardClasses();
+  TForm form(nullptr);
+  ReadComponentDefinition(R"(object Form1: TForm
+  Width = 535
+  Height = 446
+  object GroupBox1: TGroupBox
+    Left = 368
+    Top = 8
+    Width = 145
+    Height = 105
+    Caption = 'GroupBox1'
+    object CheckBox3: TCheckBox
+      Left = 8
+      Top = 20
+      Width = 129
+      Height = 17
+      Caption = 'CheckBox3'
+    end
+    object CheckBox4: TCheckBox
+      Left = 8
+      Top = 44
+      Width = 129
+      Height = 17
+      Caption = 'CheckBox4'
+    end
+    object CheckBox5: TCheckBox
+      Left = 8
+      Top = 68
+      Width = 129
+      Height = 17
+      Caption = 'CheckBox5'
+    end
+  end
+end
+)",
+                          &form);
+  auto* group = dynamic_cast<TGroupBox*>(form.FindComponent("GroupBox1"));
+  ASSERT_NE(group, nullptr);
+  QWidget* box = group->Widget();
+  const int storedTops[] = {20, 44, 68};
+  const char* const names[] = {"CheckBox3", "CheckBox4", "CheckBox5"};
+  bool movedOnce = false;
+  for (int size : {8, 9, 10, 11, 12, 13, 14, 15, 16, 8}) {
+    SCOPED_TRACE(size);
+    form.Font()->SetSize(size);
+    const QRect inside = box->contentsRect();  // within the frame, below the caption
+    ASSERT_GT(inside.top(), 0);
+    const int shift = std::max(inside.top() - storedTops[0], 0);
+    movedOnce = movedOnce || shift > 0;
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(names[i]);
+      auto* check = dynamic_cast<TControl*>(form.FindComponent(names[i]));
+      const QRect shown(check->Widget()->mapTo(box, QPoint(0, 0)), check->Widget()->size());
+      EXPECT_EQ(shown, QRect(8, storedTops[i] + shift, 129, 17));
+      EXPECT_TRUE(inside.contains(shown.topLeft()));
+      EXPECT_EQ(check->BoundsRect(), QRect(8, storedTops[i], 129, 17));
+    }
+  }
+  EXPECT_TRUE(movedOnce);  // a large font draws Qt's caption below the stored top
+}
+
+// A child moved above the caption at run time takes the others along; an
+// aligned child fills the area inside the frame below the caption.
+TEST(ControlLayoutTest, GroupChildrenFollowAChildMovedOntoTheCaption) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 300);
+  auto* group = new TGroupBox(&form);
+  group->SetParent(&form);
+  group->SetBounds(0, 0, 200, 150);
+  group->SetCaption("Group");
+  auto* first = new TCheckBox(&form);
+  auto* second = new TCheckBox(&form);
+  first->SetParent(group);
+  second->SetParent(group);
+  first->SetBounds(8, 30, 100, 17);
+  second->SetBounds(8, 54, 100, 17);
+  QWidget* box = group->Widget();
+  const QRect inside = box->contentsRect();
+  ASSERT_LT(inside.top(), 30);
+  EXPECT_EQ(second->Widget()->mapTo(box, QPoint(0, 0)), QPoint(8, 54));
+
+  first->SetTop(0);
+  EXPECT_EQ(first->Widget()->mapTo(box, QPoint(0, 0)), QPoint(8, inside.top()));
+  EXPECT_EQ(second->Widget()->mapTo(box, QPoint(0, 0)), QPoint(8, inside.top() + 54));
+  EXPECT_EQ(first->Top(), 0);
+
+  auto* filler = new TControl(&form);
+  filler->SetParent(group);
+  filler->SetAlign(alClient);
+  const QRect filled(filler->Widget()->mapTo(box, QPoint(0, 0)), filler->Widget()->size());
+  EXPECT_EQ(filled, inside);
+
+  // The first child back in place lets the rest return too.
+  first->SetTop(30);
+  EXPECT_EQ(second->Widget()->mapTo(box, QPoint(0, 0)), QPoint(8, 54));
+  EXPECT_EQ(QRect(filler->Widget()->mapTo(box, QPoint(0, 0)), filler->Widget()->size()), inside);
 }

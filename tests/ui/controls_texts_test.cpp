@@ -9,9 +9,11 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -275,4 +278,77 @@ TEST(WidgetTextTest, ShownTextComparesAsItsConversionWould) {
           << "shown \"" << shownText << "\", text \"" << text << "\"";
     }
   }
+}
+
+namespace {
+// What a caption label shows, read back from its widget: the text as a
+// reader sees it, and the characters drawn underlined.
+struct LabelShows {
+  QString text;
+  QString underlined;
+};
+LabelShows ShownByLabel(const QLabel& label) {
+  if (label.textFormat() != Qt::RichText) return {label.text(), {}};
+  QTextDocument document;
+  document.setHtml(label.text());
+  LabelShows shown{document.toPlainText(), {}};
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      if (fragment.fragment().charFormat().fontUnderline()) shown.underlined += fragment.fragment().text();
+    }
+  }
+  return shown;
+}
+}  // namespace
+
+TEST_F(ControlTextsTest, LabelsShowAccessKeysAndKeepTheCaptionAsSet) {
+  struct Case {
+    const char* caption;
+    const char* shows;
+    const char* underlined;
+  };
+  const Case cases[] = {
+      {"Tom && Jerry", "Tom & Jerry", ""},
+      {"&Name", "Name", "N"},
+      {"Save &As...", "Save As...", "A"},
+      {"两&个 && <b>&&x</b>", "两个 & <b>&x</b>", "个"},
+      {"a  b\nc&", "a  b\nc", ""},
+      {"&&&&", "&&", ""},
+      {"Label1", "Label1", ""},
+  };
+  for (const char* className : {"TLabel", "TStaticText"}) {
+    TControl* control = CreateOwned(className, &form_);
+    auto* label = WidgetOf<QLabel>(control);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(className) + " " + c.caption);
+      SetStrProp(control, "Caption", c.caption);
+      EXPECT_EQ(GetStrProp(control, "Caption"), c.caption);
+      const LabelShows shown = ShownByLabel(*label);
+      EXPECT_EQ(shown.text.toStdString(), c.shows);
+      EXPECT_EQ(shown.underlined.toStdString(), c.underlined);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.shows);
+      // Sized to the text it shows, as a plain label of that text is.
+      QLabel plain(QString::fromUtf8(c.shows));
+      plain.setTextFormat(Qt::PlainText);
+      plain.setFont(label->font());
+      plain.setFrameStyle(label->frameStyle());
+      EXPECT_EQ(control->Width(), plain.sizeHint().width());
+      if (std::string(className) == "TLabel") EXPECT_EQ(control->Height(), plain.sizeHint().height());
+    }
+  }
+}
+
+TEST_F(ControlTextsTest, DoubledAccessKeyMarkDrawsAsOneAmpersand) {
+  TControl* control = CreateOwned("TLabel", &form_);
+  SetStrProp(control, "Caption", "Tom && Jerry");
+  QLabel plain(QStringLiteral("Tom & Jerry"));
+  plain.setTextFormat(Qt::PlainText);
+  plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plain.setFont(control->Widget()->font());
+  plain.resize(control->Widget()->size());
+  // Compared pixel by pixel: a rich-text label may keep an alpha channel.
+  const auto image = [](QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  EXPECT_EQ(image(*control->Widget()), image(plain));
 }

@@ -1,0 +1,64 @@
+#include "captionlabel.h"
+
+
+namespace {
+// Walks a caption's characters as they show, telling for each whether it
+// is an access key. A surrogate pair goes as one character.
+template <class Visit>
+void ForEachShownCharacter(const QString& caption, Visit visit) {
+  const qsizetype size = caption.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    bool accessKey = false;
+    if (caption[i] == u'&') {
+      if (++i == size) break;
+      accessKey = caption[i] != u'&';
+    }
+    const qsizetype length = caption[i].isHighSurrogate() && i + 1 < size ? 2 : 1;
+    visit(QStringView(caption).mid(i, length), accessKey);
+    i += length - 1;
+  }
+}
+}  // namespace
+
+QString CaptionDisplayText(const QString& caption) {
+  QString shown;
+  shown.reserve(caption.size());
+  ForEachShownCharacter(caption, [&](QStringView character, bool) { shown += character; });
+  return shown;
+}
+
+QString CaptionRichText(const QString& caption) {
+  // Rich text would fold blanks and line breaks that the plain caption
+  // shows; "pre" keeps them.
+  QString html = QStringLiteral("<span style=\"white-space:pre\">");
+  ForEachShownCharacter(caption, [&](QStringView character, bool accessKey) {
+    const QString escaped = character.toString().toHtmlEscaped();
+    html += accessKey && character != u'\n' ? QStringLiteral("<u>") + escaped + QStringLiteral("</u>") : escaped;
+  });
+  html += QStringLiteral("</span>");
+  return html;
+}
+
+TCaptionLabel::TCaptionLabel() {
+  setTextFormat(Qt::PlainText);
+  // Top-left, like the original's captions.
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TCaptionLabel::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  const QString text = QString::fromStdString(caption);
+  // Most captions have no mark and show as plain text, which Qt lays out
+  // faster and which cannot be taken for markup.
+  if (!text.contains(u'&')) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    if (!accessibleName().isEmpty()) setAccessibleName(QString());
+    return;
+  }
+  setTextFormat(Qt::RichText);
+  setText(CaptionRichText(text));
+  // Screen readers read the text the label shows, not its markup.
+  setAccessibleName(CaptionDisplayText(text));
+}
