@@ -105,11 +105,15 @@ void TMultiLanguages::Refresh(TForm* form) {
 
   if (changeFontSetting_) {
     // Each font change passes the font on to every control that follows
-    // the form's, so a value already set is not set again.
+    // the form's, which measures its texts again: size, name and charset
+    // change in one go, and a font already set is not set again.
     TFont* font = form->Font();
-    if (font->Size() != fontSize_) font->SetSize(fontSize_);
-    if (font->Name() != fontName_) font->SetName(fontName_);
-    if (font->Charset() != charset_) font->SetCharset(charset_);
+    TFont wanted;
+    wanted.Assign(font);
+    if (wanted.Size() != fontSize_) wanted.SetSize(fontSize_);
+    if (wanted.Name() != fontName_) wanted.SetName(fontName_);
+    if (wanted.Charset() != charset_) wanted.SetCharset(charset_);
+    if (!wanted.SameAs(*font)) font->Assign(&wanted);
   }
 
   // Every entry applies the value of its key's first entry (A-Z case
