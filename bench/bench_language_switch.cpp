@@ -37,6 +37,7 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <QTranslator>
 #include <array>
 #include <filesystem>
@@ -141,9 +142,14 @@ struct SwitchForm {
     fs::remove_all(folder);
   }
 
-  // Shows a language by the floor's way, so the next switch changes texts.
+  // Shows a language, so the next switch changes texts: through the
+  // controls, which keep the caption they show, and on the widgets too,
+  // since Qt's ways set their texts behind the controls' backs.
   void Show(int language) {
-    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setText(shown[language][i]);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      controls[i]->SetCaption(TextOf(language, static_cast<int>(i)));
+      labels[i]->setText(shown[language][i]);
+    }
     QCoreApplication::processEvents();
   }
   // The label i shows the text of language (checked after each benchmark,
@@ -279,27 +285,37 @@ void BM_Qt_SetTextFloor(benchmark::State& state) {
 // window of its own with the same labels, font and geometry. Each way first
 // switches there and back untimed, so both languages' fonts are loaded.
 
-// Counts the paint events a window receives.
+// Counts the paint events of a window and the widgets in it (Qt paints only
+// the widgets in the changed region, not always the window itself).
 class PaintCounter : public QObject {
  public:
-  explicit PaintCounter(QWidget* window) : window_(window) { window_->installEventFilter(this); }
-  ~PaintCounter() override {
-    if (window_) window_->removeEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints_;
+  explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && window_ &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+      ++paints_;
+    }
     return false;
   }
-  // Delivers events until the window has painted once more.
+  // Taken before a switch: UntilRepainted then waits for a paint after it
+  // (the switch itself may already have painted).
+  void Mark() { marked_ = paints_; }
+  // Delivers events until the window has painted since Mark(). Qt may hold
+  // a repaint back for its next frame (a timer), so this waits for events
+  // rather than spinning; a guard timer ends the wait if no paint comes.
   void UntilRepainted() {
-    const int before = paints_;
-    for (int round = 0; round < 100 && paints_ == before; ++round) QCoreApplication::processEvents();
-    if (paints_ == before) throw std::runtime_error("the window was not repainted after a switch");
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(10000);
+    while (paints_ == marked_ && guard.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (paints_ == marked_) throw std::runtime_error("the window was not repainted after a switch");
   }
 
  private:
   QPointer<QWidget> window_;
   int paints_ = 0;
+  int marked_ = 0;
 };
 
 // Qt's own window: the same labels as a plain QWidget with QLabels.
@@ -326,6 +342,7 @@ void BM_Repainted_Ours_Refresh(benchmark::State& state) {
   for (TLabel* label : f.controls) label->SetAutoSize(true);
   PaintCounter paints(f.form->Widget()->window());
   const auto switchTo = [&](int target) {
+    paints.Mark();
     f.perLanguage[target]->Refresh(f.form);
     paints.UntilRepainted();
   };
@@ -352,6 +369,7 @@ void BM_Repainted_Qt_Translator(benchmark::State& state) {
   std::array<QTranslator, kLanguages> translators;
   QTranslator* installed = nullptr;
   const auto switchTo = [&](int target) {
+    paints.Mark();
     if (installed) QCoreApplication::removeTranslator(installed);
     installed = &translators[target];
     if (!installed->load(f.files[target].qm)) throw std::runtime_error("cannot load a .qm file");
