@@ -1,5 +1,7 @@
 #include "captionlabel.h"
 
+#include "widgettext.h"
+
 
 namespace {
 // Walks a caption's characters as they show, telling for each whether it
@@ -45,20 +47,28 @@ TCaptionLabel::TCaptionLabel() {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+std::string TCaptionLabel::Caption() const {
+  return textFormat() == Qt::RichText ? markedCaption_ : text().toStdString();
+}
+
 void TCaptionLabel::SetCaption(const std::string& caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  const QString text = QString::fromStdString(caption);
   // Most captions have no mark and show as plain text, which Qt lays out
-  // faster and which cannot be taken for markup.
-  if (!text.contains(u'&')) {
+  // faster and which cannot be taken for markup. A text already shown is
+  // not written again: Qt would repaint it.
+  if (caption.find('&') == std::string::npos) {
+    if (textFormat() == Qt::PlainText && ShowsText(text(), caption)) return;
+    markedCaption_.clear();
     setTextFormat(Qt::PlainText);
-    setText(text);
+    setText(QString::fromStdString(caption));
     if (!accessibleName().isEmpty()) setAccessibleName(QString());
     return;
   }
+  const QString marked = QString::fromStdString(caption);
+  const QString rich = CaptionRichText(marked);
+  if (textFormat() == Qt::RichText && text() == rich) return;
+  markedCaption_ = caption;
   setTextFormat(Qt::RichText);
-  setText(CaptionRichText(text));
+  setText(rich);
   // Screen readers read the text the label shows, not its markup.
-  setAccessibleName(CaptionDisplayText(text));
+  setAccessibleName(CaptionDisplayText(marked));
 }

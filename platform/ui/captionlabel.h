@@ -12,11 +12,13 @@ class TCaptionLabel : public QLabel {
  public:
   TCaptionLabel();
 
-  const std::string& Caption() const { return caption_; }
+  // A caption without marks is read back from the label, like the texts of
+  // other widgets: a text set on the label directly is the caption.
+  std::string Caption() const;
   void SetCaption(const std::string& caption);
 
  private:
-  std::string caption_;
+  std::string markedCaption_;  // the caption while it shows as rich text
 };
 
 // What a caption shows: "Tom && Jerry" shows "Tom & Jerry", "&Name" shows

@@ -40,7 +40,7 @@ const TClassInfo& TLabel::StaticClass() {
 TLabel::TLabel(TComponent* owner) : TControl(owner, new TCaptionLabel) {}
 
 std::string TLabel::GetText() const {
-  auto* label = WidgetAs<TCaptionLabel>();
+  const auto* label = WidgetAs<TCaptionLabel>();
   return label ? label->Caption() : std::string();
 }
 
@@ -444,7 +444,7 @@ TCaptionLabel* NewFramedLabel() {
 TStaticText::TStaticText(TComponent* owner) : TWinControl(owner, NewFramedLabel()) {}
 
 std::string TStaticText::GetText() const {
-  auto* label = WidgetAs<TCaptionLabel>();
+  const auto* label = WidgetAs<TCaptionLabel>();
   return label ? label->Caption() : std::string();
 }
 

@@ -337,6 +337,11 @@ TEST_F(ControlTextsTest, LabelsShowAccessKeysAndKeepTheCaptionAsSet) {
       EXPECT_EQ(control->Width(), plain.sizeHint().width());
       if (std::string(className) == "TLabel") EXPECT_EQ(control->Height(), plain.sizeHint().height());
     }
+    // A text written to the label behind the control's back is no reason
+    // to skip the caption that was shown before it.
+    label->setText(QStringLiteral("Other"));
+    SetStrProp(control, "Caption", "Label1");
+    EXPECT_EQ(label->text(), QStringLiteral("Label1"));
   }
 }
 

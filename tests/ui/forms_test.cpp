@@ -125,3 +125,30 @@ TEST_F(MenuForm, FormIsAWindowNamedByItsCaptionAndKeepsTheNamesInside) {
   EXPECT_EQ(field->role(), QAccessible::EditableText);
   EXPECT_EQ(field->text(QAccessible::Value), QStringLiteral("Edit2"));
 }
+
+// An empty menu bar takes no room; entries added while the program runs
+// give it its row, outside a client area the form was sized by.
+TEST(FormMenuBar, EntriesAddedLaterGiveTheBarItsRow) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  form.SetMenu(menu);
+  form.Show();
+  QApplication::processEvents();
+  EXPECT_EQ(form.Height(), 200);
+
+  auto* file = new TMenuItem(&form);
+  file->SetCaption("&File");
+  menu->Items()->Add(file);
+  QApplication::processEvents();
+  auto* bar = form.Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_GT(bar->height(), 0);
+  EXPECT_EQ(bar->height(), bar->sizeHint().height());
+  EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(file->Action())));
+  EXPECT_EQ(form.ClientHeight(), 200);
+  EXPECT_EQ(form.ClientWidget()->geometry(), QRect(0, bar->height(), 300, 200));
+  form.Close();
+}
