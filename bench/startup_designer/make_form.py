@@ -243,11 +243,19 @@ def main():
     w.out.append('<?xml version="1.0" encoding="UTF-8"?>\n<ui version="4.0">\n<class>Form1</class>')
     w.out.append('<widget class="QMainWindow" name="Form1">')
     p = root.props
-    w.prop("geometry", f"<rect><x>{p['Left']}</x><y>{p['Top']}</y><width>{p['ClientWidth']}</width><height>{p['ClientHeight']}</height></rect>")
+    # The client area holds the tool bar and status bar, as the main window's
+    # does; the menu bar sits above it. The central widget starts below the
+    # tool bar, so the controls move up by its height.
+    menu_height = 24 if find(root, "TMainMenu") else 0
+    tool_height = sum(int(bar.props.get("Height", 0)) for bar in find(root, "TToolBar"))
+    w.prop("geometry", f"<rect><x>{p['Left']}</x><y>{p['Top']}</y><width>{p['ClientWidth']}</width>"
+                       f"<height>{int(p['ClientHeight']) + menu_height}</height></rect>")
     w.prop("windowTitle", w.text(p.get("Caption", root.name), f"{root.name}.Caption"))
     w.out.append('<widget class="QWidget" name="centralwidget">')
     for child in root.children:
         if child.cls not in ("TToolBar", "TStatusBar", "TMainMenu", "TPopupMenu"):
+            if "Top" in child.props:
+                child.props["Top"] = str(int(child.props["Top"]) - tool_height)
             w.widget(child)
     w.out.append("</widget>")
     actions = []
