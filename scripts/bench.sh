@@ -41,7 +41,7 @@ echo "bench: bench_startup"
 # Instruction counts, which do not vary between runs as times do: valgrind
 # --tool=callgrind counts what the benchmark marks as measured (one
 # iteration; see bench/support/measured.h) and start-up to the first paint.
-# BENCH_COUNTS=0 leaves them out (they take several minutes).
+# BENCH_COUNTS=0 leaves them out (they take about 20 minutes on 2 cores).
 count_loop() {  # program, benchmark name
   local out="$results/callgrind.out" json="$results/callgrind.json"
   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" "$build/bench/$1" \
