@@ -14,6 +14,7 @@
 #include "inifiles.h"
 #include "stringlist.h"
 #include "text_encoding.h"
+#include "support/measured.h"
 
 namespace fs = std::filesystem;
 
@@ -57,10 +58,12 @@ std::string FileWithEntries(const Entries& entries) {
 void BM_WriteNewFile(benchmark::State& state) {
   const Entries entries(static_cast<int>(state.range(0)));
   const std::string path = (BenchFolder() / "written.lg").string();
+  LoopFaults faults(state);
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove(path);
     state.ResumeTiming();
+    Counted counted;
     TIniFile ini(path);
     for (std::size_t i = 0; i < entries.keys.size(); ++i) ini.WriteString("Form1", entries.keys[i], entries.values[i]);
     ini.UpdateFile();
@@ -71,7 +74,9 @@ void BM_WriteNewFile(benchmark::State& state) {
 void BM_ReadKeys(benchmark::State& state) {
   const Entries entries(static_cast<int>(state.range(0)));
   const std::string path = FileWithEntries(entries);
+  LoopFaults faults(state);
   for (auto _ : state) {
+    Counted counted;
     const TIniFile ini(path);
     for (const std::string& key : entries.keys) benchmark::DoNotOptimize(ini.ReadString("Form1", key, ""));
   }
@@ -81,7 +86,9 @@ void BM_ReadKeys(benchmark::State& state) {
 void BM_ReadSectionValues(benchmark::State& state) {
   const Entries entries(static_cast<int>(state.range(0)));
   const std::string path = FileWithEntries(entries);
+  LoopFaults faults(state);
   for (auto _ : state) {
+    Counted counted;
     const TIniFile ini(path);
     TStringList lines;
     ini.ReadSectionValues("Form1", lines);

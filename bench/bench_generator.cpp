@@ -20,6 +20,7 @@
 #include "MLDesignUtil.h"
 #include "forms.h"
 #include "published.h"
+#include "support/measured.h"
 #include "support/text_holder.h"
 
 namespace fs = std::filesystem;
@@ -87,12 +88,16 @@ void BM_SaveFormNewFile(benchmark::State& state) {
   GeneratorFixture fixture(static_cast<int>(state.range(0)));
   FileWriteCounter counter(fixture.folder, "saved.lg");
   int writes = 0;
+  LoopFaults faults(state);
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove(fixture.file);
     counter.Take();
     state.ResumeTiming();
-    fixture.gen->SaveFormLanguage(fixture.form, fixture.file);
+    {
+      Counted counted;
+      fixture.gen->SaveFormLanguage(fixture.form, fixture.file);
+    }
     state.PauseTiming();
     writes += counter.Take();
     state.ResumeTiming();
@@ -114,6 +119,7 @@ void BM_SaveFormExistingFile(benchmark::State& state) {
   const bool change = state.range(1) != 0;
   int writes = 0;
   int round = 0;
+  LoopFaults faults(state);
   for (auto _ : state) {
     if (change) {
       state.PauseTiming();
@@ -125,7 +131,10 @@ void BM_SaveFormExistingFile(benchmark::State& state) {
       }
       state.ResumeTiming();
     }
-    fixture.gen->SaveFormLanguage(fixture.form, fixture.file);
+    {
+      Counted counted;
+      fixture.gen->SaveFormLanguage(fixture.form, fixture.file);
+    }
     state.PauseTiming();
     writes += counter.Take();
     state.ResumeTiming();

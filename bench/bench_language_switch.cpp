@@ -34,6 +34,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 #include <array>
 #include <filesystem>
@@ -48,6 +50,7 @@
 #include "forms.h"
 #include "stdctrls.h"
 #include "support/qt_translation.h"
+#include "support/measured.h"
 #include "support/settled_file.h"
 
 namespace fs = std::filesystem;
@@ -121,9 +124,14 @@ struct SwitchForm {
     fs::remove_all(folder);
   }
 
-  // Shows a language by the floor's way, so the next switch changes texts.
+  // Shows a language, so the next switch changes texts: through the
+  // controls, which keep the caption they show, and on the widgets too,
+  // since Qt's ways set their texts behind the controls' backs.
   void Show(int language) {
-    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setText(shown[language][i]);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      controls[i]->SetCaption(TextOf(language, static_cast<int>(i)));
+      labels[i]->setText(shown[language][i]);
+    }
     QCoreApplication::processEvents();
   }
   // The label i shows the text of language (checked after each benchmark,
@@ -250,6 +258,124 @@ void BM_Qt_SetTextFloor(benchmark::State& state) {
   });
 }
 
+// ---- Until the window is repainted ----------------------------------------
+//
+// What a user waits for: the switch, then the window processing its events
+// and painting. Ours with the labels' AutoSize on (each label takes the size
+// of its new text) against Qt's path with labels that follow their text the
+// way a Qt program has them do it (setText, then adjustSize), in a plain Qt
+// window of its own with the same labels, font and geometry. Each way first
+// switches there and back untimed, so both languages' fonts are loaded.
+
+// Counts the paint events of a window and the widgets in it (Qt paints only
+// the widgets in the changed region, not always the window itself).
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && window_ &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+      ++paints_;
+    }
+    return false;
+  }
+  // Taken before a switch: UntilRepainted then waits for a paint after it
+  // (the switch itself may already have painted).
+  void Mark() { marked_ = paints_; }
+  // Delivers events until the window has painted since Mark(). Qt may hold
+  // a repaint back for its next frame (a timer), so this waits for events
+  // rather than spinning; a guard timer ends the wait if no paint comes.
+  void UntilRepainted() {
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(10000);
+    while (paints_ == marked_ && guard.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (paints_ == marked_) throw std::runtime_error("the window was not repainted after a switch");
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  int paints_ = 0;
+  int marked_ = 0;
+};
+
+// Qt's own window: the same labels as a plain QWidget with QLabels.
+struct QtForm {
+  explicit QtForm(SwitchForm& ours) {
+    window.setFont(ours.labels.front()->font());
+    window.resize(ours.form->Width(), ours.form->Height());
+    for (std::size_t i = 0; i < ours.labels.size(); ++i) {
+      auto* label = new QLabel(ours.shown[0][i], &window);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setGeometry(ours.labels[i]->geometry());
+      labels.push_back(label);
+    }
+    window.show();
+    QCoreApplication::processEvents();
+  }
+  QWidget window;
+  std::vector<QLabel*> labels;
+};
+
+void BM_Repainted_Ours_Refresh(benchmark::State& state) {
+  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
+  for (TLabel* label : f.controls) label->SetAutoSize(true);
+  PaintCounter paints(f.form->Widget()->window());
+  const auto switchTo = [&](int target) {
+    paints.Mark();
+    f.perLanguage[target]->Refresh(f.form);
+    paints.UntilRepainted();
+  };
+  f.Show(0);
+  // Once each way untimed: fonts and glyphs of both languages loaded.
+  switchTo(1);
+  switchTo(0);
+  int target = 1;
+  LoopFaults faults(state);
+  for (auto _ : state) {
+    Counted counted;
+    switchTo(target);
+    target = 1 - target;
+  }
+  if (!f.Shows(1 - target)) state.SkipWithError("the labels do not show the language switched to");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Repainted_Qt_Translator(benchmark::State& state) {
+  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
+  f.form->Hide();
+  QtForm qt(f);
+  PaintCounter paints(&qt.window);
+  std::array<QTranslator, kLanguages> translators;
+  QTranslator* installed = nullptr;
+  const auto switchTo = [&](int target) {
+    paints.Mark();
+    if (installed) QCoreApplication::removeTranslator(installed);
+    installed = &translators[target];
+    if (!installed->load(f.files[target].qm)) throw std::runtime_error("cannot load a .qm file");
+    QCoreApplication::installTranslator(installed);
+    for (std::size_t i = 0; i < qt.labels.size(); ++i) {
+      qt.labels[i]->setText(QCoreApplication::translate(kContext, f.sources[i].c_str()));
+      qt.labels[i]->adjustSize();
+    }
+    paints.UntilRepainted();
+  };
+  switchTo(1);
+  switchTo(0);
+  int target = 1;
+  LoopFaults faults(state);
+  for (auto _ : state) {
+    Counted counted;
+    switchTo(target);
+    target = 1 - target;
+  }
+  if (installed) QCoreApplication::removeTranslator(installed);
+  if (qt.labels.back()->text() != f.shown[1 - target].back()) state.SkipWithError("Qt's labels do not show the language");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
 void SizesAutoSizeOff(benchmark::internal::Benchmark* b) {
   b->ArgNames({"", "autosize"})->ArgsProduct({{100, 1000, 10000}, {0}})->Unit(benchmark::kMillisecond);
@@ -264,6 +390,8 @@ BENCHMARK(BM_Ours_Refresh_FileChanged)->Apply(SizesAutoSizeOff);
 BENCHMARK(BM_Ours_MenuSwitch_FileChanged)->Apply(SizesAutoSizeOff);
 BENCHMARK(BM_Qt_Translator)->Apply(Sizes);
 BENCHMARK(BM_Qt_SetTextFloor)->Apply(Sizes);
+BENCHMARK(BM_Repainted_Ours_Refresh)->Apply(Sizes);
+BENCHMARK(BM_Repainted_Qt_Translator)->Apply(Sizes);
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "file_content.h"
 #include "forms.h"
 #include "published.h"
+#include "support/measured.h"
 #include "support/settled_file.h"
 #include "support/text_holder.h"
 
@@ -54,12 +55,14 @@ enum FileState { kKept = 0, kChanged = 1 };
 template <class Call>
 void RunOnFile(benchmark::State& state, const std::string& file, const Call& call) {
   const bool touch = state.range(1) == kChanged;
+  LoopFaults faults(state);
   for (auto _ : state) {
     if (touch) {
       state.PauseTiming();
       ::utimensat(AT_FDCWD, file.c_str(), nullptr, 0);
       state.ResumeTiming();
     }
+    Counted counted;
     call();
   }
   state.SetComplexityN(state.range(0));

@@ -13,8 +13,9 @@ import re
 import sys
 
 
-def load_medians(path):
-    """{benchmark name: (real ms, cpu ms)} from the median aggregates."""
+def load_medians(path, counters=None):
+    """{benchmark name: (real ms, cpu ms)} from the median aggregates; the
+    medians of their counters go into counters ({name: {counter: value}})."""
     data = json.loads(path.read_text())
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
     out = {}
@@ -23,10 +24,22 @@ def load_medians(path):
             continue
         k = scale[b.get("time_unit", "ns")]
         out[b["run_name"]] = (b["real_time"] * k, b["cpu_time"] * k)
+        if counters is not None:
+            counters[b["run_name"]] = {key: b[key] for key in ("faults",) if key in b}
     return out
 
 
+def mega(count):
+    return f"{count / 1e6:,.1f}M" if count else "n/a"
+
+
+def verdict(value, goal):
+    return "**met**" if value and value <= goal else "**not met**"
+
+
 def ms(value):
+    if value >= 1000:
+        return f"{value:,.0f} ms"
     return f"{value:.3g} ms" if value >= 0.1 else f"{value * 1000:.3g} µs"
 
 
@@ -45,11 +58,15 @@ def kv_lines(path, prefix):
 def main():
     results = pathlib.Path(sys.argv[1])
     machine = dict(line.split("=", 1) for line in (results / "machine.txt").read_text().splitlines() if "=" in line)
-    switch = load_medians(results / "bench_language_switch.json")
-    gen = load_medians(results / "bench_generator.json")
-    ini = load_medians(results / "bench_core_inifiles.json")
-    lang = load_medians(results / "bench_switch.json")
-    qtlayer = load_medians(results / "bench_qt_switch.json")
+    counters = {}
+    switch = load_medians(results / "bench_language_switch.json", counters)
+    gen = load_medians(results / "bench_generator.json", counters)
+    ini = load_medians(results / "bench_core_inifiles.json", counters)
+    lang = load_medians(results / "bench_switch.json", counters)
+    counts_file = results / "instructions.txt"
+    counts = {row["name"]: int(row["per_iteration"]) for row in kv_lines(counts_file, "instructions")} if counts_file.exists() else {}
+    goals = []  # (goal, by time, by instructions), listed at the end
+    qtlayer = load_medians(results / "bench_qt_switch.json", counters)
     memory = kv_lines(results / "memory.txt", "memory")
     startup = {row["kind"]: row for row in kv_lines(results / "startup.txt", "startup")}
 
@@ -84,7 +101,9 @@ def main():
     p("All four use the same QLabel widgets; repaints and Qt's LanguageChange events")
     p("are delivered between iterations, outside the timing. Qt's labels keep their")
     p("size: compare them with ours with AutoSize off. With AutoSize on (a TLabel's")
-    p("default) each new text is measured at once to size its label.")
+    p("default) each label is measured to take its new text's size, which Qt's")
+    p("path here leaves undone: table 1b compares it with Qt's labels that do the")
+    p("same, up to the repainted window.")
     p()
     p("| N | (a)/(c) | (b)/(c) | (a')/(c) | (b')/(c) | (a)/(c) AutoSize on | (b)/(c) AutoSize on | (c)/(d) | (a) | (b) | (a') | (b') | (a) on | (b) on | (c) Qt | (d) floor |")
     p("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
@@ -108,7 +127,8 @@ def main():
     for label, name, goal in (("(a)", "BM_Ours_Refresh/10000/autosize:0", 1.2),
                               ("(b)", "BM_Ours_MenuSwitch/10000/autosize:0", 1.5)):
         r = cpu10k(name) / c10 if c10 else 0
-        p(f"- {label} at 10k, AutoSize off: {r:.2f}x of (c), goal {goal}x: **{'met' if r and r <= goal else 'missed'}**")
+        p(f"- {label} at 10k, AutoSize off: {r:.2f}x of (c), goal {goal}x: {verdict(r, goal)}")
+        goals.append((f"{label} switch at 10k, AutoSize off, within {goal}x of Qt's", verdict(r, goal), "counted in an earlier build: see section 1"))
     p()
     p("Goals at 10k: (a) within 1.2x of (c), (b) within 1.5x. What a switch of ours")
     p("costs beyond Qt's: one `FindComponent` and one published-property lookup per")
@@ -121,12 +141,54 @@ def main():
     p("which Qt's own path leaves for later, to painting or layouts.")
     p()
     p("Instruction counts of one switch at 10k, AutoSize off (valgrind")
-    p("`--tool=callgrind --toggle-collect` on the switch, this build): (c) Qt")
+    p("`--tool=callgrind --toggle-collect` on the switch, an earlier build): (c) Qt")
     p("36.9M; (a) 42.0M (1.14x); (b) 65.0M (1.76x), of which 7.0M parse the file,")
     p("42.7M are the first pass (24.9M of it Qt's `setText`) and 15.0M the second.")
     p("By instructions (b) misses its goal; the timed figures above vary more than")
     p("that between runs on this shared machine ((c) at 10k took 14-18 ms in other")
     p("runs): read them together with the counts.")
+    p()
+
+    p("### 1b. Until the window is repainted, labels that follow their text")
+    p()
+    p("Same program. Each switch is timed from its start until the window has")
+    p("processed its events and painted (paint events of the window's widgets")
+    p("counted; Qt may hold a repaint for its next frame, which waits, untimed by CPU):")
+    p("ours, (a) with every label's AutoSize on, against Qt's path with labels that")
+    p("follow their text as a Qt program has them do it: translator swapped,")
+    p("`setText(translate(...))` then `adjustSize()` on every `QLabel`, in a plain")
+    p("Qt window of its own with the same labels, font and geometry. Both switch")
+    p("there and back once untimed, so both languages' fonts are loaded. Ours")
+    p("measures each label once, when all entries are in (`TextFitBatch`,")
+    p("`platform/ui/textfit.h`), and repaints the form once. Instructions: valgrind")
+    p("`--tool=callgrind` on one switch, up to the paint; faults: page faults per")
+    p("switch (getrusage).")
+    p()
+    p("| N | ours / Qt (CPU) | ours / Qt (instructions) | ours | Qt | ours instr. | Qt instr. | ours faults | Qt faults |")
+    p("|---|---|---|---|---|---|---|---|---|")
+    for n in (100, 1000, 10000):
+        ours_name, qt_name = f"BM_Repainted_Ours_Refresh/{n}", f"BM_Repainted_Qt_Translator/{n}"
+        o, q = switch.get(ours_name, (0, 0))[1], switch.get(qt_name, (0, 0))[1]
+        oi, qi = counts.get(ours_name, 0), counts.get(qt_name, 0)
+        of, qf = counters.get(ours_name, {}).get("faults"), counters.get(qt_name, {}).get("faults")
+        p(f"| {n} | **{ratio(o, q)}** | {ratio(oi, qi)} | {ms(o)} | {ms(q)} | {mega(oi)} | {mega(qi)} | "
+          f"{of if of is None else round(of)} | {qf if qf is None else round(qf)} |")
+    p()
+    o10 = switch.get("BM_Repainted_Ours_Refresh/10000", (0, 0))[1]
+    q10 = switch.get("BM_Repainted_Qt_Translator/10000", (0, 0))[1]
+    oi10, qi10 = counts.get("BM_Repainted_Ours_Refresh/10000", 0), counts.get("BM_Repainted_Qt_Translator/10000", 0)
+    by_time = o10 / q10 if q10 else 0
+    by_count = oi10 / qi10 if qi10 else 0
+    p(f"- at 10k, AutoSize on, until repainted: {by_time:.2f}x of Qt's by CPU time, "
+      f"{f'{by_count:.2f}x' if by_count else 'not counted'} by instructions; goal 1.2x: {verdict(by_time, 1.2)} by time, "
+      f"{verdict(by_count, 1.2) if by_count else 'not counted'} by instructions")
+    goals.append(("switch until repainted at 10k, AutoSize on, within 1.2x of Qt's", verdict(by_time, 1.2),
+                  verdict(by_count, 1.2) if by_count else "not counted"))
+    p()
+    p("Most of either switch is Qt's: shaping every new text (measuring it, then")
+    p("drawing it) and painting the window. Qt's `adjustSize` resizes each label")
+    p("at once, so its window merges the dirty rectangles of N widgets one by one;")
+    p("ours holds the form's repaints while its labels move and paints it once.")
     p()
 
     p("## 2. Growth with N: saving, INI reading and writing, free strings")
@@ -137,8 +199,8 @@ def main():
     p("(`GetString` from a `[Strings]` section of N entries; `Refresh` of N light")
     p("components, no widgets). Goal: time at 10N under 12x the time at N.")
     p()
-    p("| Benchmark | CPU 10k/1k | CPU 100k/10k | N = 1k | N = 10k | N = 100k |")
-    p("|---|---|---|---|---|---|")
+    p("| Benchmark | CPU 10k/1k | CPU 100k/10k | instr. 100k/10k | N = 1k | N = 10k | N = 100k | faults at 10k | faults at 100k |")
+    p("|---|---|---|---|---|---|---|---|---|")
     rows = [
         ("SaveFormLanguage, new file", gen, "BM_SaveFormNewFile"),
         ("SaveFormLanguage, existing file, every caption changed", gen, "BM_SaveFormExistingFile/{n}/changed:1"),
@@ -153,10 +215,25 @@ def main():
         ("Refresh, N light components, file kept", lang, "BM_RefreshSection/{n}/changed:0"),
         ("Refresh, N light components, file changed", lang, "BM_RefreshSection/{n}/changed:1"),
     ]
+    growth_goals = []
     for title, table, name in rows:
         pattern = name if "{n}" in name else name + "/{n}"
-        t = [table.get(pattern.format(n=n), (0, 0))[1] for n in (1000, 10000, 100000)]
-        p(f"| {title} | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} |")
+        names = [pattern.format(n=n) for n in (1000, 10000, 100000)]
+        t = [table.get(k, (0, 0))[1] for k in names]
+        i10, i100 = counts.get(names[1], 0), counts.get(names[2], 0)
+        f10, f100 = (counters.get(k, {}).get("faults") for k in names[1:])
+        fault = lambda f: "n/a" if f is None else f"{f:,.0f}"
+        p(f"| {title} | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | {ratio(i100, i10)} | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} | {fault(f10)} | {fault(f100)} |")
+        step = t[2] / t[1] if t[1] else 0
+        growth_goals.append((title, step, i100 / i10 if i10 else 0))
+    p()
+    for title, step, work in growth_goals:
+        p(f"- {title}, 10k to 100k: {step:.2f}x by CPU time{f', {work:.2f}x by instructions' if work else ''}; goal 12x: {verdict(step, 12)}")
+        goals.append((f"{title}: 100k within 12x of 10k", verdict(step, 12), verdict(work, 12) if work else "not counted"))
+    p()
+    p("faults: page faults per call (getrusage, minor and major); instr.: valgrind")
+    p("`--tool=callgrind` on the call only, counted where times vary (the rows that")
+    p("passed 12x in earlier runs).")
     p()
     p("\"file kept\": a settled file the language component has read before is")
     p("checked, not read again (see `platform/core/ini_file_cache.h`); \"file")
@@ -164,21 +241,30 @@ def main():
     p("save where nothing changed writes nothing (every write finds its value there")
     p("already); with every caption changed it rewrites every entry.")
     p()
-    p("Where a step exceeds 12x, the work does not: instruction counts (valgrind")
-    p("`--tool=callgrind`, `--toggle-collect` on `SaveFormLanguage`) grow 10.0x")
-    p("from 10k to 100k for the existing-file save with every caption changed")
-    p("(186M against 1,862M for two saves, this build), and 10.3x for `Refresh`")
-    p("(earlier build). The save's extra time is page faults: at 100k it builds")
-    p("tens of megabytes of buffers (the loaded text grown by the rewritten lines,")
-    p("the pending edits, the bytes written, the file read again under the lock),")
-    p("frees them at its end, glibc returns them to the system and the next save")
-    p("faults them in again (`perf stat`, earlier build, 1 s of 100k saves: 86,817")
-    p("faults and 339 ms per save; with `GLIBC_TUNABLES` keeping the memory, 22,170")
-    p("faults and 158 ms). `Refresh` and `GetString` of a file of 100k entries wait")
-    p("on memory instead: the components, their name index, the key index and the")
-    p("texts no longer fit in the caches, so each lookup is a few cache misses where")
-    p("at 10k it is none; with the file kept, nothing else is left to dilute them.")
-    p("These rows miss the goal at 100k; the figures use the default allocator.")
+    p("Reading the rows: where the instruction ratio is near 10x and the time")
+    p("ratio is not, the extra time is memory, not work. Two effects, both")
+    p("measured in the columns above:")
+    p()
+    p("- page faults: at 100k a save or a parse builds buffers of megabytes (the")
+    p("  loaded text, its line records and key index, the rewritten lines, the")
+    p("  bytes written); glibc hands blocks that large to the system when freed")
+    p("  and the next call faults them in again, a few thousand faults per call")
+    p("  where 10k has none. Keeping them for the next call would take the")
+    p("  allocator's trim and mmap thresholds raised for the whole process")
+    p("  (`mallopt`, or `GLIBC_TUNABLES=glibc.malloc.trim_threshold=...:glibc.malloc.mmap_threshold=...`),")
+    p("  a choice for the application rather than this library: an earlier build")
+    p("  measured 86,817 faults and 339 ms per 100k save with the default, 22,170")
+    p("  and 158 ms with the memory kept;")
+    p("- cache misses: at 100k the components, the name index, the key index and")
+    p("  the texts no longer fit in the caches. `Refresh` now finds components in")
+    p("  list order (`FindComponent` tries the one after the last found first), which")
+    p("  took the file-kept row from 32x to about 14x on the loaded machine")
+    p("  (0.54 ms and 7.8 ms against 1.37 ms and 44 ms before); what remains is the")
+    p("  key index of the file and each component's own data, one miss each per")
+    p("  entry, which only a layout of the file's entries in component order in")
+    p("  memory would avoid.")
+    p()
+    p("All figures use the default allocator.")
     p()
 
     p("## 3. Peak memory while applying a file")
@@ -204,15 +290,55 @@ def main():
     p("Program `bench/bench_startup.cpp`: each start a new process, timed from")
     p("just before it starts to its window's first paint (offscreen). demo: the")
     p("calls the demo's `main()` makes (`Application->Initialize`,")
-    p("`CreateForm(Form1)`, `Run`; FormCreate reads `data/简体中文.lg`); bare:")
-    p("`QApplication` and one `QWidget` shown. Same program, so both load the same")
-    p("libraries. Wall time, median of the rounds:")
+    p("`CreateForm(Form1)`, `Run`; FormCreate reads `data/简体中文.lg`); designer:")
+    p("the same window as a Qt programmer builds it: drawn in Qt Designer")
+    p("(`bench/startup_designer/form1.ui`, the demo's controls, places and texts,")
+    p("compiled by `uic`), its Chinese texts from a `.qm` made by `lrelease` at")
+    p("build time through a `QTranslator`, in the font the Chinese file names;")
+    p("bare: `QApplication` and one `QWidget` shown. Same program, so all load the")
+    p("same libraries. Wall time, median of the rounds; instructions: valgrind")
+    p("`--tool=callgrind` from process start to the first paint.")
     p()
     demo, bare = startup["demo"], startup["bare"]
-    p("| demo / bare | demo median | bare median | demo min-max | bare min-max |")
-    p("|---|---|---|---|---|")
-    p(f"| **{float(demo['median_ms']) / float(bare['median_ms']):.2f}x** | {demo['median_ms']} ms | {bare['median_ms']} ms | "
-      f"{demo['min_ms']}-{demo['max_ms']} ms | {bare['min_ms']}-{bare['max_ms']} ms |")
+    designer = startup.get("designer", {"median_ms": "0", "min_ms": "0", "max_ms": "0"})
+    dm, gm = float(demo["median_ms"]), float(designer["median_ms"])
+    di, gi = counts.get("startup/demo", 0), counts.get("startup/designer", 0)
+    p("| demo / designer | demo / designer (instructions) | demo / bare | demo median | designer median | bare median | demo instr. | designer instr. | demo min-max | designer min-max |")
+    p("|---|---|---|---|---|---|---|---|---|---|")
+    p(f"| **{ratio(dm, gm)}** | {ratio(di, gi)} | {ratio(dm, float(bare['median_ms']))} | {demo['median_ms']} ms | {designer['median_ms']} ms | "
+      f"{bare['median_ms']} ms | {mega(di)} | {mega(gi)} | {demo['min_ms']}-{demo['max_ms']} ms | {designer['min_ms']}-{designer['max_ms']} ms |")
+    p()
+    p(f"- start-up within 1.2x of the Designer form: {dm / gm if gm else 0:.2f}x by time: {verdict(dm / gm if gm else 0, 1.2)}; "
+      f"{f'{di / gi:.2f}x' if gi else 'not counted'} by instructions: {verdict(di / gi, 1.2) if gi else 'not counted'}")
+    goals.append(("start-up within 1.2x of the Designer form", verdict(dm / gm if gm else 0, 1.2),
+                  verdict(di / gi, 1.2) if gi else "not counted"))
+    p()
+    p("What the demo does beyond the Designer form: it reads its form definition")
+    p("(text, through the published properties) where `uic` compiled the form to")
+    p("C++; it creates its 84 components with the definition's font (MS Sans Serif,")
+    p("which fontconfig replaces) and measures their texts, then FormCreate applies")
+    p("the Chinese file, whose font (WenQuanYi Micro Hei) every control takes and")
+    p("measures again. The Designer form starts in its one font.")
+    p()
+    p("Profile of start-up (callgrind, the build this work ends with; both pay")
+    p("about 24M for fontconfig's first load of the font database): ours spends")
+    p("11.1M in `TForm::SetMenu` measuring the menu bar in the definition's font")
+    p("while the definition is read (the Designer form measures its bar once, in")
+    p("the end font), 8.4M applying the Chinese file (the Designer form's")
+    p("`retranslateUi`: 2.6M), 6.7M creating the value list editor, and the rest")
+    p("reading the definition and creating components through their published")
+    p("properties. Applying the language file now measures each label once and")
+    p("sets the font in one change (101.5M before, 98.0M after). To reach 1.2x by")
+    p("instructions the menu bar and tab bars would have to be measured only when")
+    p("the form is first shown, once the language file's font is in.")
+    p()
+
+    p("## Goals in this run")
+    p()
+    p("| Goal | by time | by instructions |")
+    p("|---|---|---|")
+    for goal, by_time, by_count in goals:
+        p(f"| {goal} | {by_time} | {by_count} |")
     p()
 
     qt_widgets_section(p, qtlayer)
@@ -253,6 +379,9 @@ def main():
     p()
     p("| Where | What the profile showed | Change | Before | After (this run) |")
     p("|---|---|---|---|---|")
+    p("| `platform/ui/textfit.*`, `stdctrls.cpp`, `components/MultiLanguages.cpp` | a switch measured each AutoSize label at every font change and again at its new text | `TextFitBatch`: a refresh measures each label once, when font and text are in; reading or setting its bounds meanwhile fits it first (tests: `LabelFitSwitch`, `TextFitBatch`) | start-up (demo): 101.5M instructions | 98.0M with the next change |")
+    p("| `components/MultiLanguages.cpp` | the Chinese file's font set in three steps (size, name, charset), each passed on to every control, which measured its texts again | the three set in one change | (in the row above) | table 4 |")
+    p("| `platform/core/component.cpp` | `Refresh` of 100k light components, file kept: 32x the time at 10k with no more work, a cache miss or two per entry in the name index | `FindComponent` tries the component after the last one found, then the index | 10k: 1.37 ms, 100k: 44.1 ms (loaded machine) | 10k: 0.54 ms, 100k: 7.8 ms (loaded machine); table 2 |")
     p("| `platform/ui/controls.cpp` | 62 % of a refresh: `Refresh` sets the form's font size, name and charset; each set re-applied the font to every label (`setFont`, new text layout) even when nothing changed | a control skips a parent font equal to its own | (a) 10k, AutoSize on: 343 ms | see table 1 |")
     p("| `platform/ui/controls.*`, `components/MultiLanguages.cpp` | 17 % in `QWidget::setGeometry` of resized labels: Qt merges each one's dirty rectangle into the window's region, one by one | `TWinControl::LockDrawing`/`UnlockDrawing` around a refresh: one repaint of the form | (a) 10k, AutoSize on, without it: 157-164 ms against 140-144 ms with it (A/B runs) | see table 1 |")
     p("| `components/MultiLanguages.cpp`, `platform/core/inifiles.*`, `ini_document.*` | a refresh held the file 7 times over: the file text, its copy in the document, 32-byte line records, a list of (key, value) views, a `TStringList` of the section, a key list and a map of keys | the section is applied straight from the document (`TIniFile::VisitSectionValues`), the document reads the file's bytes in place, 12-byte line records | heap 6.6x the file (100k: 26.3 MB for 3.98 MB) | table 3 |")

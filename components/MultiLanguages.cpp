@@ -17,6 +17,7 @@
 #include "qttranslation.h"
 #include "stringlist.h"
 #include "sysutils.h"
+#include "textfitbatch.h"
 
 namespace LF = LanguageFile;
 
@@ -110,16 +111,23 @@ void TMultiLanguages::Refresh(TForm* form) {
     explicit DrawingLock(TForm* f) : form(f) { form->LockDrawing(); }
     ~DrawingLock() { form->UnlockDrawing(); }
   } drawingLock(form);
+  // Labels that follow their text are measured once, with their new font
+  // and text, when all entries are in.
+  TextFit::Batch fits;
 
   if (restoreFormTexts_) RestoreMissingTexts(form, ini);
 
   if (changeFontSetting_) {
     // Each font change passes the font on to every control that follows
-    // the form's, so a value already set is not set again.
+    // the form's, which measures its texts again: size, name and charset
+    // change in one go, and a font already set is not set again.
     TFont* font = form->Font();
-    if (font->Size() != fontSize_) font->SetSize(fontSize_);
-    if (font->Name() != fontName_) font->SetName(fontName_);
-    if (font->Charset() != charset_) font->SetCharset(charset_);
+    TFont wanted;
+    wanted.Assign(font);
+    if (wanted.Size() != fontSize_) wanted.SetSize(fontSize_);
+    if (wanted.Name() != fontName_) wanted.SetName(fontName_);
+    if (wanted.Charset() != charset_) wanted.SetCharset(charset_);
+    if (!wanted.SameAs(*font)) font->Assign(&wanted);
   }
   // Qt's own texts (dialog buttons, context menus) follow the language too.
   QtTranslation::Use(locale_);
@@ -144,6 +152,7 @@ void TMultiLanguages::Refresh(TForm* form) {
     for (TMenuItem* selector : selectorEntries_) selector->SetCaption(selectorCaption);
   }
 
+  fits.End();
   if (onChangeLanguage_) onChangeLanguage_(this);
 }
 

@@ -54,6 +54,45 @@ for run in Check:CheckFile Update:UpdateLanguageFile; do
     echo "instructions bench=$name N=$n collected=$collected iterations=$iterations" >>"$results/lgtool_instructions.txt"
   done
 done
+
+# Instruction counts, which do not vary between runs as times do: valgrind
+# --tool=callgrind counts what the benchmark marks as measured (one
+# iteration; see bench/support/measured.h) and start-up to the first paint.
+# BENCH_COUNTS=0 leaves them out (they take about 20 minutes on 2 cores).
+count_loop() {  # program, benchmark name
+  local out="$results/callgrind.out" json="$results/callgrind.json"
+  valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" "$build/bench/$1" \
+    --benchmark_filter="^$2\$" --benchmark_min_time=0 --benchmark_format=json >"$json" 2>/dev/null
+  python3 - "$out" "$json" "$2" <<'COUNT' >>"$results/instructions.txt"
+import json, sys
+total = next(int(l.split()[1]) for l in open(sys.argv[1]) if l.startswith("totals:"))
+runs = [b for b in json.load(open(sys.argv[2]))["benchmarks"] if b.get("run_type") == "iteration"]
+print(f"instructions name={sys.argv[3]} per_iteration={total // runs[0]['iterations']}")
+COUNT
+}
+count_startup() {  # kind
+  local out="$results/callgrind.out"
+  valgrind --tool=callgrind --callgrind-out-file="$out" "$build/bench/bench_startup" "$1" 0 >/dev/null 2>&1
+  echo "instructions name=startup/$1 per_iteration=$(grep -m1 '^totals:' "$out" | cut -d' ' -f2)" >>"$results/instructions.txt"
+}
+: >"$results/instructions.txt"
+if [ "${BENCH_COUNTS:-1}" != 0 ]; then
+  echo "bench: instruction counts (valgrind)"
+  count_startup demo
+  count_startup designer
+  for n in 1000 10000; do
+    count_loop bench_language_switch "BM_Repainted_Ours_Refresh/$n"
+    count_loop bench_language_switch "BM_Repainted_Qt_Translator/$n"
+  done
+  for n in 10000 100000; do
+    count_loop bench_generator "BM_SaveFormExistingFile/$n/changed:1"
+    count_loop bench_core_inifiles "BM_WriteNewFile/$n"
+    count_loop bench_switch "BM_RefreshSection/$n/changed:0"
+    count_loop bench_switch "BM_RefreshSection/$n/changed:1"
+    count_loop bench_switch "BM_GetString/$n/changed:1"
+  done
+  rm -f "$results/callgrind.out" "$results/callgrind.json"
+fi
 seen_after=$(fuzzers)
 
 other="none seen (\`pgrep -f fuzz_\` before and after the run found nothing)"

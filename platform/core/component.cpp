@@ -77,8 +77,40 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
+  // A language file names components in the order they were created, so
+  // the one found last and the few after it are tried first: at 100k
+  // components that reads the list in order, where the hash index costs
+  // a cache miss or two per lookup. Any component returned is one of ours
+  // with that name, which names make unique.
+  thread_local const TComponent* lastOwner = nullptr;
+  thread_local std::size_t lastIndex = 0;
+  constexpr std::size_t kAhead = 4;
+  if (lastOwner == this) {
+    const std::size_t end = std::min(components_.size(), lastIndex + kAhead);
+    for (std::size_t i = lastIndex; i < end; ++i) {
+      if (SameText(components_[i]->name_, name)) {
+        lastIndex = i;
+        return components_[i];
+      }
+    }
+  }
   auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second;
+  if (it == byName_.end()) return nullptr;
+  // Found out of order: the guesses follow it if it sits near the front
+  // of the list (a form's first entries) or near the last guess.
+  constexpr std::size_t kResync = 64;
+  const std::size_t previous = lastOwner == this ? lastIndex : 0;
+  lastOwner = this;
+  lastIndex = components_.size();  // no guess
+  for (const std::size_t from : {std::size_t{0}, previous}) {
+    for (std::size_t i = from; i < std::min(components_.size(), from + kResync); ++i) {
+      if (components_[i] == it->second) {
+        lastIndex = i;
+        return it->second;
+      }
+    }
+  }
+  return it->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {

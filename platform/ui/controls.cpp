@@ -53,6 +53,7 @@ TControl::TControl(TComponent* owner, QWidget* widget)
 TControl::~TControl() {
   // Owned components may still use this control (and its widget).
   DestroyComponents();
+  TextFit::Batch::Forget(*this);
   if (parent_) parent_->RemoveControl(this);
   if (widget_) {
     delete watcher_;
@@ -90,6 +91,7 @@ void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); 
 void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  SettleFit();  // then the new bounds override the fit, as they would have
   bounds_ = QRect(left, top, std::max(width, 0), std::max(height, 0));
   ApplyBounds();
   if (parent_) parent_->ControlBoundsChanged(*this);

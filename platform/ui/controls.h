@@ -14,6 +14,7 @@
 #include "component.h"
 #include "font.h"
 #include "graphics.h"
+#include "textfitbatch.h"
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 extern const TEnumInfo AlignEnumInfo;
@@ -42,16 +43,31 @@ class TControl : public TComponent {
   void SetParentComponent(TComponent* parent) override;
   void SetName(const std::string& name) override;
 
-  int Left() const { return bounds_.left(); }
+  int Left() const {
+    SettleFit();
+    return bounds_.left();
+  }
   void SetLeft(int left);
-  int Top() const { return bounds_.top(); }
+  int Top() const {
+    SettleFit();
+    return bounds_.top();
+  }
   void SetTop(int top);
-  int Width() const { return bounds_.width(); }
+  int Width() const {
+    SettleFit();
+    return bounds_.width();
+  }
   void SetWidth(int width);
-  int Height() const { return bounds_.height(); }
+  int Height() const {
+    SettleFit();
+    return bounds_.height();
+  }
   void SetHeight(int height);
   virtual void SetBounds(int left, int top, int width, int height);
-  QRect BoundsRect() const { return bounds_; }
+  QRect BoundsRect() const {
+    SettleFit();
+    return bounds_;
+  }
 
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
@@ -111,11 +127,21 @@ class TControl : public TComponent {
   virtual void BoundsChangedByWidget() {}
   // A window of its own (a form) rather than a control inside a parent.
   virtual bool IsTopLevel() const { return false; }
+  // Gives the control the size of its text, for controls that follow it;
+  // asked through TextFit::Batch::Request, which may defer it (see textfitbatch.h).
+  virtual void FitToText() {}
 
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
   friend class TWinControl;
+  friend class TextFit::Batch;
+
+  // A fit deferred by an open batch happens before the bounds are read or
+  // set, so nothing sees the size from before it.
+  void SettleFit() const {
+    if (fitNoted_) TextFit::Batch::Settle(const_cast<TControl&>(*this));
+  }
 
   void ApplyBounds();
   void ApplyVisible();
@@ -135,6 +161,7 @@ class TControl : public TComponent {
   bool parentFont_ = true;
   bool followingParent_ = false;  // the font change comes from the parent
   bool applyingBounds_ = false;   // the geometry change comes from us
+  bool fitNoted_ = false;         // a fit to the text waits for an open TextFit::Batch
   TPopupMenu* popupMenu_ = nullptr;
   TColor color_ = clBtnFace;
 };

@@ -14,12 +14,13 @@
 
 #include "captionlabel.h"
 #include "published.h"
+#include "textfitbatch.h"
 #include "widgetstrings.h"
 #include "widgettext.h"
 
 namespace {
 // Gives a control the size its label's text needs.
-void FitToText(TControl& control, const QLabel* label) {
+void FitLabelToText(TControl& control, const QLabel* label) {
   if (!label) return;
   const QSize size = label->sizeHint();
   if (size != control.BoundsRect().size()) control.SetBounds(control.Left(), control.Top(), size.width(), size.height());
@@ -49,6 +50,7 @@ void TLabel::SetText(const std::string& text) {
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
+  TextFit::Batch::Settle(*this);  // a fit asked for before applies first
   autoSize_ = autoSize;
   AdjustSize();
 }
@@ -66,7 +68,11 @@ void TLabel::Loaded() {
 void TLabel::AdjustSize() {
   // Stored sizes are read after the caption; the size follows the text
   // once the whole definition is in.
-  if (autoSize_ && !HasState(csLoading)) FitToText(*this, WidgetAs<QLabel>());
+  if (autoSize_ && !HasState(csLoading)) TextFit::Batch::Request(*this);
+}
+
+void TLabel::FitToText() {
+  if (autoSize_ && !HasState(csLoading)) FitLabelToText(*this, WidgetAs<QLabel>());
 }
 
 // ---- TCustomEdit ----------------------------------------------------------------
@@ -448,6 +454,7 @@ void TStaticText::SetText(const std::string& text) {
 }
 
 void TStaticText::SetAutoSize(bool autoSize) {
+  TextFit::Batch::Settle(*this);  // a fit asked for before applies first
   autoSize_ = autoSize;
   AdjustSize();
 }
@@ -463,5 +470,9 @@ void TStaticText::Loaded() {
 }
 
 void TStaticText::AdjustSize() {
-  if (autoSize_ && !HasState(csLoading)) FitToText(*this, WidgetAs<QLabel>());
+  if (autoSize_ && !HasState(csLoading)) TextFit::Batch::Request(*this);
+}
+
+void TStaticText::FitToText() {
+  if (autoSize_ && !HasState(csLoading)) FitLabelToText(*this, WidgetAs<QLabel>());
 }

@@ -42,6 +42,7 @@ class TLabel : public TControl {
   std::string GetText() const override;
   void SetText(const std::string& text) override;
   void ApplyFont() override;
+  void FitToText() override;
 
  private:
   void AdjustSize();
@@ -252,6 +253,7 @@ class TStaticText : public TWinControl {
   std::string GetText() const override;
   void SetText(const std::string& text) override;
   void ApplyFont() override;
+  void FitToText() override;
 
  private:
   void AdjustSize();
