@@ -341,7 +341,7 @@ def main():
         p(f"| {goal} | {by_time} | {by_count} |")
     p()
 
-    qt_widgets_section(p, qtlayer)
+    qt_widgets_section(p, qtlayer, counts)
 
     p("## 6. lgtool check and update on files of N entries")
     p()
@@ -379,7 +379,7 @@ def main():
     p()
     p("| Where | What the profile showed | Change | Before | After (this run) |")
     p("|---|---|---|---|---|")
-    p("| `platform/ui/textfit.*`, `stdctrls.cpp`, `components/MultiLanguages.cpp` | a switch measured each AutoSize label at every font change and again at its new text | `TextFitBatch`: a refresh measures each label once, when font and text are in; reading or setting its bounds meanwhile fits it first (tests: `LabelFitSwitch`, `TextFitBatch`) | start-up (demo): 101.5M instructions | 98.0M with the next change |")
+    p("| `platform/ui/textfitbatch.*`, `stdctrls.cpp`, `components/MultiLanguages.cpp` | a switch measured each AutoSize label at every font change and again at its new text | `TextFit::Batch`: a refresh measures each label once, when font and text are in; reading or setting its bounds meanwhile fits it first (tests: `LabelFitSwitch`, `TextFitBatch`) | start-up (demo): 101.5M instructions | 98.0M with the next change |")
     p("| `components/MultiLanguages.cpp` | the Chinese file's font set in three steps (size, name, charset), each passed on to every control, which measured its texts again | the three set in one change | (in the row above) | table 4 |")
     p("| `platform/core/component.cpp` | `Refresh` of 100k light components, file kept: 32x the time at 10k with no more work, a cache miss or two per entry in the name index | `FindComponent` tries the component after the last one found, then the index | 10k: 1.37 ms, 100k: 44.1 ms (loaded machine) | 10k: 0.54 ms, 100k: 7.8 ms (loaded machine); table 2 |")
     p("| `platform/ui/controls.cpp` | 62 % of a refresh: `Refresh` sets the form's font size, name and charset; each set re-applied the font to every label (`setFont`, new text layout) even when nothing changed | a control skips a parent font equal to its own | (a) 10k, AutoSize on: 343 ms | see table 1 |")
@@ -400,7 +400,7 @@ def main():
     p("The rows above without an \"After\" figure of their own are read off the")
     p("tables of this run.")
 
-def qt_widgets_section(p, qtlayer):
+def qt_widgets_section(p, qtlayer, counts):
     def cpu(name):
         return qtlayer.get(name, (0, 0))[1]
 
@@ -433,10 +433,15 @@ def qt_widgets_section(p, qtlayer):
     for label, name in (("(e) apply", "BM_QtLayer_Apply"), ("(w) write", "BM_QtLayer_Write")):
         small, large = cpu(f"{name}/1000"), cpu(f"{name}/10000")
         growth = large / small if small else 0
-        p(f"- {label} growth 1k to 10k: {growth:.1f}x, goal at most 12x: **{'met' if growth and growth <= 12 else 'missed'}**")
+        i_small, i_large = counts.get(f"{name}/1000", 0), counts.get(f"{name}/10000", 0)
+        by_count = (f"{i_large / i_small:.1f}x by instructions ({mega(i_small)} to {mega(i_large)}): "
+                    f"**{'met' if i_large <= 12 * i_small else 'missed'}**") if i_small else "instructions not counted"
+        p(f"- {label} growth 1k to 10k, goal at most 12x: {growth:.1f}x by CPU time: "
+          f"**{'met' if growth and growth <= 12 else 'missed'}**; {by_count}")
     p()
     p("Instruction counts of one switch at 10k (valgrind `--tool=callgrind`,")
-    p("`--toggle-collect` on each way's switch function, this build): (c) Qt 42.4M;")
+    p("`--toggle-collect` on each way's switch function, counted once when the layer")
+    p("was profiled, not by this run): (c) Qt 42.4M;")
     p("(f) 45.9M (1.08x), of which Qt's `QLabel::setText` is 27.3M, `QString::fromUtf8`")
     p("of the values 5.3M and indexing the window's named objects 4.4M; (e) 53.2M")
     p("(1.25x): (f) plus parsing the file, which (f) does once per settled file.")

@@ -59,9 +59,11 @@ done
 # --tool=callgrind counts what the benchmark marks as measured (one
 # iteration; see bench/support/measured.h) and start-up to the first paint.
 # BENCH_COUNTS=0 leaves them out (they take about 20 minutes on 2 cores).
-count_loop() {  # program, benchmark name
-  local out="$results/callgrind.out" json="$results/callgrind.json"
-  valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" "$build/bench/$1" \
+count_loop() {  # program, benchmark name[, function whose calls are counted]
+  local out="$results/callgrind.out" json="$results/callgrind.json" toggle=()
+  # Without a function, the benchmark marks what it measures itself.
+  if [ -n "${3:-}" ]; then toggle=("--toggle-collect=$3"); fi
+  valgrind --tool=callgrind --collect-atstart=no "${toggle[@]}" --callgrind-out-file="$out" "$build/bench/$1" \
     --benchmark_filter="^$2\$" --benchmark_min_time=0 --benchmark_format=json >"$json" 2>/dev/null
   python3 - "$out" "$json" "$2" <<'COUNT' >>"$results/instructions.txt"
 import json, sys
@@ -83,6 +85,10 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
   for n in 1000 10000; do
     count_loop bench_language_switch "BM_Repainted_Ours_Refresh/$n"
     count_loop bench_language_switch "BM_Repainted_Qt_Translator/$n"
+  done
+  for n in 1000 10000; do
+    count_loop bench_qt_switch "BM_QtLayer_Apply/$n" 'ml::applyLanguageFile(*'
+    count_loop bench_qt_switch "BM_QtLayer_Write/$n" 'ml::writeLanguageFile(*'
   done
   for n in 10000 100000; do
     count_loop bench_generator "BM_SaveFormExistingFile/$n/changed:1"
