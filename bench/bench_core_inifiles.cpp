@@ -16,22 +16,11 @@
 #include "text_encoding.h"
 #include "support/measured.h"
 
+#include "support/bench_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder of its own for the run, removed when the program ends.
-const fs::path& BenchFolder() {
-  static const struct Folder {
-    fs::path path = fs::temp_directory_path() / ("orvo_ini_bench_" + std::to_string(::getpid()));
-    Folder() { fs::create_directories(path); }
-    ~Folder() {
-      std::error_code ignored;
-      fs::remove_all(path, ignored);
-    }
-  } folder;
-  return folder.path;
-}
 
 // Keys and values shaped like those of a form section, made before timing.
 struct Entries {

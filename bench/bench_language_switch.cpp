@@ -237,18 +237,10 @@ void BM_Ours_MenuSwitch_FileChanged(benchmark::State& state) {
 
 void BM_Qt_Translator(benchmark::State& state) {
   SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
-  std::array<QTranslator, kLanguages> translators;
-  QTranslator* installed = nullptr;
+  QtTranslatorSwitch<kLanguages> qt;
   RunSwitches(state, f, [&](int target) {
-    if (installed) QCoreApplication::removeTranslator(installed);
-    installed = &translators[target];
-    if (!installed->load(f.files[target].qm)) throw std::runtime_error("cannot load a .qm file");
-    QCoreApplication::installTranslator(installed);
-    for (std::size_t i = 0; i < f.labels.size(); ++i) {
-      f.labels[i]->setText(QCoreApplication::translate(kContext, f.sources[i].c_str()));
-    }
+    qt.To(static_cast<std::size_t>(target), f.files[target].qm, kContext, f.labels, f.sources);
   });
-  if (installed) QCoreApplication::removeTranslator(installed);
 }
 
 void BM_Qt_SetTextFloor(benchmark::State& state) {
@@ -348,18 +340,10 @@ void BM_Repainted_Qt_Translator(benchmark::State& state) {
   f.form->Hide();
   QtForm qt(f);
   PaintCounter paints(&qt.window);
-  std::array<QTranslator, kLanguages> translators;
-  QTranslator* installed = nullptr;
+  QtTranslatorSwitch<kLanguages> translator;
   const auto switchTo = [&](int target) {
     paints.Mark();
-    if (installed) QCoreApplication::removeTranslator(installed);
-    installed = &translators[target];
-    if (!installed->load(f.files[target].qm)) throw std::runtime_error("cannot load a .qm file");
-    QCoreApplication::installTranslator(installed);
-    for (std::size_t i = 0; i < qt.labels.size(); ++i) {
-      qt.labels[i]->setText(QCoreApplication::translate(kContext, f.sources[i].c_str()));
-      qt.labels[i]->adjustSize();
-    }
+    translator.To(static_cast<std::size_t>(target), f.files[target].qm, kContext, qt.labels, f.sources, true);
     paints.UntilRepainted();
   };
   switchTo(1);
@@ -371,7 +355,6 @@ void BM_Repainted_Qt_Translator(benchmark::State& state) {
     switchTo(target);
     target = 1 - target;
   }
-  if (installed) QCoreApplication::removeTranslator(installed);
   if (qt.labels.back()->text() != f.shown[1 - target].back()) state.SkipWithError("Qt's labels do not show the language");
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

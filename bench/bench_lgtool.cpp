@@ -16,21 +16,11 @@
 #include "language_update.h"
 #include "loaded_file.h"
 
+#include "support/bench_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path& BenchFolder() {
-  static const struct Folder {
-    fs::path path = fs::temp_directory_path() / ("orvo_lgtool_bench_" + std::to_string(::getpid()));
-    Folder() { fs::create_directories(path); }
-    ~Folder() {
-      std::error_code ignored;
-      fs::remove_all(path, ignored);
-    }
-  } folder;
-  return folder.path;
-}
 
 struct Files {
   std::string reference, translation;

@@ -163,18 +163,10 @@ void BM_QtLayer_Switcher(benchmark::State& state) {
 
 void BM_Qt_Translator(benchmark::State& state) {
   SwitchWindow& w = WindowOf(static_cast<int>(state.range(0)));
-  std::array<QTranslator, kLanguages> translators;
-  QTranslator* installed = nullptr;
+  QtTranslatorSwitch<kLanguages> qt;
   RunSwitches(state, w, [&](int target) {
-    if (installed) QCoreApplication::removeTranslator(installed);
-    installed = &translators[target];
-    if (!installed->load(w.files[target].qm)) throw std::runtime_error("cannot load a .qm file");
-    QCoreApplication::installTranslator(installed);
-    for (std::size_t i = 0; i < w.labels.size(); ++i) {
-      w.labels[i]->setText(QCoreApplication::translate(kContext, w.sources[i].c_str()));
-    }
+    qt.To(static_cast<std::size_t>(target), w.files[target].qm, kContext, w.labels, w.sources);
   });
-  if (installed) QCoreApplication::removeTranslator(installed);
 }
 
 void BM_QtLayer_Write(benchmark::State& state) {

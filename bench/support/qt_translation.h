@@ -3,14 +3,19 @@
 // a .qm by lrelease.
 #pragma once
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QString>
+#include <QTranslator>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // lrelease of the Qt installation we build against, else the one on PATH.
 inline QString LReleasePath() {
@@ -36,3 +41,33 @@ inline void WriteQtTranslation(const std::string& ts, const QString& qm, const c
   const int exitCode = QProcess::execute(LReleasePath(), {"-silent", QString::fromStdString(ts), "-qm", qm});
   if (exitCode != 0) throw std::runtime_error("lrelease failed on " + ts);
 }
+
+// Qt's own language switch: the other language's .qm installed in place of
+// the last one, then every label's text translated again from its source
+// (and, for labels that follow their text, sized to it).
+template <std::size_t Languages>
+class QtTranslatorSwitch {
+ public:
+  QtTranslatorSwitch() = default;
+  QtTranslatorSwitch(const QtTranslatorSwitch&) = delete;
+  QtTranslatorSwitch& operator=(const QtTranslatorSwitch&) = delete;
+  ~QtTranslatorSwitch() {
+    if (installed_) QCoreApplication::removeTranslator(installed_);
+  }
+
+  void To(std::size_t language, const QString& qm, const char* context, const std::vector<QLabel*>& labels,
+          const std::vector<std::string>& sources, bool followText = false) {
+    if (installed_) QCoreApplication::removeTranslator(installed_);
+    installed_ = &translators_[language];
+    if (!installed_->load(qm)) throw std::runtime_error("cannot load a .qm file");
+    QCoreApplication::installTranslator(installed_);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->setText(QCoreApplication::translate(context, sources[i].c_str()));
+      if (followText) labels[i]->adjustSize();
+    }
+  }
+
+ private:
+  std::array<QTranslator, Languages> translators_;
+  QTranslator* installed_ = nullptr;
+};
