@@ -20,6 +20,7 @@
 #include "MLDesignUtil.h"
 #include "forms.h"
 #include "published.h"
+#include "support/qt_bench_main.h"
 #include "support/measured.h"
 #include "support/text_holder.h"
 
@@ -150,11 +151,4 @@ BENCHMARK(BM_SaveFormExistingFile)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

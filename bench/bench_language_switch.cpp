@@ -49,6 +49,7 @@
 #include "MultiLanguages.h"
 #include "forms.h"
 #include "stdctrls.h"
+#include "support/qt_bench_main.h"
 #include "support/qt_translation.h"
 #include "support/measured.h"
 #include "support/settled_file.h"
@@ -379,11 +380,6 @@ BENCHMARK(BM_Repainted_Qt_Translator)->Apply(Sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Forms().clear();  // the widgets go before the application object
-  return 0;
+  // the widgets go before the application object
+  return RunQtBenchmarks(argc, argv, [] { Forms().clear(); });
 }

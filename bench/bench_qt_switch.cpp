@@ -32,6 +32,7 @@
 
 #include "ml_languagefile.h"
 #include "ml_languageswitcher.h"
+#include "support/qt_bench_main.h"
 #include "support/qt_translation.h"
 #include "support/settled_file.h"
 
@@ -191,11 +192,6 @@ BENCHMARK(BM_QtLayer_Write)->Apply(Sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Windows().clear();  // the widgets go before the application object
-  return 0;
+  // the widgets go before the application object
+  return RunQtBenchmarks(argc, argv, [] { Windows().clear(); });
 }

@@ -20,6 +20,7 @@
 #include "file_content.h"
 #include "forms.h"
 #include "published.h"
+#include "support/qt_bench_main.h"
 #include "support/measured.h"
 #include "support/settled_file.h"
 #include "support/text_holder.h"
@@ -100,11 +101,4 @@ BENCHMARK(BM_GetString)->Apply(SizesAndFileStates);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
