@@ -1,5 +1,8 @@
 #include "captionlabel.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+
 #include "widgettext.h"
 
 
@@ -61,6 +64,7 @@ void TCaptionLabel::SetCaption(const std::string& caption) {
     setTextFormat(Qt::PlainText);
     setText(QString::fromStdString(caption));
     if (!accessibleName().isEmpty()) setAccessibleName(QString());
+    UpdateAccessKey();
     return;
   }
   const QString marked = QString::fromStdString(caption);
@@ -71,4 +75,28 @@ void TCaptionLabel::SetCaption(const std::string& caption) {
   setText(rich);
   // Screen readers read the text the label shows, not its markup.
   setAccessibleName(DisplayText(marked));
+  UpdateAccessKey();
+}
+
+void TCaptionLabel::SetFocusTarget(QWidget* target) {
+  // Qt's buddy gives the label relation to screen readers; its own access
+  // key works only on plain "&" texts, so the key is a shortcut of ours.
+  setBuddy(target);
+  UpdateAccessKey();
+}
+
+void TCaptionLabel::UpdateAccessKey() {
+  const QKeySequence key =
+      buddy() ? QKeySequence::mnemonic(QString::fromStdString(markedCaption_)) : QKeySequence();
+  if (key.isEmpty()) {
+    delete accessKey_.data();
+    return;
+  }
+  if (!accessKey_) {
+    accessKey_ = new QShortcut(this);
+    connect(accessKey_, &QShortcut::activated, this, [this] {
+      if (QWidget* target = buddy()) target->setFocus(Qt::ShortcutFocusReason);
+    });
+  }
+  accessKey_->setKey(key);
 }

@@ -6,7 +6,10 @@
 #include <string>
 
 #include <QLabel>
+#include <QPointer>
 #include <QString>
+
+class QShortcut;
 
 class TCaptionLabel : public QLabel {
  public:
@@ -24,6 +27,14 @@ class TCaptionLabel : public QLabel {
   // breaks kept, each access key underlined.
   static QString RichText(const QString& caption);
 
+ // The control the caption names: its access key (Alt and the underlined
+  // character) moves the focus there, and screen readers read the caption
+  // as that control's label. Null: none.
+  void SetFocusTarget(QWidget* target);
+
  private:
+  void UpdateAccessKey();
+
   std::string markedCaption_;  // the caption while it shows as rich text
+  QPointer<QShortcut> accessKey_;
 };

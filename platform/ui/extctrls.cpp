@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "captionlabel.h"
 #include "published.h"
 #include "widgetevents.h"
 #include "widgetstrings.h"
@@ -30,8 +31,9 @@ QFrame* NewRaisedFrame() {
 }  // namespace
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner, NewRaisedFrame()) {
-  caption_ = new QLabel(Widget());
-  caption_->setTextFormat(Qt::PlainText);
+  // A panel draws "&" as the platform's labels do: it marks an access key.
+  caption_ = new TCaptionLabel;
+  caption_->setParent(Widget());
   caption_->setAlignment(Qt::AlignCenter);
   // Clicks reach the panel, and the controls on it stay in front.
   caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -39,8 +41,10 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner, NewRaisedFrame()) {
   PlaceCaption();
 }
 
-std::string TPanel::GetText() const { return WidgetText(caption_.data()); }
-void TPanel::SetText(const std::string& text) { SetWidgetText(caption_.data(), text); }
+std::string TPanel::GetText() const { return caption_ ? caption_->Caption() : std::string(); }
+void TPanel::SetText(const std::string& text) {
+  if (caption_) caption_->SetCaption(text);
+}
 
 void TPanel::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
@@ -193,7 +197,10 @@ const TClassInfo& TBoundLabel::StaticClass() {
   return info;
 }
 
-TBoundLabel::TBoundLabel(TLabeledEdit* edit) : TLabel(edit), edit_(edit) {}
+TBoundLabel::TBoundLabel(TLabeledEdit* edit) : TLabel(edit), edit_(edit) {
+  // The label names the edit: its access key focuses it.
+  if (auto* label = WidgetAs<TCaptionLabel>()) label->SetFocusTarget(edit->Widget());
+}
 
 void TBoundLabel::SetBounds(int, int, int width, int height) {
   const QPoint origin = edit_->LabelOrigin(width, height);

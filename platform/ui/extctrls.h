@@ -11,6 +11,7 @@
 #include "stdctrls.h"
 
 class QLabel;
+class TCaptionLabel;
 class QRadioButton;
 class TWidgetEvents;
 
@@ -34,7 +35,7 @@ class TPanel : public TWinControl {
  private:
   void PlaceCaption();
 
-  QPointer<QLabel> caption_;
+  QPointer<TCaptionLabel> caption_;
 };
 
 // A group box holding one radio button per line of Items, in Columns

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "comctrls.h"
@@ -395,4 +397,37 @@ TEST(ControlLayoutTest, GroupChildrenFollowAChildMovedOntoTheCaption) {
   first->SetTop(30);
   EXPECT_EQ(second->Widget()->mapTo(box, QPoint(0, 0)), QPoint(8, 54));
   EXPECT_EQ(QRect(filler->Widget()->mapTo(box, QPoint(0, 0)), filler->Widget()->size()), inside);
+}
+
+TEST(ControlLayoutTest, EditLabelNamesItsEditForTheAccessKeyAndScreenReaders) {
+  TForm form(nullptr);
+  auto* first = new TEdit(&form);
+  first->SetParent(&form);
+  auto* edit = new TLabeledEdit(&form);
+  edit->SetParent(&form);
+  edit->SetBounds(20, 50, 120, 21);
+  SetStrProp(GetObjectProp(edit, "EditLabel"), "Caption", "&Name");
+  form.Show();
+  form.Widget()->activateWindow();
+  first->Widget()->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+  ASSERT_TRUE(first->Widget()->hasFocus());
+
+  QTest::keyClick(first->Widget(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(edit->Widget()->hasFocus());
+
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit->Widget());
+  ASSERT_NE(accessible, nullptr);
+  const auto labels = accessible->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->object(), edit->EditLabel()->Widget());
+
+  // A caption without a mark has no key; a new mark takes the new key.
+  first->Widget()->setFocus();
+  SetStrProp(GetObjectProp(edit, "EditLabel"), "Caption", "Name");
+  QTest::keyClick(first->Widget(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(first->Widget()->hasFocus());
+  SetStrProp(GetObjectProp(edit, "EditLabel"), "Caption", "Na&me");
+  QTest::keyClick(first->Widget(), Qt::Key_M, Qt::AltModifier);
+  EXPECT_TRUE(edit->Widget()->hasFocus());
 }

@@ -316,9 +316,12 @@ TEST_F(ControlTextsTest, LabelsShowAccessKeysAndKeepTheCaptionAsSet) {
       {"&&&&", "&&", ""},
       {"Label1", "Label1", ""},
   };
-  for (const char* className : {"TLabel", "TStaticText"}) {
+  for (const char* className : {"TLabel", "TStaticText", "TPanel"}) {
     TControl* control = CreateOwned(className, &form_);
-    auto* label = WidgetOf<QLabel>(control);
+    const bool panel = std::string(className) == "TPanel";
+    // A panel draws its caption with a label of its own, centred.
+    auto* label = panel ? WidgetOf<QWidget>(control)->findChild<QLabel*>() : WidgetOf<QLabel>(control);
+    ASSERT_NE(label, nullptr);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(className) + " " + c.caption);
       SetStrProp(control, "Caption", c.caption);
@@ -329,6 +332,7 @@ TEST_F(ControlTextsTest, LabelsShowAccessKeysAndKeepTheCaptionAsSet) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
       ASSERT_NE(accessible, nullptr);
       EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.shows);
+      if (panel) continue;  // a panel keeps its size
       // Sized to the text it shows, as a plain label of that text is.
       QLabel plain(QString::fromUtf8(c.shows));
       plain.setTextFormat(Qt::PlainText);
