@@ -114,8 +114,14 @@ void TForm::InitFromDefinition(std::string_view text, std::string_view sourceNam
   // The classes a definition names must be known before it is read.
   static const bool registered = (RegisterStandardClasses(), true);
   (void)registered;
+  // Everything that follows its text (labels, the menu bar) is measured
+  // once, when the definition and OnCreate are through: OnCreate usually
+  // applies a language, with a font of its own, and measuring in the stored
+  // font first would load that font only to measure everything again.
+  TextFit::Batch fits;
   ReadComponentDefinition(text, this, sourceName);
   DoCreate();
+  fits.End();
 }
 
 void TForm::DoCreate() {
@@ -146,7 +152,11 @@ void TForm::TextChanged() {
 
 QWidget* TForm::ClientWidget() const { return client_.data(); }
 
-QRect TForm::ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
+QRect TForm::ClientRect() const {
+  // The area the client widget has now; a menu bar fit still waiting (see
+  // FitMenuBar) lays the controls out again when it comes.
+  return client_ ? QRect(QPoint(0, 0), client_->size()) : QRect();
+}
 
 int TForm::MenuBarHeight() const {
   if (!menu_ || !menuBar_) return 0;
@@ -172,6 +182,11 @@ void TForm::LayoutFrame() {
 }
 
 void TForm::FitMenuBar() {
+  // Measured once per batch of changes, like a label's text.
+  TextFit::Batch::Request(*this);
+}
+
+void TForm::FitToText() {
   // A bar lower than its entries hides them all behind its extension
   // button.
   if (MenuBarHeight() == menuHeight_) return;

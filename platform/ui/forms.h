@@ -71,6 +71,8 @@ class TForm : public TWinControl {
   bool IsTopLevel() const override { return true; }
   void BoundsChangedByWidget() override;
   void Notification(TComponent* component, TOperation operation) override;
+  // Gives the menu bar the height its entries need in the form's font.
+  void FitToText() override;
 
  private:
   TForm(TComponent* owner, TFormWindow* window);
@@ -79,8 +81,8 @@ class TForm : public TWinControl {
   int MenuBarHeight() const;
   // Places the menu bar and the client area inside the window.
   void LayoutFrame();
-  // Gives the menu bar the height it needs now, keeping the client area of
-  // a form sized by it.
+  // Asks for the menu bar to get the height it needs, keeping the client
+  // area of a form sized by it; an open TextFit::Batch defers it.
   void FitMenuBar();
   // Fits the menu bar once the entries it shows have changed.
   void MenuBarEntriesChanged();

@@ -164,14 +164,20 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
   }
   items_.insert(items_.begin() + index, item);
   item->parent_ = this;
-  SubItemsChanged();
+  ShowInserted(index);
 }
 
 void TMenuItem::Delete(int index) {
   TMenuItem* item = Items(index);
   items_.erase(items_.begin() + index);
   item->parent_ = nullptr;
-  SubItemsChanged();
+  if (QAction* action = item->action_) {
+    if (subMenu_) subMenu_->removeAction(action);
+    for (const auto& host : hosts_) {
+      if (host) host->removeAction(action);
+    }
+  }
+  UpdateDropDown();
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -232,11 +238,25 @@ void TMenuItem::Refill(QWidget* host) const {
   }
 }
 
-void TMenuItem::SubItemsChanged() {
-  if (subMenu_) Refill(subMenu_);
-  for (const auto& host : hosts_) {
-    if (host) Refill(host);
+void TMenuItem::ShowInserted(int index) {
+  // Menus are built (and a file list refilled) one entry at a time: each
+  // joins the widgets that list the entries in its place, instead of every
+  // widget listing all entries anew, which made building a menu quadratic.
+  QAction* action = items_[static_cast<std::size_t>(index)]->action_;
+  QAction* before = nullptr;
+  for (auto next = static_cast<std::size_t>(index) + 1; next < items_.size() && !before; ++next) {
+    before = items_[next]->action_;
   }
+  if (action) {
+    if (subMenu_) subMenu_->insertAction(before, action);
+    for (const auto& host : hosts_) {
+      if (host) host->insertAction(before, action);
+    }
+  }
+  UpdateDropDown();
+}
+
+void TMenuItem::UpdateDropDown() {
   // Only an item with sub-items opens a drop-down; an empty one is a command.
   if (action_ && !rootOf_) action_->setMenu(items_.empty() ? static_cast<QMenu*>(nullptr) : SubMenu());
 }

@@ -96,7 +96,10 @@ class TMenuItem : public TComponent {
   friend class TMenu;
   void Triggered();
   void Refill(QWidget* host) const;
-  void SubItemsChanged();
+  // The sub-item at index has just joined the list.
+  void ShowInserted(int index);
+  // An item with sub-items opens them as a drop-down.
+  void UpdateDropDown();
   void Unlist(TMenuItem* item);
 
   std::string caption_;

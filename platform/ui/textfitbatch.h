@@ -6,7 +6,9 @@
 // noted, and each is measured once, with its final text and font, when the
 // outermost batch ends. Measuring shapes the whole text, so this saves a
 // measurement per control whose font and text both change, and keeps the
-// moves out of the way of the texts being applied.
+// moves out of the way of the texts being applied. A form holds a batch open
+// while it is built from its definition and OnCreate runs, and fits its
+// menu bar through it too.
 //
 // Geometry ends up as without the batch: a noted control is fitted first
 // when anything else is about to move or resize it, or to change whether it

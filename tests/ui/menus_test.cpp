@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,43 @@ TEST_F(MenuFixture, DeleteDetachesWithoutDestroying) {
   EXPECT_THROW(parent->Remove(a), EMenuError);
   parent->Add(b);  // a detached item can be listed again
   EXPECT_EQ(parent->Count(), 1);
+}
+
+// Entries join and leave the widgets that show them one at a time: after
+// every step the drop-down and an attached bar list exactly the entries, in
+// order, whether they were attached before or after the changes.
+TEST_F(MenuFixture, WidgetsFollowEachInsertAndDeleteInPlace) {
+  QWidget bar;  // stands for a form's menu bar
+  parent->AttachHost(&bar);
+  parent->SubMenu();
+  std::map<std::string, TMenuItem*> items;
+  const auto Named = [&](const std::string& caption) {
+    if (!items.count(caption)) items[caption] = Item(caption);
+    return items[caption];
+  };
+  struct Step {
+    char op;  // '+' insert at, '-' delete at
+    int index;
+    const char* caption;
+  };
+  const Step steps[] = {{'+', 0, "B"}, {'+', 0, "A"}, {'+', 2, "D"}, {'+', 2, "C"}, {'-', 1, ""},
+                        {'+', 1, "B"}, {'-', 3, ""},  {'-', 0, ""},  {'+', 2, "D"}, {'+', 0, "A"}};
+  for (const Step& step : steps) {
+    if (step.op == '+') {
+      parent->Insert(step.index, Named(step.caption));
+    } else {
+      parent->Delete(step.index);
+    }
+    SCOPED_TRACE(std::string(1, step.op) + std::to_string(step.index) + step.caption);
+    EXPECT_EQ(Shown(parent->SubMenu()), Captions(*parent));
+    EXPECT_EQ(Shown(&bar), Captions(*parent));
+  }
+  EXPECT_EQ(Captions(*parent), (std::vector<std::string>{"A", "B", "C", "D"}));
+  QWidget lateBar;
+  parent->AttachHost(&lateBar);
+  EXPECT_EQ(Shown(&lateBar), Captions(*parent));
+  parent->DetachHost(&lateBar);
+  parent->DetachHost(&bar);
 }
 
 TEST_F(MenuFixture, ClearDestroysEverySubItemLastFirst) {
