@@ -339,7 +339,7 @@ def main():
     p("its definition at run time: parsing the text, creating 84 components and")
     p("setting their properties through the published-property tables (the")
     p("Designer form's `setupUi` is compiled C++), and applying the language file")
-    p("through property paths (6.6M against `retranslateUi`'s 2.6M). Reaching")
+    p("through property paths (3.4M against `retranslateUi`'s 2.6M). Reaching")
     p("1.2x would take a form definition compiled to C++ ahead of time, as `uic`")
     p("does, which gives up what the run-time definition is for.")
     p()
