@@ -6,7 +6,6 @@
 #include "sysutils.h"
 
 namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Line ends point at these, whatever text they came from.
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
@@ -243,12 +242,17 @@ std::string IniDocument::Bytes() const {
   for (const Line& line : lines_) size += line.length + EndText(line.end).size();
   std::string out;
   out.reserve(size);
-  if (hasByteOrderMark_) out += kByteOrderMark;
-  ForEachLine([&](LineId id) {
-    out += TextOf(id);
-    out += EndText(lines_[id].end);
-  });
+  WriteBytes([&out](std::string_view piece) { out += piece; });
   return out;
+}
+
+bool IniDocument::HasBytes(std::string_view bytes) const {
+  bool same = true;
+  WriteBytes([&](std::string_view piece) {
+    same = same && bytes.starts_with(piece);
+    if (same) bytes.remove_prefix(piece.size());
+  });
+  return same && bytes.empty();
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {

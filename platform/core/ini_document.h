@@ -83,6 +83,18 @@ class IniDocument {
 
   // The file's bytes: the byte order mark when it had one, then every line.
   std::string Bytes() const;
+  // Calls write(piece) for the pieces that make up Bytes(), in order: what
+  // a save streams to the file without building the whole text.
+  template <class Write>
+  void WriteBytes(const Write& write) const {
+    if (hasByteOrderMark_) write(kByteOrderMark);
+    ForEachLine([&](LineId id) {
+      write(TextOf(id));
+      write(EndText(lines_[id].end));
+    });
+  }
+  // True when Bytes() would give exactly these bytes; builds no copy.
+  bool HasBytes(std::string_view bytes) const;
   // The bytes the document was built from, before any change (a change
   // that rebuilds the document starts them anew).
   std::string_view LoadedBytes() const { return std::string_view(text_).substr(0, loadedSize_); }
@@ -152,6 +164,7 @@ class IniDocument {
     LineEnd end;
   };
   static std::string_view EndText(LineEnd end);
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   static LineEnd EndOf(std::string_view text);
 
   struct Section {

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "exceptions.h"
+#include "file_content.h"
 #include "ini_document.h"
 #include "stringlist.h"
 
@@ -102,8 +103,18 @@ class TIniFile {
   const IniDocument& Document() const;
   IniDocument& EditableDocument();
   void Edit(const IniEdit& edit);
-  // What the file held when the document was loaded or last saved.
-  std::string_view LastKnownContent() const;
+  // What the file held when the document was loaded or last saved, as one
+  // text; nothing when that is the document itself, as the last save wrote
+  // it (see savedDocument_).
+  std::optional<std::string_view> KnownContentText() const;
+  // True when text is what the file held when the document was loaded or
+  // last saved.
+  bool IsLastKnownContent(std::string_view text) const;
+  // True when the file holds the last known content byte for byte, found
+  // without reading it whole; false also when that cannot be told so.
+  bool FileHoldsKnownContent(FileRewrite* file) const;
+  // The file's current text with the pending edits made on it, in order.
+  IniDocument ReplayedOnto(std::string_view current) const;
   // Reads the file anew when it no longer holds the last known content.
   void ReloadDocument();
 
@@ -113,6 +124,10 @@ class TIniFile {
   // The last known content when the document no longer holds it (after a
   // save, or an edit that rebuilds the document); a reader keeps no copy.
   std::optional<std::string> knownContent_;
+  // The document is exactly what the last save wrote: the last known content
+  // is then read off the document, and copied out only when an edit is about
+  // to change it. A save streams the document to the file and keeps no text.
+  bool savedDocument_ = false;
   // The edits not saved yet, in the order they were made, kept to be
   // replayed onto the file should another program change it meanwhile.
   // Their texts sit side by side in one buffer: a form's walk makes
