@@ -390,6 +390,17 @@ IniDocument::Section& IniDocument::AddSection(std::string_view name) {
   return sections_.emplace_back(Section{headerLine, headerLine, {}, {}, false});
 }
 
+IniEdit IniDocument::WriteOf(WrittenLine written) const {
+  const std::string_view header = TextOf(sections_[written.section].header);
+  const std::string_view afterBracket = header.substr(header.find('[') + 1);
+  const std::string_view line = TextOf(written.line);
+  const std::size_t equals = line.find('=');
+  // As written: AddSection and InsertLine put the names in as given, so a
+  // replay of the write adds what the write added.
+  return {IniEdit::Kind::WriteValue, afterBracket.substr(0, afterBracket.find(']')), line.substr(0, equals),
+          line.substr(equals + 1)};
+}
+
 bool IniDocument::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
   Section* target = FindSection(section);
   if (target) {
@@ -406,6 +417,7 @@ bool IniDocument::WriteValue(std::string_view section, std::string_view key, std
       text_.append(text_, old.offset, keyPart);
       text_ += value;
       lines_[entry] = Line{offset, static_cast<std::uint32_t>(text_.size() - offset), old.end};
+      lastWrite_ = {static_cast<std::uint32_t>(target - sections_.data()), entry};
       return true;
     }
   } else {
@@ -415,6 +427,7 @@ bool IniDocument::WriteValue(std::string_view section, std::string_view key, std
   target->entries.push_back(added);
   target->lastEntry = added;
   AddToIndex(*target);
+  lastWrite_ = {static_cast<std::uint32_t>(target - sections_.data()), added};
   return true;
 }
 

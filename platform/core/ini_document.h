@@ -151,6 +151,20 @@ class IniDocument {
   // was there already, the section or key was absent).
   bool Apply(const IniEdit& edit);
 
+  // Where a WriteValue that changed the document wrote: its section's place
+  // and its line. One who keeps writes to replay them later can keep this
+  // rather than their texts, until an EraseSection or DeleteKey rebuilds
+  // the document.
+  struct WrittenLine {
+    std::uint32_t section = 0;
+    std::uint32_t line = 0;
+  };
+  WrittenLine LastWrite() const { return lastWrite_; }
+  // The write that gives the line its text as it stands now: the section's
+  // name and the line's key and value as they are written in the document.
+  // The texts are views into the document, valid until it changes.
+  IniEdit WriteOf(WrittenLine written) const;
+
  private:
   using LineId = std::uint32_t;
   static constexpr LineId kNoLine = IniKeyIndex::kNoLine;
@@ -221,4 +235,5 @@ class IniDocument {
   std::vector<Section> sections_;                          // file order
   std::unordered_map<std::string, std::size_t> sectionAt_;  // lower-cased name
   Cursor writeCursor_;  // where the last write found its key
+  WrittenLine lastWrite_;
 };

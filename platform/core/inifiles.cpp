@@ -112,10 +112,27 @@ void TIniFile::Edit(const IniEdit& edit) {
   // replayed onto a file another program changed meanwhile it would undo
   // that program's change rather than make one of ours.
   wroteSinceSave_ = true;
+  if (edit.kind != IniEdit::Kind::WriteValue) KeepPendingTexts();  // the lines are about to go
   if (!document.Apply(edit)) return;
-  pending_.push_back({edit.kind, static_cast<std::uint32_t>(edit.section.size()),
-                      static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())});
+  if (edit.kind == IniEdit::Kind::WriteValue) {
+    pending_.emplace_back(document.LastWrite());
+    return;
+  }
+  pending_.emplace_back(KeptTexts{edit.kind, static_cast<std::uint32_t>(edit.section.size()),
+                                  static_cast<std::uint32_t>(edit.key.size()),
+                                  static_cast<std::uint32_t>(edit.value.size())});
   pendingText_.append(edit.section).append(edit.key).append(edit.value);
+}
+
+void TIniFile::KeepPendingTexts() {
+  for (PendingEdit& pending : pending_) {
+    const auto* written = std::get_if<IniDocument::WrittenLine>(&pending);
+    if (!written) continue;
+    const IniEdit edit = document_->WriteOf(*written);
+    pendingText_.append(edit.section).append(edit.key).append(edit.value);
+    pending = KeptTexts{edit.kind, static_cast<std::uint32_t>(edit.section.size()),
+                        static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())};
+  }
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
@@ -188,7 +205,13 @@ IniDocument TIniFile::ReplayedOnto(std::string_view current) const {
     texts.remove_prefix(length);
     return piece;
   };
-  for (const PendingEdit& edit : pending_) {
+  for (const PendingEdit& pending : pending_) {
+    if (const auto* written = std::get_if<IniDocument::WrittenLine>(&pending)) {
+      // A line written twice replays its last text twice: the same end.
+      document.Apply(document_->WriteOf(*written));
+      continue;
+    }
+    const KeptTexts& edit = std::get<KeptTexts>(pending);
     const std::string_view section = take(edit.sectionLength);
     const std::string_view key = take(edit.keyLength);
     document.Apply({edit.kind, section, key, take(edit.valueLength)});

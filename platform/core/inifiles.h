@@ -39,6 +39,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "exceptions.h"
@@ -129,13 +130,18 @@ class TIniFile {
   // to change it. A save streams the document to the file and keeps no text.
   bool savedDocument_ = false;
   // The edits not saved yet, in the order they were made, kept to be
-  // replayed onto the file should another program change it meanwhile.
-  // Their texts sit side by side in one buffer: a form's walk makes
-  // thousands of writes, and one allocation per text would dominate them.
-  struct PendingEdit {
+  // replayed onto the file should another program change it meanwhile. A
+  // form's walk makes thousands of writes, so a write is kept as the
+  // document line it wrote, whose text is there already; only when an erase
+  // or a removal is about to rebuild the document are the texts copied out,
+  // side by side in one buffer.
+  struct KeptTexts {
     IniEdit::Kind kind;
-    std::uint32_t sectionLength, keyLength, valueLength;  // texts follow in order
+    std::uint32_t sectionLength, keyLength, valueLength;  // in pendingText_, in order
   };
+  using PendingEdit = std::variant<IniDocument::WrittenLine, KeptTexts>;
+  // Copies the texts of the writes kept as document lines out of the document.
+  void KeepPendingTexts();
   std::vector<PendingEdit> pending_;
   std::string pendingText_;
   mutable IniDocument::Cursor readCursor_;  // see IniDocument::Value
