@@ -246,15 +246,6 @@ std::string IniDocument::Bytes() const {
   return out;
 }
 
-bool IniDocument::HasBytes(std::string_view bytes) const {
-  bool same = true;
-  WriteBytes([&](std::string_view piece) {
-    same = same && bytes.starts_with(piece);
-    if (same) bytes.remove_prefix(piece.size());
-  });
-  return same && bytes.empty();
-}
-
 const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
   const auto at = sectionAt_.find(SectionLookupName(name));
   return at == sectionAt_.end() ? nullptr : &sections_[at->second];

@@ -93,8 +93,6 @@ class IniDocument {
       write(EndText(lines_[id].end));
     });
   }
-  // True when Bytes() would give exactly these bytes; builds no copy.
-  bool HasBytes(std::string_view bytes) const;
   // The bytes the document was built from, before any change (a change
   // that rebuilds the document starts them anew).
   std::string_view LoadedBytes() const { return std::string_view(text_).substr(0, loadedSize_); }

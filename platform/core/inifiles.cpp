@@ -38,24 +38,18 @@ IniDocument& TIniFile::EditableDocument() {
   return *document_;
 }
 
-std::optional<std::string_view> TIniFile::KnownContentText() const {
-  if (knownContent_) return std::string_view(*knownContent_);
-  if (savedDocument_) return std::nullopt;
-  return Document().LoadedBytes();
-}
-
-bool TIniFile::IsLastKnownContent(std::string_view text) const {
-  if (const std::optional<std::string_view> known = KnownContentText()) return text == *known;
-  return document_->HasBytes(text);
+std::string_view TIniFile::LastKnownContent() const {
+  // A saved document is copied out by the first edit after the save, and
+  // only edits lead here.
+  return knownContent_ ? std::string_view(*knownContent_) : Document().LoadedBytes();
 }
 
 bool TIniFile::FileHoldsKnownContent(FileRewrite* file) const {
-  const std::optional<std::string_view> known = KnownContentText();
-  if (!known) return false;
-  const bool holds = file ? file->Holds(*known) : FileHolds(fileName_, *known);
+  const std::string_view known = LastKnownContent();
+  const bool holds = file ? file->Holds(known) : FileHolds(fileName_, known);
   // Bytes that are UTF-8 read as themselves (ini_file_encoding.h); others
   // are read through their encoding, so equal bytes do not mean equal text.
-  return holds && Encoding::IsValidUtf8(*known);
+  return holds && Encoding::IsValidUtf8(known);
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -178,7 +172,7 @@ void TIniFile::UpdateFile() {
     if (!FileHoldsKnownContent(&file)) {
       legacy = Encoding::DecodeIniBytes(file.Current());
       const std::string_view current = legacy ? std::string_view(legacy->text) : std::string_view(file.Current());
-      if (!IsLastKnownContent(current)) merged.emplace(ReplayedOnto(current));
+      if (current != LastKnownContent()) merged.emplace(ReplayedOnto(current));
     }
     const IniDocument& result = merged ? *merged : *document_;
     if (!legacy) {
@@ -224,7 +218,7 @@ void TIniFile::ReloadDocument() {
   // A file that still holds what was loaded is not read again whole.
   if (FileHoldsKnownContent(nullptr)) return;
   std::string onDisk = Encoding::IniTextOf(ReadFileContent(fileName_).value_or(""));
-  if (IsLastKnownContent(onDisk)) return;
+  if (onDisk == LastKnownContent()) return;
   shared_.reset();
   knownContent_.reset();
   savedDocument_ = false;

@@ -104,13 +104,8 @@ class TIniFile {
   const IniDocument& Document() const;
   IniDocument& EditableDocument();
   void Edit(const IniEdit& edit);
-  // What the file held when the document was loaded or last saved, as one
-  // text; nothing when that is the document itself, as the last save wrote
-  // it (see savedDocument_).
-  std::optional<std::string_view> KnownContentText() const;
-  // True when text is what the file held when the document was loaded or
-  // last saved.
-  bool IsLastKnownContent(std::string_view text) const;
+  // What the file held when the document was loaded or last saved.
+  std::string_view LastKnownContent() const;
   // True when the file holds the last known content byte for byte, found
   // without reading it whole; false also when that cannot be told so.
   bool FileHoldsKnownContent(FileRewrite* file) const;
@@ -125,9 +120,9 @@ class TIniFile {
   // The last known content when the document no longer holds it (after a
   // save, or an edit that rebuilds the document); a reader keeps no copy.
   std::optional<std::string> knownContent_;
-  // The document is exactly what the last save wrote: the last known content
-  // is then read off the document, and copied out only when an edit is about
-  // to change it. A save streams the document to the file and keeps no text.
+  // The document is exactly what the last save wrote, which is thus the last
+  // known content; it is copied out only when an edit comes to change it. A
+  // save streams the document to the file and keeps no copy of its text.
   bool savedDocument_ = false;
   // The edits not saved yet, in the order they were made, kept to be
   // replayed onto the file should another program change it meanwhile. A
