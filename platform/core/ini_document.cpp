@@ -381,10 +381,21 @@ IniDocument::Section& IniDocument::AddSection(std::string_view name) {
   return sections_.emplace_back(Section{headerLine, headerLine, {}, {}, false});
 }
 
-IniEdit IniDocument::WriteOf(WrittenLine written) const {
-  const std::string_view header = TextOf(sections_[written.section].header);
+void IniDocument::MarkWritten(LineId line) {
+  lines_[line].written = true;
+  hasWrittenLines_ = true;
+}
+
+void IniDocument::ForgetWrites() {
+  if (!hasWrittenLines_) return;
+  for (Line& line : lines_) line.written = false;
+  hasWrittenLines_ = false;
+}
+
+IniEdit IniDocument::WriteOf(std::uint32_t section, LineId id) const {
+  const std::string_view header = TextOf(sections_[section].header);
   const std::string_view afterBracket = header.substr(header.find('[') + 1);
-  const std::string_view line = TextOf(written.line);
+  const std::string_view line = TextOf(id);
   const std::size_t equals = line.find('=');
   // As written: AddSection and InsertLine put the names in as given, so a
   // replay of the write adds what the write added.
@@ -408,7 +419,7 @@ bool IniDocument::WriteValue(std::string_view section, std::string_view key, std
       text_.append(text_, old.offset, keyPart);
       text_ += value;
       lines_[entry] = Line{offset, static_cast<std::uint32_t>(text_.size() - offset), old.end};
-      lastWrite_ = {static_cast<std::uint32_t>(target - sections_.data()), entry};
+      MarkWritten(entry);
       return true;
     }
   } else {
@@ -418,7 +429,7 @@ bool IniDocument::WriteValue(std::string_view section, std::string_view key, std
   target->entries.push_back(added);
   target->lastEntry = added;
   AddToIndex(*target);
-  lastWrite_ = {static_cast<std::uint32_t>(target - sections_.data()), added};
+  MarkWritten(added);
   return true;
 }
 

@@ -149,19 +149,27 @@ class IniDocument {
   // was there already, the section or key was absent).
   bool Apply(const IniEdit& edit);
 
-  // Where a WriteValue that changed the document wrote: its section's place
-  // and its line. One who keeps writes to replay them later can keep this
-  // rather than their texts, until an EraseSection or DeleteKey rebuilds
-  // the document.
-  struct WrittenLine {
-    std::uint32_t section = 0;
-    std::uint32_t line = 0;
-  };
-  WrittenLine LastWrite() const { return lastWrite_; }
-  // The write that gives the line its text as it stands now: the section's
-  // name and the line's key and value as they are written in the document.
-  // The texts are views into the document, valid until it changes.
-  IniEdit WriteOf(WrittenLine written) const;
+  // Calls visit(const IniEdit&) once per line that a WriteValue changed or
+  // added since the last ForgetWrites, in file order, with the write that
+  // gives the line its text as it stands now: the section's name, the key
+  // and the value as written in the document. Replayed in this order onto
+  // another text they give what the writes gave in theirs: writes to other
+  // keys do not interfere, a section's new entries follow each other in
+  // file order, and a key written twice has its last value. One who keeps
+  // writes to replay them later thus keeps no copy of their texts. The
+  // texts are views into the document, valid until it changes.
+  template <class Visit>
+  void ForEachWrittenLine(const Visit& visit) const {
+    if (!hasWrittenLines_) return;
+    // Sections are in file order, so their headers come up one after another.
+    std::uint32_t next = 0, current = 0;
+    ForEachLine([&](LineId id) {
+      if (next < sections_.size() && sections_[next].header == id) current = next++;
+      if (lines_[id].written) visit(WriteOf(current, id));
+    });
+  }
+  bool HasWrittenLines() const { return hasWrittenLines_; }
+  void ForgetWrites();
 
  private:
   using LineId = std::uint32_t;
@@ -174,7 +182,9 @@ class IniDocument {
     std::uint32_t offset;
     std::uint32_t length;
     LineEnd end;
+    bool written = false;  // by a WriteValue since the last ForgetWrites
   };
+  static_assert(sizeof(Line) == 12);
   static std::string_view EndText(LineEnd end);
   static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   static LineEnd EndOf(std::string_view text);
@@ -197,6 +207,8 @@ class IniDocument {
   std::string_view KeyOf(LineId entry) const;
   IniLineView ViewOf(LineId id, int number) const;
   std::string_view ValueOf(LineId entry) const;
+  IniEdit WriteOf(std::uint32_t section, LineId line) const;
+  void MarkWritten(LineId line);
   // Appends text to text_ as the new text of a line.
   // Appends the pieces to text_ as the new text of a line; none may lie in
   // text_ itself.
@@ -233,5 +245,5 @@ class IniDocument {
   std::vector<Section> sections_;                          // file order
   std::unordered_map<std::string, std::size_t> sectionAt_;  // lower-cased name
   Cursor writeCursor_;  // where the last write found its key
-  WrittenLine lastWrite_;
+  bool hasWrittenLines_ = false;
 };

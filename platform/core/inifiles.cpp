@@ -106,28 +106,23 @@ void TIniFile::Edit(const IniEdit& edit) {
   // replayed onto a file another program changed meanwhile it would undo
   // that program's change rather than make one of ours.
   wroteSinceSave_ = true;
-  if (edit.kind != IniEdit::Kind::WriteValue) KeepPendingTexts();  // the lines are about to go
-  if (!document.Apply(edit)) return;
   if (edit.kind == IniEdit::Kind::WriteValue) {
-    pending_.emplace_back(document.LastWrite());
+    document.Apply(edit);  // the document marks the line it wrote, if any
     return;
   }
-  pending_.emplace_back(KeptTexts{edit.kind, static_cast<std::uint32_t>(edit.section.size()),
-                                  static_cast<std::uint32_t>(edit.key.size()),
-                                  static_cast<std::uint32_t>(edit.value.size())});
+  // The document is about to be rebuilt, losing which lines were written.
+  document.ForEachWrittenLine([this](const IniEdit& write) { KeepPendingEdit(write); });
+  document.ForgetWrites();
+  if (document.Apply(edit)) KeepPendingEdit(edit);
+}
+
+void TIniFile::KeepPendingEdit(const IniEdit& edit) {
+  pending_.push_back({edit.kind, static_cast<std::uint32_t>(edit.section.size()),
+                      static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())});
   pendingText_.append(edit.section).append(edit.key).append(edit.value);
 }
 
-void TIniFile::KeepPendingTexts() {
-  for (PendingEdit& pending : pending_) {
-    const auto* written = std::get_if<IniDocument::WrittenLine>(&pending);
-    if (!written) continue;
-    const IniEdit edit = document_->WriteOf(*written);
-    pendingText_.append(edit.section).append(edit.key).append(edit.value);
-    pending = KeptTexts{edit.kind, static_cast<std::uint32_t>(edit.section.size()),
-                        static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())};
-  }
-}
+bool TIniFile::HasPendingEdits() const { return !pending_.empty() || (document_ && document_->HasWrittenLines()); }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   // A name the reader would not find again is refused rather than written:
@@ -158,7 +153,7 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
 }
 
 void TIniFile::UpdateFile() {
-  if (pending_.empty()) {
+  if (!HasPendingEdits()) {
     // Writes that changed nothing save nothing, but the object must go on
     // reading what the file holds, which another program may have replaced.
     if (wroteSinceSave_) ReloadDocument();
@@ -184,6 +179,7 @@ void TIniFile::UpdateFile() {
   });
   if (!saved) throw EIniFileException("Unable to write to " + fileName_);
   if (merged) document_ = std::move(merged);
+  document_->ForgetWrites();
   knownContent_.reset();
   savedDocument_ = true;
   pending_.clear();
@@ -199,17 +195,13 @@ IniDocument TIniFile::ReplayedOnto(std::string_view current) const {
     texts.remove_prefix(length);
     return piece;
   };
-  for (const PendingEdit& pending : pending_) {
-    if (const auto* written = std::get_if<IniDocument::WrittenLine>(&pending)) {
-      // A line written twice replays its last text twice: the same end.
-      document.Apply(document_->WriteOf(*written));
-      continue;
-    }
-    const KeptTexts& edit = std::get<KeptTexts>(pending);
+  for (const PendingEdit& edit : pending_) {
     const std::string_view section = take(edit.sectionLength);
     const std::string_view key = take(edit.keyLength);
     document.Apply({edit.kind, section, key, take(edit.valueLength)});
   }
+  // Every edit kept above came before the writes still on their lines.
+  document_->ForEachWrittenLine([&document](const IniEdit& write) { document.Apply(write); });
   return document;
 }
 

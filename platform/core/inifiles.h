@@ -39,7 +39,6 @@
 #include <optional>
 #include <string_view>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "exceptions.h"
@@ -124,19 +123,18 @@ class TIniFile {
   // known content; it is copied out only when an edit comes to change it. A
   // save streams the document to the file and keeps no copy of its text.
   bool savedDocument_ = false;
-  // The edits not saved yet, in the order they were made, kept to be
-  // replayed onto the file should another program change it meanwhile. A
-  // form's walk makes thousands of writes, so a write is kept as the
-  // document line it wrote, whose text is there already; only when an erase
-  // or a removal is about to rebuild the document are the texts copied out,
-  // side by side in one buffer.
-  struct KeptTexts {
+  // The edits not saved yet, kept to be replayed onto the file should
+  // another program change it meanwhile. A form's walk makes thousands of
+  // writes, so writes are read off the lines they wrote (see
+  // IniDocument::ForEachWrittenLine) and cost nothing here. An erase or a
+  // removal, which rebuilds the document, is kept here with its texts, side
+  // by side in one buffer, after the writes before it, copied out then.
+  struct PendingEdit {
     IniEdit::Kind kind;
     std::uint32_t sectionLength, keyLength, valueLength;  // in pendingText_, in order
   };
-  using PendingEdit = std::variant<IniDocument::WrittenLine, KeptTexts>;
-  // Copies the texts of the writes kept as document lines out of the document.
-  void KeepPendingTexts();
+  void KeepPendingEdit(const IniEdit& edit);
+  bool HasPendingEdits() const;
   std::vector<PendingEdit> pending_;
   std::string pendingText_;
   mutable IniDocument::Cursor readCursor_;  // see IniDocument::Value
