@@ -123,6 +123,36 @@ std::string IniDocument::StoredValue(std::string_view value) {
   return line;
 }
 
+std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std::string_view section,
+                                                     std::string_view key) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string sectionStorage, keyStorage;
+  const std::string_view wantedSection = LookupForm(section, sectionStorage);
+  const std::string_view wantedKey = LookupForm(key, keyStorage);
+  bool inSection = false;
+  while (!bytes.empty()) {
+    const std::size_t brk = FindLineBreak(bytes);
+    const std::string_view line = bytes.substr(0, brk);
+    const bool crlf = brk != std::string_view::npos && bytes.substr(brk, 2) == kCrLf;
+    bytes.remove_prefix(brk == std::string_view::npos ? bytes.size() : brk + (crlf ? 2 : 1));
+    switch (KindOf(line)) {
+      case LineKind::SectionHeader:
+        // Lines under a later header of the same name are invisible.
+        if (inSection) return std::nullopt;
+        inSection = SameText(SectionNameOf(line), wantedSection);
+        break;
+      case LineKind::Entry:
+        if (inSection && SameText(EntryKeyOf(line), wantedKey)) return std::string(EntryValueOf(line));
+        break;
+      case LineKind::Blank:
+      case LineKind::Comment:
+      case LineKind::Other:
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
 IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
   const std::string_view bytes = text_;
   std::size_t start = 0;

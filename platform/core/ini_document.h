@@ -77,6 +77,12 @@ class IniDocument {
   // it.
   static std::string StoredValue(std::string_view value);
 
+  // What Value(section, key) gives for a document of these bytes, found
+  // without reading the lines past the section's first occurrence and
+  // without indexing any: for one value out of a file read for nothing else.
+  static std::optional<std::string> FirstValueIn(std::string_view bytes, std::string_view section,
+                                                 std::string_view key);
+
   IniDocument() = default;
   // Keeps the bytes as they are: the lines are read in place.
   explicit IniDocument(std::string fileBytes);
