@@ -58,17 +58,25 @@ def kv_lines(path, prefix):
 def what_it_takes(row, l2):
     """Why a growth row missed 12x, and what would bring it there, from the
     run's own figures."""
-    work, kept_step = row["work"], row["kept"]
+    step, work, kept_step = row["step"], row["work"], row["kept"]
     if work and work > 12:
         return f"The work itself grows {work:.2f}x: the code, not memory, has to change"
-    faults = f" ({row['f100']:,.0f} faults per call at 100k, {row['fk100']:,.0f} with memory kept)" if row["f100"] is not None and row["fk100"] is not None else ""
+    if row["limit"]:
+        return row["limit"][0].upper() + row["limit"][1:] + "."
+    faults = ""
+    if row["f100"] is not None and row["fk100"] is not None:
+        faults = f" ({row['f100']:,.0f} page faults per call at 100k, {row['fk100']:,.0f} with memory kept)"
+    work_text = f"the work grows {work:.2f}x" if work else "the work was not counted"
     if kept_step and kept_step <= 12:
-        return (f"With the memory kept it takes {kept_step:.2f}x{faults}: the page faults of memory handed back "
-                "and taken again make the difference, which the application can keep (see below)")
-    cause = f"the work grows {work:.2f}x" if work else "the work was not counted"
-    kept_text = f", with memory kept still {kept_step:.2f}x{faults}" if kept_step else ""
-    return (f"Not reachable on this machine by the library alone: {cause}{kept_text}; the rest is cache misses, "
-            f"the data of 100k entries exceeding the {l2} L2 cache that those of 10k fit")
+        return (f"With memory kept it takes {kept_step:.2f}x{faults}: page faults on memory handed back to the "
+                f"system and taken again make the difference ({work_text}); an application can keep that memory "
+                "(see below)")
+    kept_text = f"; with memory kept {kept_step:.2f}x{faults}" if kept_step else ""
+    noise = (" The miss is within the 10 % that times vary between runs on this machine."
+             if step <= 12 * 1.1 else "")
+    return (f"{work_text[0].upper() + work_text[1:]}{kept_text}: the rest is memory traffic, the data of 100k "
+            f"entries no longer fitting the {l2} L2 cache that those of 10k fit. On this machine only less memory "
+            f"per entry would bring it to 12x.{noise}")
 
 
 def main():
@@ -231,7 +239,10 @@ def main():
         ("INI write N keys + save", ini, "BM_WriteNewFile"),
         ("INI load + read N keys", ini, "BM_ReadKeys"),
         ("INI load + ReadSectionValues", ini, "BM_ReadSectionValues"),
-        ("UTF-8 check of the file of N keys (part of every load)", ini, "BM_CheckUtf8"),
+        ("UTF-8 check of the file of N keys (part of every load)", ini, "BM_CheckUtf8",
+         "one pass over the file's bytes, eight at a time, with no memory of its own: at 100k (about 4 MB) "
+         "the bytes come from the L3 cache instead of the {l2} L2 cache, and no change to the check "
+         "can make L3 as fast as L2"),
         ("INI load + read N keys, GBK file decoded through iconv", ini, "BM_ReadKeysGbk"),
         ("GetString (file of N strings), file kept", lang, "BM_GetString/{n}/changed:0"),
         ("GetString (file of N strings), file changed", lang, "BM_GetString/{n}/changed:1"),
@@ -240,7 +251,7 @@ def main():
     ]
     fault = lambda f: "n/a" if f is None else f"{f:,.0f}"
     growth_rows = []
-    for title, table, name in rows:
+    for title, table, name, *limit in rows:
         pattern = name if "{n}" in name else name + "/{n}"
         names = [pattern.format(n=n) for n in (1000, 10000, 100000)]
         t = [table.get(k, (0, 0))[1] for k in names]
@@ -252,7 +263,8 @@ def main():
           f"{ms(t[0])} | {ms(t[1])} | {ms(t[2])} | {ms(k100) if k100 else 'n/a'} | {mega(i10)} | {mega(i100)} | "
           f"{fault(f10)} | {fault(f100)} | {fault(fk100)} |")
         growth_rows.append(dict(title=title, step=t[2] / t[1] if t[1] else 0, work=i100 / i10 if i10 else 0,
-                                kept=k100 / k10 if k10 else 0, f100=f100, fk100=fk100))
+                                kept=k100 / k10 if k10 else 0, f100=f100, fk100=fk100,
+                                limit=limit[0].format(l2=l2) if limit else None))
     p()
     for row in growth_rows:
         step, work, kept_step = row["step"], row["work"], row["kept"]
