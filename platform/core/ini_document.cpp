@@ -256,7 +256,6 @@ void IniDocument::BuildIndex() {
         if (current) {
           current->entries.push_back(id);
           current->lastEntry = id;
-          if (!AddToIndex(*current)) current->hasRepeatedKeys = true;
         }
         break;
       case LineKind::Blank:
@@ -265,6 +264,14 @@ void IniDocument::BuildIndex() {
         break;
     }
   });
+  // Indexed once each section's size is known.
+  for (Section& section : sections_) {
+    section.firstEntryOf.Reserve(section.entries.size());
+    const auto keyAt = [&](std::uint32_t at) { return KeyOf(section.entries[at]); };
+    for (std::uint32_t position = 0; position < section.entries.size(); ++position) {
+      if (!section.firstEntryOf.AddFirst(keyAt(position), position, keyAt)) section.hasRepeatedKeys = true;
+    }
+  }
 }
 
 std::string IniDocument::Bytes() const {
