@@ -241,7 +241,7 @@ def main():
         ("INI load + ReadSectionValues", ini, "BM_ReadSectionValues"),
         ("UTF-8 check of the file of N keys (part of every load)", ini, "BM_CheckUtf8",
          "one pass over the file's bytes, eight at a time, with no memory of its own: at 100k (about 4 MB) "
-         "the bytes come from the L3 cache instead of the {l2} L2 cache, and no change to the check "
+         "the bytes come from the L3 cache instead of the {l2} L2 cache, and no change to the check itself "
          "can make L3 as fast as L2"),
         ("INI load + read N keys, GBK file decoded through iconv", ini, "BM_ReadKeysGbk"),
         ("GetString (file of N strings), file kept", lang, "BM_GetString/{n}/changed:0"),
