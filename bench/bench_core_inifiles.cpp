@@ -89,7 +89,11 @@ void BM_ReadSectionValues(benchmark::State& state) {
 void BM_CheckUtf8(benchmark::State& state) {
   const Entries entries(static_cast<int>(state.range(0)));
   const std::string bytes = ReadFileContent(FileWithEntries(entries)).value_or("");
-  for (auto _ : state) benchmark::DoNotOptimize(Encoding::IsValidUtf8(bytes));
+  LoopFaults faults(state);
+  for (auto _ : state) {
+    Counted counted;
+    benchmark::DoNotOptimize(Encoding::IsValidUtf8(bytes));
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.SetComplexityN(state.range(0));
 }
@@ -109,7 +113,9 @@ std::string GbkFileWithEntries(const Entries& entries) {
 void BM_ReadKeysGbk(benchmark::State& state) {
   const Entries entries(static_cast<int>(state.range(0)));
   const std::string path = GbkFileWithEntries(entries);
+  LoopFaults faults(state);
   for (auto _ : state) {
+    Counted counted;
     const TIniFile ini(path);
     for (const std::string& key : entries.keys) benchmark::DoNotOptimize(ini.ReadString("Form1", key, ""));
   }

@@ -55,6 +55,30 @@ def kv_lines(path, prefix):
     return rows
 
 
+def what_it_takes(row, l2):
+    """Why a growth row missed 12x, and what would bring it there, from the
+    run's own figures."""
+    step, work, kept_step = row["step"], row["work"], row["kept"]
+    if work and work > 12:
+        return f"The work itself grows {work:.2f}x: the code, not memory, has to change"
+    if row["limit"]:
+        return row["limit"][0].upper() + row["limit"][1:] + "."
+    faults = ""
+    if row["f100"] is not None and row["fk100"] is not None:
+        faults = f" ({row['f100']:,.0f} page faults per call at 100k, {row['fk100']:,.0f} with memory kept)"
+    work_text = f"the work grows {work:.2f}x" if work else "the work was not counted"
+    if kept_step and kept_step <= 12:
+        return (f"With memory kept it takes {kept_step:.2f}x{faults}: page faults on memory handed back to the "
+                f"system and taken again make the difference ({work_text}); an application can keep that memory "
+                "(see below)")
+    kept_text = f"; with memory kept {kept_step:.2f}x{faults}" if kept_step else ""
+    noise = (" The miss is within the 10 % that times vary between runs on this machine."
+             if step <= 12 * 1.1 else "")
+    return (f"{work_text[0].upper() + work_text[1:]}{kept_text}: the rest is memory traffic, the data of 100k "
+            f"entries no longer fitting the {l2} L2 cache that those of 10k fit. On this machine only less memory "
+            f"per entry would bring it to 12x.{noise}")
+
+
 def main():
     results = pathlib.Path(sys.argv[1])
     machine = dict(line.split("=", 1) for line in (results / "machine.txt").read_text().splitlines() if "=" in line)
@@ -199,8 +223,15 @@ def main():
     p("(`GetString` from a `[Strings]` section of N entries; `Refresh` of N light")
     p("components, no widgets). Goal: time at 10N under 12x the time at N.")
     p()
-    p("| Benchmark | CPU 10k/1k | CPU 100k/10k | instr. 100k/10k | N = 1k | N = 10k | N = 100k | faults at 10k | faults at 100k |")
-    p("|---|---|---|---|---|---|---|---|---|")
+    kept_counters = {}
+    kept = {}
+    for program in ("bench_generator", "bench_core_inifiles", "bench_switch"):
+        path = results / f"{program}.kept.json"
+        if path.exists():
+            kept.update(load_medians(path, kept_counters))
+    l2 = machine.get("l2", "unknown")
+    p("| Benchmark | CPU 10k/1k | CPU 100k/10k | instr. 100k/10k | CPU 100k/10k, memory kept | N = 1k | N = 10k | N = 100k | N = 100k, memory kept | instr. 10k | instr. 100k | faults at 10k | faults at 100k | faults at 100k, memory kept |")
+    p("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     rows = [
         ("SaveFormLanguage, new file", gen, "BM_SaveFormNewFile"),
         ("SaveFormLanguage, existing file, every caption changed", gen, "BM_SaveFormExistingFile/{n}/changed:1"),
@@ -208,32 +239,51 @@ def main():
         ("INI write N keys + save", ini, "BM_WriteNewFile"),
         ("INI load + read N keys", ini, "BM_ReadKeys"),
         ("INI load + ReadSectionValues", ini, "BM_ReadSectionValues"),
-        ("UTF-8 check of the file of N keys (part of every load)", ini, "BM_CheckUtf8"),
+        ("UTF-8 check of the file of N keys (part of every load)", ini, "BM_CheckUtf8",
+         "one pass over the file's bytes, eight at a time, with no memory of its own: at 100k (about 4 MB) "
+         "the bytes come from the L3 cache instead of the {l2} L2 cache, and no change to the check itself "
+         "can make L3 as fast as L2"),
         ("INI load + read N keys, GBK file decoded through iconv", ini, "BM_ReadKeysGbk"),
         ("GetString (file of N strings), file kept", lang, "BM_GetString/{n}/changed:0"),
         ("GetString (file of N strings), file changed", lang, "BM_GetString/{n}/changed:1"),
         ("Refresh, N light components, file kept", lang, "BM_RefreshSection/{n}/changed:0"),
         ("Refresh, N light components, file changed", lang, "BM_RefreshSection/{n}/changed:1"),
     ]
-    growth_goals = []
-    for title, table, name in rows:
+    fault = lambda f: "n/a" if f is None else f"{f:,.0f}"
+    growth_rows = []
+    for title, table, name, *limit in rows:
         pattern = name if "{n}" in name else name + "/{n}"
         names = [pattern.format(n=n) for n in (1000, 10000, 100000)]
         t = [table.get(k, (0, 0))[1] for k in names]
         i10, i100 = counts.get(names[1], 0), counts.get(names[2], 0)
         f10, f100 = (counters.get(k, {}).get("faults") for k in names[1:])
-        fault = lambda f: "n/a" if f is None else f"{f:,.0f}"
-        p(f"| {title} | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | {ratio(i100, i10)} | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} | {fault(f10)} | {fault(f100)} |")
-        step = t[2] / t[1] if t[1] else 0
-        growth_goals.append((title, step, i100 / i10 if i10 else 0))
+        k10, k100 = (kept.get(k, (0, 0))[1] for k in names[1:])
+        fk100 = kept_counters.get(names[2], {}).get("faults")
+        p(f"| {title} | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | {ratio(i100, i10)} | {ratio(k100, k10)} | "
+          f"{ms(t[0])} | {ms(t[1])} | {ms(t[2])} | {ms(k100) if k100 else 'n/a'} | {mega(i10)} | {mega(i100)} | "
+          f"{fault(f10)} | {fault(f100)} | {fault(fk100)} |")
+        growth_rows.append(dict(title=title, step=t[2] / t[1] if t[1] else 0, work=i100 / i10 if i10 else 0,
+                                kept=k100 / k10 if k10 else 0, f100=f100, fk100=fk100,
+                                limit=limit[0].format(l2=l2) if limit else None))
     p()
-    for title, step, work in growth_goals:
-        p(f"- {title}, 10k to 100k: {step:.2f}x by CPU time{f', {work:.2f}x by instructions' if work else ''}; goal 12x: {verdict(step, 12)}")
-        goals.append((f"{title}: 100k within 12x of 10k", verdict(step, 12), verdict(work, 12) if work else "not counted"))
+    for row in growth_rows:
+        step, work, kept_step = row["step"], row["work"], row["kept"]
+        by = [f"{step:.2f}x by CPU time"]
+        if work:
+            by.append(f"{work:.2f}x by instructions")
+        if kept_step:
+            by.append(f"{kept_step:.2f}x by CPU time with memory kept")
+        line = f"- {row['title']}, 10k to 100k: {', '.join(by)}; goal 12x: {verdict(step, 12)}"
+        if step > 12:
+            line += ". " + what_it_takes(row, l2)
+        p(line)
+        goals.append((f"{row['title']}: 100k within 12x of 10k", verdict(step, 12), verdict(work, 12) if work else "not counted"))
     p()
     p("faults: page faults per call (getrusage, minor and major); instr.: valgrind")
-    p("`--tool=callgrind` on the call only, counted where times vary (the rows that")
-    p("passed 12x in earlier runs).")
+    p("`--tool=callgrind` on the call only, one call at each size; memory kept:")
+    p(f"the same program run again with `GLIBC_TUNABLES={machine.get('kept_tunables', '')}`,")
+    p("so that glibc keeps the memory a call frees for the next one instead of")
+    p("handing it back to the system.")
     p()
     p("\"file kept\": a settled file the language component has read before is")
     p("checked, not read again (see `platform/core/ini_file_cache.h`); \"file")
@@ -242,29 +292,25 @@ def main():
     p("already); with every caption changed it rewrites every entry.")
     p()
     p("Reading the rows: where the instruction ratio is near 10x and the time")
-    p("ratio is not, the extra time is memory, not work. Two effects, both")
-    p("measured in the columns above:")
+    p("ratio is not, the extra time is memory, not work. Two effects:")
     p()
     p("- page faults: at 100k a save or a parse builds buffers of megabytes (the")
-    p("  loaded text, its line records and key index, the rewritten lines, the")
-    p("  bytes written); glibc hands blocks that large to the system when freed")
-    p("  and the next call faults them in again, a few thousand faults per call")
-    p("  where 10k has none. Keeping them for the next call would take the")
-    p("  allocator's trim and mmap thresholds raised for the whole process")
-    p("  (`mallopt`, or `GLIBC_TUNABLES=glibc.malloc.trim_threshold=...:glibc.malloc.mmap_threshold=...`),")
-    p("  a choice for the application rather than this library: an earlier build")
-    p("  measured 86,817 faults and 339 ms per 100k save with the default, 22,170")
-    p("  and 158 ms with the memory kept;")
-    p("- cache misses: at 100k the components, the name index, the key index and")
-    p("  the texts no longer fit in the caches. `Refresh` now finds components in")
-    p("  list order (`FindComponent` tries the one after the last found first), which")
-    p("  took the file-kept row from 32x to about 14x on the loaded machine")
-    p("  (0.54 ms and 7.8 ms against 1.37 ms and 44 ms before); what remains is the")
-    p("  key index of the file and each component's own data, one miss each per")
-    p("  entry, which only a layout of the file's entries in component order in")
-    p("  memory would avoid.")
-    p()
-    p("All figures use the default allocator.")
+    p("  loaded text, its line records and key index, the pending writes); glibc")
+    p("  hands blocks that large back to the system when freed and the next call")
+    p("  faults them in again, where at 10k the memory is reused. The library")
+    p("  now builds fewer of them: a save streams the file to its temporary")
+    p("  file through a 64 KiB buffer instead of building its whole text, tells")
+    p("  an unchanged file by comparing it piece by piece with what was loaded")
+    p("  instead of reading a copy, and keeps no copy of what it wrote. The rest")
+    p("  is memory the allocator gives back; keeping it is the application's")
+    p("  choice (`mallopt(M_TRIM_THRESHOLD)`/`M_MMAP_THRESHOLD` or the tunables")
+    p("  above), as it raises the process's resident size for good: the \"memory")
+    p("  kept\" columns show what that choice buys;")
+    p(f"- cache misses: at 100k the file's text (about 4 MB), its line records and")
+    p(f"  key index no longer fit this machine's L2 cache ({l2}) and come from the")
+    p("  shared L3; at 10k they do. A row that stays above 12x with memory kept")
+    p("  and about 10x by instructions is held up by that: only less memory per")
+    p("  entry, or a larger cache, would bring it under.")
     p()
 
     p("## 3. Peak memory while applying a file")
@@ -403,6 +449,10 @@ def main():
     p("| `platform/ui/widgettext.h`, `components/MultiLanguages.cpp`, `platform/core/typinfo.cpp`, `component.*` | per entry: the text converted to compare it with the one shown, two strings allocated, the font set three times (each passed on to 10k labels), a property and a component looked up through lower-cased copies | UTF-8 decoded in place for the compare, buffers reused, the form's font set only when it differs, the last property lookup kept, names hashed without copies | (a) 10k: 47.2M, (b) 79.0M | (a) 42.0M, (b) 65.0M with the parse below |")
     p("| `platform/core/ini_document.*` | saving 100k components into the file they were saved to: every lookup a cache miss in the key index, every write a new copy of its line, every write replayed | a lookup tries the entry after the last one found first; a write of the value already there changes nothing and is not kept, so an unchanged save writes nothing | see the earlier report's existing-file row | table 2 |")
     p("| `platform/core/ini_document.cpp` | parsing a file of 10k entries: a pass counting its lines to reserve room, then a byte-by-byte search for each line's end | no counting pass; line ends found with memchr, the next LF kept until a line passes it | 12.3M instructions per parse (`bench_core_inifiles`, load of 10k entries) | 7.5M |")
+    p("| `platform/core/file_content.*`, `inifiles.*` | saving 100k entries: page faults in every save on buffers the size of the file (the whole new text built before writing, the file read again to see that nobody changed it, the text kept as the last known content) | a save streams the document to its temporary file through a 64 KiB buffer (`FileRewrite`), compares the file piece by piece with what was loaded, and keeps no copy of what it wrote; a save that wrote nothing compares the file instead of reading it again | page faults per call at 100k: INI write + save 5,956; SaveFormLanguage into an existing file 7,528 (every caption changed), 1,394 (nothing changed); into a new file 9,713 | with the three rows below: 321; 1,007; 979; 6,193 (a few calls each on a loaded machine; table 2 for this run) |")
+    p("| `platform/core/inifiles.*`, `ini_document.*` | the writes waiting for a save were kept a second time beside the document (their texts in one growing buffer, 16 bytes per write), for a replay onto a file another program changed | a write marks the line it wrote; a replay reads the lines in file order, which gives what the writes gave; an erase or removal, which rebuilds the document, copies the marked writes out first | INI write 100k + save: 372.2M instructions | 360.7M |")
+    p("| `platform/core/ini_key_index.h`, `ini_document.cpp` | each parse doubled every section's key index 15 times on the way to 100k keys, rehashing each time | the index is sized once, when the section's entries are counted | `GetString`, file changed, 10k: 7.0M, 100k: 70.2M instructions | 5.9M, 59.7M |")
+    p("| `platform/core/ini_file_encoding.cpp`, `ini_document.*` | reading a file in a code page parsed and indexed all of it once more, as raw bytes, to find the charset its header names | the header is scanned up to that one value (`IniDocument::FirstValueIn`, checked against the full reader by tests and the fuzzer) | GBK file of 100k entries: 4,925 faults per load | 302 |")
     p("| `platform/ui/controls.cpp` | attaching N controls realigned the parent each time, O(N^2); detaching searched from the front | a control placed by its own bounds realigns nothing; detaching searches from the end | 10k labels: benchmark set-up of minutes under valgrind | seconds |")
     p()
     p("| `qt/ml_window_objects.*`, `qt/ml_text_paths.*` | the Qt layer's apply at 10k labels, 72M instructions against Qt's 42M: indexing the window's objects (a UTF-8 copy, a lower-cased copy and a hash node per name) 13.9M, `QMetaProperty::write` through a `QVariant` 7M over `setText` itself | names hashed over their UTF-16 text with A-Z folded, in one open-addressing table; the path table's properties set through their own setters, the last property lookup kept | `ml::applyLanguageFile` 10k: 72M | 53M; the switcher 46M (table 5) |")

@@ -113,6 +113,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Every byte of an unwritten file comes back as it was.
   if (IniDocument(original).Bytes() != original) Fail("bytes changed by reading");
+  // The scan for one value, without an index, finds what the document does.
+  {
+    const IniDocument document(original);
+    std::string section;
+    document.ForEachLineView([&](const IniLineView& line) {
+      if (line.kind == IniLineKind::SectionHeader) section = line.section;
+      if (line.kind != IniLineKind::Entry) return;
+      if (IniDocument::FirstValueIn(original, section, line.key) != document.Value(section, line.key)) {
+        Fail("one-value scan differs for key", std::string(line.key));
+      }
+    });
+  }
 
   const std::string path = folder + "/file.lg";
   WriteBytes(path, original);

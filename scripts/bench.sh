@@ -34,6 +34,17 @@ for program in bench_language_switch bench_qt_switch bench_generator bench_core_
   "$build/bench/$program" $program_flags --benchmark_format=json --benchmark_out_format=json \
     --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log"
 done
+# The growth rows once more at 10k and 100k with the allocator keeping freed
+# memory for the next call (trim and mmap thresholds raised), to tell what
+# page faults cost them from what cache misses do.
+kept_tunables="glibc.malloc.trim_threshold=268435456:glibc.malloc.mmap_threshold=33554432"
+for program in bench_generator bench_core_inifiles bench_switch; do
+  echo "bench: $program, memory kept"
+  # shellcheck disable=SC2086
+  GLIBC_TUNABLES=$kept_tunables "$build/bench/$program" $flags --benchmark_filter='/(10000|100000)(/|$)' \
+    --benchmark_format=json --benchmark_out_format=json --benchmark_out="$results/$program.kept.json" \
+    >/dev/null 2>"$results/$program.kept.log"
+done
 echo "bench: bench_refresh_memory"
 "$build/bench/bench_refresh_memory" >"$results/memory.txt" 2>/dev/null
 echo "bench: bench_startup"
@@ -90,12 +101,18 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
     count_loop bench_qt_switch "BM_QtLayer_Apply/$n" 'ml::applyLanguageFile(*'
     count_loop bench_qt_switch "BM_QtLayer_Write/$n" 'ml::writeLanguageFile(*'
   done
+  # Every growth row, so that each verdict can be read by work as well as
+  # by time.
   for n in 10000 100000; do
-    count_loop bench_generator "BM_SaveFormExistingFile/$n/changed:1"
-    count_loop bench_core_inifiles "BM_WriteNewFile/$n"
-    count_loop bench_switch "BM_RefreshSection/$n/changed:0"
-    count_loop bench_switch "BM_RefreshSection/$n/changed:1"
-    count_loop bench_switch "BM_GetString/$n/changed:1"
+    count_loop bench_generator "BM_SaveFormNewFile/$n"
+    for changed in 0 1; do
+      count_loop bench_generator "BM_SaveFormExistingFile/$n/changed:$changed"
+      count_loop bench_switch "BM_RefreshSection/$n/changed:$changed"
+      count_loop bench_switch "BM_GetString/$n/changed:$changed"
+    done
+    for row in BM_WriteNewFile BM_ReadKeys BM_ReadSectionValues BM_CheckUtf8 BM_ReadKeysGbk; do
+      count_loop bench_core_inifiles "$row/$n"
+    done
   done
   rm -f "$results/callgrind.out" "$results/callgrind.json"
 fi
@@ -107,6 +124,7 @@ cat >"$results/machine.txt" <<INFO
 date=$(date -u '+%Y-%m-%d %H:%M UTC')
 nproc=$(nproc)
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
+l2=$(lscpu -C=NAME,ONE-SIZE | awk '$1 == "L2" {print $2 "B per core"}')
 load_before=$load_before
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 fuzzers=$other
@@ -114,6 +132,7 @@ build_type=$build_type
 build_dir=cmake -DCMAKE_BUILD_TYPE=$build_type, scripts/bench.sh
 qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
 flags=$flags (bench_language_switch, bench_qt_switch: $switch_flags)
+kept_tunables=$kept_tunables
 INFO
 python3 "$root/bench/report.py" "$results" >"$root/bench/REPORT.md"
 echo "bench: wrote $root/bench/REPORT.md"

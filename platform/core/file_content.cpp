@@ -9,9 +9,11 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "files.h"
 
@@ -118,27 +120,114 @@ bool OpenLocked(const std::string& path, LockedFile& file) {
   }
 }
 
-// Writes bytes to a new file beside target, with the permission bits and
-// owner of like, then renames it over target.
-bool ReplaceWith(const std::string& target, std::string_view bytes, const struct stat& like) {
-  const std::filesystem::path targetPath(target);
-  const std::filesystem::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : ".";
-  // A hidden name, so a folder listing does not show it while it exists.
-  std::string temporary = (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
-  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!fd.Valid()) return false;
-  // Locked while it exists, so that a later save can tell a temporary file
-  // whose save was killed from one still being written.
-  ::flock(fd.Get(), LOCK_EX | LOCK_NB);
-  if (::fchown(fd.Get(), like.st_uid, like.st_gid) != 0) {
-    // Only root may give a file away; otherwise the file becomes ours.
+// A new file beside target, hidden and locked, that replaces target once
+// written (see Finish); removed when it goes unfinished.
+class TemporaryFile {
+ public:
+  TemporaryFile(const std::string& target, const struct stat& like) : target_(target), like_(like) {
+    const std::filesystem::path targetPath(target);
+    const std::filesystem::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : ".";
+    // A hidden name, so a folder listing does not show it while it exists.
+    name_ = (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+    fd_.Reset(::mkostemp(name_.data(), O_CLOEXEC));
+    created_ = fd_.Valid();
+    if (!created_) return;
+    // Locked while it exists, so that a later save can tell a temporary file
+    // whose save was killed from one still being written.
+    ::flock(fd_.Get(), LOCK_EX | LOCK_NB);
+    if (::fchown(fd_.Get(), like.st_uid, like.st_gid) != 0) {
+      // Only root may give a file away; otherwise the file becomes ours.
+    }
   }
-  const bool written = WriteAll(fd.Get(), bytes) && ::fchmod(fd.Get(), like.st_mode & 07777) == 0 &&
-                       ::fsync(fd.Get()) == 0 && fd.Close() == 0 &&
-                       ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!written) ::unlink(temporary.c_str());
-  return written;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (created_ && !finished_) ::unlink(name_.c_str());
+  }
+
+  bool Valid() const { return fd_.Valid(); }
+  int Get() const { return fd_.Get(); }
+  // Gives it target's permission bits, brings it to the disk and renames it
+  // over target.
+  bool Finish() {
+    finished_ = true;
+    const bool renamed = ::fchmod(fd_.Get(), like_.st_mode & 07777) == 0 && ::fsync(fd_.Get()) == 0 &&
+                         fd_.Close() == 0 && ::rename(name_.c_str(), target_.c_str()) == 0;
+    if (!renamed) ::unlink(name_.c_str());
+    return renamed;
+  }
+
+ private:
+  std::string target_;
+  struct stat like_;
+  std::string name_;
+  FileDescriptor fd_;
+  bool created_ = false, finished_ = false;
+};
+
+// True when what fd holds, read from its start, is exactly bytes.
+bool SameBytes(int fd, std::string_view bytes) {
+  struct stat st {};
+  // A size that differs settles it; one that agrees proves nothing (files of
+  // some file systems report 0), so the bytes are compared all the same.
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) != bytes.size()) {
+    return false;
+  }
+  char buffer[65536];
+  std::size_t at = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(at));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return at == bytes.size();
+    const auto count = static_cast<std::size_t>(n);
+    if (count > bytes.size() - at || std::memcmp(buffer, bytes.data() + at, count) != 0) return false;
+    at += count;
+  }
 }
+
+// The locked file as a rewrite sees it: read lazily, the new content
+// buffered into the temporary file.
+class LockedRewrite final : public FileRewrite {
+ public:
+  LockedRewrite(int locked, int temporary) : locked_(locked), temporary_(temporary) { buffer_.reserve(kBufferSize); }
+
+  bool Holds(std::string_view bytes) override { return SameBytes(locked_, bytes); }
+  const std::string& Current() override {
+    if (!read_) {
+      read_ = true;
+      readFailed_ = !ReadAll(locked_, current_);
+    }
+    return current_;
+  }
+  void Write(std::string_view bytes) override {
+    if (buffer_.size() + bytes.size() > kBufferSize) Flush();
+    if (bytes.size() >= kBufferSize) {
+      writeFailed_ = writeFailed_ || !WriteAll(temporary_, bytes);
+    } else {
+      buffer_.append(bytes);
+    }
+  }
+  // True when everything was read and written.
+  bool Finish() {
+    Flush();
+    return !readFailed_ && !writeFailed_;
+  }
+
+ private:
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+  void Flush() {
+    writeFailed_ = writeFailed_ || !WriteAll(temporary_, buffer_);
+    buffer_.clear();
+  }
+
+  int locked_, temporary_;
+  std::string current_;
+  std::string buffer_;
+  bool read_ = false, readFailed_ = false, writeFailed_ = false;
+};
 
 // Removes the temporary files (".<name>.XXXXXX") that saves into target left
 // behind when they were killed before their rename. Called with target's
@@ -210,8 +299,7 @@ bool StampIsSettled(const FileStamp& stamp) {
   return std::max(stamp.modifiedNs, stamp.changedNs) < Nanoseconds(now) - kSettleNs;
 }
 
-bool RewriteFileContent(const std::string& path,
-                        const std::function<const std::string&(std::string_view)>& rewrite) {
+bool RewriteFileContent(const std::string& path, const std::function<void(FileRewrite&)>& rewrite) {
   if (!IsPathText(path)) return false;
   const std::string target = FollowLinks(NativePath(path));
   LockedFile file;
@@ -224,15 +312,28 @@ bool RewriteFileContent(const std::string& path,
   };
   if (!S_ISREG(file.status.st_mode) || (!file.created && HasNoWriteBit(file.status))) return failed();
   RemoveStaleTemporaries(target);
-  std::string current;
-  if (!ReadAll(file.fd.Get(), current)) return failed();
-  const std::string* next = nullptr;
+  std::optional<TemporaryFile> temporary;
+  temporary.emplace(target, file.status);
+  if (!temporary->Valid()) return failed();
+  LockedRewrite rewriting(file.fd.Get(), temporary->Get());
   try {
-    next = &rewrite(current);
+    rewrite(rewriting);
   } catch (...) {
+    temporary.reset();
     failed();
     throw;
   }
-  if (!ReplaceWith(target, *next, file.status)) return failed();
+  if (!rewriting.Finish() || !temporary->Finish()) return failed();
   return true;
+}
+
+bool RewriteFileContent(const std::string& path,
+                        const std::function<const std::string&(std::string_view)>& rewrite) {
+  return RewriteFileContent(path, [&rewrite](FileRewrite& file) { file.Write(rewrite(file.Current())); });
+}
+
+bool FileHolds(const std::string& path, std::string_view bytes) {
+  if (!IsPathText(path)) return false;
+  FileDescriptor fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+  return fd.Valid() && SameBytes(fd.Get(), bytes);
 }

@@ -52,3 +52,27 @@ bool StampIsSettled(const FileStamp& stamp);
 // (the read-only attribute of other systems; root must not override it).
 bool RewriteFileContent(const std::string& path,
                         const std::function<const std::string&(std::string_view)>& rewrite);
+
+// What a rewrite sees of the locked file, and where it puts the new content.
+// The file is read only as far as the rewrite asks, and the new content goes
+// to the temporary file through a buffer of bounded size as it comes: a save
+// of a large file needs neither a copy of what is there nor one of what
+// replaces it.
+class FileRewrite {
+ public:
+  virtual ~FileRewrite() = default;
+  // True when the file holds exactly these bytes; compared piece by piece.
+  virtual bool Holds(std::string_view bytes) = 0;
+  // The file's whole current content, read on first use ("" for a file
+  // created by this rewrite).
+  virtual const std::string& Current() = 0;
+  // Appends to the new content.
+  virtual void Write(std::string_view bytes) = 0;
+};
+
+// RewriteFileContent as above, the new content being what rewrite writes.
+bool RewriteFileContent(const std::string& path, const std::function<void(FileRewrite&)>& rewrite);
+
+// True when the file can be read and holds exactly these bytes. Reads it in
+// pieces, so comparing a large file costs no copy of it.
+bool FileHolds(const std::string& path, std::string_view bytes);

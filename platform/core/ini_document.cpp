@@ -6,7 +6,6 @@
 #include "sysutils.h"
 
 namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Line ends point at these, whatever text they came from.
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
@@ -124,6 +123,36 @@ std::string IniDocument::StoredValue(std::string_view value) {
   return line;
 }
 
+std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std::string_view section,
+                                                     std::string_view key) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string sectionStorage, keyStorage;
+  const std::string_view wantedSection = LookupForm(section, sectionStorage);
+  const std::string_view wantedKey = LookupForm(key, keyStorage);
+  bool inSection = false;
+  while (!bytes.empty()) {
+    const std::size_t brk = FindLineBreak(bytes);
+    const std::string_view line = bytes.substr(0, brk);
+    const bool crlf = brk != std::string_view::npos && bytes.substr(brk, 2) == kCrLf;
+    bytes.remove_prefix(brk == std::string_view::npos ? bytes.size() : brk + (crlf ? 2 : 1));
+    switch (KindOf(line)) {
+      case LineKind::SectionHeader:
+        // Lines under a later header of the same name are invisible.
+        if (inSection) return std::nullopt;
+        inSection = SameText(SectionNameOf(line), wantedSection);
+        break;
+      case LineKind::Entry:
+        if (inSection && SameText(EntryKeyOf(line), wantedKey)) return std::string(EntryValueOf(line));
+        break;
+      case LineKind::Blank:
+      case LineKind::Comment:
+      case LineKind::Other:
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
 IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
   const std::string_view bytes = text_;
   std::size_t start = 0;
@@ -227,7 +256,6 @@ void IniDocument::BuildIndex() {
         if (current) {
           current->entries.push_back(id);
           current->lastEntry = id;
-          if (!AddToIndex(*current)) current->hasRepeatedKeys = true;
         }
         break;
       case LineKind::Blank:
@@ -236,6 +264,14 @@ void IniDocument::BuildIndex() {
         break;
     }
   });
+  // Indexed once each section's size is known.
+  for (Section& section : sections_) {
+    section.firstEntryOf.Reserve(section.entries.size());
+    const auto keyAt = [&](std::uint32_t at) { return KeyOf(section.entries[at]); };
+    for (std::uint32_t position = 0; position < section.entries.size(); ++position) {
+      if (!section.firstEntryOf.AddFirst(keyAt(position), position, keyAt)) section.hasRepeatedKeys = true;
+    }
+  }
 }
 
 std::string IniDocument::Bytes() const {
@@ -243,11 +279,7 @@ std::string IniDocument::Bytes() const {
   for (const Line& line : lines_) size += line.length + EndText(line.end).size();
   std::string out;
   out.reserve(size);
-  if (hasByteOrderMark_) out += kByteOrderMark;
-  ForEachLine([&](LineId id) {
-    out += TextOf(id);
-    out += EndText(lines_[id].end);
-  });
+  WriteBytes([&out](std::string_view piece) { out += piece; });
   return out;
 }
 
@@ -386,6 +418,28 @@ IniDocument::Section& IniDocument::AddSection(std::string_view name) {
   return sections_.emplace_back(Section{headerLine, headerLine, {}, {}, false});
 }
 
+void IniDocument::MarkWritten(LineId line) {
+  lines_[line].written = true;
+  hasWrittenLines_ = true;
+}
+
+void IniDocument::ForgetWrites() {
+  if (!hasWrittenLines_) return;
+  for (Line& line : lines_) line.written = false;
+  hasWrittenLines_ = false;
+}
+
+IniEdit IniDocument::WriteOf(std::uint32_t section, LineId id) const {
+  const std::string_view header = TextOf(sections_[section].header);
+  const std::string_view afterBracket = header.substr(header.find('[') + 1);
+  const std::string_view line = TextOf(id);
+  const std::size_t equals = line.find('=');
+  // As written: AddSection and InsertLine put the names in as given, so a
+  // replay of the write adds what the write added.
+  return {IniEdit::Kind::WriteValue, afterBracket.substr(0, afterBracket.find(']')), line.substr(0, equals),
+          line.substr(equals + 1)};
+}
+
 bool IniDocument::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
   Section* target = FindSection(section);
   if (target) {
@@ -402,6 +456,7 @@ bool IniDocument::WriteValue(std::string_view section, std::string_view key, std
       text_.append(text_, old.offset, keyPart);
       text_ += value;
       lines_[entry] = Line{offset, static_cast<std::uint32_t>(text_.size() - offset), old.end};
+      MarkWritten(entry);
       return true;
     }
   } else {
@@ -411,6 +466,7 @@ bool IniDocument::WriteValue(std::string_view section, std::string_view key, std
   target->entries.push_back(added);
   target->lastEntry = added;
   AddToIndex(*target);
+  MarkWritten(added);
   return true;
 }
 

@@ -77,12 +77,28 @@ class IniDocument {
   // it.
   static std::string StoredValue(std::string_view value);
 
+  // What Value(section, key) gives for a document of these bytes, found
+  // without reading the lines past the section's first occurrence and
+  // without indexing any: for one value out of a file read for nothing else.
+  static std::optional<std::string> FirstValueIn(std::string_view bytes, std::string_view section,
+                                                 std::string_view key);
+
   IniDocument() = default;
   // Keeps the bytes as they are: the lines are read in place.
   explicit IniDocument(std::string fileBytes);
 
   // The file's bytes: the byte order mark when it had one, then every line.
   std::string Bytes() const;
+  // Calls write(piece) for the pieces that make up Bytes(), in order: what
+  // a save streams to the file without building the whole text.
+  template <class Write>
+  void WriteBytes(const Write& write) const {
+    if (hasByteOrderMark_) write(kByteOrderMark);
+    ForEachLine([&](LineId id) {
+      write(TextOf(id));
+      write(EndText(lines_[id].end));
+    });
+  }
   // The bytes the document was built from, before any change (a change
   // that rebuilds the document starts them anew).
   std::string_view LoadedBytes() const { return std::string_view(text_).substr(0, loadedSize_); }
@@ -139,6 +155,28 @@ class IniDocument {
   // was there already, the section or key was absent).
   bool Apply(const IniEdit& edit);
 
+  // Calls visit(const IniEdit&) once per line that a WriteValue changed or
+  // added since the last ForgetWrites, in file order, with the write that
+  // gives the line its text as it stands now: the section's name, the key
+  // and the value as written in the document. Replayed in this order onto
+  // another text they give what the writes gave in theirs: writes to other
+  // keys do not interfere, a section's new entries follow each other in
+  // file order, and a key written twice has its last value. One who keeps
+  // writes to replay them later thus keeps no copy of their texts. The
+  // texts are views into the document, valid until it changes.
+  template <class Visit>
+  void ForEachWrittenLine(const Visit& visit) const {
+    if (!hasWrittenLines_) return;
+    // Sections are in file order, so their headers come up one after another.
+    std::uint32_t next = 0, current = 0;
+    ForEachLine([&](LineId id) {
+      if (next < sections_.size() && sections_[next].header == id) current = next++;
+      if (lines_[id].written) visit(WriteOf(current, id));
+    });
+  }
+  bool HasWrittenLines() const { return hasWrittenLines_; }
+  void ForgetWrites();
+
  private:
   using LineId = std::uint32_t;
   static constexpr LineId kNoLine = IniKeyIndex::kNoLine;
@@ -150,8 +188,11 @@ class IniDocument {
     std::uint32_t offset;
     std::uint32_t length;
     LineEnd end;
+    bool written = false;  // by a WriteValue since the last ForgetWrites
   };
+  static_assert(sizeof(Line) == 12);
   static std::string_view EndText(LineEnd end);
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   static LineEnd EndOf(std::string_view text);
 
   struct Section {
@@ -172,6 +213,8 @@ class IniDocument {
   std::string_view KeyOf(LineId entry) const;
   IniLineView ViewOf(LineId id, int number) const;
   std::string_view ValueOf(LineId entry) const;
+  IniEdit WriteOf(std::uint32_t section, LineId line) const;
+  void MarkWritten(LineId line);
   // Appends text to text_ as the new text of a line.
   // Appends the pieces to text_ as the new text of a line; none may lie in
   // text_ itself.
@@ -208,4 +251,5 @@ class IniDocument {
   std::vector<Section> sections_;                          // file order
   std::unordered_map<std::string, std::size_t> sectionAt_;  // lower-cased name
   Cursor writeCursor_;  // where the last write found its key
+  bool hasWrittenLines_ = false;
 };

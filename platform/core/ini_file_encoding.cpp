@@ -7,14 +7,22 @@ namespace Encoding {
 
 namespace {
 
-// The code page a legacy language file's header names. The header's names
-// and its FontCharset value are ASCII, so the raw bytes read well enough for
-// that; absent, the header's default charset applies.
-std::string CodePageNamedBy(const IniDocument& document) {
-  const std::optional<std::string> charset =
-      document.Value(LanguageFile::kHeaderSection, LanguageFile::kFontCharsetKey);
+// The code page a header's FontCharset value names; absent, the header's
+// default charset applies.
+std::string CodePageOfCharset(const std::optional<std::string>& charset) {
   return LanguageFile::CodePageOf(
       LanguageFile::CharsetFromName(charset.value_or(LanguageFile::kDefaultFontCharset)));
+}
+
+std::string CodePageNamedBy(const IniDocument& document) {
+  return CodePageOfCharset(document.Value(LanguageFile::kHeaderSection, LanguageFile::kFontCharsetKey));
+}
+
+// The same for a legacy language file's bytes. The header's names and its
+// FontCharset value are ASCII, so the raw bytes read well enough for that.
+std::string CodePageNamedBy(std::string_view bytes) {
+  return CodePageOfCharset(
+      IniDocument::FirstValueIn(bytes, LanguageFile::kHeaderSection, LanguageFile::kFontCharsetKey));
 }
 
 bool Encodable(std::string_view text, const TextEncoding& encoding) {
@@ -49,8 +57,7 @@ std::optional<DecodedText> DecodeIniBytes(std::string_view bytes) {
     return DecodeText(bytes.substr(2), TextEncoding{*form, {}});
   }
   if (IsValidUtf8(bytes)) return std::nullopt;
-  const IniDocument raw{std::string(bytes)};
-  return DecodeText(bytes, TextEncoding::InCodePage(CodePageNamedBy(raw)));
+  return DecodeText(bytes, TextEncoding::InCodePage(CodePageNamedBy(bytes)));
 }
 
 std::string IniTextOf(std::string bytes) {

@@ -32,6 +32,14 @@ class IniKeyIndex {
     }
   }
 
+  // Makes room for count keys in all, so that adding them grows nothing:
+  // one table of its final size instead of a row of ever larger ones.
+  void Reserve(std::size_t count) {
+    std::size_t size = slots_.empty() ? 8 : slots_.size();
+    while (count * 2 > size) size *= 2;
+    if (size > slots_.size()) Rehash(size);
+  }
+
   // Records line as key's first entry; false (and nothing changes) when the
   // key has one already.
   template <class KeyOfLine>
@@ -69,8 +77,10 @@ class IniKeyIndex {
   std::size_t Mask() const { return slots_.size() - 1; }
 
   // Doubles the slots (a power of two), keeping at most half of them in use.
-  void Grow() {
-    std::vector<Slot> old(slots_.empty() ? 8 : slots_.size() * 2);
+  void Grow() { Rehash(slots_.empty() ? 8 : slots_.size() * 2); }
+
+  void Rehash(std::size_t size) {
+    std::vector<Slot> old(size);
     old.swap(slots_);
     for (const Slot& slot : old) {
       if (slot.line == kNoLine) continue;

@@ -39,7 +39,17 @@ IniDocument& TIniFile::EditableDocument() {
 }
 
 std::string_view TIniFile::LastKnownContent() const {
+  // A saved document is copied out by the first edit after the save, and
+  // only edits lead here.
   return knownContent_ ? std::string_view(*knownContent_) : Document().LoadedBytes();
+}
+
+bool TIniFile::FileHoldsKnownContent(FileRewrite* file) const {
+  const std::string_view known = LastKnownContent();
+  const bool holds = file ? file->Holds(known) : FileHolds(fileName_, known);
+  // Bytes that are UTF-8 read as themselves (ini_file_encoding.h); others
+  // are read through their encoding, so equal bytes do not mean equal text.
+  return holds && Encoding::IsValidUtf8(known);
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -86,17 +96,33 @@ void TIniFile::ReadSections(TStrings& names) const {
 
 void TIniFile::Edit(const IniEdit& edit) {
   IniDocument& document = EditableDocument();  // the edit applies to the file as loaded
+  if (savedDocument_) {  // the edit is about to change what the last save wrote
+    knownContent_.emplace(document.Bytes());
+    savedDocument_ = false;
+  }
   // These rebuild the document, which then forgets what it was loaded from.
   if (edit.kind != IniEdit::Kind::WriteValue && !knownContent_) knownContent_.emplace(document.LoadedBytes());
   // An edit that changes nothing is not kept: it has nothing to save, and
   // replayed onto a file another program changed meanwhile it would undo
   // that program's change rather than make one of ours.
   wroteSinceSave_ = true;
-  if (!document.Apply(edit)) return;
+  if (edit.kind == IniEdit::Kind::WriteValue) {
+    document.Apply(edit);  // the document marks the line it wrote, if any
+    return;
+  }
+  // The document is about to be rebuilt, losing which lines were written.
+  document.ForEachWrittenLine([this](const IniEdit& write) { KeepPendingEdit(write); });
+  document.ForgetWrites();
+  if (document.Apply(edit)) KeepPendingEdit(edit);
+}
+
+void TIniFile::KeepPendingEdit(const IniEdit& edit) {
   pending_.push_back({edit.kind, static_cast<std::uint32_t>(edit.section.size()),
                       static_cast<std::uint32_t>(edit.key.size()), static_cast<std::uint32_t>(edit.value.size())});
   pendingText_.append(edit.section).append(edit.key).append(edit.value);
 }
+
+bool TIniFile::HasPendingEdits() const { return !pending_.empty() || (document_ && document_->HasWrittenLines()); }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   // A name the reader would not find again is refused rather than written:
@@ -127,55 +153,66 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
 }
 
 void TIniFile::UpdateFile() {
-  if (pending_.empty()) {
+  if (!HasPendingEdits()) {
     // Writes that changed nothing save nothing, but the object must go on
     // reading what the file holds, which another program may have replaced.
     if (wroteSinceSave_) ReloadDocument();
     return;
   }
   std::optional<IniDocument> merged;
-  std::string text;     // the new content, UTF-8
-  std::string written;  // its bytes in the file's encoding
-  const bool saved = RewriteFileContent(fileName_, [&](std::string_view onDisk) -> const std::string& {
-    const std::optional<Encoding::DecodedText> legacy = Encoding::DecodeIniBytes(onDisk);
-    const std::string_view current = legacy ? std::string_view(legacy->text) : onDisk;
-    if (current == LastKnownContent()) {
-      // Nobody changed the file since it was loaded: the edited document is
-      // the result already.
-      text = document_->Bytes();
-    } else {
-      merged.emplace(std::string(current));
-      std::string_view texts = pendingText_;
-      const auto take = [&texts](std::uint32_t length) {
-        const std::string_view piece = texts.substr(0, length);
-        texts.remove_prefix(length);
-        return piece;
-      };
-      for (const PendingEdit& edit : pending_) {
-        const std::string_view section = take(edit.sectionLength);
-        const std::string_view key = take(edit.keyLength);
-        merged->Apply({edit.kind, section, key, take(edit.valueLength)});
-      }
-      text = merged->Bytes();
+  const bool saved = RewriteFileContent(fileName_, [&](FileRewrite& file) {
+    std::optional<Encoding::DecodedText> legacy;
+    // Mostly nobody changed the file since it was loaded: the edited
+    // document is the result already, and telling so reads no copy of it.
+    if (!FileHoldsKnownContent(&file)) {
+      legacy = Encoding::DecodeIniBytes(file.Current());
+      const std::string_view current = legacy ? std::string_view(legacy->text) : std::string_view(file.Current());
+      if (current != LastKnownContent()) merged.emplace(ReplayedOnto(current));
     }
-    if (!legacy) return text;
+    const IniDocument& result = merged ? *merged : *document_;
+    if (!legacy) {
+      result.WriteBytes([&file](std::string_view piece) { file.Write(piece); });
+      return;
+    }
     // A file in another encoding keeps it (or raises, leaving it as it was).
-    written = Encoding::EncodeIniText(merged ? *merged : *document_, text, *legacy, fileName_);
-    return written;
+    file.Write(Encoding::EncodeIniText(result, result.Bytes(), *legacy, fileName_));
   });
   if (!saved) throw EIniFileException("Unable to write to " + fileName_);
   if (merged) document_ = std::move(merged);
-  knownContent_ = std::move(text);
+  document_->ForgetWrites();
+  knownContent_.reset();
+  savedDocument_ = true;
   pending_.clear();
   pendingText_.clear();
   wroteSinceSave_ = false;
 }
 
+IniDocument TIniFile::ReplayedOnto(std::string_view current) const {
+  IniDocument document{std::string(current)};
+  std::string_view texts = pendingText_;
+  const auto take = [&texts](std::uint32_t length) {
+    const std::string_view piece = texts.substr(0, length);
+    texts.remove_prefix(length);
+    return piece;
+  };
+  for (const PendingEdit& edit : pending_) {
+    const std::string_view section = take(edit.sectionLength);
+    const std::string_view key = take(edit.keyLength);
+    document.Apply({edit.kind, section, key, take(edit.valueLength)});
+  }
+  // Every edit kept above came before the writes still on their lines.
+  document_->ForEachWrittenLine([&document](const IniEdit& write) { document.Apply(write); });
+  return document;
+}
+
 void TIniFile::ReloadDocument() {
   wroteSinceSave_ = false;
+  // A file that still holds what was loaded is not read again whole.
+  if (FileHoldsKnownContent(nullptr)) return;
   std::string onDisk = Encoding::IniTextOf(ReadFileContent(fileName_).value_or(""));
   if (onDisk == LastKnownContent()) return;
   shared_.reset();
   knownContent_.reset();
+  savedDocument_ = false;
   document_.emplace(std::move(onDisk));
 }

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "exceptions.h"
+#include "file_content.h"
 #include "ini_document.h"
 #include "stringlist.h"
 
@@ -104,6 +105,11 @@ class TIniFile {
   void Edit(const IniEdit& edit);
   // What the file held when the document was loaded or last saved.
   std::string_view LastKnownContent() const;
+  // True when the file holds the last known content byte for byte, found
+  // without reading it whole; false also when that cannot be told so.
+  bool FileHoldsKnownContent(FileRewrite* file) const;
+  // The file's current text with the pending edits made on it, in order.
+  IniDocument ReplayedOnto(std::string_view current) const;
   // Reads the file anew when it no longer holds the last known content.
   void ReloadDocument();
 
@@ -113,14 +119,22 @@ class TIniFile {
   // The last known content when the document no longer holds it (after a
   // save, or an edit that rebuilds the document); a reader keeps no copy.
   std::optional<std::string> knownContent_;
-  // The edits not saved yet, in the order they were made, kept to be
-  // replayed onto the file should another program change it meanwhile.
-  // Their texts sit side by side in one buffer: a form's walk makes
-  // thousands of writes, and one allocation per text would dominate them.
+  // The document is exactly what the last save wrote, which is thus the last
+  // known content; it is copied out only when an edit comes to change it. A
+  // save streams the document to the file and keeps no copy of its text.
+  bool savedDocument_ = false;
+  // The edits not saved yet, kept to be replayed onto the file should
+  // another program change it meanwhile. A form's walk makes thousands of
+  // writes, so writes are read off the lines they wrote (see
+  // IniDocument::ForEachWrittenLine) and cost nothing here. An erase or a
+  // removal, which rebuilds the document, is kept here with its texts, side
+  // by side in one buffer, after the writes before it, copied out then.
   struct PendingEdit {
     IniEdit::Kind kind;
-    std::uint32_t sectionLength, keyLength, valueLength;  // texts follow in order
+    std::uint32_t sectionLength, keyLength, valueLength;  // in pendingText_, in order
   };
+  void KeepPendingEdit(const IniEdit& edit);
+  bool HasPendingEdits() const;
   std::vector<PendingEdit> pending_;
   std::string pendingText_;
   mutable IniDocument::Cursor readCursor_;  // see IniDocument::Value
