@@ -188,7 +188,10 @@ void RunSwitches(benchmark::State& state, SwitchForm& f, const std::function<voi
       ::utimensat(AT_FDCWD, f.files[target].lg.c_str(), nullptr, 0);  // now: a change
       state.ResumeTiming();
     }
-    switchTo(target);
+    {
+      Counted counted;
+      switchTo(target);
+    }
     state.PauseTiming();
     QCoreApplication::processEvents();
     target = 1 - target;
