@@ -2,6 +2,8 @@
 
 #include "LanguageFileRules.h"
 
+namespace LanguageFile {
+
 EntryTargets::Target EntryTargets::Find(const TComponent& form, std::size_t position, std::string_view key) {
   if (&form != form_ || form.NamesVersion() != namesVersion_) {
     kept_.clear();
@@ -23,7 +25,7 @@ void EntryTargets::Clear() {
 }
 
 EntryTargets::Target EntryTargets::Resolve(const TComponent& form, std::string_view key) {
-  const auto parts = LanguageFile::SplitKey(key);
+  const auto parts = SplitKey(key);
   if (!parts) return {};  // no component name
   TComponent* component = form.FindComponent(parts->name);
   if (!component || parts->path.empty()) return {};
@@ -34,3 +36,5 @@ EntryTargets::Target EntryTargets::Resolve(const TComponent& form, std::string_v
   if (!property || !IsStringKind(property->Kind) || !property->IsWritable()) return {};
   return {Kind::Property, component, property};
 }
+
+}  // namespace LanguageFile

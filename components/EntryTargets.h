@@ -16,6 +16,8 @@
 #include "component.h"
 #include "typinfo.h"
 
+namespace LanguageFile {
+
 class EntryTargets {
  public:
   enum class Kind : std::uint8_t {
@@ -46,3 +48,5 @@ class EntryTargets {
   std::uint64_t namesVersion_ = 0;
   std::vector<Kept> kept_;  // by position in the section
 };
+
+}  // namespace LanguageFile

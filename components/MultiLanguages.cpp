@@ -138,10 +138,10 @@ void TMultiLanguages::Refresh(TForm* form) {
   std::string text;  // reused by every entry: no allocation each
   std::size_t position = 0;
   ini.VisitSectionValues(form->Name(), [&](std::string_view key, std::string_view value) {
-    const EntryTargets::Target target = entryTargets_.Find(*form, position++, key);
-    if (target.kind == EntryTargets::Kind::Nothing || value.empty()) return;  // an empty text blanks nothing
+    const LF::EntryTargets::Target target = entryTargets_.Find(*form, position++, key);
+    if (target.kind == LF::EntryTargets::Kind::Nothing || value.empty()) return;  // an empty text blanks nothing
     text.assign(value);
-    if (target.kind == EntryTargets::Kind::Property) {
+    if (target.kind == LF::EntryTargets::Kind::Property) {
       SetStrProp(target.component, target.property, text);
     } else {
       SetObjectProp(target.component, std::string(LF::SplitKey(key)->path), text);

@@ -136,7 +136,7 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // handlers hold only a weak reference, so a click after this component is
   // gone does nothing.
   std::shared_ptr<TMultiLanguages*> self_;
-  mutable RecentLanguageFiles languageFiles_;
+  mutable LanguageFile::RecentLanguageFiles languageFiles_;
   // Where the last refresh found the form section's entries to lead.
-  EntryTargets entryTargets_;
+  LanguageFile::EntryTargets entryTargets_;
 };

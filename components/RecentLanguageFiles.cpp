@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace LanguageFile {
+
 std::shared_ptr<const IniDocument> RecentLanguageFiles::Document(const std::string& path) {
   if (slots_[0].path != path) {
     // The other slot becomes the first; unless it holds this file, it is
@@ -14,3 +16,5 @@ std::shared_ptr<const IniDocument> RecentLanguageFiles::Document(const std::stri
   }
   return slots_[0].cache.Document(path);
 }
+
+}  // namespace LanguageFile

@@ -11,6 +11,8 @@
 #include "ini_document.h"
 #include "ini_file_cache.h"
 
+namespace LanguageFile {
+
 class RecentLanguageFiles {
  public:
   // The file as it is now (empty when it is absent or cannot be read).
@@ -23,3 +25,5 @@ class RecentLanguageFiles {
   };
   std::array<Slot, 2> slots_;  // the one read last first
 };
+
+}  // namespace LanguageFile
