@@ -16,7 +16,9 @@
 //
 // Language files are installed long before a user switches, so our two ways
 // start once the files have settled (see file_content.h): the language
-// component then parses a file once and reads it again only when it changes.
+// component then parses a file once and reads it again only when it changes
+// (it keeps the last two files it read, so the menu's way, switching one
+// component back and forth between two files, parses neither again).
 // Ours_Refresh_FileChanged and Ours_MenuSwitch_FileChanged touch the file
 // before each switch (untimed), so every read parses it again: the cost of
 // a switch to a file just edited.
@@ -175,11 +177,17 @@ SwitchForm& FormOf(int n) {
 }
 
 // Runs one switch per iteration, alternating languages, starting from
-// English shown; delivers posted events between iterations, untimed. (A
-// std::function, so a profiler can tell the switch apart: valgrind
-// --toggle-collect='std::_Function_handler<void (int)*'.)
+// English shown; delivers posted events between iterations, untimed. Each
+// way first switches there and back untimed, as a user who has switched
+// before: both files read once, both languages' glyphs loaded. Under
+// valgrind --tool=callgrind --collect-atstart=no only the switches count
+// (measured.h).
 void RunSwitches(benchmark::State& state, SwitchForm& f, const std::function<void(int)>& switchTo,
                  bool touchFileFirst = false) {
+  for (const int warmUp : {1, 0}) {
+    switchTo(warmUp);
+    QCoreApplication::processEvents();
+  }
   f.Show(0);
   int target = 1;
   for (auto _ : state) {
@@ -188,7 +196,10 @@ void RunSwitches(benchmark::State& state, SwitchForm& f, const std::function<voi
       ::utimensat(AT_FDCWD, f.files[target].lg.c_str(), nullptr, 0);  // now: a change
       state.ResumeTiming();
     }
-    switchTo(target);
+    {
+      Counted counted;
+      switchTo(target);
+    }
     state.PauseTiming();
     QCoreApplication::processEvents();
     target = 1 - target;

@@ -148,29 +148,50 @@ def main():
     def cpu10k(name):
         return switch.get(name, (0, 0))[1]
     c10 = cpu10k("BM_Qt_Translator/10000")
+    qt_count = counts.get("BM_Qt_Translator/10000", 0)
     for label, name, goal in (("(a)", "BM_Ours_Refresh/10000/autosize:0", 1.2),
                               ("(b)", "BM_Ours_MenuSwitch/10000/autosize:0", 1.5)):
         r = cpu10k(name) / c10 if c10 else 0
-        p(f"- {label} at 10k, AutoSize off: {r:.2f}x of (c), goal {goal}x: {verdict(r, goal)}")
-        goals.append((f"{label} switch at 10k, AutoSize off, within {goal}x of Qt's", verdict(r, goal), "counted in an earlier build: see section 1"))
+        rc = counts.get(name, 0) / qt_count if qt_count else 0
+        by_count = f"{rc:.2f}x by instructions: {verdict(rc, goal)}" if rc else "instructions not counted"
+        p(f"- {label} at 10k, AutoSize off: {r:.2f}x of (c) by CPU time: {verdict(r, goal)}; {by_count}; goal {goal}x")
+        goals.append((f"{label} switch at 10k, AutoSize off, within {goal}x of Qt's", verdict(r, goal),
+                      verdict(rc, goal) if rc else "not counted"))
     p()
     p("Goals at 10k: (a) within 1.2x of (c), (b) within 1.5x. What a switch of ours")
-    p("costs beyond Qt's: one `FindComponent` and one published-property lookup per")
+    p("costs beyond Qt's: a `FindComponent` and a published-property lookup per")
+    p("entry whose key it has not met at that place before, a key comparison per")
     p("entry, UTF-8 to QString per changed text, and reading the file: a settled")
     p("file the component has read before is only checked (`stat`), any other is")
-    p("parsed (Qt maps its `.qm`). (b) switches to another file, so it parses it")
-    p("once, then applies it twice; its second pass compares each text with the")
-    p("one shown and writes none. AutoSize adds Qt's text layout (HarfBuzz")
+    p("parsed (Qt maps its `.qm`). (b) switches to the other file, then applies it")
+    p("twice; its second pass compares each text with the one shown and writes")
+    p("none. AutoSize adds Qt's text layout (HarfBuzz")
     p("shaping, with font fallback for the Chinese texts) of every changed text,")
     p("which Qt's own path leaves for later, to painting or layouts.")
     p()
-    p("Instruction counts of one switch at 10k, AutoSize off (valgrind")
-    p("`--tool=callgrind --toggle-collect` on the switch, an earlier build): (c) Qt")
-    p("36.9M; (a) 42.0M (1.14x); (b) 65.0M (1.76x), of which 7.0M parse the file,")
-    p("42.7M are the first pass (24.9M of it Qt's `setText`) and 15.0M the second.")
-    p("By instructions (b) misses its goal; the timed figures above vary more than")
-    p("that between runs on this shared machine ((c) at 10k took 14-18 ms in other")
-    p("runs): read them together with the counts.")
+    p("Instruction counts of one switch at 10k, AutoSize off, from this run")
+    p("(valgrind `--tool=callgrind`, the switch only; each way has switched there")
+    p("and back once before, untimed):")
+    p()
+    p("| way | instructions | of (c) |")
+    p("|---|---|---|")
+    for label, name in (("(a) one `Refresh`", "BM_Ours_Refresh/10000/autosize:0"),
+                        ("(b) as the menu does it", "BM_Ours_MenuSwitch/10000/autosize:0"),
+                        ("(b') the same, file just edited", "BM_Ours_MenuSwitch_FileChanged/10000/autosize:0"),
+                        ("(c) Qt's translator", "BM_Qt_Translator/10000")):
+        n_count = counts.get(name, 0)
+        p(f"| {label} | {mega(n_count) if n_count else 'not counted'} | {ratio(n_count, qt_count) if n_count and qt_count else '-'} |")
+    p()
+    p("A component keeps the last two language files it read parsed (each checked")
+    p("with `stat` before use), so (b), switching one component back and forth,")
+    p("parses neither file again; (b') shows the cost of a switch to a file just")
+    p("edited, which is parsed anew. It also keeps where each entry of the last")
+    p("apply led (component and string property, by position and key, for as")
+    p("long as the form's components keep their names), so its second pass only")
+    p("compares each text with the one shown. Qt's own translations (dialog")
+    p("buttons) of the last few locales stay loaded too. The timed figures vary")
+    p("between runs on this shared machine more than the counts do: read them")
+    p("together.")
     p()
 
     p("### 1b. Until the window is repainted, labels that follow their text")

@@ -10,7 +10,6 @@
 #include "files.h"
 #include "font.h"
 #include "forms.h"
-#include "ini_file_cache.h"
 #include "inifiles.h"
 #include "menus.h"
 #include "published.h"
@@ -18,6 +17,7 @@
 #include "stringlist.h"
 #include "sysutils.h"
 #include "textfitbatch.h"
+#include "typinfo.h"
 
 namespace LF = LanguageFile;
 
@@ -79,7 +79,7 @@ TIniFile TMultiLanguages::OpenLanguageFile() const {
   // A switch reads one file up to three times (header, texts, the menus'
   // second refresh), and free strings come from it too: it is parsed once
   // and read again only when it has changed on disk.
-  return TIniFile(languageFile_, languageFileCache_.Document(languageFile_));
+  return TIniFile(languageFile_, languageFiles_.Document(languageFile_));
 }
 
 void TMultiLanguages::ReadHeader() {
@@ -135,15 +135,17 @@ void TMultiLanguages::Refresh(TForm* form) {
   // Every entry applies the value of its key's first entry (A-Z case
   // ignored), as the INI file reads it; the form's caption goes first.
   SetComponentLanguage(form, "Caption", ini.ReadString(form->Name(), form->Name() + ".Caption", ""));
-  std::string propertyPath, text;  // reused by every entry: no allocation each
+  std::string text;  // reused by every entry: no allocation each
+  std::size_t position = 0;
   ini.VisitSectionValues(form->Name(), [&](std::string_view key, std::string_view value) {
-    const auto parts = LF::SplitKey(key);
-    if (!parts) return;  // no component name
-    TComponent* component = form->FindComponent(parts->name);
-    if (!component) return;
-    propertyPath.assign(parts->path);
+    const LF::EntryTargets::Target target = entryTargets_.Find(*form, position++, key);
+    if (target.kind == LF::EntryTargets::Kind::Nothing || value.empty()) return;  // an empty text blanks nothing
     text.assign(value);
-    SetComponentLanguage(component, propertyPath, text);
+    if (target.kind == LF::EntryTargets::Kind::Property) {
+      SetStrProp(target.component, target.property, text);
+    } else {
+      SetObjectProp(target.component, std::string(LF::SplitKey(key)->path), text);
+    }
   });
 
   // The selector entry is a text of this component, not of the form.

@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "EntryTargets.h"
 #include "LanguageFileRules.h"
-#include "ini_file_cache.h"
-#include "inifiles.h"
 #include "OrvoBaseComponent.h"
+#include "RecentLanguageFiles.h"
+#include "inifiles.h"
 
 class TForm;
 class TMenuItem;
@@ -135,5 +136,7 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // handlers hold only a weak reference, so a click after this component is
   // gone does nothing.
   std::shared_ptr<TMultiLanguages*> self_;
-  mutable IniFileCache languageFileCache_;
+  mutable LanguageFile::RecentLanguageFiles languageFiles_;
+  // Where the last refresh found the form section's entries to lead.
+  LanguageFile::EntryTargets entryTargets_;
 };

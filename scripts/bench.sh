@@ -93,6 +93,11 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
   echo "bench: instruction counts (valgrind)"
   count_startup demo
   count_startup designer
+  # The switch of section 1 at 10k, AutoSize off: (a), (b), (b') and Qt's (c).
+  for name in BM_Ours_Refresh/10000/autosize:0 BM_Ours_MenuSwitch/10000/autosize:0 \
+    BM_Ours_MenuSwitch_FileChanged/10000/autosize:0 BM_Qt_Translator/10000; do
+    count_loop bench_language_switch "$name"
+  done
   for n in 1000 10000; do
     count_loop bench_language_switch "BM_Repainted_Ours_Refresh/$n"
     count_loop bench_language_switch "BM_Repainted_Qt_Translator/$n"

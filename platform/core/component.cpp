@@ -1,6 +1,7 @@
 #include "component.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "published.h"
 #include "sysutils.h"
@@ -13,7 +14,15 @@ const TClassInfo& TComponent::StaticClass() {
   return info;
 }
 
-TComponent::TComponent(TComponent* owner) {
+namespace {
+// One sequence for all components: a version is never handed out twice.
+std::uint64_t NextNamesVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace
+
+TComponent::TComponent(TComponent* owner) : namesVersion_(NextNamesVersion()) {
   if (owner) owner->InsertComponent(this);
 }
 
@@ -52,10 +61,12 @@ void TComponent::ValidateRename(TComponent* component, const std::string& newNam
 }
 
 void TComponent::Index(TComponent* component) {
+  namesVersion_ = NextNamesVersion();
   if (!component->name_.empty()) byName_[component->name_] = component;
 }
 
 void TComponent::Unindex(TComponent* component) {
+  namesVersion_ = NextNamesVersion();
   if (component->name_.empty()) return;
   auto it = byName_.find(component->name_);
   if (it != byName_.end() && it->second == component) byName_.erase(it);

@@ -44,6 +44,10 @@ class TComponent : public TPersistent {
   // The directly owned component of that name (A-Z case ignored); nullptr
   // for an empty name or none. The owner itself is never found.
   TComponent* FindComponent(std::string_view name) const;
+  // Changes whenever FindComponent may answer differently: an owned
+  // component inserted, removed or renamed. Never the same for two
+  // components, so a value seen once names one state of one owner.
+  std::uint64_t NamesVersion() const { return namesVersion_; }
 
   TComponentState ComponentState() const { return state_; }
   bool HasState(TComponentStateFlag flag) const { return (state_ & flag) != 0; }
@@ -87,6 +91,7 @@ class TComponent : public TPersistent {
   std::string name_;
   std::vector<TComponent*> components_;
   std::unordered_map<std::string, TComponent*, TextHash, TextEqual> byName_;  // A-Z case ignored
+  std::uint64_t namesVersion_;
   TComponentState state_ = 0;
   std::int64_t tag_ = 0;
   std::vector<TComponent*> freeNotifies_;

@@ -1,6 +1,8 @@
 #include "qttranslation.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -9,45 +11,73 @@
 namespace QtTranslation {
 namespace {
 
-struct InstalledTranslation {
-  std::unique_ptr<QTranslator> translator;
+// A locale's translation as loaded from Qt's folder; none when Qt has no
+// translation for it (remembered too, so a switch does not look again).
+struct LoadedTranslation {
   std::string locale;
+  std::unique_ptr<QTranslator> translator;
 };
 
-InstalledTranslation& Current() {
-  static InstalledTranslation current;
-  return current;
+// Switching languages back and forth is common: the last few translations
+// stay loaded, so switching back installs one again without reading it.
+constexpr std::size_t kKeptTranslations = 4;
+
+struct Translations {
+  std::vector<LoadedTranslation> loaded;  // the most recently used first
+  QTranslator* installed = nullptr;
+  std::string installedLocale;
+};
+
+Translations& State() {
+  static Translations state;
+  return state;
 }
 
-void Remove() {
-  InstalledTranslation& current = Current();
-  if (current.translator && QCoreApplication::instance()) {
-    QCoreApplication::removeTranslator(current.translator.get());
+void Uninstall() {
+  Translations& state = State();
+  if (state.installed && QCoreApplication::instance()) QCoreApplication::removeTranslator(state.installed);
+  state.installed = nullptr;
+  state.installedLocale.clear();
+}
+
+// The locale's translation, loaded now unless it was before; null when
+// Qt has none.
+QTranslator* Loaded(const std::string& locale) {
+  std::vector<LoadedTranslation>& loaded = State().loaded;
+  auto found = std::find_if(loaded.begin(), loaded.end(),
+                            [&](const LoadedTranslation& entry) { return entry.locale == locale; });
+  if (found == loaded.end()) {
+    auto translator = std::make_unique<QTranslator>();
+    // load() tries "qtbase_de_AT", then "qtbase_de", then "qtbase".
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(locale), folder) ||
+        translator->isEmpty()) {
+      translator.reset();
+    }
+    loaded.push_back({locale, std::move(translator)});
+    found = loaded.end() - 1;
   }
-  current.translator.reset();
-  current.locale.clear();
+  std::rotate(loaded.begin(), found, found + 1);  // now the most recent
+  // Nothing is installed while this runs, so any of them may go.
+  if (loaded.size() > kKeptTranslations) loaded.resize(kKeptTranslations);
+  return loaded.front().translator.get();
 }
 
 }  // namespace
 
 bool Use(const std::string& locale) {
-  InstalledTranslation& current = Current();
-  if (!locale.empty() && locale == current.locale && current.translator) return true;
-  Remove();
+  Translations& state = State();
+  if (!locale.empty() && locale == state.installedLocale && state.installed) return true;
+  Uninstall();
   if (locale.empty() || !QCoreApplication::instance()) return false;
-  auto translator = std::make_unique<QTranslator>();
-  // load() tries "qtbase_de_AT", then "qtbase_de", then "qtbase".
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(locale), folder) ||
-      translator->isEmpty()) {
-    return false;
-  }
-  QCoreApplication::installTranslator(translator.get());
-  current.translator = std::move(translator);
-  current.locale = locale;
+  QTranslator* translator = Loaded(locale);
+  if (!translator) return false;
+  QCoreApplication::installTranslator(translator);
+  state.installed = translator;
+  state.installedLocale = locale;
   return true;
 }
 
-std::string Installed() { return Current().locale; }
+std::string Installed() { return State().installedLocale; }
 
 }  // namespace QtTranslation

@@ -12,6 +12,8 @@ namespace QtTranslation {
 // back to "de") in place of the one installed before. An empty locale, a
 // locale Qt has no translation for, or no running application removes the
 // one installed, so Qt's English shows. True when one is installed now.
+// The translations of the last few locales stay loaded (and a locale Qt has
+// none for is remembered), so switching back reads no file again.
 bool Use(const std::string& locale);
 
 // The locale Use was last given with success; empty while none is installed.

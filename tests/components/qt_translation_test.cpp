@@ -6,6 +6,8 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "MLDesignUtil.h"
 #include "MultiLanguages.h"
@@ -94,6 +96,31 @@ TEST_F(QtTranslationSwitch, TheGeneratorKeepsALocaleAndWritesNoneIntoANewFile) {
   const std::string text = TempFolder::ReadFile(existing);
   EXPECT_NE(text.find("\r\nLocale=de\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Form1.Caption=Form1"), std::string::npos);
+}
+
+// Locales switched back and forth, more of them than stay loaded: each
+// switch shows the locale's own translation, read straight from Qt's file,
+// and only that one.
+TEST(QtTranslationKept, SwitchingBackAndForthInstallsTheLocalesOwnTranslation) {
+  const auto expected = [](const std::string& locale) {
+    QTranslator reference;
+    if (!reference.load(QStringLiteral("qtbase_") + QString::fromStdString(locale),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      return std::string("Cancel");
+    }
+    return reference.translate("QPlatformTheme", "Cancel").toStdString();
+  };
+  const char* const locales[] = {"de", "fr", "de", "el", "ja", "ru", "es", "it", "fr", "el", "de", "", "de", "zh_CN"};
+  for (const std::string locale : locales) {
+    SCOPED_TRACE(locale);
+    const bool installed = QtTranslation::Use(locale);
+    EXPECT_EQ(installed, expected(locale) != "Cancel");
+    EXPECT_EQ(QtTranslation::Installed(), installed ? locale : "");
+    EXPECT_EQ(QtCancel(), expected(locale));
+  }
+  EXPECT_NE(QtCancel(), "Cancel");
+  QtTranslation::Use("");
+  EXPECT_EQ(QtCancel(), "Cancel");
 }
 
 }  // namespace
