@@ -6,7 +6,8 @@
 #               add_subdirectory, GoogleTest and Google Benchmark made
 #               unfindable, so the subproject cannot need them.
 # Inputs: MODE, SOURCE_DIR (checkout), BUILD_DIR (its build), WORK_DIR,
-# GENERATOR, BUILD_TYPE, CXX_COMPILER, LAUNCHER (may be empty).
+# GENERATOR, BUILD_TYPE, CXX_COMPILER, LAUNCHER (may be empty), BUILD_TYPE_FLAGS
+# (the build's flags of that type, so the subproject compiles as it did).
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -23,6 +24,10 @@ endfunction()
 file(REMOVE_RECURSE ${WORK_DIR})
 set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK_DIR} -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+if(BUILD_TYPE_FLAGS AND BUILD_TYPE)
+  string(TOUPPER "${BUILD_TYPE}" build_type)
+  list(APPEND configure "-DCMAKE_CXX_FLAGS_${build_type}=${BUILD_TYPE_FLAGS}")
+endif()
 if(LAUNCHER)
   list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
 endif()
