@@ -323,6 +323,23 @@ struct QtForm {
   std::vector<QLabel*> labels;
 };
 
+// Switches there and back once untimed, so fonts and glyphs of both
+// languages are loaded, then times switches to the other language in turn.
+// Returns the language shown last.
+template <class SwitchTo>
+int TimeAlternatingSwitches(benchmark::State& state, const SwitchTo& switchTo) {
+  switchTo(1);
+  switchTo(0);
+  int target = 1;
+  LoopFaults faults(state);
+  for (auto _ : state) {
+    Counted counted;
+    switchTo(target);
+    target = 1 - target;
+  }
+  return 1 - target;
+}
+
 void BM_Repainted_Ours_Refresh(benchmark::State& state) {
   SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
   for (TLabel* label : f.controls) label->SetAutoSize(true);
@@ -333,17 +350,7 @@ void BM_Repainted_Ours_Refresh(benchmark::State& state) {
     paints.UntilRepainted();
   };
   f.Show(0);
-  // Once each way untimed: fonts and glyphs of both languages loaded.
-  switchTo(1);
-  switchTo(0);
-  int target = 1;
-  LoopFaults faults(state);
-  for (auto _ : state) {
-    Counted counted;
-    switchTo(target);
-    target = 1 - target;
-  }
-  if (!f.Shows(1 - target)) state.SkipWithError("the labels do not show the language switched to");
+  if (!f.Shows(TimeAlternatingSwitches(state, switchTo))) state.SkipWithError("the labels do not show the language switched to");
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -358,16 +365,7 @@ void BM_Repainted_Qt_Translator(benchmark::State& state) {
     translator.To(static_cast<std::size_t>(target), f.files[target].qm, kContext, qt.labels, f.sources, true);
     paints.UntilRepainted();
   };
-  switchTo(1);
-  switchTo(0);
-  int target = 1;
-  LoopFaults faults(state);
-  for (auto _ : state) {
-    Counted counted;
-    switchTo(target);
-    target = 1 - target;
-  }
-  if (qt.labels.back()->text() != f.shown[1 - target].back()) state.SkipWithError("Qt's labels do not show the language");
+  if (qt.labels.back()->text() != f.shown[TimeAlternatingSwitches(state, switchTo)].back()) state.SkipWithError("Qt's labels do not show the language");
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
