@@ -12,21 +12,11 @@
 
 #include "file_content.h"
 #include "inifiles.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class IniSaveTest : public ::testing::Test {
  protected:
@@ -71,19 +61,19 @@ TEST_F(IniSaveTest, LargeFilesAreWrittenByteForByte) {
       expected += "k" + std::to_string(i) + "=" + value + "\r\n";
     }
   }
-  ASSERT_EQ(ReadBytes(path), expected);
+  ASSERT_EQ(TempFolder::ReadFile(path), expected);
 
   // The same file with a byte order mark and LF line ends, one value changed.
   std::string loaded = "\xEF\xBB\xBF[S]\n";
   for (int i = 0; i < 5000; ++i) loaded += "k" + std::to_string(i) + "=" + (i == 2500 ? longValue : "v") + "\n";
-  WriteBytes(path, loaded);
+  TempFolder::WriteFile(path, loaded);
   {
     TIniFile ini(path);
     ini.WriteString("S", "k4999", "changed");
   }
   std::string changed = loaded;
   changed.replace(changed.rfind("k4999=v"), 7, "k4999=changed");
-  EXPECT_EQ(ReadBytes(path), changed);
+  EXPECT_EQ(TempFolder::ReadFile(path), changed);
   EXPECT_EQ(EntriesInFolder(), 1u) << "no temporary file is left behind";
 }
 
@@ -138,13 +128,13 @@ TEST_F(IniSaveTest, WritesReplayOntoAnotherProgramsChange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = PathOf("replay.lg");
-    WriteBytes(path, "[S]\r\na=1\r\nb=1\r\n");
+    TempFolder::WriteFile(path, "[S]\r\na=1\r\nb=1\r\n");
     {
       TIniFile ours(path);
       ASSERT_EQ(ours.ReadString("S", "a", ""), "1");  // loaded before they change it
       c.ours(ours, path);
     }
-    EXPECT_EQ(ReadBytes(path), c.expected);
+    EXPECT_EQ(TempFolder::ReadFile(path), c.expected);
   }
 }
 
@@ -152,7 +142,7 @@ TEST_F(IniSaveTest, WritesReplayOntoAnotherProgramsChange) {
 // changes nothing then finds another program's change, and saves nothing.
 TEST_F(IniSaveTest, AfterASaveTheObjectFollowsTheFile) {
   const std::string path = PathOf("follow.lg");
-  WriteBytes(path, "[S]\r\na=1\r\n");
+  TempFolder::WriteFile(path, "[S]\r\na=1\r\n");
   TIniFile ours(path);
   ours.WriteString("S", "a", "2");
   ours.UpdateFile();
@@ -160,7 +150,7 @@ TEST_F(IniSaveTest, AfterASaveTheObjectFollowsTheFile) {
   ours.WriteString("S", "a", "2");  // as saved: no change of ours
   ours.UpdateFile();
   EXPECT_EQ(ours.ReadString("S", "b", ""), "theirs");
-  EXPECT_EQ(ReadBytes(path), "[S]\r\na=2\r\nb=theirs\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\na=2\r\nb=theirs\r\n");
 }
 
 TEST(FileHolds, ComparesEveryByte) {
@@ -182,7 +172,7 @@ TEST(FileHolds, ComparesEveryByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.onDisk.size()) + " bytes against " + std::to_string(c.asked.size()));
-    WriteBytes(path, c.onDisk);
+    TempFolder::WriteFile(path, c.onDisk);
     EXPECT_EQ(FileHolds(path, c.asked), c.expected);
   }
   fs::remove(path);
@@ -193,13 +183,13 @@ TEST(FileHolds, ComparesEveryByte) {
 TEST_F(IniSaveTest, ARewriteThatRaisesHalfWayChangesNothing) {
   const std::string path = PathOf("kept.lg");
   const std::string old = "[S]\r\nk=old\r\n";
-  WriteBytes(path, old);
+  TempFolder::WriteFile(path, old);
   const auto halfWay = [](FileRewrite& file) {
     for (int i = 0; i < 1000; ++i) file.Write(std::string(1000, 'n'));  // past the buffer: some reach the disk
     throw std::runtime_error("failed half-way");
   };
   EXPECT_THROW(RewriteFileContent(path, halfWay), std::runtime_error);
-  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(TempFolder::ReadFile(path), old);
   EXPECT_EQ(EntriesInFolder(), 1u);
 
   ASSERT_TRUE(RewriteFileContent(path, [&](FileRewrite& file) {
@@ -208,5 +198,5 @@ TEST_F(IniSaveTest, ARewriteThatRaisesHalfWayChangesNothing) {
     file.Write("[S]\r\n");
     file.Write("k=new\r\n");
   }));
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=new\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=new\r\n");
 }

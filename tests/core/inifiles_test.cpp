@@ -29,21 +29,11 @@
 #include "processes_at_once.h"
 #include "stringlist.h"
 #include "sysutils.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::vector<std::string> Lines(const TStrings& list) { return list.ToVector(); }
 
@@ -78,7 +68,7 @@ class IniFileTest : public ::testing::Test {
   // Writes a file with the given bytes and returns its path.
   std::string FileWith(const std::string& bytes, const std::string& name = "test.lg") const {
     const std::string path = PathOf(name);
-    WriteBytes(path, bytes);
+    TempFolder::WriteFile(path, bytes);
     return path;
   }
 
@@ -205,7 +195,7 @@ TEST_F(IniFileTest, FirstOfRepeatedSectionOrKeyIsReadAndWritten) {
     ini.WriteString("S", "other", "5");
     ini.UpdateFile();
   }
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=new\r\nk=second\r\nother=5\r\n[s]\r\nk=third\r\nother=4\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=new\r\nk=second\r\nother=5\r\n[s]\r\nk=third\r\nother=4\r\n");
 }
 
 // ---- Writing ----
@@ -252,7 +242,7 @@ TEST_F(IniFileTest, WriteChangesOnlyTheLineItWritesOrAdds) {
     SCOPED_TRACE(c.what);
     const std::string path = PathOf("write.lg");
     fs::remove(path);
-    if (c.before) WriteBytes(path, c.before);
+    if (c.before) TempFolder::WriteFile(path, c.before);
     std::string readBeforeSave;
     {
       TIniFile ini(path);
@@ -260,7 +250,7 @@ TEST_F(IniFileTest, WriteChangesOnlyTheLineItWritesOrAdds) {
       readBeforeSave = ini.ReadString(c.section, c.key, "<default>");
       ini.UpdateFile();
     }
-    EXPECT_EQ(ReadBytes(path), c.after);
+    EXPECT_EQ(TempFolder::ReadFile(path), c.after);
     // What the object shows before saving is what the saved file gives.
     EXPECT_EQ(readBeforeSave, TIniFile(path).ReadString(c.section, c.key, "<default>"));
   }
@@ -284,7 +274,7 @@ TEST_F(IniFileTest, NewLanguageFileHasExactBytes) {
     ini.WriteInteger("Form1", "Button1.Tag", -3);
     ini.UpdateFile();
   }
-  EXPECT_EQ(ReadBytes(path),
+  EXPECT_EQ(TempFolder::ReadFile(path),
             "[General]\r\nTitle=English\r\nFontName=MS Sans Serif\r\nFontCharset=DEFAULT_CHARSET\r\nFontSize=8\r\n"
             "[Strings]\r\nstring=\xE5\xAD\x97\xE4\xB8\xB2\r\n"
             "[Form1]\r\nForm1.Caption=Form1\r\nForm1.Hint=\r\nButton1.Tag=-3\r\n");
@@ -322,7 +312,7 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
     ini.EraseSection("Absent");
     ini.UpdateFile();
   }
-  EXPECT_EQ(ReadBytes(path), "[B]\r\nb=2\r\n[a]\r\na=hidden\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[B]\r\nb=2\r\n[a]\r\na=hidden\r\n");
 }
 
 // ---- When the file is read and saved ----
@@ -330,7 +320,7 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
 TEST_F(IniFileTest, ReadsLazilyAndSavesOnlyWhenWritten) {
   const std::string path = PathOf("lazy.lg");
   TIniFile reader(path);
-  WriteBytes(path, "[S]\r\nk=v\r\n");  // appears after construction, before first use
+  TempFolder::WriteFile(path, "[S]\r\nk=v\r\n");  // appears after construction, before first use
   EXPECT_EQ(reader.ReadString("S", "k", ""), "v");
 
   const std::string untouched = PathOf("untouched.lg");
@@ -343,7 +333,7 @@ TEST_F(IniFileTest, ReadsLazilyAndSavesOnlyWhenWritten) {
     ini.WriteString("S", "k", "v");
     EXPECT_FALSE(FileExists(flushed)) << "writes are buffered";
   }
-  EXPECT_EQ(ReadBytes(flushed), "[S]\r\nk=v\r\n") << "the destructor saves pending writes";
+  EXPECT_EQ(TempFolder::ReadFile(flushed), "[S]\r\nk=v\r\n") << "the destructor saves pending writes";
 }
 
 TEST_F(IniFileTest, SaveReplaysWritesOntoTheFileAsItIsNow) {
@@ -359,7 +349,7 @@ TEST_F(IniFileTest, SaveReplaysWritesOntoTheFileAsItIsNow) {
   mine.WriteString("S", "a", "2");
   mine.WriteString("S", "c", "3");
   mine.UpdateFile();
-  EXPECT_EQ(ReadBytes(path), "[S]\r\na=2\r\nb=changed elsewhere\r\nc=3\r\n[T]\r\nt=added elsewhere\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\na=2\r\nb=changed elsewhere\r\nc=3\r\n[T]\r\nt=added elsewhere\r\n");
   EXPECT_EQ(mine.ReadString("T", "t", ""), "added elsewhere") << "after saving, the object shows the saved file";
 }
 
@@ -371,7 +361,7 @@ TEST_F(IniFileTest, WritesAreDroppedWhileAnExceptionUnwinds) {
     throw std::runtime_error("operation failed");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=old\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=old\r\n");
 }
 
 TEST_F(IniFileTest, SaveFollowsALinkAndKeepsPermissionBits) {
@@ -385,7 +375,7 @@ TEST_F(IniFileTest, SaveFollowsALinkAndKeepsPermissionBits) {
     ini.UpdateFile();
   }
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(ReadBytes(target), "[S]\r\nk=new\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(target), "[S]\r\nk=new\r\n");
   EXPECT_EQ(fs::status(target).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(FolderEntries(), (std::set<std::string>{"target.lg", "link.lg"})) << "no temporary file left";
@@ -402,11 +392,11 @@ TEST_F(IniFileTest, UnwritableFileOrFolderRaisesAndKeepsTheOldFile) {
   } cases[] = {
       {"file without write permission", PathOf("readonly.lg"),
        [&] {
-         WriteBytes(PathOf("readonly.lg"), oldBytes);
+         TempFolder::WriteFile(PathOf("readonly.lg"), oldBytes);
          fs::permissions(PathOf("readonly.lg"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        }},
       {"folder that does not exist", PathOf("missing/folder/x.lg"), [] {}},
-      {"parent that is a file", PathOf("plain.txt/x.lg"), [&] { WriteBytes(PathOf("plain.txt"), oldBytes); }},
+      {"parent that is a file", PathOf("plain.txt/x.lg"), [&] { TempFolder::WriteFile(PathOf("plain.txt"), oldBytes); }},
       {"name of a folder", PathOf("folder.lg"), [&] { fs::create_directory(PathOf("folder.lg")); }},
   };
   for (const Case& c : cases) {
@@ -428,8 +418,8 @@ TEST_F(IniFileTest, UnwritableFileOrFolderRaisesAndKeepsTheOldFile) {
               expected);
     EXPECT_EQ(FolderEntries(), entriesBefore) << "nothing created, no temporary file left";
   }
-  EXPECT_EQ(ReadBytes(PathOf("readonly.lg")), oldBytes);
-  EXPECT_EQ(ReadBytes(PathOf("plain.txt")), oldBytes);
+  EXPECT_EQ(TempFolder::ReadFile(PathOf("readonly.lg")), oldBytes);
+  EXPECT_EQ(TempFolder::ReadFile(PathOf("plain.txt")), oldBytes);
 }
 
 // ---- Two programs saving at once ----
@@ -464,7 +454,7 @@ TEST_F(IniFileTest, TwoProcessesSavingAtOnceLoseNoEntry) {
   EXPECT_TRUE(missing.empty()) << missing.size() << " entries lost, first " << missing.front();
 
   // The file is whole: one header, then one entry per key, every line ended.
-  const std::string bytes = ReadBytes(path);
+  const std::string bytes = TempFolder::ReadFile(path);
   TStringList lines;
   lines.SetText(bytes);
   ASSERT_EQ(lines.Count(), 1 + kProcesses * kKeysEach);
@@ -504,7 +494,7 @@ TEST_F(IniFileTest, CacheServesAFileOnlyWhileItIsUnchanged) {
     ini.WriteString("S", "k", "saved");
   }
   EXPECT_EQ(edited->Value("S", "k"), "new");
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=saved\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=saved\r\n");
   EXPECT_EQ(cache.Document(path)->Value("S", "k"), "saved");
 
   fs::remove(path);
@@ -526,7 +516,7 @@ TEST_F(IniFileTest, AWriteThatChangesNothingIsNoWrite) {
     ours.WriteString("S", "added", "1");
     ours.DeleteKey("S", "absent");
   }
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
 
   struct stat before {};
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
@@ -539,7 +529,7 @@ TEST_F(IniFileTest, AWriteThatChangesNothingIsNoWrite) {
   struct stat after {};
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino) << "the file was not replaced";
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
 }
 
 // Reads in file order take a shortcut from the last key found; any order,
@@ -596,7 +586,7 @@ TEST_F(IniWriteTest, NamesTheReaderCouldNotReadBackAreRefused) {
                 ini.WriteString(c.section, c.key, "v");
               }),
               expected);
-    EXPECT_EQ(ReadBytes(path), oldBytes);
+    EXPECT_EQ(TempFolder::ReadFile(path), oldBytes);
   }
 
   const std::pair<const char*, const char*> accepted[] = {
@@ -639,7 +629,7 @@ TEST_F(IniWriteTest, ValuesReadBackExactlyAsWritten) {
       TIniFile ini(path);
       ini.WriteString("S", "k", c.value);
     }
-    EXPECT_EQ(ReadBytes(path), "[S]\r\n" + c.line + "\r\n");
+    EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\n" + c.line + "\r\n");
     const std::string expected = c.value == "line\n" ? "line " : c.value;
     EXPECT_EQ(TIniFile(path).ReadString("S", "k", "<absent>"), expected);
 
@@ -665,16 +655,16 @@ TEST_F(IniWriteTest, AfterASaveThatWroteNothingTheObjectReadsTheFile) {
   const std::string path = FileWith("[S]\r\nk=v\r\n");
   TIniFile ours(path);
   ASSERT_EQ(ours.ReadString("S", "k", ""), "v");
-  WriteBytes(path, "[S]\r\nk=theirs\r\nnew=1\r\n");  // another program replaces the file
+  TempFolder::WriteFile(path, "[S]\r\nk=theirs\r\nnew=1\r\n");  // another program replaces the file
   ours.WriteString("S", "k", "v");                  // unchanged for us: nothing to save
   ours.UpdateFile();
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=theirs\r\nnew=1\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=theirs\r\nnew=1\r\n");
   EXPECT_EQ(ours.ReadString("S", "k", ""), "theirs");
   EXPECT_EQ(ours.ReadString("S", "new", ""), "1");
   // And a later write applies to the file as it is.
   ours.WriteString("S", "k", "again");
   ours.UpdateFile();
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=again\r\nnew=1\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=again\r\nnew=1\r\n");
 }
 
 // A save killed before its rename leaves its temporary file behind; the
@@ -682,11 +672,11 @@ TEST_F(IniWriteTest, AfterASaveThatWroteNothingTheObjectReadsTheFile) {
 // still holds it, nor those of other files.
 TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
   const std::string path = FileWith("[S]\r\nk=v\r\n");
-  WriteBytes(PathOf(".test.lg.a1B2c3"), "killed save");
-  WriteBytes(PathOf(".test.lg.ZZZZZZ"), "killed save");
-  WriteBytes(PathOf(".test.lg.live01"), "save in progress");
-  WriteBytes(PathOf(".other.lg.a1B2c3"), "another file's");
-  WriteBytes(PathOf(".test.lg.toolong7"), "not one of ours");
+  TempFolder::WriteFile(PathOf(".test.lg.a1B2c3"), "killed save");
+  TempFolder::WriteFile(PathOf(".test.lg.ZZZZZZ"), "killed save");
+  TempFolder::WriteFile(PathOf(".test.lg.live01"), "save in progress");
+  TempFolder::WriteFile(PathOf(".other.lg.a1B2c3"), "another file's");
+  TempFolder::WriteFile(PathOf(".test.lg.toolong7"), "not one of ours");
   const int live = ::open(PathOf(".test.lg.live01").c_str(), O_RDONLY);
   ASSERT_GE(live, 0);
   ASSERT_EQ(::flock(live, LOCK_EX), 0);
@@ -697,11 +687,11 @@ TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
   ::close(live);
   EXPECT_EQ(FolderEntries(),
             (std::set<std::string>{"test.lg", ".test.lg.live01", ".other.lg.a1B2c3", ".test.lg.toolong7"}));
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=new\r\n");
+  EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=new\r\n");
 
   // Real kills: children saving a large file are killed at random moments.
   const std::string big = PathOf("big.lg");
-  WriteBytes(big, "[S]\r\n");
+  TempFolder::WriteFile(big, "[S]\r\n");
   for (int round = 0; round < 20; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -739,6 +729,6 @@ TEST_F(IniWriteTest, ASaveWhoseRenameFailsKeepsTheOldFileAndLeavesNothing) {
   });
   ::umount2(path.c_str(), MNT_DETACH);
   EXPECT_EQ(failure, "Unable to write to " + path);
-  EXPECT_EQ(ReadBytes(path), oldBytes);
+  EXPECT_EQ(TempFolder::ReadFile(path), oldBytes);
   EXPECT_EQ(FolderEntries(), before);
 }

@@ -36,11 +36,14 @@ class TempFolder {
     return WriteBytes(name, text);
   }
   std::string WriteBytes(const std::string& name, const std::string& bytes) const {
-    std::ofstream(File(name), std::ios::binary) << bytes;
+    WriteFile(File(name), bytes);
     return File(name);
   }
   std::string Read(const std::string& name) const { return ReadFile(File(name)); }
 
+  static void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
