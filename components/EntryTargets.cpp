@@ -4,7 +4,8 @@
 
 namespace LanguageFile {
 
-EntryTargets::Target EntryTargets::Find(const TComponent& form, std::size_t position, std::string_view key) {
+const EntryTargets::Target& EntryTargets::Find(const TComponent& form, std::size_t position,
+                                               std::string_view key) {
   if (&form != form_ || form.NamesVersion() != namesVersion_) {
     kept_.clear();
     form_ = &form;
@@ -15,7 +16,7 @@ EntryTargets::Target EntryTargets::Find(const TComponent& form, std::size_t posi
   if (position >= kept_.size()) kept_.resize(position + 1);
   kept_[position].key.assign(key);
   kept_[position].target = target;
-  return target;
+  return kept_[position].target;
 }
 
 void EntryTargets::Clear() {

@@ -34,7 +34,8 @@ class EntryTargets {
   // The target of the entry at that position of form's section. Called for
   // every entry of an apply, so a component inserted, removed or renamed
   // (even by a handler during the apply) is seen before the next entry.
-  Target Find(const TComponent& form, std::size_t position, std::string_view key);
+  // The reference holds until the next call.
+  const Target& Find(const TComponent& form, std::size_t position, std::string_view key);
   void Clear();
 
  private:
