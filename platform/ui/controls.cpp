@@ -36,6 +36,9 @@ TControl::TControl(TComponent* owner) : TControl(owner, new QWidget) {}
 
 TControl::TControl(TComponent* owner, QWidget* widget)
     : TComponent(owner), widget_(widget), font_(std::make_unique<TFont>()) {
+  // The first size comes from the font the control shows, not from Qt's
+  // default font, whose engine would be loaded just for this.
+  ApplyFont();
   const QSize hint = widget->sizeHint();
   bounds_ = QRect(QPoint(0, 0), hint.isValid() ? hint : QSize(100, 30));
   ApplyBounds();
@@ -47,7 +50,6 @@ TControl::TControl(TComponent* owner, QWidget* widget)
   QObject::connect(widget, &QWidget::customContextMenuRequested, watcher_,
                    [this](const QPoint& pos) { DispatchEvent([this, pos] { ShowPopupMenu(pos); }); });
   font_->SetOnChange([this] { FontObjectChanged(); });
-  ApplyFont();
 }
 
 TControl::~TControl() {

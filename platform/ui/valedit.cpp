@@ -55,8 +55,10 @@ TWidgetLines<QTableWidget> RowLines() {
   };
 }
 
+// Its two columns come once the control's font is set (see the
+// constructor): a header measures its sections as soon as they exist.
 QTableWidget* NewKeyValueTable() {
-  auto* table = new QTableWidget(0, 2);
+  auto* table = new QTableWidget;
   table->verticalHeader()->hide();
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
@@ -74,6 +76,7 @@ const TClassInfo& TValueListEditor::StaticClass() {
 }
 
 TValueListEditor::TValueListEditor(TComponent* owner) : TWinControl(owner, NewKeyValueTable()) {
+  Table()->setColumnCount(2);
   strings_ = std::make_unique<TWidgetStringsOf<QTableWidget>>(Table(), RowLines());
   // The titles are a list of their own, shown by the column headers.
   titleCaptions_ = std::make_unique<TWidgetStringsOf<QTableWidget>>(
