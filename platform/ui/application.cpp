@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "dialogseam.h"
+#include "font.h"
 #include "published.h"
 
 const TClassInfo& TApplication::StaticClass() {
@@ -30,11 +31,16 @@ std::filesystem::path ExecutablePath() {
 TApplication::TApplication(TComponent* owner) : TComponent(owner), title_(ExecutablePath().stem().string()) {}
 
 void TApplication::Initialize() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static std::string program = ExecutablePath().string();
-  static char* argv[] = {program.data(), nullptr};
-  new QApplication(argc, argv);  // kept for the life of the process
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static std::string program = ExecutablePath().string();
+    static char* argv[] = {program.data(), nullptr};
+    new QApplication(argc, argv);  // kept for the life of the process
+  }
+  // What Qt builds on its own (a text edit's document, a dialog) starts in
+  // the font a control starts in, so a window loads that one font rather
+  // than Qt's default beside it.
+  QApplication::setFont(TFont().ToQFont());
 }
 
 void TApplication::Run() {

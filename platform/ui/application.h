@@ -15,7 +15,8 @@ class TApplication : public TComponent {
  public:
   explicit TApplication(TComponent* owner);
 
-  // Makes sure Qt's application exists.
+  // Makes sure Qt's application exists, and makes a control's starting
+  // font (TFont's defaults) Qt's default font.
   void Initialize();
 
   // Creates a form of class T owned by the application. The reference is

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "application.h"
 #include "dialogseam.h"
+#include "font.h"
 #include "forms.h"
 
 TEST(ApplicationTest, ErrorTextGetsAFullStopAfterBytesThatOrderAfterIt) {
@@ -25,6 +28,15 @@ TEST(ApplicationTest, ErrorTextGetsAFullStopAfterBytesThatOrderAfterIt) {
     EXPECT_EQ(box.Caption, Application->Title());
     EXPECT_EQ(box.Icon, TMsgIcon::Error);
   }
+}
+
+TEST(ApplicationTest, InitializeGivesWhatQtBuildsOnItsOwnTheControlsStartingFont) {
+  Application->Initialize();
+  const QFont starting = TFont().ToQFont();
+  EXPECT_EQ(QApplication::font(), starting);
+  QPlainTextEdit edit;  // its document takes Qt's default font when made
+  EXPECT_EQ(edit.document()->defaultFont(), starting);
+  EXPECT_EQ(edit.document()->defaultFont().pixelSize(), 11);
 }
 
 TEST(ApplicationTest, TitleIsTheExecutableNameWithoutFolderOrExtension) {
