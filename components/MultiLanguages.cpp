@@ -138,9 +138,10 @@ void TMultiLanguages::Refresh(TForm* form) {
   std::string text;  // reused by every entry: no allocation each
   std::size_t position = 0;
   ini.VisitSectionValues(form->Name(), [&](std::string_view key, std::string_view value) {
-    // The fields are read one by one rather than the target copied whole:
-    // a copy compiles to a 16-byte SSE move, and mixed with the string
-    // copies' AVX code that stalls every entry on some Xeons (measured 5x).
+    // The fields are read one by one rather than the target copied whole.
+    // A whole copy compiles to a 16-byte SSE move; on an AVX-512 Xeon that
+    // move, between glibc's AVX string copies, stalled every entry (10k
+    // entries: 1.4 ms against 0.3 ms), a cost instruction counts miss.
     const LF::EntryTargets::Target& target = entryTargets_.Find(*form, position++, key);
     const LF::EntryTargets::Kind kind = target.kind;
     TComponent* const component = target.component;
