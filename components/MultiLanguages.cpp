@@ -182,16 +182,16 @@ void TMultiLanguages::RestoreMissingTexts(TForm* form, const TIniFile& ini) {
 }
 
 void TMultiLanguages::ApplyEntry(TForm* form, std::string_view key, const std::string& text) {
-  const auto dot = key.find('.');
-  if (dot == std::string_view::npos) return;
-  const std::string_view name = key.substr(0, dot);
-  const std::string propertyPath(key.substr(dot + 1));
+  const auto parts = LF::SplitKey(key);
+  if (!parts) return;
   // Of the form's own texts only its caption is applied, as from a file.
-  if (SameText(name, form->Name())) {
-    if (SameText(propertyPath, "Caption")) SetComponentLanguage(form, "Caption", text);
+  if (SameText(parts->name, form->Name())) {
+    if (SameText(parts->path, "Caption")) SetComponentLanguage(form, "Caption", text);
     return;
   }
-  if (TComponent* component = form->FindComponent(name)) SetComponentLanguage(component, propertyPath, text);
+  if (TComponent* component = form->FindComponent(parts->name)) {
+    SetComponentLanguage(component, std::string(parts->path), text);
+  }
 }
 
 std::string TMultiLanguages::GetString(const std::string& identifier) const {
