@@ -42,12 +42,12 @@ TControl::TControl(TComponent* owner, QWidget* widget)
   const QSize hint = widget->sizeHint();
   bounds_ = QRect(QPoint(0, 0), hint.isValid() ? hint : QSize(100, 30));
   ApplyBounds();
-  watcher_ = new TWidgetWatcher(widget, [this] {
+  watcher_ = std::make_unique<TWidgetWatcher>(widget, [this] {
     if (applyingBounds_ || !widget_) return;
     bounds_ = widget_->geometry();
     BoundsChangedByWidget();
   });
-  QObject::connect(widget, &QWidget::customContextMenuRequested, watcher_,
+  QObject::connect(widget, &QWidget::customContextMenuRequested, watcher_.get(),
                    [this](const QPoint& pos) { DispatchEvent([this, pos] { ShowPopupMenu(pos); }); });
   font_->SetOnChange([this] { FontObjectChanged(); });
 }
@@ -57,10 +57,8 @@ TControl::~TControl() {
   DestroyComponents();
   TextFit::Batch::Forget(*this);
   if (parent_) parent_->RemoveControl(this);
-  if (widget_) {
-    delete watcher_;
-    delete widget_.data();
-  }
+  watcher_.reset();
+  delete widget_.data();
 }
 
 void TControl::SetParent(TWinControl* parent) {

@@ -149,7 +149,7 @@ class TControl : public TComponent {
   void ShowPopupMenu(const QPoint& pos);
 
   QPointer<QWidget> widget_;
-  TWidgetWatcher* watcher_ = nullptr;  // child QObject of the widget
+  std::unique_ptr<TWidgetWatcher> watcher_;
   TWinControl* parent_ = nullptr;
   QRect bounds_;
   TAlign align_ = alNone;

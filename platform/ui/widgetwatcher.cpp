@@ -4,12 +4,12 @@
 #include <QWidget>
 
 TWidgetWatcher::TWidgetWatcher(QWidget* widget, std::function<void()> onGeometryChanged)
-    : QObject(widget), onGeometryChanged_(std::move(onGeometryChanged)) {
+    : widget_(widget), onGeometryChanged_(std::move(onGeometryChanged)) {
   widget->installEventFilter(this);
 }
 
 bool TWidgetWatcher::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parent() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+  if (watched == widget_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
     onGeometryChanged_();
   }
   return false;

@@ -10,12 +10,15 @@ class QWidget;
 
 class TWidgetWatcher : public QObject {
  public:
-  // Becomes a child of the widget, so it goes when the widget goes.
+  // Watches the widget without becoming its child: Qt walks the children of
+  // every sibling it paints over, and a widget without any is passed at
+  // once. The control that owns the watcher deletes it.
   TWidgetWatcher(QWidget* widget, std::function<void()> onGeometryChanged);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  const QObject* widget_;  // compared only: Qt drops the filter with the widget
   std::function<void()> onGeometryChanged_;
 };

@@ -244,3 +244,15 @@ TEST(ControlsTest, ControlWhoseWidgetQtDeletedStaysUsable) {
   delete control;
   EXPECT_EQ(form.ControlCount(), 0);
 }
+
+TEST(ControlsTest, BoundsFollowWhereQtPutsTheWidget) {
+  TForm form(nullptr);
+  auto* control = new TControl(&form);
+  control->SetParent(&form);
+  form.Show();
+  control->Widget()->setGeometry(5, 6, 70, 80);  // as a Qt layout would
+  EXPECT_EQ(control->BoundsRect(), QRect(5, 6, 70, 80));
+  // Qt looks into the children of every sibling it paints over, so a
+  // control hangs nothing on its widget.
+  EXPECT_TRUE(control->Widget()->children().isEmpty());
+}
