@@ -339,7 +339,9 @@ TEST_F(ControlTextsTest, LabelsShowAccessKeysAndKeepTheCaptionAsSet) {
       plain.setFont(label->font());
       plain.setFrameStyle(label->frameStyle());
       EXPECT_EQ(control->Width(), plain.sizeHint().width());
-      if (std::string(className) == "TLabel") EXPECT_EQ(control->Height(), plain.sizeHint().height());
+      if (std::string(className) == "TLabel") {
+        EXPECT_EQ(control->Height(), plain.sizeHint().height());
+      }
     }
     // A text written to the label behind the control's back is no reason
     // to skip the caption that was shown before it.
