@@ -33,12 +33,15 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -304,13 +307,36 @@ class PaintCounter : public QObject {
   int marked_ = 0;
 };
 
-// Qt's own window: the same labels as a plain QWidget with QLabels.
+// Keeps Qt's LanguageChange, which a translator's swap sends to every window
+// of the application, from the benchmark's other windows: a Qt program of
+// one window pays for its own widgets only, not for the forms of ours (of
+// every size) that share this process.
+class LanguageChangeOnlyTo : public QObject {
+ public:
+  explicit LanguageChangeOnlyTo(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~LanguageChangeOnlyTo() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::LanguageChange || watched == qApp) return false;
+    if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() != window_;
+    if (auto* window = qobject_cast<QWindow*>(watched)) return window != window_->windowHandle();
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+// Qt's own window: the same labels as a plain QWidget with QLabels, built
+// the way uic's setupUi builds a form: each label named, its text from
+// translate().
 struct QtForm {
   explicit QtForm(SwitchForm& ours) {
     window.setFont(ours.labels.front()->font());
     window.resize(ours.form->Width(), ours.form->Height());
     for (std::size_t i = 0; i < ours.labels.size(); ++i) {
-      auto* label = new QLabel(ours.shown[0][i], &window);
+      auto* label = new QLabel(&window);
+      label->setObjectName(QString::fromStdString("Label" + std::to_string(i)));
+      label->setText(QCoreApplication::translate(kContext, ours.sources[i].c_str()));
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setGeometry(ours.labels[i]->geometry());
@@ -323,11 +349,45 @@ struct QtForm {
   std::vector<QLabel*> labels;
 };
 
+// Ours: a Refresh of the form with every label's AutoSize on, until the
+// form has painted.
+struct OursRepainted {
+  explicit OursRepainted(SwitchForm& form) : f(form), paints(f.form->Widget()->window()) {
+    for (TLabel* label : f.controls) label->SetAutoSize(true);
+    f.Show(0);
+  }
+  void operator()(int target) {
+    paints.Mark();
+    f.perLanguage[target]->Refresh(f.form);
+    paints.UntilRepainted();
+  }
+  bool Shows(int language) const { return f.Shows(language); }
+  SwitchForm& f;
+  PaintCounter paints;
+};
+
+// Qt's: the translator swapped, setText(translate(...)) and adjustSize() on
+// every label of its own window, until that window has painted.
+struct QtRepainted {
+  explicit QtRepainted(SwitchForm& form) : f(form), qt(form), paints(&qt.window), ownLanguageChange(&qt.window) {}
+  void operator()(int target) {
+    paints.Mark();
+    translator.To(static_cast<std::size_t>(target), f.files[target].qm, kContext, qt.labels, f.sources, true);
+    paints.UntilRepainted();
+  }
+  bool Shows(int language) const { return qt.labels.back()->text() == f.shown[language].back(); }
+  SwitchForm& f;
+  QtForm qt;
+  PaintCounter paints;
+  LanguageChangeOnlyTo ownLanguageChange;
+  QtTranslatorSwitch<kLanguages> translator;
+};
+
 // Switches there and back once untimed, so fonts and glyphs of both
 // languages are loaded, then times switches to the other language in turn.
 // Returns the language shown last.
 template <class SwitchTo>
-int TimeAlternatingSwitches(benchmark::State& state, const SwitchTo& switchTo) {
+int TimeAlternatingSwitches(benchmark::State& state, SwitchTo& switchTo) {
   switchTo(1);
   switchTo(0);
   int target = 1;
@@ -341,32 +401,68 @@ int TimeAlternatingSwitches(benchmark::State& state, const SwitchTo& switchTo) {
 }
 
 void BM_Repainted_Ours_Refresh(benchmark::State& state) {
-  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
-  for (TLabel* label : f.controls) label->SetAutoSize(true);
-  PaintCounter paints(f.form->Widget()->window());
-  const auto switchTo = [&](int target) {
-    paints.Mark();
-    f.perLanguage[target]->Refresh(f.form);
-    paints.UntilRepainted();
-  };
-  f.Show(0);
-  if (!f.Shows(TimeAlternatingSwitches(state, switchTo))) state.SkipWithError("the labels do not show the language switched to");
+  OursRepainted ours(FormOf(static_cast<int>(state.range(0))));
+  if (!ours.Shows(TimeAlternatingSwitches(state, ours))) state.SkipWithError("the labels do not show the language switched to");
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_Repainted_Qt_Translator(benchmark::State& state) {
   SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
   f.form->Hide();
-  QtForm qt(f);
-  PaintCounter paints(&qt.window);
-  QtTranslatorSwitch<kLanguages> translator;
-  const auto switchTo = [&](int target) {
-    paints.Mark();
-    translator.To(static_cast<std::size_t>(target), f.files[target].qm, kContext, qt.labels, f.sources, true);
-    paints.UntilRepainted();
-  };
-  if (qt.labels.back()->text() != f.shown[TimeAlternatingSwitches(state, switchTo)].back()) state.SkipWithError("Qt's labels do not show the language");
+  QtRepainted qt(f);
+  if (!qt.Shows(TimeAlternatingSwitches(state, qt))) state.SkipWithError("Qt's labels do not show the language");
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The CPU time of the whole process (as Google Benchmark's cpu_time) that a
+// call takes, in milliseconds.
+template <class Call>
+double CpuMilliseconds(const Call& call) {
+  const auto now = [] {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  const double start = now();
+  call();
+  return now() - start;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Both ways in one round: one switch of ours and one of Qt's, each timed on
+// its own, in swapped order every other round. A shared machine's speed
+// drifts over seconds; whatever the drift, it meets both ways of a round
+// alike, so the median of the rounds' ratios holds where separately timed
+// runs do not. Reports the medians as counters ours_ms, qt_ms and ratio.
+void BM_Repainted_Paired(benchmark::State& state) {
+  SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
+  OursRepainted ours(f);
+  QtRepainted qt(f);
+  for (const int warmUp : {1, 0}) {
+    ours(warmUp);
+    qt(warmUp);
+  }
+  std::vector<double> oursMs, qtMs, ratios;
+  int target = 1;
+  for (auto _ : state) {
+    const bool oursFirst = oursMs.size() % 2 == 0;
+    double o = 0, q = 0;
+    if (oursFirst) o = CpuMilliseconds([&] { ours(target); });
+    q = CpuMilliseconds([&] { qt(target); });
+    if (!oursFirst) o = CpuMilliseconds([&] { ours(target); });
+    oursMs.push_back(o);
+    qtMs.push_back(q);
+    ratios.push_back(o / q);
+    target = 1 - target;
+  }
+  if (!ours.Shows(1 - target) || !qt.Shows(1 - target)) state.SkipWithError("a window does not show the language");
+  state.counters["ours_ms"] = Median(oursMs);
+  state.counters["qt_ms"] = Median(qtMs);
+  state.counters["ratio"] = Median(ratios);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
@@ -385,6 +481,10 @@ BENCHMARK(BM_Qt_Translator)->Apply(Sizes);
 BENCHMARK(BM_Qt_SetTextFloor)->Apply(Sizes);
 BENCHMARK(BM_Repainted_Ours_Refresh)->Apply(Sizes);
 BENCHMARK(BM_Repainted_Qt_Translator)->Apply(Sizes);
+// Fixed rounds: a switch at 10k takes about a second each way.
+BENCHMARK(BM_Repainted_Paired)->Arg(100)->Iterations(101)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repainted_Paired)->Arg(1000)->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repainted_Paired)->Arg(10000)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

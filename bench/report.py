@@ -25,7 +25,7 @@ def load_medians(path, counters=None):
         k = scale[b.get("time_unit", "ns")]
         out[b["run_name"]] = (b["real_time"] * k, b["cpu_time"] * k)
         if counters is not None:
-            counters[b["run_name"]] = {key: b[key] for key in ("faults",) if key in b}
+            counters[b["run_name"]] = {key: b[key] for key in ("faults", "ours_ms", "qt_ms", "ratio") if key in b}
     return out
 
 
@@ -202,29 +202,46 @@ def main():
     p("ours, (a) with every label's AutoSize on, against Qt's path with labels that")
     p("follow their text as a Qt program has them do it: translator swapped,")
     p("`setText(translate(...))` then `adjustSize()` on every `QLabel`, in a plain")
-    p("Qt window of its own with the same labels, font and geometry. Both switch")
-    p("there and back once untimed, so both languages' fonts are loaded. Ours")
-    p("measures each label once, when all entries are in (`TextFitBatch`,")
-    p("`platform/ui/textfit.h`), and repaints the form once. Instructions: valgrind")
-    p("`--tool=callgrind` on one switch, up to the paint; faults: page faults per")
-    p("switch (getrusage).")
+    p("Qt window of its own with the same labels, font and geometry (Qt's")
+    p("`LanguageChange` reaches that window only, as in a program of one window).")
+    p("Both switch there and back once untimed, so both languages' fonts are loaded.")
+    p("Ours measures each label once, when all entries are in (`TextFitBatch`,")
+    p("`platform/ui/textfit.h`), and repaints the form once.")
     p()
-    p("| N | ours / Qt (CPU) | ours / Qt (instructions) | ours | Qt | ours instr. | Qt instr. | ours faults | Qt faults |")
-    p("|---|---|---|---|---|---|---|---|---|")
+    p("A switch at 10k takes about a second, and this machine's speed drifts over")
+    p("seconds: separately timed runs of the same build have put ours at 0.84x of Qt's")
+    p("in one run and 1.29x in the next. The verdict is therefore timed in rounds (`BM_Repainted_Paired`):")
+    p("both windows stay shown, and each round times one switch of ours and one of")
+    p("Qt's, by the process's CPU clock, in swapped order every other round; the")
+    p("figure is the median of the rounds' ratios (101, 31 and 11 rounds at 100, 1k")
+    p("and 10k; the median of three such runs). The separately timed runs are shown")
+    p("beside it. Instructions: valgrind `--tool=callgrind` on one switch, up to the")
+    p("paint; faults: page faults per switch (getrusage), of the separate runs.")
+    p()
+    p("| N | ours / Qt (CPU, in rounds) | ours / Qt (CPU, separate runs) | ours / Qt (instructions) | ours | Qt | ours instr. | Qt instr. | ours faults | Qt faults |")
+    p("|---|---|---|---|---|---|---|---|---|---|")
+
+    def paired(n):
+        name = next((k for k in counters if k.startswith(f"BM_Repainted_Paired/{n}/")), None)
+        return counters.get(name, {}) if name else {}
+
     for n in (100, 1000, 10000):
         ours_name, qt_name = f"BM_Repainted_Ours_Refresh/{n}", f"BM_Repainted_Qt_Translator/{n}"
         o, q = switch.get(ours_name, (0, 0))[1], switch.get(qt_name, (0, 0))[1]
         oi, qi = counts.get(ours_name, 0), counts.get(qt_name, 0)
         of, qf = counters.get(ours_name, {}).get("faults"), counters.get(qt_name, {}).get("faults")
-        p(f"| {n} | **{ratio(o, q)}** | {ratio(oi, qi)} | {ms(o)} | {ms(q)} | {mega(oi)} | {mega(qi)} | "
+        rounds = paired(n)
+        in_rounds = f"{rounds['ratio']:.2f}x" if "ratio" in rounds else "n/a"
+        p(f"| {n} | **{in_rounds}** | {ratio(o, q)} | {ratio(oi, qi)} | {ms(rounds.get('ours_ms', o))} | "
+          f"{ms(rounds.get('qt_ms', q))} | {mega(oi)} | {mega(qi)} | "
           f"{of if of is None else round(of)} | {qf if qf is None else round(qf)} |")
     p()
-    o10 = switch.get("BM_Repainted_Ours_Refresh/10000", (0, 0))[1]
-    q10 = switch.get("BM_Repainted_Qt_Translator/10000", (0, 0))[1]
+    p("(ours and Qt: the medians of the rounds' times.)")
+    p()
+    by_time = paired(10000).get("ratio", 0)
     oi10, qi10 = counts.get("BM_Repainted_Ours_Refresh/10000", 0), counts.get("BM_Repainted_Qt_Translator/10000", 0)
-    by_time = o10 / q10 if q10 else 0
     by_count = oi10 / qi10 if qi10 else 0
-    p(f"- at 10k, AutoSize on, until repainted: {by_time:.2f}x of Qt's by CPU time, "
+    p(f"- at 10k, AutoSize on, until repainted: {by_time:.2f}x of Qt's by CPU time in rounds, "
       f"{f'{by_count:.2f}x' if by_count else 'not counted'} by instructions; goal 1.2x: {verdict(by_time, 1.2)} by time, "
       f"{verdict(by_count, 1.2) if by_count else 'not counted'} by instructions")
     goals.append(("switch until repainted at 10k, AutoSize on, within 1.2x of Qt's", verdict(by_time, 1.2),
@@ -488,6 +505,7 @@ def main():
     p("| `components/EntryTargets.*`, `MultiLanguages.cpp` | `Refresh` of light components, file kept, 10k: 1.4-1.9 ms with half the instructions of the lookup it replaced (0.55 ms); `perf record` put the time on two loads right after each other, the 16-byte SSE copy of the kept target and glibc's AVX copy of the text, a stall callgrind does not model | the kept target is read field by field (no struct copy) | 10k: 1.4-1.9 ms | 0.28-0.44 ms (same machine, three runs); table 2 |")
     p("| `platform/ui/controls.cpp`, `valedit.cpp`, `application.cpp` | start-up looked up Qt's default font, which no control shows, for a label's first size, the value list editor's header and a plain-text edit's document | a control's first size comes from its own font; the editor adds its columns after its font is set; `Application->Initialize` makes a control's starting font Qt's default | start-up (demo): 93.4M | 89.2M (92.0M without the last) |")
     p()
+    p("| `platform/ui/controls.*`, `widgetwatcher.*` | the switch until repainted at 10k: Qt's `subtractOpaqueSiblings` and `isAncestorOf` took 77 % of ours (`perf record`), 69 % of Qt's path, with the same instructions in both; for each label it paints, Qt looks into the children of every sibling that overlaps it, and each control's widget had one, the object watching its moves | the watcher is owned by the control and not hung on its widget (test: `ControlsTest.BoundsFollowWhereQtPutsTheWidget`) | 10k, until repainted, in rounds: 1.20x of Qt's | 1.07x (the same machine, one run each); table 1b |")
     p("| `qt/ml_window_objects.*`, `qt/ml_text_paths.*` | the Qt layer's apply at 10k labels, 72M instructions against Qt's 42M: indexing the window's objects (a UTF-8 copy, a lower-cased copy and a hash node per name) 13.9M, `QMetaProperty::write` through a `QVariant` 7M over `setText` itself | names hashed over their UTF-16 text with A-Z folded, in one open-addressing table; the path table's properties set through their own setters, the last property lookup kept | `ml::applyLanguageFile` 10k: 72M | 53M; the switcher 46M (table 5) |")
     p("| `qt/ml_languageswitcher.cpp` | the switcher sent `LanguageChange` to each window at once: every label got it inside the switch, and each of several switches in a row again | posted, as `QCoreApplication::installTranslator` does: delivered once, after the switch | — | table 5 |")
     p()
