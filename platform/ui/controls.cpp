@@ -47,8 +47,6 @@ TControl::TControl(TComponent* owner, QWidget* widget)
     bounds_ = widget_->geometry();
     BoundsChangedByWidget();
   });
-  QObject::connect(widget, &QWidget::customContextMenuRequested, watcher_.get(),
-                   [this](const QPoint& pos) { DispatchEvent([this, pos] { ShowPopupMenu(pos); }); });
   font_->SetOnChange([this] { FontObjectChanged(); });
 }
 
@@ -198,7 +196,15 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (popupMenu_) RemoveFreeNotification(popupMenu_);
   popupMenu_ = menu;
   if (popupMenu_) FreeNotification(popupMenu_);
-  if (widget_) widget_->setContextMenuPolicy(popupMenu_ ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+  if (!widget_) return;
+  if (popupMenu_ && !popupMenuConnected_) {
+    // Connected once a menu is first set: most controls never get one, and a
+    // connection costs the widget a few hundred bytes.
+    QObject::connect(widget_, &QWidget::customContextMenuRequested, watcher_.get(),
+                     [this](const QPoint& pos) { DispatchEvent([this, pos] { ShowPopupMenu(pos); }); });
+    popupMenuConnected_ = true;
+  }
+  widget_->setContextMenuPolicy(popupMenu_ ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
 }
 
 void TControl::ShowPopupMenu(const QPoint& pos) {

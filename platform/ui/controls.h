@@ -163,6 +163,7 @@ class TControl : public TComponent {
   bool applyingBounds_ = false;   // the geometry change comes from us
   bool fitNoted_ = false;         // a fit to the text waits for an open TextFit::Batch
   TPopupMenu* popupMenu_ = nullptr;
+  bool popupMenuConnected_ = false;
   TColor color_ = clBtnFace;
 };
 
