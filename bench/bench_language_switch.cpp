@@ -438,6 +438,12 @@ double Median(std::vector<double> values) {
 // drifts over seconds; whatever the drift, it meets both ways of a round
 // alike, so the median of the rounds' ratios holds where separately timed
 // runs do not. Reports the medians as counters ours_ms, qt_ms and ratio.
+//
+// Run each size in a process of its own, as scripts/bench.sh does: the
+// window built first lands in whatever holes earlier benchmarks left in the
+// heap, the one built second in fresh memory, and at 10k the repaint is
+// bound by how far apart the widgets lie. A program's window is built into
+// a new heap, and so are both windows here then.
 void BM_Repainted_Paired(benchmark::State& state) {
   SwitchForm& f = FormOf(static_cast<int>(state.range(0)));
   OursRepainted ours(f);

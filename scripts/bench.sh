@@ -30,9 +30,20 @@ for program in bench_language_switch bench_qt_switch bench_generator bench_core_
   echo "bench: $program"
   program_flags=$flags
   case $program in bench_language_switch | bench_qt_switch) program_flags=$switch_flags ;; esac
+  # The rounds run below, one process per size.
+  case $program in bench_language_switch) program_flags+=" --benchmark_filter=-BM_Repainted_Paired" ;; esac
   # shellcheck disable=SC2086
   "$build/bench/$program" $program_flags --benchmark_format=json --benchmark_out_format=json \
     --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log"
+done
+# The repainted switch in rounds, each size in a new process: both windows
+# then start in fresh memory, as a program's window does.
+for n in 100 1000 10000; do
+  echo "bench: bench_language_switch, rounds at $n"
+  # shellcheck disable=SC2086
+  "$build/bench/bench_language_switch" $switch_flags --benchmark_filter="BM_Repainted_Paired/$n/" \
+    --benchmark_format=json --benchmark_out_format=json --benchmark_out="$results/bench_language_switch.rounds-$n.json" \
+    >/dev/null 2>"$results/bench_language_switch.rounds-$n.log"
 done
 # The growth rows once more at 10k and 100k with the allocator keeping freed
 # memory for the next call (trim and mmap thresholds raised), to tell what
