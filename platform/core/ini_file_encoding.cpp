@@ -75,6 +75,14 @@ std::string EncodeIniText(const IniDocument& document, std::string_view text, co
   if (encoding.form == TextEncoding::Form::CodePage) encoding.codePage = CodePageNamedBy(document);
   std::optional<std::string> bytes = EncodeText(text, encoding);
   if (!bytes) RaiseUnencodable(document, encoding, fileName);
+  // Bytes that are valid UTF-8 are read as UTF-8 (DecodeIniBytes): once the
+  // last bytes that are not have been written over, a code page file would
+  // read back as other text, its header's first line included when it
+  // starts with a UTF-8 byte-order mark.
+  if (encoding.form == TextEncoding::Form::CodePage && *bytes != text && IsValidUtf8(*bytes)) {
+    throw EIniFileException("Unable to write to " + fileName + ": in " + encoding.Name() +
+                            " its texts would read back as other texts, as UTF-8; convert the file to UTF-8 first");
+  }
   return std::move(*bytes);
 }
 

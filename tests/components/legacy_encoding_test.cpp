@@ -156,6 +156,38 @@ TEST(LegacyEncodingErrors, UndecodableBytesReadAsReplacementAndAreNotWrittenOver
   EXPECT_EQ(folder.Read("bad.lg"), bytes);
 }
 
+// A code page file is told from UTF-8 by bytes that are not UTF-8; a save
+// that writes over the last of them would leave bytes that read back as
+// other texts, so it is refused and the file kept.
+TEST(LegacyEncodingErrors, SaveThatWouldReadBackAsUtf8IsRefused) {
+  const struct {
+    const char* label;
+    std::string bytes;  // GBK (code page 936, the default charset's)
+    const char* section;
+    const char* key;  // written over
+  } cases[] = {
+      // 摹 is C4 A1 in GBK, which UTF-8 reads as ġ.
+      {"text", "[S]\r\nA=\xC4\xE3\xBA\xC3\r\nB=\xC4\xA1\r\n", "S", "A"},
+      // EF BB BF [ is two GBK characters, which swallow the [ of [S]; as
+      // UTF-8 they are a byte-order mark and [S] a section of its own.
+      {"byte-order mark", "\xEF\xBB\xBF[S]\nk=1\n[T]\nk=2\nA=\xC4\xE3\n", "T", "A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder folder;
+    const std::string path = folder.WriteBytes("old.lg", c.bytes);
+    try {
+      TIniFile ini(path);
+      ini.WriteString(c.section, c.key, "x");
+      ini.UpdateFile();
+      ADD_FAILURE() << "saved";
+    } catch (const EIniFileException& e) {
+      EXPECT_NE(e.Message().find("Unable to write to " + path + ": in "), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(folder.Read("old.lg"), c.bytes);
+  }
+}
+
 // A file without a header is in the code page of the default charset (936),
 // and a new file is UTF-8.
 TEST(LegacyEncodingErrors, HeaderlessFileIsReadAsGbkAndNewFilesAreUtf8) {
