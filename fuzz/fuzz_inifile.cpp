@@ -30,8 +30,20 @@
 namespace {
 std::string folder;
 
+// The detail is shown with control bytes escaped: a NUL would end it early.
 [[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
-  std::fprintf(stderr, "fuzz_inifile: %s %s\n", what, detail.c_str());
+  std::string shown;
+  for (const char c : detail) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && c != '\n') {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  std::fprintf(stderr, "fuzz_inifile: %s %s\n", what, shown.c_str());
   std::abort();
 }
 
