@@ -50,6 +50,8 @@ bool Encodable(std::string_view text, const TextEncoding& encoding) {
                           where);
 }
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::optional<DecodedText> DecodeIniBytes(std::string_view bytes) {
@@ -57,6 +59,7 @@ std::optional<DecodedText> DecodeIniBytes(std::string_view bytes) {
     return DecodeText(bytes.substr(2), TextEncoding{*form, {}});
   }
   if (IsValidUtf8(bytes)) return std::nullopt;
+  if (bytes.starts_with(kUtf8ByteOrderMark)) return DecodeText(bytes, TextEncoding::Utf8());
   return DecodeText(bytes, TextEncoding::InCodePage(CodePageNamedBy(bytes)));
 }
 
@@ -77,8 +80,7 @@ std::string EncodeIniText(const IniDocument& document, std::string_view text, co
   if (!bytes) RaiseUnencodable(document, encoding, fileName);
   // Bytes that are valid UTF-8 are read as UTF-8 (DecodeIniBytes): once the
   // last bytes that are not have been written over, a code page file would
-  // read back as other text, its header's first line included when it
-  // starts with a UTF-8 byte-order mark.
+  // read back as other text.
   if (encoding.form == TextEncoding::Form::CodePage && *bytes != text && IsValidUtf8(*bytes)) {
     throw EIniFileException("Unable to write to " + fileName + ": in " + encoding.Name() +
                             " its texts would read back as other texts, as UTF-8; convert the file to UTF-8 first");

@@ -3,6 +3,8 @@
 // on reading and the text is encoded again on writing:
 // - bytes that start with a UTF-16 byte-order mark are UTF-16 of that order;
 // - bytes that are valid UTF-8 are taken as they are (one validation pass);
+// - bytes that start with a UTF-8 byte-order mark are UTF-8 even when some
+//   are not: those read as U+FFFD, and the file is not written over;
 // - any other bytes are in the Windows code page that the file's
 //   [General] FontCharset names (LanguageFile::CodePageOf), as language files
 //   made on older systems are.

@@ -125,8 +125,9 @@ DecodedText DecodeText(std::string_view bytes, const TextEncoding& encoding) {
     return decoded;
   }
   decoded.text.reserve(bytes.size() + bytes.size() / 2);
-  // A UTF-16 code unit is two bytes; a code page's bad byte is one.
-  const std::size_t unit = encoding.form == TextEncoding::Form::CodePage ? 1 : 2;
+  // A UTF-16 code unit is two bytes; a bad byte of UTF-8 or a code page is one.
+  const bool utf16 = encoding.form == TextEncoding::Form::Utf16LE || encoding.form == TextEncoding::Form::Utf16BE;
+  const std::size_t unit = utf16 ? 2 : 1;
   converter.Convert(bytes, decoded.text, [&](std::string_view rest) {
     decoded.exact = false;
     decoded.text.append(kReplacement);

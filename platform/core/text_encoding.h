@@ -40,8 +40,8 @@ struct DecodedText {
   bool exact = true;
 };
 
-// Decodes bytes of a UTF-16 form (without its byte-order mark) or of a code
-// page to UTF-8.
+// Decodes bytes of a UTF-16 form (without its byte-order mark), of a code
+// page or of damaged UTF-8 to UTF-8.
 DecodedText DecodeText(std::string_view bytes, const TextEncoding& encoding);
 
 // The bytes of a UTF-8 text in the encoding (a UTF-16 form gets its

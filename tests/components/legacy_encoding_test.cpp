@@ -160,32 +160,41 @@ TEST(LegacyEncodingErrors, UndecodableBytesReadAsReplacementAndAreNotWrittenOver
 // that writes over the last of them would leave bytes that read back as
 // other texts, so it is refused and the file kept.
 TEST(LegacyEncodingErrors, SaveThatWouldReadBackAsUtf8IsRefused) {
-  const struct {
-    const char* label;
-    std::string bytes;  // GBK (code page 936, the default charset's)
-    const char* section;
-    const char* key;  // written over
-  } cases[] = {
-      // 摹 is C4 A1 in GBK, which UTF-8 reads as ġ.
-      {"text", "[S]\r\nA=\xC4\xE3\xBA\xC3\r\nB=\xC4\xA1\r\n", "S", "A"},
-      // EF BB BF [ is two GBK characters, which swallow the [ of [S]; as
-      // UTF-8 they are a byte-order mark and [S] a section of its own.
-      {"byte-order mark", "\xEF\xBB\xBF[S]\nk=1\n[T]\nk=2\nA=\xC4\xE3\n", "T", "A"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    TempFolder folder;
-    const std::string path = folder.WriteBytes("old.lg", c.bytes);
-    try {
-      TIniFile ini(path);
-      ini.WriteString(c.section, c.key, "x");
-      ini.UpdateFile();
-      ADD_FAILURE() << "saved";
-    } catch (const EIniFileException& e) {
-      EXPECT_NE(e.Message().find("Unable to write to " + path + ": in "), std::string::npos) << e.Message();
-    }
-    EXPECT_EQ(folder.Read("old.lg"), c.bytes);
+  TempFolder folder;
+  // GBK (code page 936, the default charset's): 你好, then 摹, which is C4 A1,
+  // which UTF-8 reads as ġ.
+  const std::string bytes = "[S]\r\nA=\xC4\xE3\xBA\xC3\r\nB=\xC4\xA1\r\n";
+  const std::string path = folder.WriteBytes("old.lg", bytes);
+  try {
+    TIniFile ini(path);
+    ini.WriteString("S", "A", "x");
+    ini.UpdateFile();
+    ADD_FAILURE() << "saved";
+  } catch (const EIniFileException& e) {
+    EXPECT_NE(e.Message().find("Unable to write to " + path + ": in CP936"), std::string::npos) << e.Message();
   }
+  EXPECT_EQ(folder.Read("old.lg"), bytes);
+  EXPECT_EQ(TIniFile(path).ReadString("S", "B", ""), "摹");
+}
+
+// A UTF-8 byte-order mark declares UTF-8: bytes that are not read as U+FFFD
+// rather than the whole file in a code page, where the mark's last byte and
+// the "[" after it would be one character and the first section lost.
+TEST(LegacyEncodingErrors, ByteOrderMarkKeepsADamagedFileUtf8) {
+  TempFolder folder;
+  const std::string bytes = "\xEF\xBB\xBF[S]\nk=1\n[T]\nk=\xC4\xE3\n";
+  const std::string path = folder.WriteBytes("damaged.lg", bytes);
+  const TIniFile read(path);
+  EXPECT_EQ(read.ReadString("S", "k", ""), "1");
+  EXPECT_EQ(read.ReadString("T", "k", ""), "\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_THROW(
+      {
+        TIniFile ini(path);
+        ini.WriteString("T", "k", "x");
+        ini.UpdateFile();
+      },
+      EIniFileException);
+  EXPECT_EQ(folder.Read("damaged.lg"), bytes);
 }
 
 // A file without a header is in the code page of the default charset (936),
