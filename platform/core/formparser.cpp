@@ -6,6 +6,7 @@
 
 #include "exceptions.h"
 #include "sysutils.h"
+#include "text_encoding.h"
 
 std::string FormatReadError(std::string_view sourceName, int line, std::string_view message) {
   std::string where = sourceName.empty() ? "Line " + IntToStr(line) + ": "
@@ -65,7 +66,7 @@ struct TTokenError {
 class TTokenizer {
  public:
   explicit TTokenizer(std::string_view text) : text_(text) {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a UTF-8 byte order mark is no content
+    if (text_.starts_with(Encoding::kUtf8ByteOrderMark)) pos_ = Encoding::kUtf8ByteOrderMark.size();  // no content
   }
 
   TToken Next() {

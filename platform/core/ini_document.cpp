@@ -125,7 +125,7 @@ std::string IniDocument::StoredValue(std::string_view value) {
 
 std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std::string_view section,
                                                      std::string_view key) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  if (bytes.starts_with(Encoding::kUtf8ByteOrderMark)) bytes.remove_prefix(Encoding::kUtf8ByteOrderMark.size());
   std::string sectionStorage, keyStorage;
   const std::string_view wantedSection = LookupForm(section, sectionStorage);
   const std::string_view wantedKey = LookupForm(key, keyStorage);
@@ -156,9 +156,9 @@ std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std
 IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
   const std::string_view bytes = text_;
   std::size_t start = 0;
-  if (bytes.starts_with(kByteOrderMark)) {
+  if (bytes.starts_with(Encoding::kUtf8ByteOrderMark)) {
     hasByteOrderMark_ = true;
-    start = kByteOrderMark.size();
+    start = Encoding::kUtf8ByteOrderMark.size();
   }
   const auto lineAt = [](std::size_t offset, std::size_t length, std::string_view end) {
     return Line{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), EndOf(end)};
@@ -275,7 +275,7 @@ void IniDocument::BuildIndex() {
 }
 
 std::string IniDocument::Bytes() const {
-  std::size_t size = hasByteOrderMark_ ? kByteOrderMark.size() : 0;
+  std::size_t size = hasByteOrderMark_ ? Encoding::kUtf8ByteOrderMark.size() : 0;
   for (const Line& line : lines_) size += line.length + EndText(line.end).size();
   std::string out;
   out.reserve(size);
@@ -357,7 +357,7 @@ std::vector<std::string> IniDocument::SectionNames() const {
 
 template <class Dropped>
 void IniDocument::RemoveLines(const Dropped& dropped) {
-  std::string kept(hasByteOrderMark_ ? kByteOrderMark : std::string_view());
+  std::string kept(hasByteOrderMark_ ? Encoding::kUtf8ByteOrderMark : std::string_view());
   ForEachLine([&](LineId id) {
     if (dropped(id)) return;
     kept += TextOf(id);

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "ini_key_index.h"
+#include "text_encoding.h"
 
 // What a line of an INI file is, by the reading rules above.
 enum class IniLineKind : std::uint8_t { Blank, Comment, SectionHeader, Entry, Other };
@@ -93,7 +94,7 @@ class IniDocument {
   // a save streams to the file without building the whole text.
   template <class Write>
   void WriteBytes(const Write& write) const {
-    if (hasByteOrderMark_) write(kByteOrderMark);
+    if (hasByteOrderMark_) write(Encoding::kUtf8ByteOrderMark);
     ForEachLine([&](LineId id) {
       write(TextOf(id));
       write(EndText(lines_[id].end));
@@ -192,7 +193,6 @@ class IniDocument {
   };
   static_assert(sizeof(Line) == 12);
   static std::string_view EndText(LineEnd end);
-  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   static LineEnd EndOf(std::string_view text);
 
   struct Section {

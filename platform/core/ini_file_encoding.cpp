@@ -50,8 +50,6 @@ bool Encodable(std::string_view text, const TextEncoding& encoding) {
                           where);
 }
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
 }  // namespace
 
 std::optional<DecodedText> DecodeIniBytes(std::string_view bytes) {

@@ -29,6 +29,9 @@ struct TextEncoding {
 // at a time, so a language file costs little more than reading it.
 bool IsValidUtf8(std::string_view bytes);
 
+// The UTF-8 byte-order mark: no text, but files may start with it.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // The UTF-16 form a byte-order mark at the start announces, if any.
 std::optional<TextEncoding::Form> Utf16ByteOrderMark(std::string_view bytes);
 

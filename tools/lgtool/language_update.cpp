@@ -12,9 +12,9 @@
 #include "file_content.h"
 #include "section_kinds.h"
 #include "sysutils.h"
+#include "text_encoding.h"
 
 namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Views into the file's or the reference's document.
@@ -130,7 +130,7 @@ UpdatedText UpdateText(const IniDocument& file, const IniDocument& reference) {
   UpdatedText out;
   out.counts = plan.counts;
   std::string& bytes = out.bytes;
-  if (file.LoadedBytes().starts_with(kByteOrderMark)) bytes += kByteOrderMark;
+  if (file.LoadedBytes().starts_with(Encoding::kUtf8ByteOrderMark)) bytes += Encoding::kUtf8ByteOrderMark;
   std::string current;
   bool counted = false, skipSection = false;
   std::unordered_set<std::string> seen;
@@ -157,7 +157,8 @@ UpdatedText UpdateText(const IniDocument& file, const IniDocument& reference) {
       lastEnd = kLineEnd;
     }
   });
-  if (!plan.newSections.empty() && lastEnd.empty() && bytes.size() > (bytes.starts_with(kByteOrderMark) ? 3u : 0u)) {
+  const bool onlyMark = bytes == Encoding::kUtf8ByteOrderMark;
+  if (!plan.newSections.empty() && lastEnd.empty() && !bytes.empty() && !onlyMark) {
     bytes += kLineEnd;
   }
   for (const auto& [name, entries] : plan.newSections) {
