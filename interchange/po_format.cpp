@@ -255,7 +255,9 @@ class PoReader {
 
 std::string WritePo(const Catalog& catalog) {
   std::string out;
-  out += "# Texts of the language file \"" + catalog.HeaderValue("Title") + "\", for translators' tools.\n";
+  // Quoted as a PO string is: a line break in the title would end the
+  // comment and leave the rest of it a line no PO reader takes.
+  out += "# Texts of the language file " + Quoted(catalog.HeaderValue("Title")) + ", for translators' tools.\n";
   out += "# Import with: lgtool import THIS-FILE --into FILE.lg\n";
   out += "msgid \"\"\nmsgstr \"\"\n";
   const auto field = [&out](std::string_view name, std::string_view value) {

@@ -90,15 +90,18 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::ValuesIn(kFormats),
 
 namespace {
 
-// Found by fuzz_xml_reader: a CR in a text came back as LF, since XML
-// readers turn a literal CR LF into LF; it is written as a reference now.
-TEST(XmlRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
-  for (const InterchangeFormat format : {InterchangeFormat::Xliff, InterchangeFormat::Ts}) {
+// A CR in a text is never written as it is: XML readers turn a literal
+// CR LF into LF (found by fuzz_xml_reader), and line-based tools split a PO
+// string at it. XML writes a reference, PO the escape \r.
+TEST(TextRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
+  for (const InterchangeFormat format : kFormats) {
     SCOPED_TRACE(FormatLabel(format));
     Catalog catalog;
     catalog.header = {{"Title", "a\rb"}};
     catalog.units = {{"Form1", "A.Caption", "x\r\ny", "甲\r\n乙\r", false, 0}};
-    const Catalog back = ReadCatalog(WriteCatalog(catalog, format, "a.lg"), format, "a");
+    const std::string written = WriteCatalog(catalog, format, "a.lg");
+    EXPECT_EQ(written.find('\r'), std::string::npos);
+    const Catalog back = ReadCatalog(written, format, "a");
     ASSERT_EQ(back.units.size(), 1u);
     EXPECT_EQ(back.units[0].source, "x\r\ny");
     EXPECT_EQ(back.units[0].target, "甲\r\n乙\r");
