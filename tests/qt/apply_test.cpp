@@ -193,6 +193,23 @@ TEST(ApplyTest, TheHeaderFontIsGivenUnlessTurnedOffAndAbsurdSizesAreIgnored) {
   EXPECT_EQ(f.label->text(), "y");
 }
 
+// A file may give sizes from 1 to 200 points, both ends included; others
+// leave the window's size.
+TEST(ApplyTest, FontSizesFromOneToTwoHundredPointsAreGiven) {
+  const struct {
+    const char* size;
+    int pointSize;
+  } cases[] = {{"1", 1}, {"200", 200}, {"0", 11}, {"201", 11}};
+  for (const auto& c : cases) {
+    Fixture f;
+    QFont font = f.window->font();
+    font.setPointSize(11);
+    f.window->setFont(font);
+    f.apply("[General]\nFontSize=" + QByteArray(c.size) + "\n[Window]\nlabel1.text=x\n");
+    EXPECT_EQ(f.window->font().pointSize(), c.pointSize) << "FontSize=" << c.size;
+  }
+}
+
 TEST(ApplyTest, MenusOfTheWindowAreReachedThroughTheirPopUps) {
   Fixture f;
   auto* menu = new QMenu("File", f.window.get());

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -154,6 +155,46 @@ TEST(SwitcherTest, AWindowShownAfterASwitchArrivesInTheCurrentLanguage) {
   later->hide();
   later->show();
   EXPECT_EQ(laterLabel->text(), "changed by the program");
+}
+
+// Windows and dialogs are hidden and shown again all the time: one that was
+// hidden during a switch shows the new language when it comes back, however
+// often, and however it was first given a language (open at a switch, or
+// when first shown).
+TEST(SwitcherTest, AWindowOrDialogHiddenDuringASwitchComesBackInTheNewLanguage) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  CodeTextWindow window(switcher);
+  QLabel* dialogLabel = nullptr;
+  auto dialog = makeDialog(&dialogLabel);
+  window.show();
+  switcher.setLanguageFile(files.chinese);  // the window is open at the switch
+  dialog->show();                           // the dialog gets it when first shown
+  ASSERT_EQ(window.label->text(), "你好");
+  ASSERT_EQ(dialogLabel->text(), "对话框");
+
+  window.hide();
+  dialog->accept();
+  switcher.setLanguageFile(files.english);
+  EXPECT_EQ(window.label->text(), "你好");  // hidden: nothing to see until shown
+  window.show();
+  dialog->show();
+  EXPECT_EQ(window.label->text(), "Hello");
+  EXPECT_EQ(dialogLabel->text(), "Dialog");
+
+  // Once more, the dialog run modally as programs run theirs.
+  window.close();
+  dialog->hide();
+  switcher.setLanguageFile(files.chinese);
+  window.show();
+  QString shownByDialog;
+  QTimer::singleShot(0, dialog.get(), [&] {
+    shownByDialog = dialogLabel->text();
+    dialog->reject();
+  });
+  dialog->exec();
+  EXPECT_EQ(window.label->text(), "你好");
+  EXPECT_EQ(shownByDialog, "对话框");
 }
 
 TEST(SwitcherTest, FreeStringsComeFromTheCurrentFileWithAFallback) {

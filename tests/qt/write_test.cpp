@@ -104,6 +104,21 @@ TEST(WriteTest, RulesChooseTheTextsOfEachClassAndItsBaseClasses) {
                                       {"banner1.subtitle", "Sub"}}));
 }
 
+// A window's title is always written; a rule that names it too (QWidget's
+// windowTitle) writes it once, and the count is of the entries written.
+TEST(WriteTest, ARuleNamingTheWindowTitleWritesItOnce) {
+  Window w;
+  const qttest::Folder folder;
+  const QString file = folder.path("title.lg");
+  ml::WriteOptions options;
+  options.controlProps = {"QWidget=windowTitle", "QLabel=text"};
+  const ml::WriteResult result = ml::writeLanguageFile(w.window.get(), file, options);
+  ASSERT_TRUE(result.ok()) << result.error.toStdString();
+  const qttest::Section section = qttest::readSection(file, "Window");
+  EXPECT_EQ(section, (qttest::Section{{"Window.windowTitle", "Title"}, {"label1.text", "Label text"}}));
+  EXPECT_EQ(result.written, 2);
+}
+
 TEST(WriteTest, ACustomWidgetsStringPropertyIsAppliedByName) {
   Window w;
   const qttest::Folder folder;
