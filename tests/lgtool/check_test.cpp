@@ -280,3 +280,28 @@ TEST(CheckRules, EditDistanceUpToTwo) {
   }
 }
 }  // namespace
+
+namespace {
+// A key the reference lacks is a typo when one or two edits from one of its
+// keys (then named), else obsolete.
+TEST(Check, KeysUpToTwoEditsFromAReferenceKeyAreTypos) {
+  ScratchFolder folder;
+  const std::string ref = folder.Write("ref.lg", Lines({"[General]", "Title=", "[Form1]", "CheckBox2.Caption=Italic",
+                                                        "Label2.Caption=Size"}));
+  const struct {
+    const char* key;
+    const char* finding;
+  } cases[] = {
+      {"Chekbox2.Caption", "error: key \"Chekbox2.Caption\" is not in the reference: a typo of \"CheckBox2.Caption\"?"},
+      {"Label2.Captoin", "error: key \"Label2.Captoin\" is not in the reference: a typo of \"Label2.Caption\"?"},
+      {"Label2345.Caption",
+       "warning: key \"Label2345.Caption\" is not in the reference (obsolete: lgtool update moves it away)"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = folder.Write("de.lg", Lines({"[General]", "Title=Deutsch", "[Form1]",
+                                                          "CheckBox2.Caption=Kursiv", "Label2.Caption=Größe"}) +
+                                                       c.key + "=x\r\n");
+    EXPECT_EQ(FindingsOf(RunTool({"check", file, "-r", ref}), file), std::vector<std::string>{"6: " + std::string(c.finding)});
+  }
+}
+}  // namespace

@@ -116,6 +116,20 @@ TEST(Update, AddsObsoletesRestoresAndASecondRunChangesNothing) {
                          file + ":15: warning: section [Form2] is not in the reference\n");
 }
 
+// The blank and comment lines after a section's last entry belong to what
+// follows: new keys go before them.
+TEST(Update, NewKeysFollowTheSectionsLastEntry) {
+  ScratchFolder folder;
+  const std::string file = folder.Write(
+      "de.lg", Lines({"[General]", "Title=Deutsch", "[Form1]", "Form1.Caption=Haupt", "", "; the free texts",
+                      "[Strings]", "Hello=Hallo"}));
+  const std::string reference = folder.Write("ref.lg", ReferenceWith({"Form1.Caption=Main", "Label1.Caption=L"}));
+  const ToolRun run = RunTool({"update", file, "-r", reference});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.Read("de.lg"), Lines({"[General]", "Title=Deutsch", "[Form1]", "Form1.Caption=Haupt",
+                                         "Label1.Caption=", "", "; the free texts", "[Strings]", "Hello=Hallo"}));
+}
+
 TEST(Update, WritesToAnotherFileKeepsByteOrderMarkAndLineEnds) {
   ScratchFolder folder;
   const std::string original = "\xEF\xBB\xBF[General]\nTitle=Deutsch\n[Form1]\nForm1.Caption=Haupt";  // LF, no final end
