@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "MultiLanguages.h"
@@ -137,6 +138,27 @@ const auto kCaseName = [](const auto& info) { return std::string(info.param.labe
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyEncoding, ::testing::ValuesIn(kCases), kCaseName);
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyCodePage, ::testing::ValuesIn(kCases, kCases + 4), kCaseName);
 
+// The UTF-16 rows only: a code unit that is no character (a lone low
+// surrogate) reads as one U+FFFD, and the text after it stays in step, in
+// either byte order.
+class LegacyUtf16 : public LegacyEncoding {};
+
+TEST_P(LegacyUtf16, ADamagedCharacterReadsAsOneReplacementAndTheTextAfterItStays) {
+  const LegacyCase& c = GetParam();
+  const std::string text = LanguageFileText(c, c.caption);
+  const std::size_t cut = text.find("Message=") + 8;
+  const std::string before = ByIconv(folder, text.substr(0, cut), c);
+  const std::string after = ByIconv(folder, text.substr(cut), c).substr(std::strlen(c.byteOrderMark));
+  const bool littleEndian = std::string(c.iconvName) == "UTF-16LE";
+  const std::string loneSurrogate = littleEndian ? std::string("\x00\xDC", 2) : std::string("\xDC\x00", 2);
+  const std::string path = folder.WriteBytes("damaged.lg", before + loneSurrogate + after);
+  const TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("Strings", "Message", ""), "\xEF\xBF\xBD" + std::string(c.message));
+  EXPECT_EQ(ini.ReadString("Form1", "Button1.Caption", ""), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyUtf16, ::testing::ValuesIn(kCases + 4, kCases + 6), kCaseName);
+
 // Bytes that are no text of the code page read as U+FFFD; writing would
 // lose them, so it is refused.
 TEST(LegacyEncodingErrors, UndecodableBytesReadAsReplacementAndAreNotWrittenOver) {
@@ -195,6 +217,24 @@ TEST(LegacyEncodingErrors, ByteOrderMarkKeepsADamagedFileUtf8) {
       },
       EIniFileException);
   EXPECT_EQ(folder.Read("damaged.lg"), bytes);
+}
+
+// The code page follows the header: a file whose FontCharset was changed is
+// saved in the code page it names now.
+TEST(LegacyEncodingHeader, AChangedFontCharsetSavesInTheCodePageItNames) {
+  TempFolder folder;
+  const std::string path =
+      folder.WriteBytes("old.lg", "[General]\r\nFontCharset=ANSI_CHARSET\r\n[Strings]\r\nMessage=Gr\xFC\xDF" "e\r\n");
+  {
+    TIniFile ini(path);
+    ini.WriteString("General", "FontCharset", "RUSSIAN_CHARSET");
+    ini.WriteString("Strings", "Message", "Привет");
+    ini.UpdateFile();
+  }
+  // Привет in code page 1251, as iconv gives it.
+  EXPECT_EQ(folder.Read("old.lg"),
+            "[General]\r\nFontCharset=RUSSIAN_CHARSET\r\n[Strings]\r\nMessage=\xCF\xF0\xE8\xE2\xE5\xF2\r\n");
+  EXPECT_EQ(TIniFile(path).ReadString("Strings", "Message", ""), "Привет");
 }
 
 // A file without a header is in the code page of the default charset (936),
