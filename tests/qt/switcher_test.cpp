@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QThread>
@@ -238,6 +239,23 @@ TEST(SwitcherTest, EachAppliedWindowIsReportedWithTheKeysThatNamedNothing) {
   EXPECT_EQ(unmatched, QStringList{"nobody.text"});
 }
 
+// Until a file is chosen there is nothing to apply: windows shown then are
+// neither touched nor reported.
+TEST(SwitcherTest, WindowsShownBeforeTheFirstSwitchAreLeftAlone) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  QStringList applied;
+  QObject::connect(&switcher, &ml::LanguageSwitcher::windowApplied,
+                   [&](QWidget* window, const ml::ApplyReport&) { applied << window->objectName(); });
+  CodeTextWindow window(switcher);
+  window.show();
+  EXPECT_EQ(applied, QStringList{});
+  switcher.setLanguageFile(files.chinese);
+  auto dialog = makeDialog();
+  dialog->show();
+  EXPECT_EQ(applied, (QStringList{"Window", "Dialog"}));
+}
+
 TEST(SwitcherTest, TheMenuListsTheFolderChecksTheCurrentFileAndSeesNewFiles) {
   Languages files;
   files.folder.write("Untitled.lg", "[Window]\nlabel1.text=x\n");
@@ -314,6 +332,28 @@ TEST(SwitcherTest, RestoredFirstTextsMakeAPartialFileLookTheSameAfterAnyLanguage
   EXPECT_EQ(screenAfter(true, {files.chinese, otherWindowOnly}), "Hello|Other");
   // Off (the default), the previous language's text stays.
   EXPECT_EQ(screenAfter(false, {files.chinese, partial}), "Teil|其他");
+}
+
+// A kept text of a list entry is put back only while the entry exists: the
+// program may have shortened the list since the first switch.
+TEST(SwitcherTest, AKeptListEntryIsNotRestoredAfterTheListLostIt) {
+  Languages files;
+  const QString third = files.folder.write("Third.lg", "[Window]\nlist1.items[0]=Eins\nlist1.items[2]=Drei\n");
+  const QString first = files.folder.write("First.lg", "[Window]\nlist1.items[0]=Erste\n");
+  ml::LanguageSwitcher switcher;
+  switcher.setRestoreFormTexts(true);
+  QWidget window;
+  window.setObjectName("Window");
+  auto* list = new QListWidget(&window);
+  list->setObjectName("list1");
+  list->addItems({"one", "two", "three"});
+  window.show();
+  switcher.setLanguageFile(third);
+  delete list->takeItem(2);
+  switcher.setLanguageFile(first);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Erste");
+  EXPECT_EQ(list->item(1)->text(), "two");
 }
 
 TEST(SwitcherTest, WindowsDestroyedDuringASwitchAreNotTouched) {
