@@ -83,6 +83,22 @@ TEST_P(RoundTrip, EditedTranslationsFuzzyAndLocaleImportAsMarked) {
   EXPECT_EQ(TIniFile(file).ReadString("Form1", "Label1.Caption", ""), "Beschriftung");
 }
 
+// Tools leave header fields empty ("Language: " in a file made from a
+// template): an empty value is no header, and the file keeps its own.
+TEST_P(RoundTrip, EmptyHeaderValuesLeaveTheFilesHeader) {
+  const std::string file =
+      folder.Write("de.lg", {"[General]", "Title=Deutsch", "Locale=de", "[Form1]", "Button1.Caption=Alt"});
+  const std::string before = folder.Read("de.lg");
+  Catalog catalog;
+  catalog.header = {{"Title", ""}, {"Locale", ""}};
+  catalog.units = {{"Form1", "Button1.Caption", "Old", "Alt", false, 0}};
+  const std::string translated =
+      folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
+  const ImportResult result = ImportFile(translated, file);
+  EXPECT_EQ(result.written, 0);
+  EXPECT_EQ(folder.Read("de.lg"), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(FormatLabel(info.param)); });
 
