@@ -87,6 +87,19 @@ TEST_F(InterchangeCommands, MalformedImportFailsWithLineAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("out.lg")));
 }
 
+// A save that fails (a code page file cannot hold the translation) leaves
+// the file as it was and removes the copy the import made.
+TEST_F(InterchangeCommands, AnImportTheFileCannotHoldWritesNothingAndLeavesNoCopy) {
+  const std::string bytes = Lines({"[General]", "FontCharset=ANSI_CHARSET", "[Strings]", "Message=Gr\xFC\xDF" "e"});
+  const std::string file = folder.Write("cp1252.lg", bytes);
+  const std::string po = folder.Write("zh.po", "msgctxt \"Strings|Message\"\nmsgid \"Hello\"\nmsgstr \"你好\"\n");
+  const ToolRun run = RunTool({"import", po, "--into", file, "-o", folder.File("out.lg")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("CP1252 cannot hold"), std::string::npos) << run.err;
+  EXPECT_EQ(folder.Read("cp1252.lg"), bytes);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("out.lg")));
+}
+
 TEST_F(InterchangeCommands, ConvertRewritesLegacyFilesAsUtf8) {
   const std::string utf8 = Lines({"[General]", "FontCharset=GB2312_CHARSET", "[Strings]", "Message=你好"});
   const struct {
