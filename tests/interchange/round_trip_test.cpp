@@ -99,6 +99,22 @@ TEST_P(RoundTrip, EmptyHeaderValuesLeaveTheFilesHeader) {
   EXPECT_EQ(folder.Read("de.lg"), before);
 }
 
+// A text with line breaks is stored on one line; importing it again finds
+// it there and changes nothing.
+TEST_P(RoundTrip, ATextWithLineBreaksImportedAgainIsUnchanged) {
+  const std::string file = folder.Write("de.lg", {"[General]", "Title=Deutsch", "[Form1]", "Label1.Caption=Alt"});
+  Catalog catalog;
+  catalog.units = {{"Form1", "Label1.Caption", "Old", "Zwei\nZeilen", false, 0}};
+  const std::string translated =
+      folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
+  EXPECT_EQ(ImportFile(translated, file).written, 1);
+  const std::string once = folder.Read("de.lg");
+  const ImportResult again = ImportFile(translated, file);
+  EXPECT_EQ(again.written, 0);
+  EXPECT_EQ(again.unchanged, 1);
+  EXPECT_EQ(folder.Read("de.lg"), once);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(FormatLabel(info.param)); });
 
