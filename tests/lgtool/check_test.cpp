@@ -89,6 +89,9 @@ TEST(Check, HeaderRules) {
       {"Title=X\r\nFontCharset=256", "3: error: FontCharset \"256\" is neither a charset name (such as ANSI_CHARSET) nor 0..255"},
       {"Title=X\r\nFontCharset=134", "3: warning: FontCharset 134 reads as DEFAULT_CHARSET: write GB2312_CHARSET"},
       {"Title=X\r\nLocale=Deutsch (Schweiz)", "3: error: Locale \"Deutsch (Schweiz)\" is no locale name such as de or zh_CN"},
+      {"Title=X\r\nLocale=sr_Latn_RS", ""},
+      {"Title=X\r\nLocale=Deut", "3: error: Locale \"Deut\" is no locale name such as de or zh_CN"},
+      {"Title=X\r\nLocale=de_", "3: error: Locale \"de_\" is no locale name such as de or zh_CN"},
   };
   ScratchFolder folder;
   for (const Case& c : cases) {
