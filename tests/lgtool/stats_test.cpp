@@ -53,4 +53,19 @@ TEST(Stats, CountsPerFileAndSectionAsTableAndJson) {
   EXPECT_EQ(RunTool({"stats", folder.File("absent.lg"), "-r", reference}).status, 2);
 }
 
+// A section with no text to translate (only empty texts in the reference)
+// is complete, not 0 % done.
+TEST(Stats, ASectionWithNothingToTranslateIsComplete) {
+  ScratchFolder folder;
+  const std::string reference =
+      folder.Write("ref.lg", Lines({"[General]", "Title=", "[Form1]", "Form1.Caption=Main", "[Form2]", "Form2.Hint="}));
+  const std::string german = folder.Write("de.lg", Lines({"[General]", "Title=Deutsch", "[Form1]", "Form1.Caption=Haupt"}));
+  const ToolRun run = RunTool({"stats", german, "-r", reference});
+  EXPECT_EQ(run.out, german + "\n"
+                     "  section              translated untranslated obsolete  percent\n"
+                     "  [Form1]                       1            0        0   100.0%\n"
+                     "  [Form2]                       0            0        0   100.0%\n"
+                     "  total                         1            0        0   100.0%\n");
+}
+
 }  // namespace
