@@ -199,6 +199,19 @@ TEST(LegacyEncodingErrors, SaveThatWouldReadBackAsUtf8IsRefused) {
   EXPECT_EQ(TIniFile(path).ReadString("S", "B", ""), "摹");
 }
 
+// Bytes that are ASCII only read the same as UTF-8 and in any code page: a
+// save that writes over the file's last other bytes with ASCII is taken.
+TEST(LegacyEncodingErrors, SaveThatLeavesOnlyAsciiIsTaken) {
+  TempFolder folder;
+  const std::string path = folder.WriteBytes("old.lg", "[General]\r\nFontCharset=ANSI_CHARSET\r\n[S]\r\nA=Gr\xFC\xDF" "e\r\n");
+  {
+    TIniFile ini(path);
+    ini.WriteString("S", "A", "Hello");
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(folder.Read("old.lg"), "[General]\r\nFontCharset=ANSI_CHARSET\r\n[S]\r\nA=Hello\r\n");
+}
+
 // A UTF-8 byte-order mark declares UTF-8: bytes that are not read as U+FFFD
 // rather than the whole file in a code page, where the mark's last byte and
 // the "[" after it would be one character and the first section lost.
