@@ -72,6 +72,21 @@ TEST(WriteTest, ANewFileGetsTheHeaderThenTheWindowsNonEmptyTexts) {
             "actionSave.text=&Save...\r\n");
 }
 
+// The header of a new file may name a font other than the window's.
+TEST(WriteTest, ANewFilesHeaderTakesTheFontGiven) {
+  Window w;
+  const qttest::Folder folder;
+  const QString file = folder.path("font.lg");
+  ml::WriteOptions options;
+  options.fontName = "Noto Sans CJK SC";
+  options.fontSize = 20;
+  ASSERT_TRUE(ml::writeLanguageFile(w.window.get(), file, options).ok());
+  EXPECT_EQ(qttest::readSection(file, "General"), (qttest::Section{{"Title", "未知语言"},
+                                                                   {"FontName", "Noto Sans CJK SC"},
+                                                                   {"FontCharset", "DEFAULT_CHARSET"},
+                                                                   {"FontSize", "20"}}));
+}
+
 TEST(WriteTest, AnExistingFileKeepsEveryOtherLineByteForByte) {
   Window w;
   const qttest::Folder folder;
