@@ -308,3 +308,16 @@ TEST(Check, KeysUpToTwoEditsFromAReferenceKeyAreTypos) {
   }
 }
 }  // namespace
+
+namespace {
+// U+FFFD is a character a UTF-8 file may hold; only bytes that are no text
+// in the file's encoding are reported.
+TEST(Check, AReplacementCharacterInAUtf8FileIsText) {
+  ScratchFolder folder;
+  const std::string file =
+      folder.Write("de.lg", Lines({"[General]", "Title=Deutsch", "[Strings]", "Unknown=Zeichen \xEF\xBF\xBD"}));
+  const ToolRun run = RunTool({"check", file});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.status, 0);
+}
+}  // namespace
