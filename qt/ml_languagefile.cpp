@@ -20,25 +20,40 @@ namespace ml {
 
 namespace {
 
-// One line per class of the path table; "QWidget" gives every widget its
-// tips.
+// One line per class of the path table: every text Qt Designer lets a form
+// give and Qt's lupdate lists for translation. "QWidget" gives every widget
+// its tips and the names screen readers speak. Contents a user types or a
+// program loads (a line edit's text, a text edit's document) are no part of
+// the window's language; a text browser's document, which the window shows
+// as it shows a label, is.
 constexpr const char* kDefaultControlProps[] = {
-    "QWidget=toolTip|statusTip|whatsThis",
-    "QAbstractButton=text",
+    "QWidget=toolTip|statusTip|whatsThis|accessibleName|accessibleDescription",
+    "QAbstractButton=text|shortcut",
+    "QCommandLinkButton=description",
     "QLabel=text",
     "QGroupBox=title",
     "QLineEdit=placeholderText",
     "QTextEdit=placeholderText",
+    "QTextBrowser=html",
     "QPlainTextEdit=placeholderText",
-    "QComboBox=items",
-    "QListWidget=items",
-    "QTabWidget=tabText|tabToolTip",
-    "QToolBox=itemText",
-    "QTreeWidget=headerText",
-    "QTableWidget=horizontalHeaderText|verticalHeaderText",
+    "QComboBox=items|placeholderText",
+    "QAbstractSpinBox=specialValueText",
+    "QSpinBox=prefix|suffix",
+    "QDoubleSpinBox=prefix|suffix",
+    "QProgressBar=format",
+    "QListWidget=items|itemToolTip|itemStatusTip|itemWhatsThis",
+    "QTabWidget=tabText|tabToolTip|tabWhatsThis",
+    "QToolBox=itemText|itemToolTip",
+    "QTreeWidget=headerText|headerToolTip|headerStatusTip|headerWhatsThis|items|itemToolTip|itemStatusTip|"
+    "itemWhatsThis",
+    "QTableWidget=horizontalHeaderText|horizontalHeaderToolTip|horizontalHeaderStatusTip|horizontalHeaderWhatsThis|"
+    "verticalHeaderText|verticalHeaderToolTip|verticalHeaderStatusTip|verticalHeaderWhatsThis|items|itemToolTip|"
+    "itemStatusTip|itemWhatsThis",
     "QMenu=title",
-    "QAction=text|toolTip|statusTip",
+    "QToolBar=windowTitle",
+    "QAction=text|iconText|toolTip|statusTip|whatsThis|shortcut",
     "QDockWidget=windowTitle",
+    "QWizard=buttonText",
     "QWizardPage=title|subTitle",
 };
 

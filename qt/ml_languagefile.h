@@ -5,11 +5,22 @@
 // has none). A key is an object's name, ".", and a path: the object is found
 // by name under the window (widgets and actions, in tree order, A-Z case
 // ignored), and the path names one of its texts: any writable QString
-// property by name ("text", "toolTip", "placeholderText", ...), or one entry
-// of a list the widget shows ("items[2]" of a combo box or list widget,
-// "tabText[i]" and "tabToolTip[i]" of a tab widget, "itemText[i]" of a tool
-// box, "headerText[i]" of a tree widget, "horizontalHeaderText[i]" and
-// "verticalHeaderText[i]" of a table widget).
+// property by name ("text", "toolTip", "placeholderText", ...), a
+// QKeySequence property ("shortcut") in its portable text form
+// ("Ctrl+Shift+S"), or one entry of a list the widget shows:
+//   combo box            items[i]
+//   list widget          items[i], itemToolTip[i], itemStatusTip[i], itemWhatsThis[i]
+//   tab widget           tabText[i], tabToolTip[i], tabWhatsThis[i]
+//   tool box             itemText[i], itemToolTip[i]
+//   tree widget          headerText[c], headerToolTip[c], headerStatusTip[c],
+//                        headerWhatsThis[c]; items[i], itemToolTip[i],
+//                        itemStatusTip[i], itemWhatsThis[i] with i = item *
+//                        columns + column, items numbered as drawn with every
+//                        branch open
+//   table widget         horizontalHeaderText[c], verticalHeaderText[r] and
+//                        their ToolTip, StatusTip and WhatsThis; items[i],
+//                        itemToolTip[i], ... with i = row * columns + column
+//   wizard               buttonText[b], b a QWizard::WizardButton
 #pragma once
 
 #include <QString>

@@ -4,9 +4,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QWizard>
 #include <memory>
 
 #include "ml_languagefile.h"
@@ -111,17 +118,65 @@ TEST(WriteTest, ACustomWidgetsStringPropertyIsAppliedByName) {
   EXPECT_EQ(w.banner->subtitle(), "Untertitel");
 }
 
-TEST(WriteTest, AnActionsOwnToolTipIsWrittenButNotTheOneQtMakesFromItsText) {
+// Texts Qt makes by itself are not written, so they keep following their
+// source; the same words set by the program are written and applied.
+TEST(WriteTest, TextsQtMakesAreLeftOutAndTheProgramsOwnAreWritten) {
   Window w;
+  auto* button = new QPushButton("&Open", w.window.get());
+  button->setObjectName("button1");
+  auto* wizard = new QWizard(w.window.get());
+  wizard->setWindowFlags(Qt::Widget);
+  wizard->setObjectName("wizard1");
+  wizard->setButtonText(QWizard::FinishButton, "Done");
+  auto* browser = new QTextBrowser(w.window.get());
+  browser->setObjectName("browser1");
+  w.window->setWindowFilePath("/tmp/untitled.txt");
+  w.window->setWindowTitle(QString());
   const qttest::Folder folder;
   const QString derived = folder.path("derived.lg");
   ASSERT_TRUE(ml::writeLanguageFile(w.window.get(), derived).ok());
-  EXPECT_EQ(qttest::readSection(derived, "Window").count("actionSave.toolTip"), 0u);
+  qttest::Section section = qttest::readSection(derived, "Window");
+  for (const char* key : {"actionSave.toolTip", "actionSave.iconText", "button1.shortcut", "Window.windowTitle",
+                          "browser1.html", "wizard1.buttonText[0]", "wizard1.buttonText[1]"}) {
+    EXPECT_EQ(section.count(key), 0u) << key;
+  }
+  EXPECT_EQ(section["wizard1.buttonText[3]"], "Done");
+  EXPECT_EQ(w.action->text(), "&Save...") << "the action is as it was";
+  EXPECT_EQ(w.action->toolTip(), "Save");
 
-  w.action->setToolTip("Saves the file");
+  // The same words, set by the program.
+  w.action->setToolTip("Save");
+  w.action->setIconText("Save");
+  button->setShortcut(QKeySequence("Ctrl+O"));
+  w.window->setWindowTitle("Editor[*]");
+  browser->setHtml("<p>Read <b>me</b></p>");
   const QString own = folder.path("own.lg");
   ASSERT_TRUE(ml::writeLanguageFile(w.window.get(), own).ok());
-  EXPECT_EQ(qttest::readSection(own, "Window")["actionSave.toolTip"], "Saves the file");
+  section = qttest::readSection(own, "Window");
+  EXPECT_EQ(section["actionSave.toolTip"], "Save");
+  EXPECT_EQ(section["actionSave.iconText"], "Save");
+  EXPECT_EQ(section["button1.shortcut"], "Ctrl+O");
+  EXPECT_NE(section["browser1.html"].find(">me</span>"), std::string::npos) << section["browser1.html"];
+  EXPECT_EQ(section.count("Window.windowTitle"), 0u) << "a title with [*] is made by the program";
+
+  ml::applyLanguageFile(w.window.get(),
+                        folder.write("de.lg", "[Window]\nactionSave.text=&Sichern\nactionSave.toolTip=Sichern\n"));
+  EXPECT_EQ(w.action->toolTip(), "Sichern");
+}
+
+TEST(WriteTest, AnAppliedFileLeavesADerivedTitleFollowingItsFile) {
+  Window w;
+  w.window->setWindowTitle(QString());
+  w.window->setWindowFilePath("/tmp/untitled.txt");
+  const qttest::Folder folder;
+  const QString file = folder.path("texts.lg");
+  ASSERT_TRUE(ml::writeLanguageFile(w.window.get(), file).ok());
+  ml::applyLanguageFile(w.window.get(), file);
+  w.window->setWindowFilePath("/tmp/letter.txt");
+  QWidget untitled;
+  untitled.setWindowFilePath("/tmp/letter.txt");
+  EXPECT_TRUE(w.window->windowTitle().startsWith("letter.txt")) << w.window->windowTitle().toStdString();
+  EXPECT_EQ(w.window->windowTitle(), untitled.windowTitle());
 }
 
 TEST(WriteTest, OfTwoEqualNamesOnlyTheFirstIsWritten) {
