@@ -68,15 +68,47 @@ TEST(WriteTest, ANewFileGetsTheHeaderThenTheWindowsNonEmptyTexts) {
   const qttest::Folder folder;
   const QString file = folder.path("new.lg");
   ml::WriteOptions options;
-  options.title = "English";
+  options.title = "English (Canada)";
+  options.locale = "en_CA";
   const ml::WriteResult result = ml::writeLanguageFile(w.window.get(), file, options);
   ASSERT_TRUE(result.ok()) << result.error.toStdString();
   EXPECT_EQ(result.written, 4);
   EXPECT_EQ(qttest::readAll(file),
-            "[General]\r\nTitle=English\r\nFontName=Serif\r\nFontCharset=DEFAULT_CHARSET\r\nFontSize=13\r\n"
-            "[Strings]\r\nstring=在这一段你加入自己的字串\r\n"
+            "[General]\r\nTitle=English (Canada)\r\nLocale=en_CA\r\nFontName=Serif\r\nFontCharset=DEFAULT_CHARSET\r\n"
+            "FontSize=13\r\n"
             "[Window]\r\nWindow.windowTitle=Title\r\nlabel1.text=Label text\r\ncheck1.text=Check\r\n"
             "actionSave.text=&Save...\r\n");
+}
+
+// A new file's header names the language its texts are in, never a
+// stand-in of another language.
+TEST(WriteTest, ANewFilesHeaderNamesTheLanguageOfItsTexts) {
+  struct Case {
+    const char* locale;
+    const char* title;
+    const char* writtenTitle;
+    const char* writtenLocale;
+  } cases[] = {
+      {"", "", "English", "en"},
+      {"de", "", "Deutsch", "de"},
+      {"zh_CN", "", "简体中文", "zh_CN"},
+      {"fr", "Français (Québec)", "Français (Québec)", "fr"},
+      {"xx", "", "xx", "xx"},  // a locale Qt does not know names itself
+  };
+  for (const Case& c : cases) {
+    Window w;
+    const qttest::Folder folder;
+    const QString file = folder.path("new.lg");
+    ml::WriteOptions options;
+    options.locale = QString::fromUtf8(c.locale);
+    options.title = QString::fromUtf8(c.title);
+    ASSERT_TRUE(ml::writeLanguageFile(w.window.get(), file, options).ok());
+    const qttest::Section header = qttest::readSection(file, "General");
+    EXPECT_EQ(header.at("Title"), c.writtenTitle) << c.locale;
+    EXPECT_EQ(header.at("Locale"), c.writtenLocale) << c.locale;
+    TIniFile ini(file.toStdString());
+    EXPECT_FALSE(ini.SectionExists("Strings")) << "no placeholder line for the program's own strings";
+  }
 }
 
 TEST(WriteTest, AnExistingFileKeepsEveryOtherLineByteForByte) {
@@ -179,16 +211,50 @@ TEST(WriteTest, AnAppliedFileLeavesADerivedTitleFollowingItsFile) {
   EXPECT_EQ(w.window->windowTitle(), untitled.windowTitle());
 }
 
-TEST(WriteTest, OfTwoEqualNamesOnlyTheFirstIsWritten) {
+// Objects that show text no key reaches are listed: hidden by an earlier
+// one of the same name, or without a name. Parts Qt makes inside its own
+// widgets are not the program's to name, and are not listed.
+TEST(WriteTest, TheResultListsObjectsWithTextNoKeyReaches) {
   Window w;
-  auto* second = new QLabel("Second", w.window.get());
-  second->setObjectName("LABEL1");
+  for (const char* text : {"Second", "Third"}) {
+    auto* same = new QCheckBox(text, w.window.get());
+    same->setObjectName("CHECK1");
+  }
+  (new QLabel("Unnamed", w.window.get()))->setToolTip("tip");
+  new QLabel(w.window.get());  // shows no text
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, w.window.get());
+  buttons->setObjectName("buttons");
+  buttons->addButton("Apply to all", QDialogButtonBox::ApplyRole);
+  auto* bar = new QToolBar(w.window.get());
+  bar->setObjectName("bar");
+  bar->addAction(w.action);
+  auto* menu = new QMenu("&Edit", w.window.get());
+  menu->setObjectName("menuEdit");
+  auto* spin = new QSpinBox(w.window.get());
+  spin->setObjectName("spin");
+  auto* wizard = new QWizard(w.window.get());
+  wizard->setWindowFlags(Qt::Widget);
+  wizard->setObjectName("wizard");
+  auto* page = new QWizardPage;
+  page->setObjectName("page");
+  page->setTitle("Welcome");
+  (new QLabel("On a page", page))->setObjectName(QString());
+  wizard->addPage(page);
+
   const qttest::Folder folder;
-  const QString file = folder.path("dup.lg");
-  ASSERT_TRUE(ml::writeLanguageFile(w.window.get(), file).ok());
-  const qttest::Section section = qttest::readSection(file, "Window");
-  EXPECT_EQ(section.at("label1.text"), "Label text");
-  EXPECT_EQ(section.count("LABEL1.text"), 0u);
+  const QString file = folder.path("t.lg");
+  const ml::WriteResult result = ml::writeLanguageFile(w.window.get(), file);
+  ASSERT_TRUE(result.ok());
+  QStringList told;
+  for (const ml::SkippedObject& skipped : result.skipped) {
+    const char* reason = skipped.reason == ml::SkippedObject::Reason::NoName ? "no name" : "duplicate";
+    told << QStringLiteral("%1 %2 %3 \"%4\"").arg(reason, skipped.className, skipped.name, skipped.text);
+  }
+  const QStringList expected{"duplicate QCheckBox CHECK1 \"Second\"", "duplicate QCheckBox CHECK1 \"Third\"",
+                             "no name QLabel  \"Unnamed\"", "no name QPushButton  \"Apply to all\"",
+                             "no name QLabel  \"On a page\""};
+  EXPECT_EQ(told.join(" | ").toStdString(), expected.join(" | ").toStdString());
+  EXPECT_EQ(qttest::readSection(file, "Window").at("check1.text"), "Check");
 }
 
 TEST(WriteTest, AFileThatCannotBeWrittenIsReportedByNameAndNothingIsWritten) {
