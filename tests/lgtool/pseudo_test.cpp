@@ -30,6 +30,7 @@ TEST(Pseudo, TextRules) {
       // Placeholders of printf, Qt and .NET, and "%%".
       {"%1$s and %2$.2f of %3$d", 0, "[%1$s åñð %2$.2f öƒ %3$d]"},
       {"%L1 files, %n items, %1%", 0, "[%L1 ƒîļéš, %n îţéṁš, %1%]"},
+      {"%v of %m (%p%), %very", 0, "[%v öƒ %m (%p%), %ṽéŕý]"},
       {"{0:N2} of {1,-8} ({2})", 0, "[{0:N2} öƒ {1,-8} ({2})]"},
       {"100%% sure", 0, "[100%% šûŕé]"},
       // Markup: tags and entities stay, brackets go inside a rich text.

@@ -98,13 +98,19 @@ std::vector<KeptSpan> MarkupSpans(std::string_view text) {
 }
 
 // Placeholder forms that PlaceholderSpans does not know: printf's numbered
-// arguments ("%1$s", "%2$.2f"), Qt's localised numbers ("%L1") and .NET's
-// formats ("{0:N2}", "{1,-8}").
+// arguments ("%1$s", "%2$.2f"), Qt's localised numbers ("%L1"), a progress
+// bar's value and maximum ("%v of %m") and .NET's formats ("{0:N2}",
+// "{1,-8}").
 std::vector<KeptSpan> MorePlaceholderSpans(std::string_view text) {
   std::vector<KeptSpan> spans;
-  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
     std::size_t end = i + 1;
-    if (text[i] == '%' && text[end] == 'L' && IsAsciiDigit(text[end + 1])) {
+    if (text[i] == '%' && (text[end] == 'v' || text[end] == 'm') &&
+        (end + 1 == text.size() || !IsAsciiLetter(text[end + 1]))) {
+      ++end;
+    } else if (i + 2 >= text.size()) {
+      continue;
+    } else if (text[i] == '%' && text[end] == 'L' && IsAsciiDigit(text[end + 1])) {
       end += 2;
     } else if (text[i] == '%' && IsAsciiDigit(text[end])) {
       while (end < text.size() && IsAsciiDigit(text[end])) ++end;
