@@ -1,5 +1,6 @@
 #include "form_switch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,14 @@ void changeShortcuts(const std::string& file, const std::string& section) {
   ini.UpdateFile();
 }
 
+void savePicture(QWidget* window, const QString& file) {
+  window->resize(window->sizeHint().expandedTo(QSize(320, 160)));
+  window->show();
+  QCoreApplication::processEvents();
+  window->grab().save(file);
+  window->hide();
+}
+
 bool isDynamicProperty(QWidget* root, const TextSite& site) {
   if (site.kind != TextSite::Kind::Property) return false;
   const QObject* object = findFormObject(root, site.objectName);
@@ -67,7 +76,7 @@ bool isDynamicProperty(QWidget* root, const TextSite& site) {
 }  // namespace
 
 FormResult measureForm(const QString& uiPath, const std::vector<ListedText>& listed, const QString& workFolder,
-                       const ml::WriteOptions& options) {
+                       const ml::WriteOptions& options, const QString& picturesFolder) {
   FormResult result;
   result.form = uiPath;
   const TextSites sites = readTextSites(uiPath, &result.error);
@@ -110,6 +119,11 @@ FormResult measureForm(const QString& uiPath, const std::vector<ListedText>& lis
     return result;
   }
   ml::applyLanguageFile(switched.get(), pseudo);
+  if (!picturesFolder.isEmpty()) {
+    const QString name = QDir(picturesFolder).filePath(QFileInfo(uiPath).completeBaseName());
+    savePicture(original.get(), name + ".png");
+    savePicture(switched.get(), name + ".pseudo.png");
+  }
 
   for (TextResult& text : result.texts) {
     if (text.outcome != Outcome::Stayed) continue;

@@ -40,9 +40,11 @@ struct FormResult {
 
 // The texts listed are lupdate's for any set of files; those of this form
 // are measured. Files are made in workFolder; the language file is written
-// with the options (the default rules unless they name others).
+// with the options (the default rules unless they name others). With a
+// pictures folder, the form before and after the pseudo-language file is
+// saved there (NAME.png, NAME.pseudo.png), to look at.
 FormResult measureForm(const QString& uiPath, const std::vector<ListedText>& listed, const QString& workFolder,
-                       const ml::WriteOptions& options = {});
+                       const ml::WriteOptions& options = {}, const QString& picturesFolder = {});
 
 // The program's forms put together as a program puts them: every form whose
 // top is a plain widget, inside the first main window among the forms (or

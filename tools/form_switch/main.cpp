@@ -1,7 +1,7 @@
 // form-switch: how much of real Qt Designer forms switches language with
 // the Qt layer's default rules. Each folder holds one program's forms:
 //
-//   form-switch [--lupdate PATH] [--rules FILE] [--keep DIR] [--forms] FOLDER...
+//   form-switch [--lupdate PATH] [--rules FILE] [--keep DIR] [--pictures DIR] [--forms] FOLDER...
 //
 // For each program: the texts lupdate lists, how many of them a
 // pseudo-language file made from the written language file changes, what
@@ -71,7 +71,7 @@ struct Totals {
 };
 
 void reportProgram(const QString& folder, const QString& lupdate, const QString& work, const ml::WriteOptions& write,
-                   bool perForm) {
+                   const QString& pictures, bool perForm) {
   const QDir dir(folder);
   QStringList forms;
   for (const QString& name : dir.entryList({"*.ui"}, QDir::Files, QDir::Name)) forms.append(dir.absoluteFilePath(name));
@@ -84,7 +84,7 @@ void reportProgram(const QString& folder, const QString& lupdate, const QString&
   }
   Totals totals;
   for (const QString& form : forms) {
-    const formswitch::FormResult result = formswitch::measureForm(form, listed, work, write);
+    const formswitch::FormResult result = formswitch::measureForm(form, listed, work, write, pictures);
     ++totals.forms;
     int switched = 0;
     for (const auto& text : result.texts) {
@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
   options.addOption({"rules", "Write with the rules of this file (ClassName=path|path a line), not the default ones.",
                      "file"});
   options.addOption({"keep", "Keep the language files in this folder.", "dir"});
+  options.addOption({"pictures", "Save pictures of each form before and after the pseudo-language here.", "dir"});
   options.addOption({"forms", "Show the figure of each form."});
   options.addPositionalArgument("folder", "A folder of one program's .ui files.", "FOLDER...");
   options.process(app);
@@ -161,9 +162,10 @@ int main(int argc, char** argv) {
   const QTemporaryDir scratch;
   const QString work = options.isSet("keep") ? options.value("keep") : scratch.path();
   QDir().mkpath(work);
+  if (options.isSet("pictures")) QDir().mkpath(options.value("pictures"));
   qInstallMessageHandler(countMessages);
   for (const QString& folder : options.positionalArguments()) {
-    reportProgram(folder, options.value("lupdate"), work, write, options.isSet("forms"));
+    reportProgram(folder, options.value("lupdate"), work, write, options.value("pictures"), options.isSet("forms"));
   }
   out() << "(" << quietWarnings << " warnings of Qt while loading, not shown)\n";
   return 0;
