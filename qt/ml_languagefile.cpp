@@ -69,7 +69,8 @@ void writeNewFileHeader(TIniFile& ini, const QWidget* window, const WriteOptions
   // Qt's tools take source texts to be in.
   const QString localeName = options.locale.isEmpty() ? QStringLiteral("en") : options.locale;
   QString title = options.title;
-  if (title.isEmpty()) title = options.locale.isEmpty() ? QStringLiteral("English") : QLocale(localeName).nativeLanguageName();
+  if (title.isEmpty())
+    title = options.locale.isEmpty() ? QStringLiteral("English") : QLocale(localeName).nativeLanguageName();
   if (title.isEmpty()) title = localeName;  // a locale Qt does not know
   const QFont font = window->font();
   int size = options.fontSize;
@@ -77,7 +78,8 @@ void writeNewFileHeader(TIniFile& ini, const QWidget* window, const WriteOptions
   const std::string header = LF::kHeaderSection;
   ini.WriteString(header, LF::kTitleKey, title.toStdString());
   ini.WriteString(header, LF::kLocaleKey, localeName.toStdString());
-  ini.WriteString(header, LF::kFontNameKey, (options.fontName.isEmpty() ? font.family() : options.fontName).toStdString());
+  ini.WriteString(header, LF::kFontNameKey,
+                  (options.fontName.isEmpty() ? font.family() : options.fontName).toStdString());
   ini.WriteString(header, LF::kFontCharsetKey, LF::CharsetName(LF::kDefaultCharset));
   ini.WriteInteger(header, LF::kFontSizeKey, size);
 }

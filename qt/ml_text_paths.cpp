@@ -58,16 +58,24 @@ QString roleText(const QTableWidgetItem* item) {
   return item ? item->data(Role).toString() : QString();
 }
 
-// A table's header or cell item; made when a text is given to one that has
-// none, as a table shows nothing there until then.
-template <int Role>
-void setRoleText(QTableWidget* table, QTableWidgetItem* item, void (QTableWidget::*put)(int, QTableWidgetItem*), int at,
-                 const QString& text) {
+// A table shows nothing where it has no item: one is made for a text given
+// there.
+template <class Put>
+QTableWidgetItem* itemOrNew(QTableWidgetItem* item, Put put) {
   if (!item) {
     item = new QTableWidgetItem;
-    (table->*put)(at, item);
+    put(item);
   }
-  item->setData(Role, text);
+  return item;
+}
+
+// A list the widget's own accessors read and set by index.
+template <class Widget, int (Widget::*Count)() const, QString (Widget::*Get)(int) const,
+          void (Widget::*Set)(int, const QString&)>
+IndexedList byIndex(const char* stem) {
+  return {&Widget::staticMetaObject, stem, [](QObject* o) { return (as<Widget>(o)->*Count)(); },
+          [](QObject* o, int i) { return (as<Widget>(o)->*Get)(i); },
+          [](QObject* o, int i, const QString& t) { (as<Widget>(o)->*Set)(i, t); }};
 }
 
 template <int Role>
@@ -115,24 +123,27 @@ IndexedList treeItems(const char* stem) {
           }};
 }
 
-template <int Role>
-IndexedList tableHorizontalHeader(const char* stem) {
-  return {&QTableWidget::staticMetaObject, stem, [](QObject* o) { return as<QTableWidget>(o)->columnCount(); },
-          [](QObject* o, int i) { return roleText<Role>(as<QTableWidget>(o)->horizontalHeaderItem(i)); },
+// A table's header sections: columns of the horizontal one, rows of the
+// vertical one.
+template <int Role, int (QTableWidget::*Count)() const, QTableWidgetItem* (QTableWidget::*Header)(int) const,
+          void (QTableWidget::*Put)(int, QTableWidgetItem*)>
+IndexedList tableHeader(const char* stem) {
+  return {&QTableWidget::staticMetaObject, stem, [](QObject* o) { return (as<QTableWidget>(o)->*Count)(); },
+          [](QObject* o, int i) { return roleText<Role>((as<QTableWidget>(o)->*Header)(i)); },
           [](QObject* o, int i, const QString& t) {
             auto* table = as<QTableWidget>(o);
-            setRoleText<Role>(table, table->horizontalHeaderItem(i), &QTableWidget::setHorizontalHeaderItem, i, t);
+            itemOrNew((table->*Header)(i), [&](QTableWidgetItem* made) { (table->*Put)(i, made); })->setData(Role, t);
           }};
 }
-
+template <int Role>
+IndexedList tableHorizontalHeader(const char* stem) {
+  return tableHeader<Role, &QTableWidget::columnCount, &QTableWidget::horizontalHeaderItem,
+                     &QTableWidget::setHorizontalHeaderItem>(stem);
+}
 template <int Role>
 IndexedList tableVerticalHeader(const char* stem) {
-  return {&QTableWidget::staticMetaObject, stem, [](QObject* o) { return as<QTableWidget>(o)->rowCount(); },
-          [](QObject* o, int i) { return roleText<Role>(as<QTableWidget>(o)->verticalHeaderItem(i)); },
-          [](QObject* o, int i, const QString& t) {
-            auto* table = as<QTableWidget>(o);
-            setRoleText<Role>(table, table->verticalHeaderItem(i), &QTableWidget::setVerticalHeaderItem, i, t);
-          }};
+  return tableHeader<Role, &QTableWidget::rowCount, &QTableWidget::verticalHeaderItem,
+                     &QTableWidget::setVerticalHeaderItem>(stem);
 }
 
 // A table's cells row by row: entry i is row i / columns, column i % columns.
@@ -148,12 +159,9 @@ IndexedList tableItems(const char* stem) {
           [](QObject* o, int i, const QString& t) {
             auto* table = as<QTableWidget>(o);
             const int columns = table->columnCount(), row = i / columns, column = i % columns;
-            QTableWidgetItem* item = table->item(row, column);
-            if (!item) {
-              item = new QTableWidgetItem;
-              table->setItem(row, column, item);
-            }
-            item->setData(Role, t);
+            itemOrNew(table->item(row, column), [&](QTableWidgetItem* made) {
+              table->setItem(row, column, made);
+            })->setData(Role, t);
           }};
 }
 
@@ -173,28 +181,16 @@ bool isDefaultWizardButtonText(QObject* o, int which) {
 // The lists a widget shows entry by entry. Every accessor is called with an
 // index below count() only.
 const IndexedList kIndexedLists[] = {
-    {&QComboBox::staticMetaObject, "items", [](QObject* o) { return as<QComboBox>(o)->count(); },
-     [](QObject* o, int i) { return as<QComboBox>(o)->itemText(i); },
-     [](QObject* o, int i, const QString& t) { as<QComboBox>(o)->setItemText(i, t); }},
+    byIndex<QComboBox, &QComboBox::count, &QComboBox::itemText, &QComboBox::setItemText>("items"),
     listWidgetItems<Qt::DisplayRole>("items"),
     listWidgetItems<Qt::ToolTipRole>("itemToolTip"),
     listWidgetItems<Qt::StatusTipRole>("itemStatusTip"),
     listWidgetItems<Qt::WhatsThisRole>("itemWhatsThis"),
-    {&QTabWidget::staticMetaObject, "tabText", [](QObject* o) { return as<QTabWidget>(o)->count(); },
-     [](QObject* o, int i) { return as<QTabWidget>(o)->tabText(i); },
-     [](QObject* o, int i, const QString& t) { as<QTabWidget>(o)->setTabText(i, t); }},
-    {&QTabWidget::staticMetaObject, "tabToolTip", [](QObject* o) { return as<QTabWidget>(o)->count(); },
-     [](QObject* o, int i) { return as<QTabWidget>(o)->tabToolTip(i); },
-     [](QObject* o, int i, const QString& t) { as<QTabWidget>(o)->setTabToolTip(i, t); }},
-    {&QTabWidget::staticMetaObject, "tabWhatsThis", [](QObject* o) { return as<QTabWidget>(o)->count(); },
-     [](QObject* o, int i) { return as<QTabWidget>(o)->tabWhatsThis(i); },
-     [](QObject* o, int i, const QString& t) { as<QTabWidget>(o)->setTabWhatsThis(i, t); }},
-    {&QToolBox::staticMetaObject, "itemText", [](QObject* o) { return as<QToolBox>(o)->count(); },
-     [](QObject* o, int i) { return as<QToolBox>(o)->itemText(i); },
-     [](QObject* o, int i, const QString& t) { as<QToolBox>(o)->setItemText(i, t); }},
-    {&QToolBox::staticMetaObject, "itemToolTip", [](QObject* o) { return as<QToolBox>(o)->count(); },
-     [](QObject* o, int i) { return as<QToolBox>(o)->itemToolTip(i); },
-     [](QObject* o, int i, const QString& t) { as<QToolBox>(o)->setItemToolTip(i, t); }},
+    byIndex<QTabWidget, &QTabWidget::count, &QTabWidget::tabText, &QTabWidget::setTabText>("tabText"),
+    byIndex<QTabWidget, &QTabWidget::count, &QTabWidget::tabToolTip, &QTabWidget::setTabToolTip>("tabToolTip"),
+    byIndex<QTabWidget, &QTabWidget::count, &QTabWidget::tabWhatsThis, &QTabWidget::setTabWhatsThis>("tabWhatsThis"),
+    byIndex<QToolBox, &QToolBox::count, &QToolBox::itemText, &QToolBox::setItemText>("itemText"),
+    byIndex<QToolBox, &QToolBox::count, &QToolBox::itemToolTip, &QToolBox::setItemToolTip>("itemToolTip"),
     treeHeader<Qt::DisplayRole>("headerText"),
     treeHeader<Qt::ToolTipRole>("headerToolTip"),
     treeHeader<Qt::StatusTipRole>("headerStatusTip"),
@@ -217,7 +213,9 @@ const IndexedList kIndexedLists[] = {
     tableItems<Qt::WhatsThisRole>("itemWhatsThis"),
     {&QWizard::staticMetaObject, "buttonText", [](QObject*) { return static_cast<int>(QWizard::NButtons); },
      [](QObject* o, int i) { return as<QWizard>(o)->buttonText(static_cast<QWizard::WizardButton>(i)); },
-     [](QObject* o, int i, const QString& t) { as<QWizard>(o)->setButtonText(static_cast<QWizard::WizardButton>(i), t); },
+     [](QObject* o, int i, const QString& t) {
+       as<QWizard>(o)->setButtonText(static_cast<QWizard::WizardButton>(i), t);
+     },
      isDefaultWizardButtonText},
 };
 
@@ -386,8 +384,7 @@ bool TextPaths::isDerivedText(QObject* object, std::string_view pathName, const 
     // holds it is made by the program from a document's name. Without a
     // title of its own, a window shows its file's name.
     const QString filePath = widget->windowFilePath();
-    return text.contains(QLatin1String("[*]")) ||
-           (!filePath.isEmpty() && text == QFileInfo(filePath).fileName());
+    return text.contains(QLatin1String("[*]")) || (!filePath.isEmpty() && text == QFileInfo(filePath).fileName());
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && SameText(pathName, "shortcut")) {
     // Setting a text with an access key ("&Save") gives a button the

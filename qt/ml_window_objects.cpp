@@ -33,9 +33,9 @@ bool isQtInternalName(const QString& name) {
 // Qt widgets whose inner objects are all of Qt's making: a calendar's month
 // menu, a spin box's edit, a combo box's pop-up, an item view's header.
 const QMetaObject* const kClosedQtWidgets[] = {
-    &QCalendarWidget::staticMetaObject, &QAbstractSpinBox::staticMetaObject, &QComboBox::staticMetaObject,
-    &QKeySequenceEdit::staticMetaObject, &QLineEdit::staticMetaObject,       &QAbstractItemView::staticMetaObject,
-    &QTabBar::staticMetaObject,         &QWizard::staticMetaObject,
+    &QCalendarWidget::staticMetaObject,  &QAbstractSpinBox::staticMetaObject, &QComboBox::staticMetaObject,
+    &QKeySequenceEdit::staticMetaObject, &QLineEdit::staticMetaObject,        &QAbstractItemView::staticMetaObject,
+    &QTabBar::staticMetaObject,          &QWizard::staticMetaObject,
 };
 
 // An unnamed object that Qt made as part of one of its widgets, showing Qt's

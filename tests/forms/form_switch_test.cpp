@@ -2,6 +2,8 @@
 // each of them switches through the default rules and a pseudo-language
 // file, judged by Qt's lupdate (when installed) and read back with Qt's own
 // accessors. A rich label so switched shows accented words, not markup.
+#include "form_switch.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <memory>
 #include <set>
 
-#include "form_switch.h"
 #include "loaded_file.h"
 #include "ml_languagefile.h"
 #include "pseudo_translation.h"

@@ -126,9 +126,14 @@ PathRow property(const char* label, const char* path, QObject* (*make)(QWidget*)
 
 template <class W>
 PathRow shortcut(const char* label, QObject* (*make)(QWidget*)) {
-  return {label, "shortcut", make,
-          [](QObject* o, const QString& t) { as<W>(o)->setShortcut(QKeySequence::fromString(t, QKeySequence::PortableText)); },
-          [](QObject* o) { return as<W>(o)->shortcut().toString(QKeySequence::PortableText); }, "Ctrl+Shift+O",
+  return {label,
+          "shortcut",
+          make,
+          [](QObject* o, const QString& t) {
+            as<W>(o)->setShortcut(QKeySequence::fromString(t, QKeySequence::PortableText));
+          },
+          [](QObject* o) { return as<W>(o)->shortcut().toString(QKeySequence::PortableText); },
+          "Ctrl+Shift+O",
           "Ctrl+Ü"};
 }
 
@@ -141,7 +146,8 @@ PathRow listItem(const char* label, const char* path) {
 }
 template <int Role>
 PathRow treeHeader(const char* label, const char* path) {
-  return {label, path, tree, [](QObject* o, const QString& t) { as<QTreeWidget>(o)->headerItem()->setData(1, Role, t); },
+  return {label, path, tree,
+          [](QObject* o, const QString& t) { as<QTreeWidget>(o)->headerItem()->setData(1, Role, t); },
           [](QObject* o) { return as<QTreeWidget>(o)->headerItem()->data(1, Role).toString(); }};
 }
 template <int Role>
@@ -184,8 +190,7 @@ const PathRow kRows[] = {
      [](QObject* o) { return as<QListWidget>(o)->item(1)->text(); }},
     {"TabText", "tabText[1]", tabs, [](QObject* o, const QString& t) { as<QTabWidget>(o)->setTabText(1, t); },
      [](QObject* o) { return as<QTabWidget>(o)->tabText(1); }},
-    {"TabToolTip", "tabToolTip[1]", tabs,
-     [](QObject* o, const QString& t) { as<QTabWidget>(o)->setTabToolTip(1, t); },
+    {"TabToolTip", "tabToolTip[1]", tabs, [](QObject* o, const QString& t) { as<QTabWidget>(o)->setTabToolTip(1, t); },
      [](QObject* o) { return as<QTabWidget>(o)->tabToolTip(1); }},
     {"ToolBoxItemText", "itemText[1]", toolBox,
      [](QObject* o, const QString& t) { as<QToolBox>(o)->setItemText(1, t); },

@@ -45,8 +45,9 @@ std::vector<ListedText> lupdateTexts(const QString& lupdate, const QStringList& 
   QProcess run;
   run.start(lupdate, QStringList{"-silent", "-locations", "absolute"} + files + QStringList{"-ts", ts});
   if (!run.waitForFinished(300000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
-    *error = lupdate + ": " + (run.error() == QProcess::FailedToStart ? run.errorString()
-                                                                      : QString::fromLocal8Bit(run.readAllStandardError()));
+    *error = lupdate + ": " +
+             (run.error() == QProcess::FailedToStart ? run.errorString()
+                                                     : QString::fromLocal8Bit(run.readAllStandardError()));
     return {};
   }
   return readTsLocations(ts, error);

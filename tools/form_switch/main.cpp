@@ -109,8 +109,9 @@ void reportProgram(const QString& folder, const QString& lupdate, const QString&
       out() << "   " << QFileInfo(form).fileName() << ": " << switched << " of " << result.texts.size() << "\n";
     }
   }
-  out() << "   switched: " << totals.switched << " of " << totals.texts << " (" << percent(totals.switched, totals.texts)
-        << ")" << (totals.failed ? QStringLiteral(", %1 forms not measured").arg(totals.failed) : QString()) << "\n";
+  out() << "   switched: " << totals.switched << " of " << totals.texts << " ("
+        << percent(totals.switched, totals.texts) << ")"
+        << (totals.failed ? QStringLiteral(", %1 forms not measured").arg(totals.failed) : QString()) << "\n";
   if (totals.dynamicStays > 0) {
     // lupdate lists a form's dynamic properties (a style sheet's class
     // names, ids) unless marked notr; the default rules name none.
@@ -125,8 +126,8 @@ void reportProgram(const QString& folder, const QString& lupdate, const QString&
   out() << "   writer skipped: " << totals.noName << " objects with text but no name, " << totals.duplicates
         << " duplicate names\n";
   const formswitch::ComposedResult composed = formswitch::measureComposed(forms, listed);
-  out() << "   composed window (" << composed.forms << " forms, " << composed.texts << " texts): " << composed.hiddenTexts
-        << " texts on objects a same-named one hides";
+  out() << "   composed window (" << composed.forms << " forms, " << composed.texts
+        << " texts): " << composed.hiddenTexts << " texts on objects a same-named one hides";
   if (!composed.sharedNames.isEmpty()) out() << " (" << composed.sharedNames.join(", ") << ")";
   out() << "\n";
   out().flush();
@@ -141,8 +142,8 @@ int main(int argc, char** argv) {
   options.setApplicationDescription("How much of Qt Designer forms switches language with the default rules.");
   options.addHelpOption();
   options.addOption({"lupdate", "Qt's lupdate.", "path", "/usr/lib/qt6/bin/lupdate"});
-  options.addOption({"rules", "Write with the rules of this file (ClassName=path|path a line), not the default ones.",
-                     "file"});
+  options.addOption(
+      {"rules", "Write with the rules of this file (ClassName=path|path a line), not the default ones.", "file"});
   options.addOption({"keep", "Keep the language files in this folder.", "dir"});
   options.addOption({"pictures", "Save pictures of each form before and after the pseudo-language here.", "dir"});
   options.addOption({"forms", "Show the figure of each form."});

@@ -7,26 +7,31 @@
 namespace formswitch {
 
 QString TextSite::describe() const {
-  const QString index1 = QString::number(index), column1 = QString::number(column);
-  switch (kind) {
-    case Kind::Property:
-      return objectName + "." + name;
-    case Kind::ListItem:
-      return objectName + ".item[" + index1 + "]." + name;
-    case Kind::TreeHeader:
-      return objectName + ".header[" + column1 + "]." + name;
-    case Kind::TreeItem:
-      return objectName + ".item[" + index1 + "][" + column1 + "]." + name;
-    case Kind::TableHorizontalHeader:
-      return objectName + ".horizontalHeader[" + column1 + "]." + name;
-    case Kind::TableVerticalHeader:
-      return objectName + ".verticalHeader[" + index1 + "]." + name;
-    case Kind::TableItem:
-      return objectName + ".cell[" + index1 + "][" + column1 + "]." + name;
-    case Kind::PageAttribute:
-      return objectName + ".page[" + index1 + "]." + name;
+  // How each kind names its place after the object: a word, then the item's
+  // index and the column where the kind has them.
+  struct Place {
+    const char* word;
+    bool hasIndex, hasColumn;
+  };
+  static constexpr Place kPlaces[] = {
+      {"", false, false},                 // Property
+      {"item", true, false},              // ListItem
+      {"header", false, true},            // TreeHeader
+      {"item", true, true},               // TreeItem
+      {"horizontalHeader", false, true},  // TableHorizontalHeader
+      {"verticalHeader", true, false},    // TableVerticalHeader
+      {"cell", true, true},               // TableItem
+      {"page", true, false},              // PageAttribute
+  };
+  const Place& place = kPlaces[static_cast<int>(kind)];
+  QString text = objectName + ".";
+  if (*place.word) {
+    text += QLatin1String(place.word);
+    if (place.hasIndex) text += "[" + QString::number(index) + "]";
+    if (place.hasColumn) text += "[" + QString::number(column) + "]";
+    text += ".";
   }
-  return objectName;
+  return text + name;
 }
 
 namespace {

@@ -25,7 +25,7 @@ struct TextSite {
   QString name;         // the property, item role or page attribute ("text", "toolTip", "title", "label")
   int index = -1;
   int column = -1;
-  QString source;       // the string
+  QString source;            // the string
   bool translatable = true;  // not marked notr="true"
   int line = 0;
 

@@ -203,9 +203,12 @@ std::string PseudoText(std::string_view text, int expandPercent) {
       i += length;
       continue;
     }
-    if (c >= 'A' && c <= 'Z') out += kUpper[c - 'A'];
-    else if (c >= 'a' && c <= 'z') out += kLower[c - 'a'];
-    else out += c;
+    if (c >= 'A' && c <= 'Z')
+      out += kUpper[c - 'A'];
+    else if (c >= 'a' && c <= 'z')
+      out += kLower[c - 'a'];
+    else
+      out += c;
     ++i;
   }
   const std::size_t extra = (shownCharacters * static_cast<std::size_t>(expandPercent) + 99) / 100;
