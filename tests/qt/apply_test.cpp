@@ -124,6 +124,19 @@ TEST(ApplyTest, AnyWritableStringPropertyIsReachedByName) {
   EXPECT_EQ(f.label->accessibleName(), "spoken");
 }
 
+// A shortcut is read from its portable text; one that names no keys (a
+// translator's "Strg+S") leaves the shortcut as it was.
+TEST(ApplyTest, AShortcutThatNamesNoKeysLeavesTheShortcut) {
+  Fixture f;
+  auto* button = new QPushButton("Save", f.window.get());
+  button->setObjectName("button1");
+  button->setShortcut(QKeySequence("Ctrl+S"));
+  f.apply("[Window]\nbutton1.shortcut=Strg+S\n");
+  EXPECT_EQ(button->shortcut(), QKeySequence("Ctrl+S"));
+  f.apply("[Window]\nbutton1.shortcut=Ctrl+Shift+S, Alt+F4\n");
+  EXPECT_EQ(button->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S, Qt::ALT | Qt::Key_F4));
+}
+
 TEST(ApplyTest, TheDialogHasItsOwnSectionAndTheWindowsIsNotItsOwn) {
   Fixture f;
   const QString file = f.folder.write("t.lg", "[Window]\nlabel1.text=window\n[Dialog]\nlabel2.text=dialog\n"

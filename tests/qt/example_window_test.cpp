@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <algorithm>
+#include <cctype>
 
 #include "demo_window.h"
 #include "ml_languagefile.h"
@@ -79,7 +81,10 @@ TEST(ExampleWindowTest, ShippedFilesTranslateEveryTextOfBothWindows) {
     ASSERT_EQ(translation.size(), shown.size()) << section;
     for (const auto& [key, value] : shown) {
       ASSERT_EQ(translation.count(key), 1u) << key;
-      EXPECT_NE(translation.at(key), value) << key << " is not translated";
+      // A number ("2.40" in the tree of products) reads the same in Chinese.
+      const bool words =
+          std::any_of(value.begin(), value.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      if (words) EXPECT_NE(translation.at(key), value) << key << " is not translated";
     }
   }
   for (const QString& file : {english, chinese}) {
@@ -97,7 +102,8 @@ TEST(ExampleWindowTest, TheLanguageMenuListsTheShippedLanguages) {
   switcher.setLanguageFile(kShippedFolder + "/Chinese.lg");
   emit window.ui.menuLanguage->aboutToShow();
   QStringList captions;
-  for (QAction* action : window.ui.menuLanguage->actions()) captions << action->text() + (action->isChecked() ? "*" : "");
+  for (QAction* action : window.ui.menuLanguage->actions())
+    captions << action->text() + (action->isChecked() ? "*" : "");
   EXPECT_EQ(captions, (QStringList{"简体中文*", "English"}));
 }
 
