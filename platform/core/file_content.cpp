@@ -28,6 +28,8 @@ std::pair<std::string, std::string> SplitFolder(const std::string& path) {
 
 std::string FolderOrCurrent(const std::string& folder) { return folder.empty() ? std::string(".") : folder; }
 
+bool HasNoWriteBit(const FileStatus& status) { return (status.permissions & 0222) == 0; }
+
 bool IsAbsolute(std::string_view path) {
   if (path.starts_with('/')) return true;
   return Platform::kBackslashSeparates && (path.starts_with('\\') || (path.size() > 1 && path[1] == ':'));
@@ -171,6 +173,12 @@ std::error_code OpenLocked(const std::string& path, const std::string& shownPath
       error = File::Open(path, Platform::OpenMode::NewFile, locked.file);
       if (error == std::errc::file_exists) continue;  // another writer created it first
       locked.created = !error;
+    }
+    // Without any write bit a file is read-only, for root and everyone
+    // else alike, and says so in the same words.
+    FileStatus status;
+    if (error == std::errc::permission_denied && !Platform::StatusOf(path, status) && HasNoWriteBit(status)) {
+      return {static_cast<int>(Refusal::ReadOnlyFile), FileWriteResult::RefusalCategory()};
     }
     if (error) return error;
     if ((error = WaitForLock(locked, wait, shownPath, start, told))) {
@@ -382,7 +390,7 @@ FileWriteResult RewriteFileContent(const std::string& path, const std::function<
     return result;
   };
   if (file.status.kind != Platform::EntryKind::Regular) return failed(FileWriteResult(Refusal::NotARegularFile));
-  if (!file.created && (file.status.permissions & 0222) == 0) return failed(FileWriteResult(Refusal::ReadOnlyFile));
+  if (!file.created && HasNoWriteBit(file.status)) return failed(FileWriteResult(Refusal::ReadOnlyFile));
   if (file.status.linkCount > 1) return failed(FileWriteResult(Refusal::HardLinks));
   const auto [folder, name] = SplitFolder(target);
   const std::string prefix = TemporaryPrefix(name);
