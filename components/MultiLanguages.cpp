@@ -1,7 +1,6 @@
 #include "MultiLanguages.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "FormTextWalk.h"
 #include "MLDesignUtil.h"
@@ -304,9 +303,7 @@ std::string TMultiLanguages::SelectorCaption() const {
 bool TMultiLanguages::IsCurrentFile(const std::string& entryName) const {
   // The current file may be named another way (".\\English.lg" for
   // "./English.lg"): the same file on disk is the same language.
-  std::error_code error;
-  return !entryName.empty() && !languageFile_.empty() &&
-         std::filesystem::equivalent(NativePath(filePath_ + "/" + entryName), NativePath(languageFile_), error);
+  return !entryName.empty() && !languageFile_.empty() && IsSameFile(filePath_ + "/" + entryName, languageFile_);
 }
 
 void TMultiLanguages::MarkCurrentFileEntry() {

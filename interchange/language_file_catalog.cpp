@@ -1,12 +1,13 @@
 #include "language_file_catalog.h"
 
-#include <filesystem>
 #include <unordered_map>
 
 #include "LanguageFileRules.h"
 #include "file_content.h"
+#include "files.h"
 #include "ini_document.h"
 #include "inifiles.h"
+#include "platform_files.h"
 #include "stringlist.h"
 #include "sysutils.h"
 
@@ -69,10 +70,9 @@ ImportResult ImportCatalog(const Catalog& catalog, const std::string& into, cons
   if (!original) throw EIniFileException("Unable to read " + into);
   bool madeCopy = false;
   if (copy) {
-    madeCopy = !std::filesystem::exists(output);
-    if (!RewriteFileContent(output, [&](std::string_view) -> const std::string& { return *original; })) {
-      throw EIniFileException("Unable to write to " + output);
-    }
+    madeCopy = !CurrentFileStamp(output);
+    const FileWriteResult copied = RewriteFileContent(output, [&](std::string_view) -> const std::string& { return *original; });
+    if (!copied) throw EIniFileException(copied.FailureMessage(output));
   }
   try {
     TIniFile ini(target);
@@ -127,7 +127,7 @@ ImportResult ImportCatalog(const Catalog& catalog, const std::string& into, cons
     }
     ini.UpdateFile();
   } catch (...) {
-    if (madeCopy) std::filesystem::remove(output);
+    if (madeCopy) Platform::RemoveFile(NativePath(output));
     throw;
   }
   return result;

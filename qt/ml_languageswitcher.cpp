@@ -36,6 +36,22 @@ std::string localPath(const QString& path) { return QFile::encodeName(path).toSt
 
 QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
+// The folders in which the file can change: its own and, where it is a
+// symbolic link, that of each file the link leads to, the last one
+// included even while it is missing (translations kept elsewhere and linked
+// in are deleted and made again there).
+QStringList foldersLeadingTo(const QString& file) {
+  QStringList folders;
+  QFileInfo at(absolute(file));
+  for (int hops = 0; hops < 40; ++hops) {
+    folders << at.absolutePath();
+    if (!at.isSymLink()) break;
+    at = QFileInfo(at.symLinkTarget());
+  }
+  folders.removeDuplicates();
+  return folders;
+}
+
 // The program's windows, as guards: a slot run by a switch may destroy any.
 std::vector<QPointer<QWidget>> ownWindows() {
   std::vector<QPointer<QWidget>> windows;
@@ -57,7 +73,8 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
   reloadTimer_->setInterval(kReloadDelayMs);
   connect(reloadTimer_, &QTimer::timeout, this, &LanguageSwitcher::reloadAfterChange);
   connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
-  // A file replaced by renaming is no longer watched; its folder sees it.
+  // A file replaced by renaming is no longer watched; its folder (and that
+  // of a link's target) sees it.
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
 }
 
@@ -198,8 +215,9 @@ void LanguageSwitcher::watchCurrentFile() {
   const QStringList watched = watcher_->files() + watcher_->directories();
   if (!watched.isEmpty()) watcher_->removePaths(watched);
   if (!autoReload_ || languageFile_.isEmpty()) return;
+  // Resolved anew each time: the link may lead elsewhere by now.
   watcher_->addPath(languageFile_);
-  watcher_->addPath(QFileInfo(languageFile_).absolutePath());
+  watcher_->addPaths(foldersLeadingTo(languageFile_));
 }
 
 void LanguageSwitcher::reloadAfterChange() {

@@ -9,47 +9,35 @@
 // file cannot be read.
 #include <CLI/CLI.hpp>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "Unit1.h"
 #include "application.h"
+#include "file_content.h"
 #include "ini_document.h"
 #include "sysutils.h"
 #include "textfit.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The form is created where no language file lies, so it starts with its
 // stored texts, as a translator's first look at a file should.
 TForm1* CreateBareForm() {
-  const fs::path previous = fs::current_path();
-  const fs::path empty = fs::temp_directory_path() / ("language-preview-" + std::to_string(::getpid()));
-  fs::create_directories(empty);
-  fs::current_path(empty);
+  const QString previous = QDir::currentPath();
+  const QTemporaryDir empty;
+  QDir::setCurrent(empty.path());
   auto* form = new TForm1(nullptr);
-  fs::current_path(previous);
-  fs::remove_all(empty);
+  QDir::setCurrent(previous);
   return form;
 }
 
@@ -87,11 +75,11 @@ int main(int argc, char** argv) {
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application->Initialize();
-  fs::create_directories(outDir);
+  QDir().mkpath(QString::fromStdString(outDir));
 
   TForm1* form = CreateBareForm();
   for (const std::string& file : files) {
-    form->MultiLanguages1->SetLanguageFile(fs::absolute(file).string());
+    form->MultiLanguages1->SetLanguageFile(QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString());
     form->MultiLanguages1->Refresh(form);
   }
   form->Show();
@@ -99,15 +87,15 @@ int main(int argc, char** argv) {
 
   // Each page shown in turn: a tab bar lays out only what it shows.
   const std::string last = files.back();
-  const std::string stem = fs::path(last).stem().string();
+  const std::string stem = QFileInfo(QString::fromStdString(last)).completeBaseName().toStdString();
   std::vector<TextFit::Finding> report;
   std::set<std::string> seen;
   for (int page = 0; page < form->PageControl1->PageCount(); ++page) {
     form->PageControl1->SetActivePageIndex(page);
     QApplication::processEvents();
-    const fs::path picture = fs::path(outDir) / (stem + "-page" + std::to_string(page + 1) + ".png");
-    if (!form->Widget()->grab().save(QString::fromStdString(picture.string()), "PNG")) {
-      std::fprintf(stderr, "%s: error: cannot write\n", picture.string().c_str());
+    const std::string picture = outDir + "/" + stem + "-page" + std::to_string(page + 1) + ".png";
+    if (!form->Widget()->grab().save(QString::fromStdString(picture), "PNG")) {
+      std::fprintf(stderr, "%s: error: cannot write\n", picture.c_str());
       return 2;
     }
     for (TextFit::Finding& fit : TextFit::Report(form)) {
@@ -118,7 +106,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  const IniDocument lastFile(ReadBytes(last));
+  const IniDocument lastFile(ReadFileContent(last).value_or(""));
   for (const TextFit::Finding& fit : report) {
     std::printf("%s:%zu: warning: %s\n", last.c_str(), LineOf(lastFile, form->Name(), fit),
                 TextFit::Describe(fit).c_str());

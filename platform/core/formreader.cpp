@@ -1,14 +1,15 @@
 #include "formreader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "collection.h"
 #include "component.h"
+#include "file_content.h"
 #include "files.h"
 #include "formparser.h"
 #include "stringlist.h"
@@ -450,8 +451,7 @@ TComponent* CreateComponentFromDefinition(std::string_view text, TComponent* own
 }
 
 void ReadComponentDefinitionFile(const std::string& path, TComponent* root) {
-  std::ifstream file(NativePath(path), std::ios::binary);
-  if (!file) throw EReadError("Cannot open form definition " + path);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ReadComponentDefinition(text, root, path);
+  const std::optional<std::string> text = ReadFileContent(path);
+  if (!text) throw EReadError("Cannot open form definition " + path);
+  ReadComponentDefinition(*text, root, path);
 }

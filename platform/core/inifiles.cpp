@@ -160,7 +160,7 @@ void TIniFile::UpdateFile() {
     return;
   }
   std::optional<IniDocument> merged;
-  const bool saved = RewriteFileContent(fileName_, [&](FileRewrite& file) {
+  const FileWriteResult saved = RewriteFileContent(fileName_, [&](FileRewrite& file) {
     std::optional<Encoding::DecodedText> legacy;
     // Mostly nobody changed the file since it was loaded: the edited
     // document is the result already, and telling so reads no copy of it.
@@ -177,7 +177,7 @@ void TIniFile::UpdateFile() {
     // A file in another encoding keeps it (or raises, leaving it as it was).
     file.Write(Encoding::EncodeIniText(result, result.Bytes(), *legacy, fileName_));
   });
-  if (!saved) throw EIniFileException("Unable to write to " + fileName_);
+  if (!saved) throw EIniFileException(saved.FailureMessage(fileName_));
   if (merged) document_ = std::move(merged);
   document_->ForgetWrites();
   knownContent_.reset();

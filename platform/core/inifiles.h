@@ -94,9 +94,9 @@ class TIniFile {
   // Removes the key's first entry line.
   void DeleteKey(const std::string& section, const std::string& key);
 
-  // Saves the pending writes. Raises EIniFileException ("Unable to write to "
-  // and the file name) when the file or its folder cannot be written; the
-  // writes then stay pending.
+  // Saves the pending writes. Raises EIniFileException ("Unable to write to
+  // <file name>: <reason>", the reason as RewriteFileContent gives it) when
+  // the file or its folder cannot be written; the writes then stay pending.
   void UpdateFile();
 
  private:

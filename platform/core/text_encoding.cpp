@@ -1,10 +1,10 @@
 #include "text_encoding.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform_files.h"
 
 namespace Encoding {
 
@@ -24,47 +24,7 @@ const char* IconvName(const TextEncoding& encoding) {
   return encoding.codePage.c_str();
 }
 
-// One iconv conversion, closed when it goes.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {}
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  ~Converter() {
-    if (Valid()) ::iconv_close(cd_);
-  }
-  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts all of input, appending to out. On a sequence the target cannot
-  // hold or the source does not define, calls onBad(remaining input), which
-  // returns how many bytes to skip (0: give up, return false).
-  template <class OnBad>
-  bool Convert(std::string_view input, std::string& out, const OnBad& onBad) {
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = input.size();
-    char buffer[16384];
-    while (inLeft > 0) {
-      char* outPtr = buffer;
-      std::size_t outLeft = sizeof buffer;
-      const std::size_t result = ::iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-      out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-      if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-      const std::size_t skip = onBad(std::string_view(in, inLeft));
-      if (skip == 0 || skip > inLeft) return false;
-      in += skip;
-      inLeft -= skip;
-    }
-    // Ends a stateful encoding's shift sequence.
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    ::iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
-    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-    return true;
-  }
-
- private:
-  iconv_t cd_;
-};
+using Converter = Platform::TextConverter;
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Text encodings of files: telling UTF-8 from other bytes, and converting
-// UTF-16 and the code pages of other systems to and from UTF-8 through the C
-// library's iconv. Inside, every text is UTF-8.
+// UTF-16 and the code pages of other systems to and from UTF-8 through the
+// platform layer (iconv on POSIX). Inside, every text is UTF-8.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include "dialogseam.h"
 #include "font.h"
+#include "platform_files.h"
 #include "published.h"
 
 const TClassInfo& TApplication::StaticClass() {
@@ -23,8 +24,7 @@ TApplication* TApplicationRef::Get() {
 namespace {
 std::filesystem::path ExecutablePath() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath().toStdString();
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error);
+  return Platform::ExecutablePath();
 }
 }  // namespace
 

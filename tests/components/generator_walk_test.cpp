@@ -148,7 +148,7 @@ TEST_F(GeneratorWalk, AFileThatCannotBeWrittenRaisesAndStaysAsItWas) {
     gen->SaveFormLanguage(form, path);
     FAIL() << "a read-only file was written";
   } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + path);
+    EXPECT_EQ(e.Message(), "Unable to write to " + path + ": the file is read-only");
   }
   EXPECT_EQ(Saved(), before);
 
@@ -158,7 +158,7 @@ TEST_F(GeneratorWalk, AFileThatCannotBeWrittenRaisesAndStaysAsItWas) {
     gen->SaveFormLanguage(form, nowhere);
     FAIL() << "a file in a missing folder was written";
   } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + nowhere);
+    EXPECT_EQ(e.Message(), "Unable to write to " + nowhere + ": no such file or folder");
   }
   EXPECT_FALSE(std::filesystem::exists(nowhere));
 }

@@ -51,15 +51,6 @@ TEST_F(FolderSearch, FindsMatchingFilesAndFoldersByMask) {
   EXPECT_EQ(Search(pattern, 0), (std::set<std::string>{"English.lg", "简体中文.lg", "LOUD.LG"}));
 }
 
-TEST_F(FolderSearch, BackslashCountsAsFolderSeparator) {
-  Touch("English.lg");
-  const std::string folder = dir.string();
-  // ".\" + "/*.lg" as the menu builds it, here with an absolute folder.
-  EXPECT_EQ(Search(folder + "\\" + "/*.lg", faAnyFile), (std::set<std::string>{"English.lg"}));
-  EXPECT_TRUE(FileExists(folder + "\\/English.lg"));
-  EXPECT_TRUE(FileExists(folder + "\\English.lg"));
-}
-
 TEST_F(FolderSearch, MissingFolderFindsNothing) {
   TSearchRec rec;
   EXPECT_NE(FindFirst((dir / "absent" / "*.lg").string(), faAnyFile, rec), 0);

@@ -389,21 +389,24 @@ TEST_F(IniFileTest, UnwritableFileOrFolderRaisesAndKeepsTheOldFile) {
     const char* what;
     std::string fileName;
     std::function<void()> prepare;
+    const char* reason;
   } cases[] = {
       {"file without write permission", PathOf("readonly.lg"),
        [&] {
          TempFolder::WriteFile(PathOf("readonly.lg"), oldBytes);
          fs::permissions(PathOf("readonly.lg"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-       }},
-      {"folder that does not exist", PathOf("missing/folder/x.lg"), [] {}},
-      {"parent that is a file", PathOf("plain.txt/x.lg"), [&] { TempFolder::WriteFile(PathOf("plain.txt"), oldBytes); }},
-      {"name of a folder", PathOf("folder.lg"), [&] { fs::create_directory(PathOf("folder.lg")); }},
+       },
+       "the file is read-only"},
+      {"folder that does not exist", PathOf("missing/folder/x.lg"), [] {}, "no such file or folder"},
+      {"parent that is a file", PathOf("plain.txt/x.lg"), [&] { TempFolder::WriteFile(PathOf("plain.txt"), oldBytes); },
+       "a part of its path is no folder"},
+      {"name of a folder", PathOf("folder.lg"), [&] { fs::create_directory(PathOf("folder.lg")); }, "it is a folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.prepare();
     const std::set<std::string> entriesBefore = FolderEntries();
-    const std::string expected = "Unable to write to " + c.fileName;
+    const std::string expected = "Unable to write to " + c.fileName + ": " + c.reason;
     EXPECT_EQ(IniFailure([&] {
                 TIniFile ini(c.fileName);
                 ini.WriteString("S", "k", "new");
@@ -672,12 +675,12 @@ TEST_F(IniWriteTest, AfterASaveThatWroteNothingTheObjectReadsTheFile) {
 // still holds it, nor those of other files.
 TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
   const std::string path = FileWith("[S]\r\nk=v\r\n");
-  TempFolder::WriteFile(PathOf(".test.lg.a1B2c3"), "killed save");
-  TempFolder::WriteFile(PathOf(".test.lg.ZZZZZZ"), "killed save");
-  TempFolder::WriteFile(PathOf(".test.lg.live01"), "save in progress");
-  TempFolder::WriteFile(PathOf(".other.lg.a1B2c3"), "another file's");
-  TempFolder::WriteFile(PathOf(".test.lg.toolong7"), "not one of ours");
-  const int live = ::open(PathOf(".test.lg.live01").c_str(), O_RDONLY);
+  TempFolder::WriteFile(PathOf(".test.lg.mlsave~a1B2c3D4"), "killed save");
+  TempFolder::WriteFile(PathOf(".test.lg.mlsave~ZZZZZZZZ"), "killed save");
+  TempFolder::WriteFile(PathOf(".test.lg.mlsave~live0123"), "save in progress");
+  TempFolder::WriteFile(PathOf(".other.lg.mlsave~a1B2c3D4"), "another file's");
+  TempFolder::WriteFile(PathOf(".test.lg.mlsave~toolong78"), "not one of ours");
+  const int live = ::open(PathOf(".test.lg.mlsave~live0123").c_str(), O_RDONLY);
   ASSERT_GE(live, 0);
   ASSERT_EQ(::flock(live, LOCK_EX), 0);
   {
@@ -685,8 +688,8 @@ TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
     ini.WriteString("S", "k", "new");
   }
   ::close(live);
-  EXPECT_EQ(FolderEntries(),
-            (std::set<std::string>{"test.lg", ".test.lg.live01", ".other.lg.a1B2c3", ".test.lg.toolong7"}));
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"test.lg", ".test.lg.mlsave~live0123",
+                                                    ".other.lg.mlsave~a1B2c3D4", ".test.lg.mlsave~toolong78"}));
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=new\r\n");
 
   // Real kills: children saving a large file are killed at random moments.
@@ -714,7 +717,8 @@ TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
 }
 
 // A save whose final rename fails (here: the file is a mount point) raises,
-// keeps the old file and leaves no temporary file. Needs the right to mount.
+// keeps the old file and leaves no temporary file. Needs the right to mount;
+// save_failures_test.cpp injects the same failure on every machine.
 TEST_F(IniWriteTest, ASaveWhoseRenameFailsKeepsTheOldFileAndLeavesNothing) {
   const std::string oldBytes = "[S]\r\nk=old\r\n";
   const std::string path = FileWith(oldBytes);
@@ -728,7 +732,7 @@ TEST_F(IniWriteTest, ASaveWhoseRenameFailsKeepsTheOldFileAndLeavesNothing) {
     ini.UpdateFile();
   });
   ::umount2(path.c_str(), MNT_DETACH);
-  EXPECT_EQ(failure, "Unable to write to " + path);
+  EXPECT_EQ(failure, "Unable to write to " + path + ": device or resource busy");
   EXPECT_EQ(TempFolder::ReadFile(path), oldBytes);
   EXPECT_EQ(FolderEntries(), before);
 }

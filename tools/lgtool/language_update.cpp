@@ -174,10 +174,10 @@ UpdateCounts UpdateLanguageFile(const LoadedFile& file, const LoadedFile& refere
   if (inPlace && updated.bytes == file.document.LoadedBytes()) return updated.counts;
   // In place, the update applies to the file as it is under the lock, in
   // case another program saved it since it was read.
-  const bool saved = RewriteFileContent(target, [&](std::string_view onDisk) -> const std::string& {
+  const FileWriteResult saved = RewriteFileContent(target, [&](std::string_view onDisk) -> const std::string& {
     if (inPlace && onDisk != file.document.LoadedBytes()) updated = UpdateText(IniDocument(std::string(onDisk)), reference.document);
     return updated.bytes;
   });
-  if (!saved) throw EIniFileException("Unable to write to " + target);
+  if (!saved) throw EIniFileException(saved.FailureMessage(target));
   return updated.counts;
 }

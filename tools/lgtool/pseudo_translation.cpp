@@ -248,8 +248,7 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
     }
   }
   const std::string bytes = pseudo.Bytes();
-  if (!RewriteFileContent(target, [&bytes](std::string_view) -> const std::string& { return bytes; })) {
-    throw EIniFileException("Unable to write to " + target);
-  }
+  const FileWriteResult saved = RewriteFileContent(target, [&bytes](std::string_view) -> const std::string& { return bytes; });
+  if (!saved) throw EIniFileException(saved.FailureMessage(target));
   return texts;
 }

@@ -1,0 +1,30 @@
+# Fails when a source file of the product outside the platform file layer
+# includes a header of the operating system (POSIX or Windows): the rest of
+# the product reaches the system only through platform_files.h, so another
+# system needs only another platform_files_<system>.cpp.
+# cmake -DSOURCE_DIR=<tree> -P system_headers.cmake
+set(folders app components examples interchange platform qt tools)
+set(headers "unistd|fcntl|dirent|iconv|pwd|grp|dlfcn|termios|poll|spawn|signal|windows|io|direct|shlobj")
+set(pattern "^[ \t]*#[ \t]*include[ \t]*<((${headers})\\.h|sys/[a-z_]+\\.h)>")
+set(found)
+set(count 0)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+  foreach(source IN LISTS sources)
+    math(EXPR count "${count} + 1")
+    get_filename_component(name ${source} NAME)
+    if(name MATCHES "^platform_files_[a-z0-9]+\\.cpp$")
+      continue()
+    endif()
+    file(STRINGS ${source} lines REGEX "${pattern}")
+    foreach(line IN LISTS lines)
+      file(RELATIVE_PATH relative ${SOURCE_DIR} ${source})
+      list(APPEND found "${relative}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n" found)
+  message(FATAL_ERROR "a system header outside the platform file layer:\n${found}")
+endif()
+message(STATUS "${count} source files, no system header outside the platform file layer")
