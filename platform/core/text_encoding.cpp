@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 const char* IconvName(const TextEncoding& encoding) {
   switch (encoding.form) {
@@ -130,7 +129,7 @@ DecodedText DecodeText(std::string_view bytes, const TextEncoding& encoding) {
   const std::size_t unit = utf16 ? 2 : 1;
   converter.Convert(bytes, decoded.text, [&](std::string_view rest) {
     decoded.exact = false;
-    decoded.text.append(kReplacement);
+    decoded.text.append(kReplacementCharacter);
     return std::min(unit, rest.size());
   });
   return decoded;

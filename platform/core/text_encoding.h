@@ -31,6 +31,8 @@ bool IsValidUtf8(std::string_view bytes);
 
 // The UTF-8 byte-order mark: no text, but files may start with it.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// U+FFFD in UTF-8: what bytes that are no text of their encoding read as.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // The UTF-16 form a byte-order mark at the start announces, if any.
 std::optional<TextEncoding::Form> Utf16ByteOrderMark(std::string_view bytes);
