@@ -57,7 +57,7 @@ LF::Header newFileHeader(const QWidget* window, const WriteOptions& options) {
 ApplyReport applyLanguageFile(QWidget* window, const QString& path, const ApplyOptions& options) {
   const std::string file = localPath(path);
   if (!window || !FileExists(file)) return {};
-  const TIniFile ini(file);
+  const TIniFile ini = LF::Open(file);
   return detail::applyToWindow(window, ini, options);
 }
 
@@ -75,11 +75,18 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
   }
   const std::string file = localPath(path);
   try {
-    // One writer for header and texts: the file is replaced once.
-    TIniFile ini(file);
-    if (!FileExists(file)) LF::WriteHeader(ini, newFileHeader(window, options));
-
     const std::string section = detail::WindowObjects::sectionName(window).toStdString();
+    if (LF::SectionKindOf(section) != LF::SectionKind::Window) {
+      result.error = QStringLiteral("a window named \"%1\" would write into %2 of %3; give it another objectName")
+                         .arg(QString::fromStdString(section),
+                              QString::fromLatin1(LF::RulesOf(LF::SectionKindOf(section)).description), path);
+      return result;
+    }
+    // One writer for header and texts: the file is replaced once.
+    TIniFile ini = LF::Open(file);
+    if (!FileExists(file)) LF::WriteHeader(ini, newFileHeader(window, options));
+    LF::TextWriter writer(ini);
+
     detail::WindowObjects objects(window);
     detail::TextRules rules(options.controlProps);
     detail::TextPaths paths;
@@ -87,8 +94,12 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
       QObject* object = named.object.data();
       if (!object) continue;
       const std::string name = named.name.toStdString();
+      if (!LF::ObjectNameProblem(name).empty()) {
+        result.skippedNames.append(named.name);
+        continue;
+      }
       const auto write = [&](const std::string& textPath, const QString& text) {
-        ini.WriteString(section, name + "." + textPath, text.toStdString());
+        writer.Write(section, LF::FormatWindowKey(name, textPath), text.toStdString());
         ++result.written;
       };
       if (object == window) paths.forEachText(object, "windowTitle", write);

@@ -55,6 +55,10 @@ struct WriteOptions {
 
 struct WriteResult {
   int written = 0;  // entries written
+  // Objects left out because no key can hold their names: a name with one
+  // of ". / = [ ] |", a control character, blanks at an end or a leading
+  // ";" (the key grammar reserves these).
+  QStringList skippedNames;
   QString error;    // empty when the file was saved
   bool ok() const { return error.isEmpty(); }
 };
@@ -62,7 +66,10 @@ struct WriteResult {
 // Writes the window's current non-empty texts into its section, under the
 // keys applyLanguageFile reads, with the header first when the file is new.
 // Every other section and entry of an existing file stays as it is; the file
-// is replaced in one step, and left untouched when saving fails.
+// is replaced in one step, and left untouched when saving fails. A text
+// with a line break is written with escapes, which the file then declares.
+// A window whose section name would be another kind of section ("General",
+// "Strings", "Context:...", "Obsolete:...") is refused.
 WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteOptions& options = {});
 
 }  // namespace ml
