@@ -7,7 +7,6 @@
 #include "exceptions.h"
 #include "file_content.h"
 #include "ini_document.h"
-#include "section_kinds.h"
 #include "sysutils.h"
 #include "text_rules.h"
 
@@ -83,13 +82,17 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
   write(LF::kHeaderSection, LF::kFontCharsetKey, "DEFAULT_CHARSET");
   const EntryInfo* size = source.Find(LF::kHeaderSection, LF::kFontSizeKey);
   write(LF::kHeaderSection, LF::kFontSizeKey, size ? size->value : LF::kDefaultFontSize);
+  // The reference's texts are pseudo-translated, not the way it stores
+  // them: its escapes are resolved first and made again after.
+  const bool escapes = LF::UsesEscapes(reference.document);
+  if (escapes) write(LF::kHeaderSection, LF::kEscapesKey, "1");
   int texts = 0;
   for (const SectionEntries& section : source.Sections()) {
-    const SectionKind kind = SectionKindOf(section.name);
-    if (kind != SectionKind::Form && kind != SectionKind::Strings) continue;
     for (const EntryInfo& entry : section.entries) {
-      if (kind == SectionKind::Strings && SameText(entry.key, LF::kPlaceholderKey)) continue;
-      write(section.name, entry.key, PseudoText(entry.value, expandPercent));
+      if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
+      const std::optional<std::string> text = LF::TextOfValue(entry.value, escapes);
+      if (!text) continue;  // a bad escape: lgtool check names it
+      write(section.name, entry.key, LF::ValueOfText(PseudoText(*text, expandPercent), escapes));
       ++texts;
     }
   }
