@@ -159,11 +159,11 @@ void CompareTexts(const std::string& file, const EntryInfo& entry, const EntryIn
   if (sameText && entry.value == source.value) {
     findings.Warning(file, entry.line, "same text as the reference: " + Quoted(entry.value));
   }
-  const bool hasKey = AccessKeyOf(entry.value).has_value(), sourceHasKey = AccessKeyOf(source.value).has_value();
-  if (sourceHasKey && !hasKey) {
+  // A translation may add an access key its source lacks (a menu's design
+  // texts may have none: "语言(&L)"), as msgfmt --check-accelerators allows;
+  // --form then finds it if it clashes within its menu.
+  if (AccessKeyOf(source.value) && !AccessKeyOf(entry.value)) {
     findings.Error(file, entry.line, "no access key (\"&\"), while the reference's " + Quoted(source.value) + " has one");
-  } else if (!sourceHasKey && hasKey) {
-    findings.Error(file, entry.line, "an access key (\"&\"), while the reference's " + Quoted(source.value) + " has none");
   }
   const std::vector<std::string> placeholders = PlaceholdersOf(entry.value), expected = PlaceholdersOf(source.value);
   if (placeholders != expected) {
