@@ -19,7 +19,6 @@ namespace LanguageFile {
 
 // The file name pattern of language files in a folder.
 inline constexpr const char* kFileMask = "*.lg";
-inline constexpr const char* kFileExtension = "lg";
 
 // Optional free string: the caption of the file list menu's entry that
 // opens a file dialog.

@@ -45,6 +45,10 @@ struct DecodedText {
   bool exact = true;
 };
 
+// Appends the UTF-8 bytes of one character (a code point up to U+10FFFF
+// that is no surrogate).
+void AppendUtf8(char32_t code, std::string& out);
+
 // Decodes bytes of a UTF-16 form (without its byte-order mark), of a code
 // page or of damaged UTF-8 to UTF-8.
 DecodedText DecodeText(std::string_view bytes, const TextEncoding& encoding);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "text_encoding.h"
+
 namespace LanguageFile {
 
 namespace {
@@ -11,24 +13,6 @@ int HexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-void AppendUtf8(std::uint32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 // The character at text[at] (its UTF-8 bytes, or the one byte when they
@@ -115,7 +99,7 @@ std::string Decode(std::string_view text, std::string* out) {
         }
         if (code >= 0xD800 && code <= 0xDFFF) return "\"" + escape + "\"" + where + " is a surrogate, no character";
         if (code > 0x10FFFF) return "\"" + escape + "\"" + where + " is beyond U+10FFFF, no character";
-        if (out) AppendUtf8(code, *out);
+        if (out) Encoding::AppendUtf8(code, *out);
         i += digits;
         continue;
       }

@@ -114,26 +114,31 @@ TEST(LanguageFileAccess, TheCodePageOfAnOlderFileIsTheOneItsHeaderNames) {
   EXPECT_EQ(LF::DecodeBytes(folder.Read("ru.lg"))->encoding.codePage, "CP1251");
 }
 
-TEST(LanguageFileAccess, AFileWithoutEscapesReadsItsValuesAsTheyStand) {
+// Without Escapes=1 a value is what it says; with it, escapes are resolved
+// and a value with a bad one reads as empty.
+TEST(LanguageFileAccess, ValuesReadWithAndWithoutEscapes) {
   TempFolder folder;
-  const std::string path = folder.Write("plain.lg", {"[General]", "Escapes=0", "[Strings]", "Path=C:\\temp\\new",
-                                                      "Odd=\\q\\u12"});
-  const TIniFile ini = LF::Open(path);
-  EXPECT_FALSE(LF::UsesEscapes(ini));
-  EXPECT_EQ(LF::ReadText(ini, "Strings", "Path", "?"), "C:\\temp\\new");
-  EXPECT_EQ(LF::ReadText(ini, "Strings", "Odd", "?"), "\\q\\u12");
-  EXPECT_EQ(LF::ReadText(ini, "Strings", "Absent", "?"), "?");
-}
-
-TEST(LanguageFileAccess, AFileWithEscapesReadsTextsAndABadEscapeAsNothing) {
-  TempFolder folder;
-  const std::string path = folder.Write(
-      "escaped.lg", {"[General]", "Escapes=1", "[Strings]", "Text=\" two\\nlines\\tand \\\\ \"", "Bad=ok \\q", "End=\\"});
-  const TIniFile ini = LF::Open(path);
-  EXPECT_TRUE(LF::UsesEscapes(ini));
-  EXPECT_EQ(LF::ReadText(ini, "Strings", "Text", "?"), " two\nlines\tand \\ ");
-  EXPECT_EQ(LF::ReadText(ini, "Strings", "Bad", "?"), "");
-  EXPECT_EQ(LF::ReadText(ini, "Strings", "End", "?"), "");
+  const struct {
+    const char* escapes;
+    const char* key;
+    const char* stored;
+    const char* text;
+  } cases[] = {
+      {"0", "Path", "C:\\temp\\new", "C:\\temp\\new"},
+      {"0", "Odd", "\\q\\u12", "\\q\\u12"},
+      {"1", "Text", "\" two\\nlines\\tand \\\\ \"", " two\nlines\tand \\ "},
+      {"1", "Bad", "ok \\q", ""},
+      {"1", "End", "\\", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const std::string path = folder.Write("f.lg", {"[General]", std::string("Escapes=") + c.escapes, "[Strings]",
+                                                   std::string(c.key) + "=" + c.stored});
+    const TIniFile ini = LF::Open(path);
+    EXPECT_EQ(LF::UsesEscapes(ini), *c.escapes == '1');
+    EXPECT_EQ(LF::ReadText(ini, "Strings", c.key, "?"), c.text);
+    EXPECT_EQ(LF::ReadText(ini, "Strings", "Absent", "?"), "?");
+  }
 }
 
 TEST(LanguageFileAccess, WritingAFileWithEscapesEscapesTheText) {
