@@ -32,6 +32,9 @@ Character CharacterAt(std::string_view text, std::size_t at) {
     if ((byte(at + i) & 0xC0) != 0x80) return {0xFFFFFFFF, 1};
     code = (code << 6) | (byte(at + i) & 0x3F);
   }
+  // An overlong form, a surrogate or more than U+10FFFF is no character.
+  constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return {0xFFFFFFFF, 1};
   return {code, length};
 }
 

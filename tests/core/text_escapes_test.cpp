@@ -28,6 +28,10 @@ const std::string kHostileTexts[] = {
     "NUL \0 and DEL \x7F and NEL \xC2\x85"s,
     "emoji 😀 and a tag \xF3\xA0\x81\x81",
     "\\u0041 is not A here",
+    // Found by fuzz_inifile: bytes that are no UTF-8 (here an overlong form
+    // of U+0016, a lone byte, a surrogate) pass as they are, not as the
+    // character they seem to encode.
+    "overlong \xC0\x96, lone \xFF, surrogate \xED\xA0\x80",
 };
 
 TEST(TextEscapes, EveryTextComesBackAndNoWrittenFormHoldsAControlCharacter) {
