@@ -78,7 +78,7 @@ TIniFile TMultiLanguages::OpenLanguageFile() const {
   // A switch reads one file up to three times (header, texts, the menus'
   // second refresh), and free strings come from it too: it is parsed once
   // and read again only when it has changed on disk.
-  return TIniFile(languageFile_, languageFiles_.Document(languageFile_));
+  return LF::Open(languageFile_, languageFiles_.Document(languageFile_));
 }
 
 void TMultiLanguages::ReadHeader() {
@@ -87,7 +87,7 @@ void TMultiLanguages::ReadHeader() {
   fontName_ = std::move(font.name);
   fontSize_ = font.size;
   charset_ = font.charset;
-  locale_ = LF::LanguageLocale(ini.ReadString(LF::kHeaderSection, LF::kLocaleKey, ""), charset_);
+  locale_ = LF::LanguageLocale(LF::ReadText(ini, LF::kHeaderSection, LF::kLocaleKey, ""), charset_);
 }
 
 void TMultiLanguages::Refresh(TForm* form) {
@@ -123,7 +123,7 @@ void TMultiLanguages::Refresh(TForm* form) {
     TFont* font = form->Font();
     TFont wanted;
     wanted.Assign(font);
-    if (wanted.Size() != fontSize_) wanted.SetSize(fontSize_);
+    if (wanted.Size() != fontSize_ && LF::IsUsableFontSize(fontSize_)) wanted.SetSize(fontSize_);
     if (wanted.Name() != fontName_) wanted.SetName(fontName_);
     if (wanted.Charset() != charset_) wanted.SetCharset(charset_);
     if (!wanted.SameAs(*font)) font->Assign(&wanted);
@@ -133,7 +133,8 @@ void TMultiLanguages::Refresh(TForm* form) {
 
   // Every entry applies the value of its key's first entry (A-Z case
   // ignored), as the INI file reads it; the form's caption goes first.
-  SetComponentLanguage(form, "Caption", ini.ReadString(form->Name(), form->Name() + ".Caption", ""));
+  SetComponentLanguage(form, "Caption", LF::ReadText(ini, form->Name(), form->Name() + ".Caption", ""));
+  const bool escapes = LF::UsesEscapes(ini);
   std::string text;  // reused by every entry: no allocation each
   std::size_t position = 0;
   ini.VisitSectionValues(form->Name(), [&](std::string_view key, std::string_view value) {
@@ -146,11 +147,17 @@ void TMultiLanguages::Refresh(TForm* form) {
     TComponent* const component = target.component;
     const TPropInfo* const property = target.property;
     if (kind == LF::EntryTargets::Kind::Nothing || value.empty()) return;  // an empty text blanks nothing
-    text.assign(value);
+    if (!escapes) {
+      text.assign(value);
+    } else if (auto unescaped = LF::Unescape(value)) {
+      text = std::move(*unescaped);
+    } else {
+      return;  // a bad escape: the text is not known
+    }
     if (kind == LF::EntryTargets::Kind::Property) {
       SetStrProp(component, property, text);
     } else {
-      SetObjectProp(component, std::string(LF::SplitKey(key)->path), text);
+      SetObjectProp(component, std::string(LF::ParseWindowKey(key)->path), text);
     }
   });
 
@@ -176,12 +183,12 @@ void TMultiLanguages::RestoreMissingTexts(TForm* form, const TIniFile& ini) {
   }
   if (!SameText(form->Name(), formTextsOf_)) return;  // kept for another form
   for (const auto& [key, text] : formTexts_) {
-    if (ini.ReadString(form->Name(), key, "").empty()) ApplyEntry(form, key, text);
+    if (LF::ReadText(ini, form->Name(), key, "").empty()) ApplyEntry(form, key, text);
   }
 }
 
 void TMultiLanguages::ApplyEntry(TForm* form, std::string_view key, const std::string& text) {
-  const auto parts = LF::SplitKey(key);
+  const auto parts = LF::ParseWindowKey(key);
   if (!parts) return;
   // Of the form's own texts only its caption is applied, as from a file.
   if (SameText(parts->name, form->Name())) {
@@ -196,7 +203,7 @@ void TMultiLanguages::ApplyEntry(TForm* form, std::string_view key, const std::s
 std::string TMultiLanguages::GetString(const std::string& identifier) const {
   if (!FileExists(languageFile_)) return {};
   const TIniFile ini = OpenLanguageFile();
-  return ini.ReadString(LF::kStringsSection, identifier, "");
+  return LF::ReadText(ini, LF::kStringsSection, identifier, "");
 }
 
 void TMultiLanguages::SetComponentLanguage(TComponent* component, const std::string& propertyPath,
@@ -238,9 +245,7 @@ void TMultiLanguages::SetObjectProp(TObject* object, const std::string& property
     if (auto* collection = dynamic_cast<TCollection*>(held)) {
       const int index = LF::BracketIndex(rest);
       if (index == -1) return;
-      // Skip the "]" and the one character after it (normally ".").
-      const auto close = rest.find(']');
-      path = close + 2 <= rest.size() ? rest.substr(close + 2) : std::string_view();
+      path = LF::PathAfterItem(rest);
       if (index >= collection->Count()) return;
       object = collection->Items(index);  // an index below -1 meets the range check
       continue;
@@ -258,13 +263,13 @@ void TMultiLanguages::Change() {
   // Without a menu item there is nothing to fill.
   if (HasState(csDesigning) || !menuItem_) return;
   TSearchRec rec;
-  if (FindFirst(filePath_ + "/*.lg", faAnyFile, rec) == 0) {
+  if (FindFirst(filePath_ + "/" + LF::kFileMask, faAnyFile, rec) == 0) {
     std::weak_ptr<TMultiLanguages*> self = self_;
     do {
       std::string title;
       {
-        TIniFile ini(filePath_ + "/" + rec.Name);
-        title = ini.ReadString(LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle);
+        const TIniFile ini = LF::Open(filePath_ + "/" + rec.Name);
+        title = LF::ReadText(ini, LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle);
       }
       auto* entry = new TMenuItem(Owner());
       entry->SetCaption(title);

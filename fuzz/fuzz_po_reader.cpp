@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "language_header.h"
 #include "po_format.h"
 
 namespace {
@@ -41,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < catalog.units.size(); ++i) {
     if (!SameUnit(again.units[i], catalog.units[i])) Fail("unit changed", catalog.units[i].key);
   }
-  for (const char* key : kCatalogHeaderKeys) {
-    if (again.HeaderValue(key) != catalog.HeaderValue(key)) Fail("header value changed", key);
+  for (const LanguageFile::HeaderKeyRules& key : LanguageFile::kHeaderKeys) {
+    if (again.HeaderValue(key.name) != catalog.HeaderValue(key.name)) Fail("header value changed", key.name);
   }
   return 0;
 }

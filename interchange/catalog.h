@@ -19,8 +19,8 @@ struct TranslationUnit {
 };
 
 struct Catalog {
-  // Header keys of the language file ("Title", ...) in file order, only
-  // those the file has.
+  // Header keys of the language file that travel with its texts ("Title",
+  // ...; language_header.h), in file order, only those the file has.
   std::vector<std::pair<std::string, std::string>> header;
   std::string sourceLocale;  // the reference's Locale, "" when it has none
   std::vector<TranslationUnit> units;
@@ -28,10 +28,6 @@ struct Catalog {
   // The header value of a key, "" when absent.
   std::string HeaderValue(const std::string& key) const;
 };
-
-// The header keys that travel with a catalog, in the order they are written.
-inline constexpr const char* kCatalogHeaderKeys[] = {"Title", "FontName", "FontCharset", "FontSize", "Locale"};
-inline constexpr const char* kLocaleKey = "Locale";
 
 // Input a reader cannot take: the message names the file and line.
 class InterchangeError : public Exception {
@@ -45,7 +41,7 @@ class InterchangeError : public Exception {
 };
 
 // Section and key joined into one context text ("Form1|Button1.Caption"), as
-// PO's msgctxt and XLIFF's id carry them, and split again at the first "|"
-// (form names hold none). False when the text has no "|".
+// PO's msgctxt and the ids of XLIFF and TS carry them, and split again at
+// the first "|" (section names hold none). False when the text has no "|".
 std::string JoinContext(const std::string& section, const std::string& key);
 bool SplitContext(const std::string& context, std::string& section, std::string& key);

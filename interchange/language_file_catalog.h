@@ -8,10 +8,12 @@
 
 #include "catalog.h"
 
-// One unit per key of each section of the file other than [General] (form
-// sections and [Strings]), in file order; the source is the reference's
-// value of the same section and key ("" when it has none). The header keys
-// the file has travel in the catalog's header.
+// One unit per text to translate (section_kinds.h: the entries of window,
+// free-string and translation-context sections, but the placeholder; never
+// retired ones), in file order; the source is the reference's text of the
+// same section and key ("" when it has none). Texts are taken with the
+// file's escapes resolved. The header keys the file has that travel with
+// texts are in the catalog's header.
 Catalog CatalogOfLanguageFile(const std::string& file, const std::string& reference);
 
 struct ImportOptions {
@@ -37,8 +39,8 @@ struct ImportResult {
 // contexts the file has are written: a unit naming another section or key
 // is reported and adds nothing; the header is taken from the catalog's
 // header fields only. Empty translations are untranslated and leave the
-// file's text; fuzzy ones are left out unless options.includeFuzzy. A line
-// break in a text becomes a space (the INI layer's rule) and is reported.
+// file's text; fuzzy ones are left out unless options.includeFuzzy. A text
+// with line breaks is written with escapes (language_file.h).
 // Raises EIniFileException when the file cannot be written (it stays as it
 // was, and no copy is left at output).
 ImportResult ImportCatalog(const Catalog& catalog, const std::string& into, const std::string& output,

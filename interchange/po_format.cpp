@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "language_header.h"
 #include "text_encoding.h"
 
 namespace {
@@ -11,9 +12,10 @@ struct HeaderField {
   const char* key;
   const char* field;
 };
+namespace LF = LanguageFile;
 constexpr HeaderField kHeaderFields[] = {
-    {"Title", "X-Lg-Title"}, {"FontName", "X-Lg-FontName"}, {"FontCharset", "X-Lg-FontCharset"},
-    {"FontSize", "X-Lg-FontSize"}, {"Locale", "Language"},
+    {LF::kTitleKey, "X-Lg-Title"},       {LF::kFontNameKey, "X-Lg-FontName"}, {LF::kFontCharsetKey, "X-Lg-FontCharset"},
+    {LF::kFontSizeKey, "X-Lg-FontSize"}, {LF::kLocaleKey, "Language"},
 };
 
 std::string Quoted(std::string_view text) {
@@ -39,7 +41,7 @@ class PoReader {
 
   Catalog Read() {
     if (!Encoding::IsValidUtf8(text_)) Fail(1, "the file is not UTF-8; convert it with msgconv --to-code=UTF-8");
-    if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
+    if (text_.starts_with(Encoding::kUtf8ByteOrderMark)) text_.remove_prefix(Encoding::kUtf8ByteOrderMark.size());
     while (NextLine()) Take();
     Finish();
     return std::move(catalog_);
@@ -257,7 +259,7 @@ std::string WritePo(const Catalog& catalog) {
   std::string out;
   // Quoted as a PO string is: a line break in the title would end the
   // comment and leave the rest of it a line no PO reader takes.
-  out += "# Texts of the language file " + Quoted(catalog.HeaderValue("Title")) + ", for translators' tools.\n";
+  out += "# Texts of the language file " + Quoted(catalog.HeaderValue(LF::kTitleKey)) + ", for translators' tools.\n";
   out += "# Import with: lgtool import THIS-FILE --into FILE.lg\n";
   out += "msgid \"\"\nmsgstr \"\"\n";
   const auto field = [&out](std::string_view name, std::string_view value) {
@@ -269,14 +271,14 @@ std::string WritePo(const Catalog& catalog) {
   field("Language-Team", "none");
   // The language only when the file names one: a guess would be wrong for
   // some (msgfmt -c then warns that the field is missing).
-  const std::string locale = catalog.HeaderValue(kLocaleKey);
+  const std::string locale = catalog.HeaderValue(LF::kLocaleKey);
   if (!locale.empty()) field("Language", locale);
   field("MIME-Version", "1.0");
   field("Content-Type", "text/plain; charset=UTF-8");
   field("Content-Transfer-Encoding", "8bit");
   for (const auto& [key, value] : catalog.header) {
     for (const HeaderField& known : kHeaderFields) {
-      if (key == known.key && key != std::string(kLocaleKey)) field(known.field, value);
+      if (key == known.key && key != std::string(LF::kLocaleKey)) field(known.field, value);
     }
   }
   for (const TranslationUnit& unit : catalog.units) {

@@ -2,8 +2,11 @@
 
 #include <cctype>
 
+#include "language_header.h"
 #include "xml_input.h"
 #include "xml_output.h"
+
+namespace LF = LanguageFile;
 
 namespace {
 
@@ -18,8 +21,8 @@ std::string ExtraName(const std::string& key) {
 }
 
 std::string KeyOfExtra(const std::string& element) {
-  for (const char* key : kCatalogHeaderKeys) {
-    if (ExtraName(key) == element) return key;
+  for (const LF::HeaderKeyRules& key : LF::kHeaderKeys) {
+    if (key.travels && ExtraName(key.name) == element) return key.name;
   }
   return {};
 }
@@ -33,11 +36,11 @@ std::string WriteTs(const Catalog& catalog) {
   w.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
   xml.Start("TS");
   xml.Attribute("version", "2.1");
-  const std::string locale = catalog.HeaderValue(kLocaleKey);
+  const std::string locale = catalog.HeaderValue(LF::kLocaleKey);
   if (!locale.empty()) xml.Attribute("language", locale);
   if (!catalog.sourceLocale.empty()) xml.Attribute("sourcelanguage", catalog.sourceLocale);
   for (const auto& [key, value] : catalog.header) {
-    if (key != kLocaleKey) xml.Element(ExtraName(key).c_str(), value);
+    if (key != LF::kLocaleKey) xml.Element(ExtraName(key).c_str(), value);
   }
   const std::string* openSection = nullptr;
   for (const TranslationUnit& unit : catalog.units) {
@@ -48,7 +51,9 @@ std::string WriteTs(const Catalog& catalog) {
       xml.Element("name", unit.section);
     }
     xml.Start("message");
-    xml.Attribute("id", unit.key);
+    // The same context as PO's and XLIFF's, which lconvert carries over: a
+    // reader takes the key back whatever it holds.
+    xml.Attribute("id", JoinContext(unit.section, unit.key));
     xml.Element("source", unit.source);
     xml.Element("comment", unit.key);
     xml.Start("translation");
@@ -74,7 +79,8 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
         inMessage = false;
         if (skipMessage) continue;
         if (unit.key.empty()) unit.key = comment;
-        // lconvert turns XLIFF's "Section|Key" ids into message ids.
+        // Ids are "Section|Key", as this writer and lconvert (from XLIFF)
+        // write them; an id without that prefix is the key itself.
         if (unit.key.starts_with(unit.section + "|")) unit.key.erase(0, unit.section.size() + 1);
         if (unit.key.empty()) {
           throw InterchangeError(fileName, unit.line, "message without an id naming its key");
@@ -85,7 +91,7 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
     }
     if (!sawRoot) {
       if (!xml.Is("TS")) xml.Fail("not a TS file: the root element is <" + xml.Name() + ">");
-      if (xml.HasAttribute("language")) catalog.header.emplace_back(kLocaleKey, xml.Attribute("language"));
+      if (xml.HasAttribute("language")) catalog.header.emplace_back(LF::kLocaleKey, xml.Attribute("language"));
       catalog.sourceLocale = xml.Attribute("sourcelanguage");
       sawRoot = true;
     } else if (!inMessage && xml.Name().starts_with(kExtraPrefix)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "language_header.h"
 #include "xml_input.h"
 #include "xml_output.h"
 
@@ -35,7 +36,7 @@ std::string WriteXliff(const Catalog& catalog, const std::string& originalFile) 
   xml.Attribute("original", originalFile);
   xml.Attribute("datatype", "plaintext");
   xml.Attribute("source-language", LanguageTag(catalog.sourceLocale));
-  const std::string locale = catalog.HeaderValue(kLocaleKey);
+  const std::string locale = catalog.HeaderValue(LanguageFile::kLocaleKey);
   if (!locale.empty()) xml.Attribute("target-language", LanguageTag(locale));
   xml.Start(kXliffNamespace, "header");
   xml.Start(kXliffNamespace, "prop-group");

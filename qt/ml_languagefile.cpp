@@ -89,7 +89,7 @@ void writeNewFileHeader(TIniFile& ini, const QWidget* window, const WriteOptions
 ApplyReport applyLanguageFile(QWidget* window, const QString& path, const ApplyOptions& options) {
   const std::string file = localPath(path);
   if (!window || !FileExists(file)) return {};
-  const TIniFile ini(file);
+  const TIniFile ini = LF::Open(file);
   return detail::applyToWindow(window, ini, options);
 }
 
@@ -107,11 +107,18 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
   }
   const std::string file = localPath(path);
   try {
-    // One writer for header and texts: the file is replaced once.
-    TIniFile ini(file);
-    if (!FileExists(file)) writeNewFileHeader(ini, window, options);
-
     const std::string section = detail::WindowObjects::sectionName(window).toStdString();
+    if (LF::SectionKindOf(section) != LF::SectionKind::Window) {
+      result.error = QStringLiteral("a window named \"%1\" would write into %2 of %3; give it another objectName")
+                         .arg(QString::fromStdString(section),
+                              QString::fromLatin1(LF::RulesOf(LF::SectionKindOf(section)).description), path);
+      return result;
+    }
+    // One writer for header and texts: the file is replaced once.
+    TIniFile ini = LF::Open(file);
+    if (!FileExists(file)) writeNewFileHeader(ini, window, options);
+    LF::TextWriter writer(ini);
+
     detail::WindowObjects objects(window, true);
     detail::TextRules rules(options.controlProps);
     detail::TextPaths paths;
@@ -123,12 +130,17 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
         paths.forEachText(object, textPath, visit);
       }
     };
+    std::vector<detail::WindowObjects::Named> unkeyable;  // names no key can hold
     for (const auto& named : objects.objects()) {
       QObject* object = named.object.data();
       if (!object) continue;
       const std::string name = named.name.toStdString();
+      if (!LF::ObjectNameProblem(name).empty()) {
+        unkeyable.push_back(named);
+        continue;
+      }
       forEachText(object, [&](const std::string& textPath, const QString& text) {
-        ini.WriteString(section, name + "." + textPath, text.toStdString());
+        writer.Write(section, LF::FormatWindowKey(name, textPath), text.toStdString());
         ++result.written;
       });
     }
@@ -142,6 +154,9 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
         result.skipped.append({reason, name, QString::fromLatin1(object->metaObject()->className()), shown});
       }
     };
+    for (const auto& named : unkeyable) {
+      if (named.object) tellSkipped(named.object.data(), named.name, SkippedObject::Reason::NameNoKeyCanHold);
+    }
     for (const auto& hidden : objects.hidden()) {
       if (hidden.object) tellSkipped(hidden.object.data(), hidden.name, SkippedObject::Reason::DuplicateName);
     }

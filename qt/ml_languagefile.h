@@ -72,6 +72,9 @@ struct SkippedObject {
   enum class Reason {
     NoName,         // it has no objectName
     DuplicateName,  // an earlier object of the window has its name (A-Z case ignored)
+    // Its name holds what the key grammar reserves: one of ". / = [ ] |", a
+    // control character, blanks at an end or a leading ";".
+    NameNoKeyCanHold,
   };
   Reason reason;
   QString name;       // its objectName; empty when it has none
@@ -95,7 +98,10 @@ struct WriteResult {
 // from its file path or holding "[*]", a button's shortcut from its access
 // key), so they keep following their source.
 // Every other section and entry of an existing file stays as it is; the file
-// is replaced in one step, and left untouched when saving fails.
+// is replaced in one step, and left untouched when saving fails. A text
+// with a line break is written with escapes, which the file then declares.
+// A window whose section name would be another kind of section ("General",
+// "Strings", "Context:...", "Obsolete:...") is refused.
 WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteOptions& options = {});
 
 }  // namespace ml

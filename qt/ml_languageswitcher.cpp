@@ -139,7 +139,7 @@ void LanguageSwitcher::applyTo(QWidget* window) {
   }
   ApplyReport report;
   if (FileExists(languageFileLocal_)) {
-    const TIniFile file(languageFileLocal_, cache_->Document(languageFileLocal_));
+    const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
     report = detail::applyToWindow(window, file, applyOptions_, kept);
   }
   emit windowApplied(window, report);
@@ -158,8 +158,8 @@ bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
 
 QString LanguageSwitcher::text(const QString& id, const QString& fallback) const {
   if (languageFileLocal_.empty() || !FileExists(languageFileLocal_)) return fallback;
-  const TIniFile file(languageFileLocal_, cache_->Document(languageFileLocal_));
-  const std::string value = file.ReadString(LF::kStringsSection, id.toStdString(), "");
+  const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
+  const std::string value = LF::ReadText(file, LF::kStringsSection, id.toStdString(), "");
   return value.empty() ? fallback : QString::fromStdString(value);
 }
 
@@ -189,11 +189,11 @@ void LanguageSwitcher::refillMenu(QMenu* menu) {
   menu->clear();
   const QString current = languageFile_.isEmpty() ? QString() : absolute(languageFile_);
   const QFileInfoList files =
-      QDir(folder).entryInfoList({QStringLiteral("*.lg")}, QDir::Files | QDir::Readable, QDir::Name);
+      QDir(folder).entryInfoList({QString::fromLatin1(LF::kFileMask)}, QDir::Files | QDir::Readable, QDir::Name);
   for (const QFileInfo& info : files) {
     const QString path = info.absoluteFilePath();
-    const TIniFile file(localPath(path));
-    QString title = QString::fromStdString(file.ReadString(LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle));
+    const TIniFile file = LF::Open(localPath(path));
+    QString title = QString::fromStdString(LF::ReadText(file, LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle));
     // A "&" of a title is a letter, not a shortcut mark.
     QAction* entry = menu->addAction(title.replace(QLatin1Char('&'), QLatin1String("&&")));
     entry->setCheckable(true);

@@ -22,7 +22,7 @@
 #include <QVariant>
 #include <QWizard>
 
-#include "LanguageFileRules.h"
+#include "language_keys.h"
 #include "sysutils.h"
 
 namespace ml::detail {
@@ -330,13 +330,11 @@ std::optional<TextTarget> TextPaths::resolve(QObject* object, std::string_view p
     if (property.index < 0) return std::nullopt;
     return TextTarget{object, nullptr, property.direct, property.index, -1};
   }
-  // "stem[i]" and nothing after the "]".
-  if (path.back() != ']' || path.find(']') != path.size() - 1) return std::nullopt;
-  const IndexedList* list = findList(object, path.substr(0, open));
-  if (!list) return std::nullopt;
-  const int index = LanguageFile::BracketIndex(path.substr(open));
-  if (index < 0 || index >= list->count(object)) return std::nullopt;
-  return TextTarget{object, list, nullptr, -1, index};
+  const auto entry = LanguageFile::ParseListEntry(path);
+  if (!entry) return std::nullopt;
+  const IndexedList* list = findList(object, entry->stem);
+  if (!list || entry->index >= list->count(object)) return std::nullopt;
+  return TextTarget{object, list, nullptr, -1, entry->index};
 }
 
 QString TextPaths::read(const TextTarget& target) {

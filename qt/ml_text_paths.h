@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "language_keys.h"
+
 class QObject;
 struct QMetaObject;
 
@@ -79,7 +81,7 @@ void TextPaths::forEachText(QObject* object, const std::string& pathName, Visit&
     const int count = listCount(list, object);
     for (int i = 0; i < count; ++i) {
       const QString text = read(TextTarget{object, list, nullptr, -1, i});
-      if (!text.isEmpty() && !isDerivedEntry(list, object, i)) visit(pathName + "[" + std::to_string(i) + "]", text);
+      if (!text.isEmpty() && !isDerivedEntry(list, object, i)) visit(LanguageFile::FormatListEntry(pathName, i), text);
     }
     return;
   }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 const char* IconvName(const TextEncoding& encoding) {
   switch (encoding.form) {
@@ -90,7 +89,7 @@ DecodedText DecodeText(std::string_view bytes, const TextEncoding& encoding) {
   const std::size_t unit = utf16 ? 2 : 1;
   converter.Convert(bytes, decoded.text, [&](std::string_view rest) {
     decoded.exact = false;
-    decoded.text.append(kReplacement);
+    decoded.text.append(kReplacementCharacter);
     return std::min(unit, rest.size());
   });
   return decoded;
@@ -106,6 +105,24 @@ std::optional<std::string> EncodeText(std::string_view text, const TextEncoding&
   bytes.reserve(bytes.size() + text.size() * 2);
   if (!converter.Convert(text, bytes, [](std::string_view) { return std::size_t{0}; })) return std::nullopt;
   return bytes;
+}
+
+void AppendUtf8(char32_t code, std::string& out) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
 }
 
 }  // namespace Encoding

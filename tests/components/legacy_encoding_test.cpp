@@ -13,6 +13,7 @@
 #include "fixture_components.h"
 #include "forms.h"
 #include "inifiles.h"
+#include "language_file.h"
 #include "menus.h"
 #include "test_files.h"
 
@@ -107,7 +108,7 @@ TEST_P(LegacyEncoding, FileListMenuShowsTheTitle) {
 TEST_P(LegacyEncoding, WritingBackKeepsTheEncodingByteForByte) {
   const LegacyCase& c = GetParam();
   {
-    TIniFile ini(folder.File("legacy.lg"));
+    TIniFile ini = LanguageFile::Open(folder.File("legacy.lg"));
     ini.WriteString("Form1", "Button1.Caption", c.newCaption);
     ini.UpdateFile();
   }
@@ -122,7 +123,7 @@ class LegacyCodePage : public LegacyEncoding {};
 TEST_P(LegacyCodePage, TextTheCodePageCannotHoldIsRefusedAndTheFileKept) {
   const LegacyCase& c = GetParam();
   try {
-    TIniFile ini(folder.File("legacy.lg"));
+    TIniFile ini = LanguageFile::Open(folder.File("legacy.lg"));
     ini.WriteString("Form1", "Button1.Caption", c.newCaption);
     ini.WriteString("Strings", "Message", c.unencodable);
     ini.UpdateFile();
@@ -166,9 +167,9 @@ TEST(LegacyEncodingErrors, UndecodableBytesReadAsReplacementAndAreNotWrittenOver
   // 0x81 is no character of code page 1252.
   const std::string bytes = "[General]\r\nFontCharset=ANSI_CHARSET\r\n[Strings]\r\nMessage=a\x81z\xE9\r\n";
   const std::string path = folder.WriteBytes("bad.lg", bytes);
-  EXPECT_EQ(TIniFile(path).ReadString("Strings", "Message", ""), "a\xEF\xBF\xBDzé");
+  EXPECT_EQ(LanguageFile::Open(path).ReadString("Strings", "Message", ""), "a\xEF\xBF\xBDzé");
   const auto write = [&](const std::string& key, const std::string& value) {
-    TIniFile ini(path);
+    TIniFile ini = LanguageFile::Open(path);
     ini.WriteString("Strings", key, value);
     ini.UpdateFile();
   };
@@ -188,7 +189,7 @@ TEST(LegacyEncodingErrors, SaveThatWouldReadBackAsUtf8IsRefused) {
   const std::string bytes = "[S]\r\nA=\xC4\xE3\xBA\xC3\r\nB=\xC4\xA1\r\n";
   const std::string path = folder.WriteBytes("old.lg", bytes);
   try {
-    TIniFile ini(path);
+    TIniFile ini = LanguageFile::Open(path);
     ini.WriteString("S", "A", "x");
     ini.UpdateFile();
     ADD_FAILURE() << "saved";
@@ -196,7 +197,7 @@ TEST(LegacyEncodingErrors, SaveThatWouldReadBackAsUtf8IsRefused) {
     EXPECT_NE(e.Message().find("Unable to write to " + path + ": in CP936"), std::string::npos) << e.Message();
   }
   EXPECT_EQ(folder.Read("old.lg"), bytes);
-  EXPECT_EQ(TIniFile(path).ReadString("S", "B", ""), "摹");
+  EXPECT_EQ(LanguageFile::Open(path).ReadString("S", "B", ""), "摹");
 }
 
 // Bytes that are ASCII only read the same as UTF-8 and in any code page: a
@@ -219,12 +220,12 @@ TEST(LegacyEncodingErrors, ByteOrderMarkKeepsADamagedFileUtf8) {
   TempFolder folder;
   const std::string bytes = "\xEF\xBB\xBF[S]\nk=1\n[T]\nk=\xC4\xE3\n";
   const std::string path = folder.WriteBytes("damaged.lg", bytes);
-  const TIniFile read(path);
+  const TIniFile read = LanguageFile::Open(path);
   EXPECT_EQ(read.ReadString("S", "k", ""), "1");
   EXPECT_EQ(read.ReadString("T", "k", ""), "\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_THROW(
       {
-        TIniFile ini(path);
+        TIniFile ini = LanguageFile::Open(path);
         ini.WriteString("T", "k", "x");
         ini.UpdateFile();
       },
@@ -239,7 +240,7 @@ TEST(LegacyEncodingHeader, AChangedFontCharsetSavesInTheCodePageItNames) {
   const std::string path =
       folder.WriteBytes("old.lg", "[General]\r\nFontCharset=ANSI_CHARSET\r\n[Strings]\r\nMessage=Gr\xFC\xDF" "e\r\n");
   {
-    TIniFile ini(path);
+    TIniFile ini = LanguageFile::Open(path);
     ini.WriteString("General", "FontCharset", "RUSSIAN_CHARSET");
     ini.WriteString("Strings", "Message", "Привет");
     ini.UpdateFile();
@@ -247,7 +248,7 @@ TEST(LegacyEncodingHeader, AChangedFontCharsetSavesInTheCodePageItNames) {
   // Привет in code page 1251, as iconv gives it.
   EXPECT_EQ(folder.Read("old.lg"),
             "[General]\r\nFontCharset=RUSSIAN_CHARSET\r\n[Strings]\r\nMessage=\xCF\xF0\xE8\xE2\xE5\xF2\r\n");
-  EXPECT_EQ(TIniFile(path).ReadString("Strings", "Message", ""), "Привет");
+  EXPECT_EQ(LanguageFile::Open(path).ReadString("Strings", "Message", ""), "Привет");
 }
 
 // A file without a header is in the code page of the default charset (936),
@@ -255,9 +256,9 @@ TEST(LegacyEncodingHeader, AChangedFontCharsetSavesInTheCodePageItNames) {
 TEST(LegacyEncodingErrors, HeaderlessFileIsReadAsGbkAndNewFilesAreUtf8) {
   TempFolder folder;
   const std::string path = folder.WriteBytes("old.lg", "[Strings]\r\nMessage=\xC4\xE3\xBA\xC3\r\n");
-  EXPECT_EQ(TIniFile(path).ReadString("Strings", "Message", ""), "你好");
+  EXPECT_EQ(LanguageFile::Open(path).ReadString("Strings", "Message", ""), "你好");
   {
-    TIniFile created(folder.File("new.lg"));
+    TIniFile created = LanguageFile::Open(folder.File("new.lg"));
     created.WriteString("Strings", "Message", "你好");
   }
   EXPECT_EQ(folder.Read("new.lg"), "[Strings]\r\nMessage=你好\r\n");

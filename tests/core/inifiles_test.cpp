@@ -232,9 +232,6 @@ TEST_F(IniFileTest, WriteChangesOnlyTheLineItWritesOrAdds) {
       {"byte order mark kept", "\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "2", "\xEF\xBB\xBF[A]\r\na=2\r\n"},
       {"bytes pass through", kNoFile, "\xE8\xA1\xA8", "\xE9\x94\xAE", "\xE5\x80\xBC",
        "[\xE8\xA1\xA8]\r\n\xE9\x94\xAE=\xE5\x80\xBC\r\n"},
-      {"line breaks in a value become spaces", "[A]\r\n", "A", "k", "x\r\n[General]\r\nTitle=y",
-       "[A]\r\nk=x [General] Title=y\r\n"},
-      {"each kind of line break is one space", kNoFile, "S", "k", "a\rb\n\nc\r\nd", "[S]\r\nk=a b  c d\r\n"},
       {"value beyond 2047 bytes", kNoFile, "A", "k", std::string(5000, 'x'),
        "[A]\r\nk=" + std::string(5000, 'x') + "\r\n"},
   };
@@ -283,20 +280,22 @@ TEST_F(IniFileTest, NewLanguageFileHasExactBytes) {
   EXPECT_EQ(ini.ReadInteger("General", "FontSize", 10), 8);
 }
 
-TEST_F(IniFileTest, LineBreaksInAValueForgeNoSectionOrEntry) {
-  const std::string path = FileWith("[General]\r\nTitle=English\r\n");
+// The INI layer has no escapes (a language file adds its own): a line
+// break, of any kind, is refused rather than written, which would add a
+// section, or flattened, which would change the text.
+TEST_F(IniFileTest, LineBreaksInAValueAreRefusedAndForgeNothing) {
+  const std::string original = "[General]\r\nTitle=English\r\n";
+  const std::string path = FileWith(original);
   {
     TIniFile ini(path);
-    ini.WriteString("Notes", "k", "x\r\n[General]\r\nTitle=y");
+    for (const char* value : {"x\r\n[General]\r\nTitle=y", "a\rb", "a\nb"}) {
+      EXPECT_EQ(IniFailure([&] { ini.WriteString("Notes", "k", value); }),
+                "Cannot write key \"k\" to " + path + ": its value holds a line break, which an INI line cannot hold");
+    }
+    EXPECT_EQ(ini.ReadString("Notes", "k", "<absent>"), "<absent>");
     ini.UpdateFile();
   }
-  const TIniFile ini(path);
-  EXPECT_EQ(ini.ReadString("General", "Title", ""), "English");
-  TStringList list;
-  ini.ReadSectionValues("Notes", list);
-  EXPECT_EQ(Lines(list), (std::vector<std::string>{"k=x [General] Title=y"}));
-  ini.ReadSections(list);
-  EXPECT_EQ(Lines(list), (std::vector<std::string>{"General", "Notes"}));
+  EXPECT_EQ(TempFolder::ReadFile(path), original);
 }
 
 TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
@@ -604,8 +603,7 @@ TEST_F(IniWriteTest, NamesTheReaderCouldNotReadBackAreRefused) {
   }
 }
 
-// Values are read back through a new object exactly as written (line breaks
-// aside, which become blanks).
+// Values are read back through a new object exactly as written.
 TEST_F(IniWriteTest, ValuesReadBackExactlyAsWritten) {
   struct Case {
     std::string value;
@@ -623,7 +621,6 @@ TEST_F(IniWriteTest, ValuesReadBackExactlyAsWritten) {
       {"\"", "k=\""},
       {"'x\"", "k='x\""},
       {"a \"b\" c", "k=a \"b\" c"},
-      {"line\n", "k=\"line \""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -633,7 +630,7 @@ TEST_F(IniWriteTest, ValuesReadBackExactlyAsWritten) {
       ini.WriteString("S", "k", c.value);
     }
     EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\n" + c.line + "\r\n");
-    const std::string expected = c.value == "line\n" ? "line " : c.value;
+    const std::string& expected = c.value;
     EXPECT_EQ(TIniFile(path).ReadString("S", "k", "<absent>"), expected);
 
     // Read from the file and written again, it stays as it is.

@@ -1,6 +1,7 @@
 // Tool files that try to forge entries or sections of a language file, XML
 // that declares entities, and malformed input. No import may add a section
-// or an entry; refused input names its file and line and writes nothing.
+// or an entry (but the header's Escapes, when a text holds a line break);
+// refused input names its file and line and writes nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "inifiles.h"
+#include "language_file.h"
 #include "interchange_fixture.h"
 #include "stringlist.h"
 
@@ -51,15 +53,16 @@ struct ForgeryCase {
   const char* extension;
   std::string content;
   std::string expectNote;  // in one of the import's notes ("" for none)
-  std::string section, key, expectValue;  // an entry to check afterwards
+  std::string section, key, expectValue;  // a text to check afterwards
+  bool escapes = false;    // the text holds a line break: the file declares escapes
 };
 
 std::vector<ForgeryCase> ForgeryCases() {
   return {
       {"PoLineBreakInContext", "po", kPoHeader + PoEntry("Form1|Button1.Caption\\n[General]\\nTitle", "Evil"),
        "no such entry", "General", "Title", "Deutsch"},
-      {"PoHeaderContext", "po", kPoHeader + PoEntry("General|Title", "Evil"), "no such entry", "General", "Title",
-       "Deutsch"},
+      {"PoHeaderContext", "po", kPoHeader + PoEntry("General|Title", "Evil"), "no text to translate", "General",
+       "Title", "Deutsch"},
       {"PoForgedSectionContext", "po", kPoHeader + PoEntry("[General]|Title", "Evil"), "no such entry", "General",
        "Title", "Deutsch"},
       {"PoKeyStartingWithEquals", "po", kPoHeader + PoEntry("Form1|=Button1.Caption", "Evil"), "no such entry",
@@ -67,12 +70,12 @@ std::vector<ForgeryCase> ForgeryCases() {
       {"PoKeyStartingWithSemicolon", "po", kPoHeader + PoEntry("Form1|;Button1.Caption", "Evil"), "no such entry",
        "Form1", "Button1.Caption", "Save"},
       {"PoLineBreaksInText", "po", kPoHeader + PoEntry("Form1|Button1.Caption", "Ok\\r\\n[General]\\nTitle=Evil"),
-       "line breaks", "Form1", "Button1.Caption", "Ok [General] Title=Evil"},
+       "", "Form1", "Button1.Caption", "Ok\r\n[General]\nTitle=Evil", true},
       {"PoSectionLookalikeText", "po", kPoHeader + PoEntry("Strings|Message", "[General]"), "", "Strings", "Message",
        "[General]"},
       {"PoLineBreakInHeaderField", "po",
-       "msgid \"\"\nmsgstr \"X-Lg-Title: A\\r[Form1]\\rButton2.Caption=Evil\\n\"\n\n", "line breaks", "General",
-       "Title", "A [Form1] Button2.Caption=Evil"},
+       "msgid \"\"\nmsgstr \"X-Lg-Title: A\\r[Form1]\\rButton2.Caption=Evil\\n\"\n\n", "", "General",
+       "Title", "A\r[Form1]\rButton2.Caption=Evil", true},
       {"XliffUnknownHeaderKey", "xlf",
        Xliff("<prop-group name=\"language-file\"><prop prop-type=\"Title]&#10;[Evil\">x</prop></prop-group>", ""),
        "no header key", "General", "Title", "Deutsch"},
@@ -82,8 +85,8 @@ std::vector<ForgeryCase> ForgeryCases() {
        "no such entry", "Form1", "Button1.Caption", "Save"},
       {"TsLineBreakInContextName", "ts", Ts("Form1&#10;[General]", "Title", "Evil"), "no such entry", "General",
        "Title", "Deutsch"},
-      {"TsLineBreakInText", "ts", Ts("Form1", "Button1.Caption", "a&#13;&#10;=b"), "line breaks", "Form1",
-       "Button1.Caption", "a =b"},
+      {"TsLineBreakInText", "ts", Ts("Form1", "Button1.Caption", "a&#13;&#10;=b"), "", "Form1",
+       "Button1.Caption", "a\r\n=b", true},
   };
 }
 
@@ -97,8 +100,13 @@ TEST_P(Forgery, AddsNoSectionOrEntryAndSaysSo) {
   const std::vector<std::string> before = Entries(file);
   const std::string translated = folder.WriteBytes(std::string("in.") + c.extension, c.content);
   const ImportResult result = ImportFile(translated, file);
-  EXPECT_EQ(Entries(file), before);
-  EXPECT_EQ(TIniFile(file).ReadString(c.section, c.key, "?"), c.expectValue);
+  std::vector<std::string> after = Entries(file);
+  if (c.escapes) {
+    EXPECT_EQ(after.at(2), "Escapes");
+    after.erase(after.begin() + 2);
+  }
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(LanguageFile::ReadText(LanguageFile::Open(file), c.section, c.key, "?"), c.expectValue);
   if (c.expectNote.empty()) {
     EXPECT_TRUE(result.notes.empty());
   } else {

@@ -142,3 +142,30 @@ TEST(TextRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzz_xml_reader: a TS message without an id whose comment read
+// "Form1|Form1|" was taken, as the key "Form1|" once its context prefix was
+// dropped, but the file the writer made of it was refused. Ids are written
+// with the context prefix now, which the reader drops once, whatever the
+// key holds.
+TEST(XmlRoundTrip, KeysThatLookLikeContextsReadBackAsWritten) {
+  const char* const comments[] = {"Form1|Form1|", "Form1|Form1|Form1|x.Caption", "Form1|a|b", "Button1.Caption"};
+  for (const char* comment : comments) {
+    SCOPED_TRACE(comment);
+    const std::string ts = std::string("<?xml version=\"1.0\"?>\n<TS version=\"2.1\"><context><name>Form1</name>") +
+                           "<message><source>s</source><comment>" + comment +
+                           "</comment><translation>t</translation></message></context></TS>\n";
+    const Catalog read = ReadCatalog(ts, InterchangeFormat::Ts, "in.ts");
+    ASSERT_EQ(read.units.size(), 1u);
+    for (const InterchangeFormat format : {InterchangeFormat::Ts, InterchangeFormat::Xliff, InterchangeFormat::Po}) {
+      const Catalog back = ReadCatalog(WriteCatalog(read, format, "a.lg"), format, "written");
+      ASSERT_EQ(back.units.size(), 1u) << FormatLabel(format);
+      EXPECT_EQ(back.units[0].section, "Form1") << FormatLabel(format);
+      EXPECT_EQ(back.units[0].key, read.units[0].key) << FormatLabel(format);
+    }
+  }
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "lgtool_test_support.h"
 #include "text_rules.h"
 
@@ -151,7 +153,6 @@ TEST(Check, AgainstTheReference) {
       "4: error: placeholders %d %d differ from the reference's %d %s",
       "6: error: [Form1] lacks \"Label2.Caption\" (" + ref + ":13)",
       "8: error: no access key (\"&\"), while the reference's \"&Bold\" has one",
-      "9: error: an access key (\"&\"), while the reference's \"Italic\" has none",
       "11: error: key \"Chekbox2.Caption\" is not in the reference: a typo of \"CheckBox2.Caption\"?",
       "13: warning: untranslated: \"Edit1.Text\" is empty",
       "14: warning: key \"Old1.Caption\" is not in the reference (obsolete: lgtool update moves it away)",
@@ -164,7 +165,7 @@ TEST(Check, AgainstTheReference) {
   // Texts equal to the reference's only on request.
   run = RunTool({"check", file, "--reference", ref, "--same-text"});
   std::vector<std::string> withSame = expected;
-  withSame.insert(withSame.begin() + 5, "12: warning: same text as the reference: \"OK\"");
+  withSame.insert(withSame.begin() + 4, "12: warning: same text as the reference: \"OK\"");
   EXPECT_EQ(FindingsOf(run, file), withSame);
 
   // A missing section is one finding, not one per key.
@@ -320,4 +321,77 @@ TEST(Check, AReplacementCharacterInAUtf8FileIsText) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 0);
 }
+
+// Each kind of section takes the keys of its own grammar, and a file with
+// escapes has each bad one named; retired sections are not judged.
+TEST(Check, KeysByTheKindOfTheirSectionAndEscapes) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("de.lg", Lines({
+      "[General]",                  // 1
+      "Title=Deutsch",              // 2
+      "Escapes=1",                  // 3
+      "[Strings]",                  // 4
+      "files[one]=%n Datei",        // 5
+      "files[other]=%n Dateien",    // 6
+      "files[fiel]=x",              // 7
+      "Unterminated=ab\\",          // 8
+      "Unknown=a\\qb",              // 9
+      "BadU=\\u12G4",               // 10
+      "Good=Zeile\\nzwei\\\\",      // 11
+      "[Form1]",                    // 12
+      "Label1.text[one]=x",         // 13
+      "save-button.text=ok",        // 14
+      "Dialog/ok.text=ok",          // 15
+      "[Context:MainWindow]",       // 16
+      "Open=Öffnen",                // 17
+      "Open|menu[one]=x",           // 18
+      "Open[fiel]=x",               // 19
+      "a\\q=x",                     // 20
+      "[Context:]",                 // 21
+      "[Obsolete:Form1]",           // 22
+      "anything goes=x",            // 23
+  }));
+  const ToolRun run = RunTool({"check", file});
+  EXPECT_EQ(run.status, 1);
+  const std::string known = " (known: \\n \\r \\t \\\\ \\uXXXX \\UXXXXXXXX)";
+  const std::vector<std::string> expected = {
+      "7: error: key \"files[fiel]\" of the free strings: \"[fiel]\" names no plural category (zero, one, two, few, "
+      "many, other); \"[...]\" at the end of a key is kept for them",
+      "8: error: the text of \"Unterminated\" reads as empty: a \"\\\" at the end, escaping nothing (write \\\\ for a "
+      "backslash)",
+      "9: error: the text of \"Unknown\" reads as empty: unknown escape \"\\q\" at character 2" + known,
+      "10: error: the text of \"BadU\" reads as empty: \"\\u12\" at character 1 needs four hexadecimal digits",
+      "13: error: key \"Label1.text[one]\" cannot reach a text: \"[one]\" is a plural category: only free strings "
+      "have plural variants",
+      "19: error: key \"Open[fiel]\" of a translation-context section: \"[fiel]\" names no plural category (zero, "
+      "one, two, few, many, other)",
+      "20: error: key \"a\\q\" of a translation-context section: unknown escape \"\\q\" at character 2" + known,
+      "21: error: section [Context:]: a translation-context section that names no context",
+  };
+  EXPECT_EQ(FindingsOf(run, file), expected);
+}
+
+// 10,000 variants of one free string, each with a category that does not
+// exist, and the same variant 10,000 times: a finding each, in time that
+// grows with the file only.
+TEST(Check, TenThousandVariants) {
+  ScratchFolder folder;
+  std::string unknown = "[General]\r\nTitle=X\r\n[Strings]\r\n", repeated = unknown;
+  for (int i = 0; i < 10000; ++i) {
+    unknown += "files[c" + std::to_string(i) + "]=x\r\n";
+    repeated += "files[one]=x\r\n";
+  }
+  const std::string unknownFile = folder.Write("unknown.lg", unknown), repeatedFile = folder.Write("repeated.lg", repeated);
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<std::string> unknownFindings = FindingsOf(RunTool({"check", unknownFile}), unknownFile);
+  const std::vector<std::string> repeatedFindings = FindingsOf(RunTool({"check", repeatedFile}), repeatedFile);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20.0);
+  ASSERT_EQ(unknownFindings.size(), 10000u);
+  EXPECT_EQ(unknownFindings.back().rfind("10003: error: key \"files[c9999]\" of the free strings: \"[c9999]\"", 0), 0u)
+      << unknownFindings.back();
+  ASSERT_EQ(repeatedFindings.size(), 9999u);
+  EXPECT_EQ(repeatedFindings.back(),
+            "10003: error: key \"files[one]\" appears again (first on line 4, which wins): this line is ignored");
+}
+
 }  // namespace

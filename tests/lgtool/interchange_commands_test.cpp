@@ -47,6 +47,16 @@ TEST_F(InterchangeCommands, ExportWritesToStandardOutputOrTheOutputFile) {
   }
 }
 
+// "pot", which the format table takes, is a PO template: the texts to
+// translate without their translations.
+TEST_F(InterchangeCommands, ExportAsPotWritesATemplate) {
+  const ToolRun run = RunTool({"export", german, "-r", reference, "-f", "pot"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("msgctxt \"Form1|Button1.Caption\"\nmsgid \"&Save\"\nmsgstr \"\"\n"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("Speichern"), std::string::npos);
+}
+
 TEST_F(InterchangeCommands, ExportMisuseFailsWithStatusTwo) {
   EXPECT_EQ(RunTool({"export", german, "-r", reference, "-f", "csv"}).status, 2);
   EXPECT_EQ(RunTool({"export", german, "-f", "po"}).status, 2);

@@ -89,4 +89,20 @@ TEST(Pseudo, FileHasAHeaderOfItsOwnAndEveryTextOfTheReference) {
   EXPECT_EQ(RunTool({"pseudo", reference, "-o", folder.File("no/folder/x.lg")}).status, 2);
 }
 
+// Texts are pseudo-translated as they read, not as they are stored: a
+// reference with escapes gives a file with escapes, line breaks kept.
+TEST(Pseudo, EscapesOfTheReferenceAreKept) {
+  ScratchFolder folder;
+  const std::string reference = folder.Write("English.lg", Lines({
+      "[General]", "Title=English", "Escapes=1", "[Form1]", "Label1.Caption=Line one\\nTwo\\\\", "Label2.Caption=bad\\q",
+  }));
+  const ToolRun run = RunTool({"pseudo", reference, "--expand", "0"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.Read("Pseudo.lg"), Lines({
+                                          "[General]", "Title=Pseudo", "FontName=DejaVu Sans",
+                                          "FontCharset=DEFAULT_CHARSET", "FontSize=10", "Escapes=1",
+                                          "[Form1]", "Label1.Caption=[Ļîñé öñé\\nŢŵö\\\\]",
+                                      }));
+}
+
 }  // namespace

@@ -47,10 +47,10 @@ std::vector<ListedText> textsOf(const QString& uiPath, const std::vector<ListedT
 // The pseudo-language keeps shortcuts as they are, so that its keys still
 // work; here each gets another one ("Meta+" before it), to see it switch.
 void changeShortcuts(const std::string& file, const std::string& section) {
-  TIniFile ini(file);
+  TIniFile ini = LanguageFile::Open(file);
   std::vector<std::pair<std::string, std::string>> shortcuts;
   ini.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
-    const auto parts = LanguageFile::SplitKey(key);
+    const auto parts = LanguageFile::ParseWindowKey(key);
     if (parts && parts->path == "shortcut" && !value.empty()) {
       shortcuts.emplace_back(std::string(key), "Meta+" + std::string(value));
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "file_content.h"
-#include "ini_file_encoding.h"
+#include "language_file.h"
 #include "tool_context.h"
 
 namespace {
@@ -17,16 +17,14 @@ struct ConvertOptions {
   std::string output;
 };
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
 void RunConvert(const ConvertOptions& options, ToolContext& context) {
   const std::optional<std::string> bytes = ReadFileContent(options.file);
   if (!bytes) return context.Fail("cannot read " + options.file);
-  const std::optional<Encoding::DecodedText> decoded = Encoding::DecodeIniBytes(*bytes);
+  const std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(*bytes);
   const std::string& target = options.output.empty() ? options.file : options.output;
   if (decoded && !decoded->exact) {
     const std::string& text = decoded->text;
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(kReplacement)), '\n');
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(Encoding::kReplacementCharacter)), '\n');
     return context.Fail(options.file + ":" + std::to_string(line) + ": bytes that are no text in " +
                         decoded->encoding.Name() + "; nothing written");
   }

@@ -21,7 +21,10 @@ void RunExport(const ExportOptions& options, ToolContext& context) {
   for (const std::string& name : {options.file, options.reference}) {
     if (!CurrentFileStamp(name)) return context.Fail("cannot read " + name);
   }
-  const Catalog catalog = CatalogOfLanguageFile(options.file, options.reference);
+  Catalog catalog = CatalogOfLanguageFile(options.file, options.reference);
+  if (IsTemplateFormatName(options.format)) {
+    for (TranslationUnit& unit : catalog.units) unit.target.clear();
+  }
   const std::string text = WriteCatalog(catalog, *FormatNamed(options.format), options.file);
   if (options.output.empty()) {
     context.out << text;
@@ -37,9 +40,9 @@ void AddExportCommand(CLI::App& tool, ToolContext& context) {
       "export", "Writes a language file's texts for translators' tools (gettext PO, XLIFF 1.2, Qt TS)");
   command->add_option("file", options->file, "The translation")->required();
   command->add_option("--reference,-r", options->reference, "The source-language file")->required();
-  command->add_option("--format,-f", options->format, "po, xliff or ts")
+  command->add_option("--format,-f", options->format, "po (pot: without the translations), xliff or ts")
       ->required()
-      ->check(CLI::IsMember({"po", "xliff", "xlf", "ts"}, CLI::ignore_case));
+      ->check(CLI::IsMember(FormatNames(), CLI::ignore_case));
   command->add_option("--output,-o", options->output, "Write here instead of to standard output");
   command->callback([options, &context] { RunExport(*options, context); });
 }

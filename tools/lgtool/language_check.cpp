@@ -9,8 +9,8 @@
 #include "exceptions.h"
 #include "file_content.h"
 #include "formparser.h"
-#include "section_kinds.h"
 #include "sysutils.h"
+#include "text_encoding.h"
 #include "text_rules.h"
 
 namespace LF = LanguageFile;
@@ -20,56 +20,22 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // ---- the file alone ---------------------------------------------------------
 
-bool IsPlainNumberIn(std::string_view text, int low, int high) {
-  if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return false;
-  }
-  const int value = std::stoi(std::string(text));
-  return value >= low && value <= high;
-}
-
-// A locale name such as de, zh_CN or sr_Latn_RS.
-bool IsLocaleName(std::string_view text) {
-  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  std::size_t i = 0;
-  while (i < text.size() && isLetter(text[i])) ++i;
-  if (i < 2 || i > 3) return false;
-  while (i < text.size()) {
-    if (text[i] != '_' && text[i] != '-') return false;
-    const std::size_t start = ++i;
-    while (i < text.size() && (isLetter(text[i]) || (text[i] >= '0' && text[i] <= '9'))) ++i;
-    if (i == start) return false;
-  }
-  return true;
-}
-
 void CheckHeaderValue(const std::string& file, const EntryInfo& entry, Findings& findings) {
-  if (SameText(entry.key, LF::kTitleKey)) {
-    if (entry.value.empty()) findings.Error(file, entry.line, "the title is empty: the language menu shows no name");
-  } else if (SameText(entry.key, LF::kFontSizeKey)) {
-    if (!IsPlainNumberIn(entry.value, 1, 200)) {
-      findings.Error(file, entry.line, "FontSize " + Quoted(entry.value) + " is no whole number from 1 to 200");
-    }
-  } else if (SameText(entry.key, LF::kFontCharsetKey)) {
-    bool named = false;
-    for (int slot = 0; slot < 256 && !named; ++slot) named = SameText(LF::CharsetName(static_cast<TFontCharset>(slot)), entry.value);
-    if (named) return;
-    if (IsPlainNumberIn(entry.value, 0, 255)) {
-      // Slots that hold a name do not hold their number: the reader then
-      // falls back to DEFAULT_CHARSET.
-      const std::string name = LF::CharsetName(static_cast<TFontCharset>(std::stoi(std::string(entry.value))));
-      findings.Warning(file, entry.line, "FontCharset " + std::string(entry.value) + " reads as DEFAULT_CHARSET: write " + name);
-    } else {
-      findings.Error(file, entry.line,
-                     "FontCharset " + Quoted(entry.value) + " is neither a charset name (such as ANSI_CHARSET) nor 0..255");
-    }
-  } else if (SameText(entry.key, "Locale")) {
-    if (!IsLocaleName(entry.value)) {
-      findings.Error(file, entry.line, "Locale " + Quoted(entry.value) + " is no locale name such as de or zh_CN");
-    }
-  } else if (!SameText(entry.key, LF::kFontNameKey)) {
-    findings.Warning(file, entry.line, "unknown header key " + Quoted(entry.key) + ": it is not read");
+  const std::optional<LF::HeaderFinding> finding = LF::HeaderEntryProblem(entry.key, entry.value);
+  if (!finding) return;
+  if (finding->warning) {
+    findings.Warning(file, entry.line, finding->message);
+  } else {
+    findings.Error(file, entry.line, finding->message);
   }
+}
+
+// Why an entry's key cannot be read as its section's kind intends.
+std::string KeyFinding(LF::SectionKind kind, std::string_view key) {
+  const std::string problem = LF::KeyProblem(kind, key);
+  if (problem.empty()) return {};
+  if (kind == LF::SectionKind::Window) return "key " + Quoted(key) + " cannot reach a text: " + problem;
+  return "key " + Quoted(key) + " of " + LF::RulesOf(kind).description + ": " + problem;
 }
 
 void CheckHeader(const std::string& file, const EntryTable& table, Findings& findings) {
@@ -85,6 +51,7 @@ void CheckHeader(const std::string& file, const EntryTable& table, Findings& fin
 // The lines the reader skips or ignores, keys that lead nowhere, bytes that
 // are no text in the file's encoding; a file that is not UTF-8.
 void CheckLines(const LoadedFile& file, Findings& findings) {
+  const bool escapes = LF::UsesEscapes(file.document);
   if (file.encoding != Encoding::TextEncoding::Utf8()) {
     findings.Warning(file.name, 0, "the file is in " + file.encoding.Name() +
                                        ", not UTF-8 (lgtool convert --to utf-8 rewrites it)");
@@ -93,9 +60,9 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
   std::unordered_map<std::string, int> sectionLines;  // lower-cased name -> first header line
   std::unordered_map<std::string, int> keyLines;      // keys of the current section -> first line
   bool inSection = false, repeatedSection = false;
-  SectionKind kind = SectionKind::Form;
+  LF::SectionKind kind = LF::SectionKind::Window;
   file.document.ForEachLineView([&](const IniLineView& line) {
-    if (!utf8Reported && !file.exact && line.text.find("\xEF\xBF\xBD") != std::string_view::npos) {
+    if (!utf8Reported && !file.exact && line.text.find(Encoding::kReplacementCharacter) != std::string_view::npos) {
       findings.Error(file.name, line.number,
                      "bytes that are no text in " + file.encoding.Name() + " (the first of the file's such lines)");
       utf8Reported = true;
@@ -110,11 +77,13 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
       case IniLineKind::SectionHeader: {
         inSection = true;
         keyLines.clear();
-        kind = SectionKindOf(line.section);
+        kind = LF::SectionKindOf(line.section);
         if (line.text.find(']') == std::string_view::npos) {
           findings.Error(file.name, line.number, "section header without \"]\"");
         } else if (line.section.empty()) {
           findings.Error(file.name, line.number, "section without a name");
+        } else if (const std::string problem = LF::SectionNameProblem(line.section); !problem.empty()) {
+          findings.Error(file.name, line.number, "section [" + std::string(line.section) + "]: " + problem);
         }
         const auto [first, isNew] = sectionLines.try_emplace(LowerCase(line.section), line.number);
         repeatedSection = !isNew;
@@ -142,10 +111,12 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
                              ", which wins): this line is ignored");
           return;
         }
-        if (kind == SectionKind::Form) {
-          const std::string problem = KeyPathProblem(line.key);
-          if (!problem.empty()) {
-            findings.Error(file.name, line.number, "key " + Quoted(line.key) + " cannot reach a text: " + problem);
+        if (const std::string problem = KeyFinding(kind, line.key); !problem.empty()) {
+          findings.Error(file.name, line.number, problem);
+        }
+        if (escapes) {
+          if (const std::string problem = LF::EscapeProblem(line.value); !problem.empty()) {
+            findings.Error(file.name, line.number, "the text of " + Quoted(line.key) + " reads as empty: " + problem);
           }
         }
         return;
@@ -188,11 +159,11 @@ void CompareTexts(const std::string& file, const EntryInfo& entry, const EntryIn
   if (sameText && entry.value == source.value) {
     findings.Warning(file, entry.line, "same text as the reference: " + Quoted(entry.value));
   }
-  const bool hasKey = AccessKeyOf(entry.value).has_value(), sourceHasKey = AccessKeyOf(source.value).has_value();
-  if (sourceHasKey && !hasKey) {
+  // A translation may add an access key its source lacks (a menu's design
+  // texts may have none: "语言(&L)"), as msgfmt --check-accelerators allows;
+  // --form then finds it if it clashes within its menu.
+  if (AccessKeyOf(source.value) && !AccessKeyOf(entry.value)) {
     findings.Error(file, entry.line, "no access key (\"&\"), while the reference's " + Quoted(source.value) + " has one");
-  } else if (!sourceHasKey && hasKey) {
-    findings.Error(file, entry.line, "an access key (\"&\"), while the reference's " + Quoted(source.value) + " has none");
   }
   const std::vector<std::string> placeholders = PlaceholdersOf(entry.value), expected = PlaceholdersOf(source.value);
   if (placeholders != expected) {
@@ -201,26 +172,22 @@ void CompareTexts(const std::string& file, const EntryInfo& entry, const EntryIn
   }
 }
 
-bool IsPlaceholderEntry(SectionKind kind, const EntryInfo& entry) {
-  return kind == SectionKind::Strings && SameText(entry.key, LF::kPlaceholderKey);
-}
-
 void CompareWithReference(const std::string& file, const EntryTable& table, const LoadedFile& referenceFile,
                           const EntryTable& reference, bool sameText, Findings& findings) {
   // What the reference has: every key of its form sections and [Strings]
   // (but the placeholder a new file's [Strings] holds) must be there.
   for (const SectionEntries& source : reference.Sections()) {
-    const SectionKind kind = SectionKindOf(source.name);
-    if (kind != SectionKind::Form && kind != SectionKind::Strings) continue;
+    if (!LF::RulesOf(LF::SectionKindOf(source.name)).holdsTexts) continue;
+    const auto isUnit = [&](const EntryInfo& e) { return LF::IsTranslationUnit(source.name, e.key); };
     const SectionEntries* own = table.Find(source.name);
     if (!own) {
-      if (std::any_of(source.entries.begin(), source.entries.end(), [&](const EntryInfo& e) { return !IsPlaceholderEntry(kind, e); })) {
+      if (std::any_of(source.entries.begin(), source.entries.end(), isUnit)) {
         findings.Error(file, 0, "section [" + std::string(source.name) + "] of the reference is missing");
       }
       continue;
     }
     for (const EntryInfo& entry : source.entries) {
-      if (IsPlaceholderEntry(kind, entry)) continue;
+      if (!isUnit(entry)) continue;
       const EntryInfo* translated = own->Find(entry.key);
       if (!translated) {
         findings.Error(file, own->headerLine,
@@ -234,7 +201,7 @@ void CompareWithReference(const std::string& file, const EntryTable& table, cons
   // What the file has beyond the reference. [Strings] holds the
   // application's own texts, which a saved form does not list.
   for (const SectionEntries& own : table.Sections()) {
-    if (SectionKindOf(own.name) != SectionKind::Form) continue;
+    if (!LF::RulesOf(LF::SectionKindOf(own.name)).followsReference) continue;
     const SectionEntries* source = reference.Find(own.name);
     if (!source) {
       findings.Warning(file, own.headerLine, "section [" + std::string(own.name) + "] is not in the reference");

@@ -7,8 +7,9 @@
 
 #include "LanguageFileRules.h"
 #include "entry_table.h"
-#include "section_kinds.h"
 #include "sysutils.h"
+
+namespace LF = LanguageFile;
 
 double TranslationCounts::Percent() const {
   const int all = translated + untranslated;
@@ -26,20 +27,20 @@ FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference)
   const EntryTable own(file.document), source(reference.document);
   FileStats stats{file.name, {}, {}};
   for (const SectionEntries& section : source.Sections()) {
-    const SectionKind kind = SectionKindOf(section.name);
-    if (kind != SectionKind::Form && kind != SectionKind::Strings) continue;
+    const LF::SectionKindRules& kind = LF::RulesOf(LF::SectionKindOf(section.name));
+    if (!kind.holdsTexts) continue;
     TranslationCounts counts;
     const SectionEntries* translation = own.Find(section.name);
     for (const EntryInfo& entry : section.entries) {
       if (entry.value.empty()) continue;
-      if (kind == SectionKind::Strings && SameText(entry.key, LanguageFile::kPlaceholderKey)) continue;
+      if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
       const EntryInfo* translated = translation ? translation->Find(entry.key) : nullptr;
       (translated && !translated->value.empty() ? counts.translated : counts.untranslated) += 1;
     }
-    if (translation && kind == SectionKind::Form) {
+    if (translation && kind.followsReference) {
       for (const EntryInfo& entry : translation->entries) counts.obsolete += section.Find(entry.key) ? 0 : 1;
     }
-    if (const SectionEntries* obsolete = own.Find(ObsoleteSectionFor(section.name))) {
+    if (const SectionEntries* obsolete = own.Find(LF::RetiredSectionFor(section.name))) {
       counts.obsolete += static_cast<int>(obsolete->entries.size());
     }
     stats.total += counts;

@@ -10,9 +10,10 @@
 #include "entry_table.h"
 #include "exceptions.h"
 #include "file_content.h"
-#include "section_kinds.h"
 #include "sysutils.h"
 #include "text_encoding.h"
+
+namespace LF = LanguageFile;
 
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";
@@ -33,10 +34,6 @@ struct Plan {
 
 std::string EntryLine(const NewEntry& entry) { return std::string(entry.key) + "=" + IniDocument::StoredValue(entry.value); }
 
-bool IsPlaceholder(SectionKind kind, std::string_view key) {
-  return kind == SectionKind::Strings && SameText(key, LanguageFile::kPlaceholderKey);
-}
-
 // Entries to append to a section: into it when the file has it, else into a
 // new section at the end (kept in the order first asked for).
 void Append(Plan& plan, const EntryTable& file, std::string_view section, NewEntry entry) {
@@ -54,13 +51,12 @@ Plan MakePlan(const EntryTable& file, const EntryTable& reference) {
   Plan plan;
   // Keys the reference has: kept, restored from [Obsolete:...], or added.
   for (const SectionEntries& source : reference.Sections()) {
-    const SectionKind kind = SectionKindOf(source.name);
-    if (kind != SectionKind::Form && kind != SectionKind::Strings) continue;
+    if (!LF::RulesOf(LF::SectionKindOf(source.name)).holdsTexts) continue;
     const SectionEntries* own = file.Find(source.name);
-    const std::string obsoleteName = ObsoleteSectionFor(source.name);
+    const std::string obsoleteName = LF::RetiredSectionFor(source.name);
     const SectionEntries* obsolete = file.Find(obsoleteName);
     for (const EntryInfo& entry : source.entries) {
-      if (IsPlaceholder(kind, entry.key)) continue;
+      if (!LF::IsTranslationUnit(source.name, entry.key)) continue;
       if (own && own->Find(entry.key)) {
         ++plan.counts.kept;
       } else if (const EntryInfo* old = obsolete ? obsolete->Find(entry.key) : nullptr) {
@@ -73,12 +69,13 @@ Plan MakePlan(const EntryTable& file, const EntryTable& reference) {
       }
     }
   }
-  // Keys of the reference's form sections that it no longer has.
+  // Keys of the reference's window (and context) sections that it no
+  // longer has.
   for (const SectionEntries& own : file.Sections()) {
-    if (SectionKindOf(own.name) != SectionKind::Form) continue;
+    if (!LF::RulesOf(LF::SectionKindOf(own.name)).followsReference) continue;
     const SectionEntries* source = reference.Find(own.name);
     if (!source) continue;
-    const std::string obsoleteName = ObsoleteSectionFor(own.name);
+    const std::string obsoleteName = LF::RetiredSectionFor(own.name);
     for (const EntryInfo& entry : own.entries) {
       if (source->Find(entry.key)) continue;
       plan.dropped[LowerCase(own.name)].insert(LowerCase(entry.key));
@@ -92,7 +89,7 @@ Plan MakePlan(const EntryTable& file, const EntryTable& reference) {
   }
   // An [Obsolete:...] section left without entries goes altogether.
   for (const SectionEntries& own : file.Sections()) {
-    if (SectionKindOf(own.name) != SectionKind::Obsolete) continue;
+    if (LF::SectionKindOf(own.name) != LF::SectionKind::Retired) continue;
     const std::string name = LowerCase(own.name);
     const auto dropped = plan.dropped.find(name);
     if (dropped != plan.dropped.end() && dropped->second.size() == own.entries.size() && !plan.appended.count(name)) {

@@ -1,13 +1,13 @@
 #include "loaded_file.h"
 
 #include "file_content.h"
-#include "ini_file_encoding.h"
+#include "language_file.h"
 #include "tool_context.h"
 
 std::optional<LoadedFile> LoadFile(const std::string& name) {
   std::optional<std::string> bytes = ReadFileContent(name);
   if (!bytes) return std::nullopt;
-  std::optional<Encoding::DecodedText> decoded = Encoding::DecodeIniBytes(*bytes);
+  std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(*bytes);
   if (!decoded) return LoadedFile{name, IniDocument(std::move(*bytes)), Encoding::TextEncoding::Utf8(), true};
   return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
 }

@@ -9,7 +9,6 @@
 #include "exceptions.h"
 #include "file_content.h"
 #include "ini_document.h"
-#include "section_kinds.h"
 #include "sysutils.h"
 #include "text_rules.h"
 
@@ -234,16 +233,21 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
   write(LF::kHeaderSection, LF::kFontCharsetKey, "DEFAULT_CHARSET");
   const EntryInfo* size = source.Find(LF::kHeaderSection, LF::kFontSizeKey);
   write(LF::kHeaderSection, LF::kFontSizeKey, size ? size->value : LF::kDefaultFontSize);
+  // The reference's texts are pseudo-translated, not the way it stores
+  // them: its escapes are resolved first and made again after.
+  const bool escapes = LF::UsesEscapes(reference.document);
+  if (escapes) write(LF::kHeaderSection, LF::kEscapesKey, "1");
   int texts = 0;
   for (const SectionEntries& section : source.Sections()) {
-    const SectionKind kind = SectionKindOf(section.name);
-    if (kind != SectionKind::Form && kind != SectionKind::Strings) continue;
     for (const EntryInfo& entry : section.entries) {
-      if (kind == SectionKind::Strings && SameText(entry.key, LF::kPlaceholderKey)) continue;
+      if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
+      const std::optional<std::string> text = LF::TextOfValue(entry.value, escapes);
+      if (!text) continue;  // a bad escape: lgtool check names it
       // A shortcut ("Ctrl+S") must stay one the keyboard can give.
-      const auto parts = LF::SplitKey(entry.key);
-      const bool shortcut = kind == SectionKind::Form && parts && SameText(parts->path, "shortcut");
-      write(section.name, entry.key, shortcut ? entry.value : PseudoText(entry.value, expandPercent));
+      const auto key = LF::SectionKindOf(section.name) == LF::SectionKind::Window ? LF::ParseWindowKey(entry.key)
+                                                                                 : std::nullopt;
+      const bool shortcut = key && SameText(key->path, "shortcut");
+      write(section.name, entry.key, shortcut ? entry.value : LF::ValueOfText(PseudoText(*text, expandPercent), escapes));
       ++texts;
     }
   }

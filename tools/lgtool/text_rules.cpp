@@ -1,12 +1,10 @@
 #include "text_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The length of the UTF-8 sequence that starts with this byte (1 for
@@ -18,26 +16,6 @@ std::size_t SequenceLength(unsigned char lead) {
   return 1;
 }
 
-// One segment of a property path: Name or Name[index].
-std::string SegmentProblem(std::string_view segment) {
-  if (segment.empty()) return "an empty property name";
-  const auto open = segment.find('[');
-  const std::string_view name = segment.substr(0, open);
-  if (name.empty()) return "an index without a property name";
-  if (!std::all_of(name.begin(), name.end(), IsNameChar)) return "\"" + std::string(name) + "\" is no property name";
-  if (open == std::string_view::npos) {
-    return segment.find(']') == std::string_view::npos ? "" : "\"]\" without \"[\"";
-  }
-  const std::string_view index = segment.substr(open + 1);
-  const auto close = index.find(']');
-  if (close == std::string_view::npos) return "an index without \"]\"";
-  if (close + 1 != index.size()) return "text after the index \"[" + std::string(index.substr(0, close + 1)) + "\"";
-  const std::string_view digits = index.substr(0, close);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit) || digits.size() > 9) {
-    return "the index \"[" + std::string(digits) + "]\" is no plain number from 0";
-  }
-  return "";
-}
 }  // namespace
 
 std::optional<std::string> AccessKeyOf(std::string_view text) {
@@ -132,22 +110,4 @@ int EditDistanceUpTo(std::string_view a, std::string_view b, int limit) {
     previous.swap(current);
   }
   return std::min(previous[b.size()], tooFar);
-}
-
-std::string KeyPathProblem(std::string_view key) {
-  const auto dot = key.find('.');
-  if (dot == std::string_view::npos) return "no \".\" between component and property";
-  const std::string_view component = key.substr(0, dot);
-  if (component.empty()) return "an empty component name";
-  if (!std::all_of(component.begin(), component.end(), IsNameChar)) {
-    return "\"" + std::string(component) + "\" is no component name";
-  }
-  std::string_view rest = key.substr(dot + 1);
-  for (;;) {
-    const auto next = rest.find('.');
-    const std::string problem = SegmentProblem(rest.substr(0, next));
-    if (!problem.empty()) return problem;
-    if (next == std::string_view::npos) return "";
-    rest.remove_prefix(next + 1);
-  }
 }

@@ -25,8 +25,3 @@ std::vector<TextSpan> PlaceholderSpans(std::string_view text);
 // The edit distance of a and b (A-Z case ignored) when it is at most limit;
 // limit + 1 otherwise.
 int EditDistanceUpTo(std::string_view a, std::string_view b, int limit);
-
-// Why a form section's key cannot reach a text ("Component.Property",
-// "Component.List.Strings[3]", "Component.Collection.Items[0].Text", ...);
-// empty when its form is one the language switch can follow.
-std::string KeyPathProblem(std::string_view key);
