@@ -10,7 +10,7 @@
 #include "demo_support.h"
 #include "dialogseam.h"
 #include "lgtool.h"
-#include "text_rules.h"
+#include "access_keys.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(PseudoLanguage, ChangesEveryTextOfTheDemoFormAndKeepsAccessKeys) {
     }
     EXPECT_EQ(shown[i], pseudo[i]) << "not switched: " << key;
     EXPECT_NE(now, text) << key;
-    EXPECT_EQ(AccessKeyOf(now), AccessKeyOf(text)) << key;
+    EXPECT_EQ(UiText::AccessKeyOf(now), UiText::AccessKeyOf(text)) << key;
     ++changed;
   }
   EXPECT_GE(changed, 90) << "the demo form shows about a hundred texts";

@@ -5,10 +5,12 @@
 #include <unordered_map>
 
 #include "LanguageFileRules.h"
+#include "access_keys.h"
 #include "entry_table.h"
 #include "exceptions.h"
 #include "file_content.h"
 #include "formparser.h"
+#include "placeholders.h"
 #include "section_kinds.h"
 #include "sysutils.h"
 #include "text_rules.h"
@@ -172,6 +174,16 @@ std::string NearestKey(const SectionEntries& reference, std::string_view key) {
   return nearest;
 }
 
+// The sound placeholders' texts, sorted.
+std::vector<std::string> PlaceholdersOf(std::string_view text) {
+  std::vector<std::string> found;
+  for (const UiText::Placeholder& placeholder : UiText::FindPlaceholders(text)) {
+    if (placeholder.problem.empty()) found.emplace_back(placeholder.In(text));
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 std::string Joined(const std::vector<std::string>& items) {
   if (items.empty()) return "none";
   std::string out;
@@ -188,7 +200,7 @@ void CompareTexts(const std::string& file, const EntryInfo& entry, const EntryIn
   if (sameText && entry.value == source.value) {
     findings.Warning(file, entry.line, "same text as the reference: " + Quoted(entry.value));
   }
-  const bool hasKey = AccessKeyOf(entry.value).has_value(), sourceHasKey = AccessKeyOf(source.value).has_value();
+  const bool hasKey = UiText::AccessKeyOf(entry.value).has_value(), sourceHasKey = UiText::AccessKeyOf(source.value).has_value();
   if (sourceHasKey && !hasKey) {
     findings.Error(file, entry.line, "no access key (\"&\"), while the reference's " + Quoted(source.value) + " has one");
   } else if (!sourceHasKey && hasKey) {
@@ -279,7 +291,7 @@ void CheckAccessKeys(const std::string& file, const EntryTable& table, const For
     for (const std::string& name : group) {
       const EntryInfo* caption = section->Find(name + ".Caption");
       if (!caption) continue;
-      const std::optional<std::string> key = AccessKeyOf(caption->value);
+      const std::optional<std::string> key = UiText::AccessKeyOf(caption->value);
       if (!key) continue;
       const auto [first, isNew] = taken.try_emplace(*key, caption);
       if (!isNew) {

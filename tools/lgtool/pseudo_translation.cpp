@@ -9,7 +9,8 @@
 #include "ini_document.h"
 #include "section_kinds.h"
 #include "sysutils.h"
-#include "text_rules.h"
+#include "placeholders.h"
+#include "utf8_characters.h"
 
 namespace LF = LanguageFile;
 
@@ -26,18 +27,11 @@ constexpr std::string_view kPadding[] = {" ", "ļ", "ö", "ŕ", "é", "ṁ", " "
 constexpr const char* kPseudoFont = "DejaVu Sans";  // has every look-alike above
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Characters (not bytes) in the text.
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) count += IsUtf8Continuation(c) ? 0 : 1;
-  return count;
-}
 }  // namespace
 
 std::string PseudoText(std::string_view text, int expandPercent) {
   if (text.empty() || text.find_first_not_of('-') == std::string_view::npos) return std::string(text);
-  const std::vector<TextSpan> placeholders = PlaceholderSpans(text);
+  const std::vector<UiText::Placeholder> placeholders = UiText::FindPlaceholders(text);
   std::size_t nextPlaceholder = 0;
   std::string out = "[";
   for (std::size_t i = 0; i < text.size();) {
@@ -61,7 +55,7 @@ std::string PseudoText(std::string_view text, int expandPercent) {
     else out += c;
     ++i;
   }
-  const std::size_t extra = (CharacterCount(text) * static_cast<std::size_t>(expandPercent) + 99) / 100;
+  const std::size_t extra = (UiText::CharacterCount(text) * static_cast<std::size_t>(expandPercent) + 99) / 100;
   for (std::size_t k = 0; k < extra; ++k) out += kPadding[k % std::size(kPadding)];
   out += "]";
   return out;
