@@ -1,0 +1,63 @@
+#include "consistency.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "access_keys.h"
+#include "check_parts.h"
+#include "word_lists.h"
+
+namespace TextChecks {
+
+namespace {
+std::string Shown(std::string_view text) { return UiText::WithoutAccessKeys(detail::TrimBlanks(text)); }
+}  // namespace
+
+std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedText>& texts) {
+  // Texts by language and source; the language ends at a NUL.
+  std::unordered_map<std::string, std::vector<std::size_t>> bySource;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const TranslatedText& t = texts[i];
+    // A language name is shown as it is in a language menu and translated
+    // where it names the language shown now: both are right.
+    if (t.source.empty() || t.translation.empty() || detail::IsLanguageName(t.source)) continue;
+    std::string key(t.language);
+    key.append(1, '\0').append(t.source);
+    bySource[std::move(key)].push_back(i);
+  }
+  std::vector<TextPair> found;
+  for (const auto& [key, members] : bySource) {
+    if (members.size() < 2) continue;
+    std::vector<std::string> shown;
+    std::unordered_map<std::string_view, std::size_t> count;
+    shown.reserve(members.size());
+    for (const std::size_t i : members) shown.push_back(Shown(texts[i].translation));
+    for (const std::string& s : shown) ++count[s];
+    if (count.size() < 2) continue;
+    std::size_t best = 0;  // the index in members of the most common translation's first text
+    for (std::size_t m = 1; m < members.size(); ++m) {
+      if (count[shown[m]] > count[shown[best]]) best = m;
+    }
+    for (std::size_t m = 0; m < members.size(); ++m) {
+      if (shown[m] != shown[best]) found.push_back({members[m], members[best]});
+    }
+  }
+  return found;
+}
+
+std::vector<TextPair> FindSiblingsReadingAlike(const std::vector<TranslatedText>& texts,
+                                               const std::vector<std::vector<std::size_t>>& groups) {
+  std::vector<TextPair> found;
+  for (const std::vector<std::size_t>& group : groups) {
+    std::unordered_map<std::string, std::size_t> firstWith;  // shown translation -> its first text
+    for (const std::size_t i : group) {
+      const std::string shown = Shown(texts[i].translation);
+      if (shown.empty() || shown == "-") continue;
+      const auto [first, isNew] = firstWith.try_emplace(shown, i);
+      if (!isNew && Shown(texts[first->second].source) != Shown(texts[i].source)) found.push_back({i, first->second});
+    }
+  }
+  return found;
+}
+
+}  // namespace TextChecks
