@@ -1,7 +1,9 @@
 #include "consistency.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "access_keys.h"
 #include "check_parts.h"
@@ -14,20 +16,24 @@ std::string Shown(std::string_view text) { return UiText::WithoutAccessKeys(deta
 }  // namespace
 
 std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedText>& texts) {
-  // Texts by language and source; the language ends at a NUL.
-  std::unordered_map<std::string, std::vector<std::size_t>> bySource;
+  // Texts by language and source; the views point into the caller's texts.
+  struct SourceHash {
+    std::size_t operator()(const std::pair<std::string_view, std::string_view>& key) const noexcept {
+      const std::hash<std::string_view> hash;
+      return hash(key.first) * 31 + hash(key.second);
+    }
+  };
+  std::unordered_map<std::pair<std::string_view, std::string_view>, std::vector<std::size_t>, SourceHash> bySource;
+  bySource.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const TranslatedText& t = texts[i];
-    // A language name is shown as it is in a language menu and translated
-    // where it names the language shown now: both are right.
-    if (t.source.empty() || t.translation.empty() || detail::IsLanguageName(t.source)) continue;
-    std::string key(t.language);
-    key.append(1, '\0').append(t.source);
-    bySource[std::move(key)].push_back(i);
+    if (!t.source.empty() && !t.translation.empty()) bySource[{t.language, t.source}].push_back(i);
   }
   std::vector<TextPair> found;
   for (const auto& [key, members] : bySource) {
-    if (members.size() < 2) continue;
+    // A language name is shown as it is in a language menu and translated
+    // where it names the language shown now: both are right.
+    if (members.size() < 2 || detail::IsLanguageName(key.second)) continue;
     std::vector<std::string> shown;
     std::unordered_map<std::string_view, std::size_t> count;
     shown.reserve(members.size());

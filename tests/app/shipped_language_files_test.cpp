@@ -1,6 +1,6 @@
 // The language files shipped with the demonstration pass lgtool's checks
-// against what "Save language data" writes for the form today, and the
-// demonstration's form definition.
+// against what "Save language data" writes for the form today and against
+// the English source.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -42,7 +42,17 @@ TEST(ShippedLanguageFiles, PassTheChecksAgainstAFreshSaveOfTheForm) {
   const std::string reference = folder.File("reference.lg");
   const std::string form = std::string(ORVO_SOURCE_DIR) + "/app/Unit1.dfm";
   std::string output;
-  EXPECT_EQ(Lgtool({"check", english, chinese, "--reference", reference, "--form", form}, &output), 0);
+  // The form's own texts are component names ("RadioButton1") and Chinese
+  // samples, not the English of a source: the checks of how the texts read
+  // are the next run's.
+  EXPECT_EQ(Lgtool({"check", english, chinese, "--reference", reference, "--form", form, "--skip",
+                    "same-text,ending-punctuation,length,inconsistent"},
+                   &output),
+            0);
+  EXPECT_EQ(output, "");
+  // The Chinese file against the demo's source language, English: every
+  // check of its texts.
+  EXPECT_EQ(Lgtool({"check", chinese, "--reference", english, "--form", form}, &output), 0);
   EXPECT_EQ(output, "");
 }
 

@@ -54,20 +54,20 @@ TEST(Check, ReportsEveryLineTheReaderSkipsOrIgnoresAndKeysThatReachNothing) {
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> expected = {
       // Not UTF-8: read in the code page of FontCharset's charset (1 -> 1252).
-      " warning: the file is in CP1252, not UTF-8 (lgtool convert --to utf-8 rewrites it)",
-      "3: error: FontSize \"300\" is no whole number from 1 to 200",
-      "4: error: FontCharset \"GB2312\" is neither a charset name (such as ANSI_CHARSET) nor 0..255",
-      "6: warning: unknown header key \"FontSzie\": it is not read",
-      "9: error: neither a section, an entry (no \"=\") nor a comment: ignored",
-      "11: error: key \"checkbox1.CAPTION\" appears again (first on line 10, which wins): this line is ignored",
-      "12: error: key \"Caption\" cannot reach a text: no \".\" between component and property",
-      "13: error: key \".Caption\" cannot reach a text: an empty component name",
-      "14: error: key \"Memo1.Lines.Strings[x]\" cannot reach a text: the index \"[x]\" is no plain number from 0",
-      "15: error: key \"Memo1.Lines.Strings[-1]\" cannot reach a text: the index \"[-1]\" is no plain number from 0",
-      "16: error: key \"Memo1.Lines.Strings[ 1]\" cannot reach a text: the index \"[ 1]\" is no plain number from 0",
-      "17: error: key \"Memo1..Text\" cannot reach a text: an empty property name",
-      "21: error: section [form1] appears again (first on line 7): its lines are ignored",
-      "25: error: bytes that are no text in CP1252 (the first of the file's such lines)",
+      " warning: the file is in CP1252, not UTF-8 (lgtool convert --to utf-8 rewrites it) [encoding]",
+      "3: error: FontSize \"300\" is no whole number from 1 to 200 [header]",
+      "4: error: FontCharset \"GB2312\" is neither a charset name (such as ANSI_CHARSET) nor 0..255 [header]",
+      "6: warning: unknown header key \"FontSzie\": it is not read [header]",
+      "9: error: neither a section, an entry (no \"=\") nor a comment: ignored [syntax]",
+      "11: error: key \"checkbox1.CAPTION\" appears again (first on line 10, which wins): this line is ignored [duplicate]",
+      "12: error: key \"Caption\" cannot reach a text: no \".\" between component and property [key-path]",
+      "13: error: key \".Caption\" cannot reach a text: an empty component name [key-path]",
+      "14: error: key \"Memo1.Lines.Strings[x]\" cannot reach a text: the index \"[x]\" is no plain number from 0 [key-path]",
+      "15: error: key \"Memo1.Lines.Strings[-1]\" cannot reach a text: the index \"[-1]\" is no plain number from 0 [key-path]",
+      "16: error: key \"Memo1.Lines.Strings[ 1]\" cannot reach a text: the index \"[ 1]\" is no plain number from 0 [key-path]",
+      "17: error: key \"Memo1..Text\" cannot reach a text: an empty property name [key-path]",
+      "21: error: section [form1] appears again (first on line 7): its lines are ignored [duplicate]",
+      "25: error: bytes that are no text in CP1252 (read as U+FFFD) [undecodable]",
   };
   EXPECT_EQ(FindingsOf(run, file), expected);
 }
@@ -81,14 +81,14 @@ TEST(Check, HeaderRules) {
       {"Title=X\r\nFontSize=200\r\nFontCharset=gb2312_charset", ""},
       {"Title=X\r\nFontCharset=100", ""},
       {"Title=X\r\nLocale=zh_CN", ""},
-      {"FontSize=9", "1: error: [General] has no Title"},
-      {"Title=", "2: error: the title is empty: the language menu shows no name"},
-      {"Title=X\r\nFontSize=0", "3: error: FontSize \"0\" is no whole number from 1 to 200"},
-      {"Title=X\r\nFontSize=+9", "3: error: FontSize \"+9\" is no whole number from 1 to 200"},
-      {"Title=X\r\nFontSize=9pt", "3: error: FontSize \"9pt\" is no whole number from 1 to 200"},
-      {"Title=X\r\nFontCharset=256", "3: error: FontCharset \"256\" is neither a charset name (such as ANSI_CHARSET) nor 0..255"},
-      {"Title=X\r\nFontCharset=134", "3: warning: FontCharset 134 reads as DEFAULT_CHARSET: write GB2312_CHARSET"},
-      {"Title=X\r\nLocale=Deutsch (Schweiz)", "3: error: Locale \"Deutsch (Schweiz)\" is no locale name such as de or zh_CN"},
+      {"FontSize=9", "1: error: [General] has no Title [header]"},
+      {"Title=", "2: error: the title is empty: the language menu shows no name [header]"},
+      {"Title=X\r\nFontSize=0", "3: error: FontSize \"0\" is no whole number from 1 to 200 [header]"},
+      {"Title=X\r\nFontSize=+9", "3: error: FontSize \"+9\" is no whole number from 1 to 200 [header]"},
+      {"Title=X\r\nFontSize=9pt", "3: error: FontSize \"9pt\" is no whole number from 1 to 200 [header]"},
+      {"Title=X\r\nFontCharset=256", "3: error: FontCharset \"256\" is neither a charset name (such as ANSI_CHARSET) nor 0..255 [header]"},
+      {"Title=X\r\nFontCharset=134", "3: warning: FontCharset 134 reads as DEFAULT_CHARSET: write GB2312_CHARSET [header]"},
+      {"Title=X\r\nLocale=Deutsch (Schweiz)", "3: error: Locale \"Deutsch (Schweiz)\" is no locale name such as de or zh_CN [header]"},
   };
   ScratchFolder folder;
   for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST(Check, HeaderRules) {
   }
   const std::string noHeader = folder.Write("n.lg", "[Form1]\r\nForm1.Caption=x\r\n");
   EXPECT_EQ(FindingsOf(RunTool({"check", noHeader}), noHeader),
-            std::vector<std::string>{" error: no [General] section: the file has no title"});
+            std::vector<std::string>{" error: no [General] section: the file has no title [header]"});
 }
 
 const char* const kReference[] = {
@@ -114,7 +114,7 @@ const char* const kReference[] = {
     "CheckBox1.Caption=&Bold",             // 8
     "CheckBox2.Caption=Italic",            // 9
     "Label1.Caption=%1 of %2",             // 10
-    "Button1.Caption=OK",                  // 11
+    "Button1.Caption=Close",               // 11
     "Edit1.Text=Name",                     // 12
     "Label2.Caption=Size {0}",             // 13
     "Label3.Caption=50 % done",            // 14
@@ -137,7 +137,7 @@ TEST(Check, AgainstTheReference) {
       "CheckBox2.Caption=&Kursiv",              // 9
       "Label1.Caption=%2 von %1",               // 10
       "Chekbox2.Caption=Tippfehler",            // 11
-      "Button1.Caption=OK",                     // 12
+      "Button1.Caption=Close",                  // 12
       "Edit1.Text=",                            // 13
       "Old1.Caption=Alt",                       // 14
       "Label3.Caption=50 % fertig",             // 15
@@ -145,30 +145,31 @@ TEST(Check, AgainstTheReference) {
       "Form2.Caption=Zweites",                  // 17
   }));
   const std::vector<std::string> expected = {
-      "4: error: placeholders %d %d differ from the reference's %d %s",
-      "6: error: [Form1] lacks \"Label2.Caption\" (" + ref + ":13)",
-      "8: error: no access key (\"&\"), while the reference's \"&Bold\" has one",
-      "9: error: an access key (\"&\"), while the reference's \"Italic\" has none",
-      "11: error: key \"Chekbox2.Caption\" is not in the reference: a typo of \"CheckBox2.Caption\"?",
-      "13: warning: untranslated: \"Edit1.Text\" is empty",
-      "14: warning: key \"Old1.Caption\" is not in the reference (obsolete: lgtool update moves it away)",
-      "16: warning: section [Form2] is not in the reference",
+      "4: error: placeholders differ from the reference's \"Hello %s, you have %d mails\": argument 1 is %d here "
+      "but %s in the reference [placeholders]",
+      "6: error: [Form1] lacks \"Label2.Caption\" (" + ref + ":13) [missing-key]",
+      "8: error: no access key (\"&\"), while the reference's \"&Bold\" has one [access-key]",
+      "9: error: an access key (\"&\"), while the reference's \"Italic\" has none [access-key]",
+      "11: error: key \"Chekbox2.Caption\" is not in the reference: a typo of \"CheckBox2.Caption\"? [key-typo]",
+      "12: warning: same text as the reference: \"Close\" [same-text]",
+      "13: warning: untranslated: \"Edit1.Text\" is empty [untranslated]",
+      "14: warning: key \"Old1.Caption\" is not in the reference (obsolete: lgtool update moves it away) [obsolete-key]",
+      "16: warning: section [Form2] is not in the reference [unknown-section]",
   };
   ToolRun run = RunTool({"check", file, "--reference", ref});
   EXPECT_EQ(FindingsOf(run, file), expected);
   EXPECT_EQ(run.status, 1);
 
-  // Texts equal to the reference's only on request.
+  // Texts equal to the reference's are reported by default; the option
+  // that once asked for them is still taken.
   run = RunTool({"check", file, "--reference", ref, "--same-text"});
-  std::vector<std::string> withSame = expected;
-  withSame.insert(withSame.begin() + 5, "12: warning: same text as the reference: \"OK\"");
-  EXPECT_EQ(FindingsOf(run, file), withSame);
+  EXPECT_EQ(FindingsOf(run, file), expected);
 
   // A missing section is one finding, not one per key.
   const std::string bare = folder.Write("bare.lg", "[General]\r\nTitle=X\r\n");
   EXPECT_EQ(FindingsOf(RunTool({"check", bare, "-r", ref}), bare),
-            (std::vector<std::string>{" error: section [Strings] of the reference is missing",
-                                      " error: section [Form1] of the reference is missing"}));
+            (std::vector<std::string>{" error: section [Strings] of the reference is missing [missing-section]",
+                                      " error: section [Form1] of the reference is missing [missing-section]"}));
 }
 
 TEST(Check, AccessKeysSharedWithinOneMenuOrContainer) {
@@ -213,9 +214,9 @@ TEST(Check, AccessKeysSharedWithinOneMenuOrContainer) {
   EXPECT_EQ(FindingsOf(run, file),
             (std::vector<std::string>{
                 "7: error: access key \"d\" of \"&Darstellung\" is also that of \"&Datei\" (line 4) in the same menu "
-                "or container",
+                "or container [access-key-clash]",
                 "9: error: access key \"n\" of \"&name it\" is also that of \"&Name\" (line 8) in the same menu or "
-                "container",
+                "container [access-key-clash]",
             }));
   EXPECT_EQ(run.status, 1);
 }
@@ -238,7 +239,8 @@ TEST(Check, ExitStatusAndJson) {
   EXPECT_EQ(json["findings"][0]["severity"], "error");
 
   // Failures: a file that cannot be read, a form definition that does not
-  // parse, an option that does not exist, no file at all.
+  // parse, an option that does not exist, no file at all, a window to
+  // measure without the measure (these tests run the tool without Qt).
   const std::string brokenForm = folder.Write("broken.dfm", "object Form1: TForm1\n  Caption = 'x\n");
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"check", folder.File("absent.lg")},
@@ -247,6 +249,7 @@ TEST(Check, ExitStatusAndJson) {
                                              {"check", good, "--no-such-option"},
                                              {"check"},
                                              {"check", good, "--format", "xml"},
+                                             {"check", good, "--ui", folder.File("window.ui")},
                                              {}}) {
     run = RunTool(arguments);
     EXPECT_EQ(run.status, 2) << testing::PrintToString(arguments);

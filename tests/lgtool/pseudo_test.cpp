@@ -45,7 +45,7 @@ TEST(Pseudo, FileHasAHeaderOfItsOwnAndEveryTextOfTheReference) {
   EXPECT_EQ(run.out, folder.File("Pseudo.lg") + ": 5 texts\n");
   EXPECT_EQ(folder.Read("Pseudo.lg"), Lines({
                                           "[General]", "Title=Pseudo", "FontName=DejaVu Sans",
-                                          "FontCharset=DEFAULT_CHARSET", "FontSize=11",
+                                          "FontCharset=DEFAULT_CHARSET", "FontSize=11", "Locale=en_XA",
                                           "[Strings]", "Hello=[Ĥéļļö %s ļöŕ]",
                                           "[Form1]", "Form1.Caption=[Ṁåîñ ļ]", "Form1.Hint=",
                                           "File1.Caption=[&Fîļé ļ]", "N1.Caption=-",

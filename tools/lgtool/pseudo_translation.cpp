@@ -25,6 +25,7 @@ constexpr const char* kLower[26] = {"å", "ƀ", "ç", "ð", "é", "ƒ", "ĝ", "�
 constexpr std::string_view kPadding[] = {" ", "ļ", "ö", "ŕ", "é", "ṁ", " ", "î", "þ", "š", "û", "ṁ"};
 
 constexpr const char* kPseudoFont = "DejaVu Sans";  // has every look-alike above
+constexpr const char* kPseudoLocale = "en_XA";
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
@@ -77,6 +78,9 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
   write(LF::kHeaderSection, LF::kFontCharsetKey, "DEFAULT_CHARSET");
   const EntryInfo* size = source.Find(LF::kHeaderSection, LF::kFontSizeKey);
   write(LF::kHeaderSection, LF::kFontSizeKey, size ? size->value : LF::kDefaultFontSize);
+  // The big platforms' pseudo-locale: check knows the file for one and
+  // leaves the look of its texts alone.
+  write(LF::kHeaderSection, LF::kLocaleKey, kPseudoLocale);
   int texts = 0;
   for (const SectionEntries& section : source.Sections()) {
     const SectionKind kind = SectionKindOf(section.name);
