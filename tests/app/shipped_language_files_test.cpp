@@ -1,6 +1,6 @@
 // The language files shipped with the demonstration pass lgtool's checks
 // against what "Save language data" writes for the form today and against
-// the English source.
+// the English source, and fit the demonstration's form.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,6 +10,7 @@
 #include "demo_support.h"
 #include "dialogseam.h"
 #include "lgtool.h"
+#include "qt_window_measure.h"
 #include "access_keys.h"
 
 namespace {
@@ -21,12 +22,15 @@ void SaveFreshForm(TScopedDialogSeam& dialogs, const std::string& path) {
   Press(form.Button1);
 }
 
+// lgtool as the program runs it: with the window measure, so --form also
+// builds the form offscreen and measures its texts.
 int Lgtool(std::vector<std::string> arguments, std::string* out = nullptr) {
   arguments.insert(arguments.begin(), "lgtool");
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::ostringstream output, errors;
-  const int status = RunLgtool(static_cast<int>(argv.size()), argv.data(), output, errors);
+  const QtWindowMeasure measure;
+  const int status = RunLgtool(static_cast<int>(argv.size()), argv.data(), output, errors, &measure);
   if (out) *out = output.str() + errors.str();
   return status;
 }
@@ -51,7 +55,7 @@ TEST(ShippedLanguageFiles, PassTheChecksAgainstAFreshSaveOfTheForm) {
             0);
   EXPECT_EQ(output, "");
   // The Chinese file against the demo's source language, English: every
-  // check of its texts.
+  // check of its texts, and every text measured in the form.
   EXPECT_EQ(Lgtool({"check", chinese, "--reference", english, "--form", form}, &output), 0);
   EXPECT_EQ(output, "");
 }
