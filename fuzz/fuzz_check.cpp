@@ -5,7 +5,6 @@
 // Nothing may crash or hang; every finding names a known check and a line
 // of its file; the machine outputs parse; the text spans of any text lie
 // inside it, in order, none overlapping.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -28,8 +27,11 @@ namespace {
   std::abort();
 }
 
-std::size_t LinesOf(std::string_view text) {
-  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+// The lines of the file as the reader counts them (CR LF, CR or LF ends one).
+int LinesOf(const LoadedFile& file) {
+  int lines = 0;
+  file.document.ForEachLineView([&lines](const IniLineView& line) { lines = line.number; });
+  return lines;
 }
 
 void CheckSpans(std::string_view text) {
@@ -61,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Findings findings;
   CheckFile(translation, against, findings);
 
-  const std::size_t lines = LinesOf(translationBytes);
+  const int lines = LinesOf(translation);
   for (const Finding& finding : findings.All()) {
     if (!IsKnownCheck(finding.check)) Fail("unknown check", finding.check);
-    if (finding.line < 0 || static_cast<std::size_t>(finding.line) > lines) Fail("line outside the file");
+    if (finding.line < 0 || finding.line > lines) Fail("line outside the file", std::to_string(finding.line));
   }
   for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Json, OutputFormat::Sarif}) {
     std::ostringstream out;
