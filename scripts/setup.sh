@@ -10,10 +10,13 @@ set -euo pipefail
 # translations (dialog buttons in the window's language); python3 writes the
 # benchmark report and valgrind counts its instructions; CLI11 and
 # nlohmann-json build lgtool; gettext and libxml2-utils bring the PO and XML
-# checkers the interchange tests run (msgfmt, msgcat, msgmerge, xmllint).
+# checkers the interchange tests run (msgfmt, msgcat, msgmerge, xmllint);
+# qt6-tools-dev Qt's form loader (lgtool check --ui builds Designer forms);
+# python3-jsonschema validates check's SARIF output against its schema.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
           libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei
-          qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind "$@")
+          qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind qt6-tools-dev
+          python3-jsonschema "$@")
 
 missing=()
 for p in "${packages[@]}"; do
