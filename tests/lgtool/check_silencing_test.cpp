@@ -70,6 +70,10 @@ TEST(CheckSilencing, BaselineWrittenOnceThenOnlyNewFindingsAreReported) {
   run = RunTool({"check", file, "-r", ref, "--baseline", baseline});
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(run.out, "");
+  // Machines get an empty report, not none, when the baseline is made.
+  run = RunTool({"check", file, "-r", ref, "--baseline", folder.File("other.json"), "--format", "json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "{\n  \"findings\": []\n}\n");
 
   // Entries move and a new fault comes: only the new one is reported. The
   // baseline is found from another working folder, by relative names.

@@ -83,11 +83,11 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
     return std::find(options.skipped.begin(), options.skipped.end(), f.check) == options.skipped.end();
   });
   if (!options.baseline.empty() && !baseline) {
-    // No baseline yet: today's findings become it.
+    // No baseline yet: today's findings become it, and none is left to report.
     std::string error;
     if (!Baseline::Write(options.baseline, findings.All(), error)) return context.Fail(error);
     context.err << "lgtool: " << options.baseline << ": " << findings.All().size() << " findings taken as the baseline\n";
-    return;
+    findings.KeepIf([](const Finding&) { return false; });
   }
   if (baseline) baseline->Filter(findings);
   PrintFindings(findings.All(), options.format, context.out);
