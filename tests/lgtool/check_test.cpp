@@ -47,7 +47,8 @@ TEST(Check, ReportsEveryLineTheReaderSkipsOrIgnoresAndKeysThatReachNothing) {
       "Label1.Caption=versteckt",       // 22
       "[Strings]",                      // 23
       "Text=Gr\xFC\xDF" "e",            // 24 (Latin-1 bytes)
-      "Other=\x81\x8D",                 // 25 (no text in code page 1252; reported once per file)
+      "Other=\x81\x8D",                 // 25 (no text in code page 1252)
+      "More=\x90",                       // 26 (again: every such line is reported)
   }));
   const ToolRun run = RunTool({"check", file});
   EXPECT_EQ(run.status, 1);
@@ -68,6 +69,7 @@ TEST(Check, ReportsEveryLineTheReaderSkipsOrIgnoresAndKeysThatReachNothing) {
       "17: error: key \"Memo1..Text\" cannot reach a text: an empty property name [key-path]",
       "21: error: section [form1] appears again (first on line 7): its lines are ignored [duplicate]",
       "25: error: bytes that are no text in CP1252 (read as U+FFFD) [undecodable]",
+      "26: error: bytes that are no text in CP1252 (read as U+FFFD) [undecodable]",
   };
   EXPECT_EQ(FindingsOf(run, file), expected);
 }
