@@ -9,8 +9,11 @@
 namespace {
 
 const QString kXliffNamespace = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
-// The header travels as XLIFF's own properties: Qt's tools refuse elements
-// of other namespaces.
+// The header travels in notes of the header, one "Key=Value" each, marked
+// as the language file's: the strict schema has no properties, and Qt's
+// tools refuse elements of other namespaces. Files written before took
+// the transitional schema's <prop-group name="language-file">; they are
+// still read.
 constexpr const char* kHeaderGroup = "language-file";
 constexpr const char* kContextGroup = "x-trolltech-linguist-context";
 
@@ -39,15 +42,12 @@ std::string WriteXliff(const Catalog& catalog, const std::string& originalFile) 
   const std::string locale = catalog.HeaderValue(LanguageFile::kLocaleKey);
   if (!locale.empty()) xml.Attribute("target-language", LanguageTag(locale));
   xml.Start(kXliffNamespace, "header");
-  xml.Start(kXliffNamespace, "prop-group");
-  xml.Attribute("name", kHeaderGroup);
   for (const auto& [key, value] : catalog.header) {
-    xml.Start(kXliffNamespace, "prop");
-    xml.Attribute("prop-type", key);
-    xml.Text(value);
+    xml.Start(kXliffNamespace, "note");
+    xml.Attribute("from", kHeaderGroup);
+    xml.Text(key + "=" + value);
     xml.End();
   }
-  xml.End();
   xml.End();
   xml.Start(kXliffNamespace, "body");
   const std::string* openSection = nullptr;
@@ -83,10 +83,11 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName) {
   Catalog catalog;
   bool sawRoot = false;
   TranslationUnit unit;
-  bool inUnit = false, inHeader = false;
+  bool inUnit = false, inHeader = false, inFileHeader = false;
   while (xml.Next()) {
     if (xml.IsEnd()) {
       if (xml.Is("prop-group")) inHeader = false;
+      if (xml.Is("header")) inFileHeader = false;
       if (inUnit && xml.Is("trans-unit")) {
         catalog.units.push_back(std::move(unit));
         inUnit = false;
@@ -98,6 +99,13 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName) {
       const std::string version = xml.Attribute("version");
       if (version != "1.2" && version != "1.1") xml.Fail("XLIFF version \"" + version + "\" is not 1.2");
       sawRoot = true;
+    } else if (xml.Is("header")) {
+      inFileHeader = true;
+    } else if (xml.Is("note") && inFileHeader && xml.Attribute("from") == kHeaderGroup) {
+      const std::string entry = xml.Text();
+      const std::size_t equals = entry.find('=');
+      if (equals == std::string::npos) xml.Fail("header note \"" + entry + "\" is no \"Key=Value\"");
+      catalog.header.emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
     } else if (xml.Is("prop-group") && !inUnit) {
       inHeader = xml.Attribute("name") == kHeaderGroup;
     } else if (xml.Is("prop") && inHeader) {

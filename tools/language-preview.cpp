@@ -10,7 +10,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "application.h"
 #include "file_content.h"
 #include "ini_document.h"
+#include "shown_text_key.h"
 #include "sysutils.h"
 #include "textfit.h"
 
@@ -45,17 +45,9 @@ TForm1* CreateBareForm() {
 // preferring one of the control that shows it; else the form section's
 // header (the text is the form's own, the file has no key for it).
 std::size_t LineOf(const IniDocument& file, const std::string& section, const TextFit::Finding& fit) {
-  std::string bestKey, anyKey;
-  const std::string prefix = fit.Component ? fit.Component->Name() + "." : std::string();
-  file.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
-    if (value != fit.Text) return;
-    if (anyKey.empty()) anyKey = key;
-    if (bestKey.empty() && !prefix.empty() && key.size() > prefix.size() &&
-        SameText(key.substr(0, prefix.size()), prefix)) {
-      bestKey = key;
-    }
-  });
-  const std::string& key = bestKey.empty() ? anyKey : bestKey;
+  std::vector<std::string> names;
+  if (fit.Component) names.push_back(fit.Component->Name());
+  const std::string key = KeyOfShownText(file, section, names, fit.Text);
   if (!key.empty()) return file.EntryLine(section, key).value_or(0);
   return file.SectionLine(section).value_or(1);
 }
@@ -88,23 +80,16 @@ int main(int argc, char** argv) {
   // Each page shown in turn: a tab bar lays out only what it shows.
   const std::string last = files.back();
   const std::string stem = QFileInfo(QString::fromStdString(last)).completeBaseName().toStdString();
-  std::vector<TextFit::Finding> report;
-  std::set<std::string> seen;
-  for (int page = 0; page < form->PageControl1->PageCount(); ++page) {
-    form->PageControl1->SetActivePageIndex(page);
-    QApplication::processEvents();
-    const std::string picture = outDir + "/" + stem + "-page" + std::to_string(page + 1) + ".png";
+  int pictures = 0;
+  bool saved = true;
+  const std::vector<TextFit::Finding> report = TextFit::ReportEveryPage(form, [&](QTabWidget*, int) {
+    const std::string picture = outDir + "/" + stem + "-page" + std::to_string(++pictures) + ".png";
     if (!form->Widget()->grab().save(QString::fromStdString(picture), "PNG")) {
       std::fprintf(stderr, "%s: error: cannot write\n", picture.c_str());
-      return 2;
+      saved = false;
     }
-    for (TextFit::Finding& fit : TextFit::Report(form)) {
-      // Controls outside the pages (menus, buttons, status bar) show on each.
-      const std::string where = (fit.Component ? fit.Component->Name() : "") + " " + fit.Item + " " + fit.Text +
-                                (fit.What == TextFit::Finding::Problem::Clipped ? " cut" : " undrawable");
-      if (seen.insert(where).second) report.push_back(std::move(fit));
-    }
-  }
+  });
+  if (!saved) return 2;
 
   const IniDocument lastFile(ReadFileContent(last).value_or(""));
   for (const TextFit::Finding& fit : report) {

@@ -438,8 +438,11 @@ class TDefinitionReader {
 }  // namespace
 
 void ReadComponentDefinition(std::string_view text, TComponent* root, std::string_view sourceName) {
+  ReadComponentDefinition(ParseFormDefinition(text, sourceName), root, sourceName);
+}
+
+void ReadComponentDefinition(const TDefObject& definition, TComponent* root, std::string_view sourceName) {
   if (!root) throw EReadError("No component to read a definition into");
-  const TDefObject definition = ParseFormDefinition(text, sourceName);
   TDefinitionReader(root, sourceName).Read(definition);
 }
 

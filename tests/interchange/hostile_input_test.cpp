@@ -79,6 +79,8 @@ std::vector<ForgeryCase> ForgeryCases() {
       {"XliffUnknownHeaderKey", "xlf",
        Xliff("<prop-group name=\"language-file\"><prop prop-type=\"Title]&#10;[Evil\">x</prop></prop-group>", ""),
        "no header key", "General", "Title", "Deutsch"},
+      {"XliffUnknownHeaderKeyInNote", "xlf", Xliff("<note from=\"language-file\">Title]&#10;[Evil=x</note>", ""),
+       "no header key", "General", "Title", "Deutsch"},
       {"XliffLineBreakInId", "xlf",
        Xliff("", "<trans-unit id=\"Form1|Button1.Caption&#10;[Evil]\"><source>x</source><target>Evil</target>"
                  "</trans-unit>"),

@@ -21,11 +21,18 @@ struct ToolCheck {
 
 const std::string kLconvert = ORVO_LCONVERT;
 const std::string kLrelease = ORVO_LRELEASE;
+const std::string kSchemas = ORVO_SOURCE_DIR "/tests/schemas";
 
 std::vector<ToolCheck> Checks() {
   return {
       {"Msgfmt", InterchangeFormat::Po, "msgfmt -c --check-accelerators=\\& -o {out} {}", ""},
       {"XmllintXliff", InterchangeFormat::Xliff, "xmllint --noout {}", ""},
+      // OASIS's strict schema, from the copy under tests/schemas: the catalog
+      // there points its import of xml.xsd at the copy beside it.
+      {"XmllintXliffStrictSchema", InterchangeFormat::Xliff,
+       "XML_CATALOG_FILES=" + kSchemas + "/catalog.xml xmllint --noout --nonet --schema " + kSchemas +
+           "/xliff-core-1.2-strict.xsd {}",
+       ""},
       {"LconvertXliff", InterchangeFormat::Xliff, kLconvert + " -i {} -if xlf -of ts -o {out}", "多语言演示"},
       {"XmllintTs", InterchangeFormat::Ts, "xmllint --noout {}", ""},
       {"LconvertTs", InterchangeFormat::Ts, kLconvert + " -i {} -if ts -of po -o {out}", "多语言演示"},

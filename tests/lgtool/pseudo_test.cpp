@@ -69,7 +69,7 @@ TEST(Pseudo, FileHasAHeaderOfItsOwnAndEveryTextOfTheReference) {
   EXPECT_EQ(run.out, folder.File("Pseudo.lg") + ": 6 texts\n");
   EXPECT_EQ(folder.Read("Pseudo.lg"), Lines({
                                           "[General]", "Title=Pseudo", "FontName=DejaVu Sans",
-                                          "FontCharset=DEFAULT_CHARSET", "FontSize=11",
+                                          "FontCharset=DEFAULT_CHARSET", "FontSize=11", "Locale=en_XA",
                                           "[Strings]", "Hello=[Ĥéļļö %s ļöŕ]",
                                           "[Form1]", "Form1.Caption=[Ṁåîñ ļ]", "Form1.Hint=",
                                           "File1.Caption=[&Fîļé ļ]", "N1.Caption=-",
@@ -101,7 +101,7 @@ TEST(Pseudo, EscapesOfTheReferenceAreKept) {
   EXPECT_EQ(folder.Read("Pseudo.lg"), Lines({
                                           "[General]", "Title=Pseudo", "FontName=DejaVu Sans",
                                           "FontCharset=DEFAULT_CHARSET", "FontSize=10", "Escapes=1",
-                                          "[Form1]", "Label1.Caption=[Ļîñé öñé\\nŢŵö\\\\]",
+                                          "Locale=en_XA", "[Form1]", "Label1.Caption=[Ļîñé öñé\\nŢŵö\\\\]",
                                       }));
 }
 

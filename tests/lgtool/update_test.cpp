@@ -107,13 +107,16 @@ TEST(Update, AddsObsoletesRestoresAndASecondRunChangesNothing) {
                                       Lines({"[Form2]", "Form2.Caption=Zwei"}));
 
   // The updated file passes check against its reference: only the texts
-  // still to translate, and the other form's section, are reported.
+  // still to translate, the blanks Button1's text has and its reference
+  // lacks, and the other form's section are reported.
   run = RunTool({"check", file, "-r", third});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, file + ":6: warning: untranslated: \"Hello\" is empty\n" +
-                         file + ":12: warning: untranslated: \"Label3.Caption\" is empty\n" +
-                         file + ":14: warning: untranslated: \"Label2.Caption\" is empty\n" +
-                         file + ":15: warning: section [Form2] is not in the reference\n");
+  EXPECT_EQ(run.out, file + ":6: warning: untranslated: \"Hello\" is empty [untranslated]\n" +
+                         file + ":11: warning: starts with 2 blanks, the reference with no blank [leading-blanks]\n" +
+                         file + ":11: warning: ends with 2 blanks, the reference with no blank [trailing-blanks]\n" +
+                         file + ":12: warning: untranslated: \"Label3.Caption\" is empty [untranslated]\n" +
+                         file + ":14: warning: untranslated: \"Label2.Caption\" is empty [untranslated]\n" +
+                         file + ":15: warning: section [Form2] is not in the reference [unknown-section]\n");
 }
 
 // The blank and comment lines after a section's last entry belong to what

@@ -61,8 +61,8 @@ TEST(ExampleWindowTest, DialogWrittenTranslatedAppliedAndWrittenAgainIdentical) 
   EXPECT_EQ(dialog.ui.comboTheme->itemText(1), "译·Dark");
 }
 
-// Every text the windows show in English has its Chinese translation, and
-// the files name nothing the windows lack.
+// Every text the windows show in English has its Chinese and its German
+// translation, and the files name nothing the windows lack.
 TEST(ExampleWindowTest, ShippedFilesTranslateEveryTextOfBothWindows) {
   ml::LanguageSwitcher switcher;
   DemoWindow window(switcher, kShippedFolder);
@@ -74,20 +74,24 @@ TEST(ExampleWindowTest, ShippedFilesTranslateEveryTextOfBothWindows) {
 
   const QString english = kShippedFolder + "/English.lg";
   const QString chinese = kShippedFolder + "/Chinese.lg";
+  const QString german = kShippedFolder + "/Deutsch.lg";
   for (const std::string section : {"DemoWindow", "PreferencesDialog"}) {
     const qttest::Section shown = qttest::readSection(written, section);
     EXPECT_EQ(qttest::readSection(english, section), shown) << section;
-    const qttest::Section translation = qttest::readSection(chinese, section);
-    ASSERT_EQ(translation.size(), shown.size()) << section;
-    for (const auto& [key, value] : shown) {
-      ASSERT_EQ(translation.count(key), 1u) << key;
-      // A number ("2.40" in the tree of products) reads the same in Chinese.
-      const bool words =
-          std::any_of(value.begin(), value.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-      if (words) EXPECT_NE(translation.at(key), value) << key << " is not translated";
+    for (const QString& file : {chinese, german}) {
+      const qttest::Section translation = qttest::readSection(file, section);
+      ASSERT_EQ(translation.size(), shown.size()) << section;
+      for (const auto& [key, value] : shown) {
+        ASSERT_EQ(translation.count(key), 1u) << key;
+        // German keeps "OK" and "Name:"; a number ("2.40" in the tree of
+        // products) reads the same in Chinese.
+        const bool words =
+            std::any_of(value.begin(), value.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        if (file == chinese && words) EXPECT_NE(translation.at(key), value) << key << " is not translated";
+      }
     }
   }
-  for (const QString& file : {english, chinese}) {
+  for (const QString& file : {english, chinese, german}) {
     const ml::ApplyReport report = ml::applyLanguageFile(&window, file);
     EXPECT_TRUE(report.unmatchedKeys.isEmpty()) << report.unmatchedKeys.join(", ").toStdString();
   }
@@ -102,9 +106,8 @@ TEST(ExampleWindowTest, TheLanguageMenuListsTheShippedLanguages) {
   switcher.setLanguageFile(kShippedFolder + "/Chinese.lg");
   emit window.ui.menuLanguage->aboutToShow();
   QStringList captions;
-  for (QAction* action : window.ui.menuLanguage->actions())
-    captions << action->text() + (action->isChecked() ? "*" : "");
-  EXPECT_EQ(captions, (QStringList{"简体中文*", "English"}));
+  for (QAction* action : window.ui.menuLanguage->actions()) captions << action->text() + (action->isChecked() ? "*" : "");
+  EXPECT_EQ(captions, (QStringList{"简体中文*", "Deutsch", "English"}));
 }
 
 }  // namespace

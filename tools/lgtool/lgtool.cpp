@@ -7,10 +7,10 @@
 
 #include "tool_context.h"
 
-int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const WindowMeasure* measure) {
   CLI::App tool{"Checks, updates, pseudo-translates and counts language files (*.lg).", "lgtool"};
   tool.require_subcommand(1);
-  ToolContext context{out, err};
+  ToolContext context{out, err, measure};
   AddCheckCommand(tool, context);
   AddUpdateCommand(tool, context);
   AddPseudoCommand(tool, context);

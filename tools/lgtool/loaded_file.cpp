@@ -7,8 +7,12 @@
 std::optional<LoadedFile> LoadFile(const std::string& name) {
   std::optional<std::string> bytes = ReadFileContent(name);
   if (!bytes) return std::nullopt;
-  std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(*bytes);
-  if (!decoded) return LoadedFile{name, IniDocument(std::move(*bytes)), Encoding::TextEncoding::Utf8(), true};
+  return LoadedFromBytes(name, std::move(*bytes));
+}
+
+LoadedFile LoadedFromBytes(const std::string& name, std::string bytes) {
+  std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(bytes);
+  if (!decoded) return LoadedFile{name, IniDocument(std::move(bytes)), Encoding::TextEncoding::Utf8(), true};
   return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
 }
 

@@ -22,6 +22,9 @@ struct LoadedFile {
 // be read.
 std::optional<LoadedFile> LoadFile(const std::string& name);
 
+// The same for bytes at hand.
+LoadedFile LoadedFromBytes(const std::string& name, std::string bytes);
+
 struct ToolContext;
 // LoadFile for a sub-command: a file that cannot be read fails the run.
 std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context);

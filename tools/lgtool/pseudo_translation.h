@@ -23,7 +23,8 @@ std::string PseudoText(std::string_view text, int expandPercent);
 std::string PseudoFileName(const std::string& referencePath);
 
 // Writes the pseudo-language file for the reference's form sections and
-// [Strings] through the INI layer, with a header that names it "Pseudo" and
-// a font that has the accented letters. Returns the number of texts
-// written; raises EIniFileException when target cannot be written.
+// [Strings] through the INI layer, with a header that names it "Pseudo",
+// gives a font that has the accented letters and the pseudo-locale en_XA.
+// Returns the number of texts written; raises EIniFileException when target
+// cannot be written.
 int WritePseudoFile(const LoadedFile& reference, const std::string& target, int expandPercent);

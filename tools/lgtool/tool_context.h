@@ -8,6 +8,7 @@
 namespace CLI {
 class App;
 }
+class WindowMeasure;
 
 // The exit status convention of every sub-command.
 enum ExitStatus : int {
@@ -19,6 +20,9 @@ enum ExitStatus : int {
 struct ToolContext {
   std::ostream& out;
   std::ostream& err;
+  // Builds windows to measure texts in (check --form, --ui); null when
+  // this build of the tool has none.
+  const WindowMeasure* measure = nullptr;
   int status = kExitClean;
 
   // Records a failure that ends the run: usage or input/output.
