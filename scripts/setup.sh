@@ -14,11 +14,12 @@ set -euo pipefail
 # qt6-tools-dev and libqt6opengl6-dev give QUiLoader, which loads Designer
 # forms (the form-switch measurement, lgtool check --ui); acl brings setfacl
 # and getfacl, which judge that a save keeps a file's access control list;
-# python3-jsonschema validates check's SARIF output against its schema.
+# python3-jsonschema validates check's SARIF output against its schema;
+# libicu-dev gives CLDR's plural rules and each locale's writing direction.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
           libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei
           qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind
-          qt6-tools-dev libqt6opengl6-dev acl python3-jsonschema "$@")
+          qt6-tools-dev libqt6opengl6-dev acl python3-jsonschema libicu-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do
