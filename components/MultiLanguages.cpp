@@ -87,7 +87,7 @@ void TMultiLanguages::ReadHeader() {
   fontName_ = std::move(font.name);
   fontSize_ = font.size;
   charset_ = font.charset;
-  locale_ = LF::LanguageLocale(LF::ReadText(ini, LF::kHeaderSection, LF::kLocaleKey, ""), charset_);
+  locale_ = LF::ReadLanguageLocale(ini);
 }
 
 void TMultiLanguages::Refresh(TForm* form) {
