@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -16,8 +17,10 @@
 #include "files.h"
 #include "ini_file_cache.h"
 #include "inifiles.h"
+#include "ml_translator.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
+#include "qttranslation.h"
 
 namespace LF = LanguageFile;
 
@@ -52,6 +55,10 @@ QStringList foldersLeadingTo(const QString& file) {
   return folders;
 }
 
+// Posted to the switcher when a window is handling a LanguageChange: it
+// arrives once the window has handled it.
+const QEvent::Type kApplyAfterLanguageChange = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 // The program's windows, as guards: a slot run by a switch may destroy any.
 std::vector<QPointer<QWidget>> ownWindows() {
   std::vector<QPointer<QWidget>> windows;
@@ -68,6 +75,7 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
       watcher_(new QFileSystemWatcher(this)),
       reloadTimer_(new QTimer(this)),
       cache_(std::make_unique<IniFileCache>()) {
+  capture_ = TextCapture::fromEnvironment();
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   reloadTimer_->setSingleShot(true);
   reloadTimer_->setInterval(kReloadDelayMs);
@@ -78,7 +86,9 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
 }
 
-LanguageSwitcher::~LanguageSwitcher() = default;
+LanguageSwitcher::~LanguageSwitcher() {
+  if (translator_ && QCoreApplication::instance()) QCoreApplication::removeTranslator(translator_.get());
+}
 
 bool LanguageSwitcher::setLanguageFile(const QString& path) {
   if (!FileExists(localPath(path))) return false;
@@ -106,16 +116,19 @@ void LanguageSwitcher::switchTo(const QString& path) {
   const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
   appliedStamp_ = stamp ? std::make_unique<FileStamp>(*stamp) : nullptr;
   watchCurrentFile();
+  if (FileExists(languageFileLocal_)) installTranslations(*cache_->Document(languageFileLocal_, LF::CodePages()));
   const std::vector<QPointer<QWidget>> windows = ownWindows();
   // Hidden windows get the file when next shown (eventFilter).
   for (const QPointer<QWidget>& window : windows) {
     if (window && window->isVisible() && languageFile_ == path) applyTo(window);
   }
-  // Posted, as Qt's own translators post it: a window of thousands of
-  // widgets passes it on to each, and several switches in a row are
-  // delivered once.
-  for (const QPointer<QWidget>& window : windows) {
-    if (window) QCoreApplication::postEvent(window, new QEvent(QEvent::LanguageChange));
+  // Through the application, as installing a translator does: it posts
+  // every window one LanguageChange (this switch's translators' own
+  // included), which a window of thousands of widgets passes on to each,
+  // and several switches in a row are delivered once.
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(app, &languageChange);
   }
   for (auto& [menu, folder] : menus_) {
     if (menu) refillMenu(menu);
@@ -123,14 +136,31 @@ void LanguageSwitcher::switchTo(const QString& path) {
   emit languageChanged();
 }
 
+void LanguageSwitcher::installTranslations(const IniDocument& document) {
+  auto next = std::make_unique<Translator>();
+  next->setCapture(capture_);
+  next->loadDocument(document, languageFile_);
+  const std::string locale = next->locale().toStdString();
+  // Qt's translation first, then the file's: the one installed last is
+  // asked first, so a file may also give Qt's own texts.
+  QtTranslation::Use(locale);
+  if (QCoreApplication::instance()) {
+    QCoreApplication::installTranslator(next.get());
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  }
+  translator_ = std::move(next);
+  if (changeDefaultLocale_) QLocale::setDefault(locale.empty() ? QLocale::system() : QLocale(QString::fromStdString(locale)));
+}
+
 void LanguageSwitcher::applyTo(QWidget* window) {
-  if (appliedGeneration_.find(window) == appliedGeneration_.end()) {
+  if (applied_.find(window) == applied_.end()) {
     connect(window, &QObject::destroyed, this, [this](QObject* gone) {
-      appliedGeneration_.erase(gone);
+      applied_.erase(gone);
       keptTexts_.erase(gone);
     });
   }
-  appliedGeneration_[window] = generation_;
+  Applied& applied = applied_[window];
+  applied.generation = generation_;
   detail::KeptTexts* kept = nullptr;
   if (restoreFormTexts_) {
     auto& slot = keptTexts_[window];
@@ -142,15 +172,45 @@ void LanguageSwitcher::applyTo(QWidget* window) {
     const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
     report = detail::applyToWindow(window, file, applyOptions_, kept);
   }
+  applied.hadSection = report.sectionFound || kept;
   emit windowApplied(window, report);
 }
 
+void LanguageSwitcher::applyAfterLanguageChange(QWidget* window) {
+  for (const QPointer<QWidget>& pending : applyAfterLanguageChange_) {
+    if (pending == window) return;
+  }
+  applyAfterLanguageChange_.emplace_back(window);
+  if (!applyPosted_) {
+    applyPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kApplyAfterLanguageChange));
+  }
+}
+
+bool LanguageSwitcher::event(QEvent* event) {
+  if (event->type() != kApplyAfterLanguageChange) return QObject::event(event);
+  applyPosted_ = false;
+  const std::vector<QPointer<QWidget>> windows = std::move(applyAfterLanguageChange_);
+  applyAfterLanguageChange_.clear();
+  for (const QPointer<QWidget>& window : windows) {
+    if (window) applyTo(window);
+  }
+  return true;
+}
+
 bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && watched->isWidgetType() && generation_ > 0) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Show || type == QEvent::LanguageChange) && watched->isWidgetType() && generation_ > 0) {
     auto* widget = static_cast<QWidget*>(watched);
     if (detail::WindowObjects::isOwnWindow(widget)) {
-      const auto applied = appliedGeneration_.find(widget);
-      if (applied == appliedGeneration_.end() || applied->second != generation_) applyTo(widget);
+      const auto applied = applied_.find(widget);
+      if (type == QEvent::Show) {
+        if (applied == applied_.end() || applied->second.generation != generation_) applyTo(widget);
+      } else if (applied != applied_.end() && applied->second.hadSection) {
+        // Its changeEvent is about to set its tr() texts: its own entries
+        // follow.
+        applyAfterLanguageChange(widget);
+      }
     }
   }
   return QObject::eventFilter(watched, event);
@@ -161,6 +221,23 @@ QString LanguageSwitcher::text(const QString& id, const QString& fallback) const
   const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
   const std::string value = LF::ReadText(file, LF::kStringsSection, id.toStdString(), "");
   return value.empty() ? fallback : QString::fromStdString(value);
+}
+
+// ---- Texts the program asks for ---------------------------------------------------
+
+void LanguageSwitcher::setCaptureTexts(bool on) {
+  if (on == (capture_ != nullptr)) return;
+  capture_ = on ? std::make_shared<TextCapture>() : nullptr;
+  if (translator_) translator_->setCapture(capture_);
+}
+
+CaptureWriteResult LanguageSwitcher::writeMissingTexts(const QString& path) const {
+  if (!capture_) {
+    CaptureWriteResult result;
+    result.error = QStringLiteral("no texts were noted: capturing is off (setCaptureTexts, ML_CAPTURE_TEXTS)");
+    return result;
+  }
+  return capture_->writeMissing(path, translator_ ? translator_->locale() : QString());
 }
 
 // ---- Language menu ---------------------------------------------------------------
