@@ -1,8 +1,13 @@
 #include "ts_format.h"
 
+#include <array>
 #include <cctype>
+#include <map>
 
-#include "language_header.h"
+#include "LanguageFileRules.h"
+#include "plural_rules.h"
+#include "sysutils.h"
+#include "ts_numerus.h"
 #include "xml_input.h"
 #include "xml_output.h"
 
@@ -27,9 +32,137 @@ std::string KeyOfExtra(const std::string& element) {
   return {};
 }
 
+// One tr() message of lupdate's TS as the units of a language file.
+struct TrMessage {
+  std::string context, source, disambiguation;
+  bool numerus = false;
+  std::string target;              // a plain message's translation
+  std::vector<std::string> forms;  // a numerus message's, in Qt's order
+  bool fuzzy = false;
+  int line = 0;
+};
+
+// The plural categories of a language: those its keys have, and those its
+// numerus forms stand for, in their order.
+struct NumerusCategories {
+  std::vector<LF::PluralCategory> keys, forms;
+};
+
+void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategories& categories,
+                const std::string& fileName) {
+  if (std::string problem = LF::ContextNameProblem(message.context); !problem.empty()) {
+    throw InterchangeError(fileName, message.line,
+                           "the context \"" + message.context + "\" can have no section: " + problem);
+  }
+  if (message.source.empty()) throw InterchangeError(fileName, message.line, "a message without a source text");
+  TranslationUnit unit;
+  unit.section = LF::ContextSectionFor(message.context);
+  unit.source = message.source;
+  unit.fuzzy = message.fuzzy;
+  unit.line = message.line;
+  if (!message.numerus) {
+    unit.key = *LF::FormatContextKey({message.source, message.disambiguation, std::nullopt});
+    unit.target = message.target;
+    catalog.units.push_back(std::move(unit));
+    return;
+  }
+  // Forms are matched to categories only where their numbers agree; one
+  // form serves every number.
+  std::array<std::string, LF::kPluralCategories.size()> texts;
+  if (message.forms.size() == categories.forms.size()) {
+    for (std::size_t i = 0; i < message.forms.size(); ++i) {
+      texts[static_cast<std::size_t>(categories.forms[i])] = message.forms[i];
+    }
+  } else if (message.forms.size() == 1) {
+    texts[static_cast<std::size_t>(LF::PluralCategory::Other)] = message.forms[0];
+  }
+  for (const LF::PluralCategory category : categories.keys) {
+    TranslationUnit variant = unit;
+    variant.key = *LF::FormatContextKey({message.source, message.disambiguation, category});
+    variant.target = texts[static_cast<std::size_t>(category)];
+    catalog.units.push_back(std::move(variant));
+  }
+}
+
+NumerusCategories CategoriesOf(const std::string& locale) {
+  return {LF::PluralCategoriesOf(locale), TsNumerusCategories(locale)};
+}
+
+// The units of translation-context sections as tr() messages, in the order
+// their first units come; a message with any plural variant is a numerus
+// one, its forms in Qt's order.
+std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategories& categories) {
+  struct Texts {
+    TrMessage message;
+    std::array<std::string, LF::kPluralCategories.size()> variants;
+  };
+  std::vector<Texts> messages;
+  std::map<std::string, std::size_t> byKey;  // folded section, source, disambiguation
+  for (const TranslationUnit& unit : catalog.units) {
+    const std::string_view context = LF::ContextOf(unit.section);
+    const std::optional<LF::ContextKey> key = LF::ParseContextKey(unit.key);
+    if (context.empty() || !key) continue;
+    const std::string folded = LowerCase(unit.section) + '\n' + LowerCase(key->source) + '\n' + LowerCase(key->disambiguation);
+    auto [at, added] = byKey.try_emplace(folded, messages.size());
+    if (added) {
+      Texts texts;
+      texts.message.context = context;
+      texts.message.source = key->source;
+      texts.message.disambiguation = key->disambiguation;
+      messages.push_back(std::move(texts));
+    }
+    Texts& texts = messages[at->second];
+    texts.message.fuzzy = texts.message.fuzzy || unit.fuzzy;
+    if (key->category) {
+      texts.message.numerus = true;
+      texts.variants[static_cast<std::size_t>(*key->category)] = unit.target;
+    } else {
+      texts.message.target = unit.target;
+    }
+  }
+  std::vector<TrMessage> out;
+  for (Texts& texts : messages) {
+    if (texts.message.numerus) {
+      for (const LF::PluralCategory category : categories.forms) {
+        texts.message.forms.push_back(texts.variants[static_cast<std::size_t>(category)]);
+      }
+    }
+    out.push_back(std::move(texts.message));
+  }
+  return out;
+}
+
+void WriteTrMessages(XmlOutput& xml, const std::vector<TrMessage>& messages) {
+  const std::string* openContext = nullptr;
+  for (const TrMessage& message : messages) {
+    if (!openContext || *openContext != message.context) {
+      if (openContext) xml.End();
+      openContext = &message.context;
+      xml.Start("context");
+      xml.Element("name", message.context);
+    }
+    xml.Start("message");
+    if (message.numerus) xml.Attribute("numerus", "yes");
+    xml.Element("source", message.source);
+    if (!message.disambiguation.empty()) xml.Element("comment", message.disambiguation);
+    xml.Start("translation");
+    bool unfinished = message.fuzzy || (message.numerus ? message.forms.empty() : message.target.empty());
+    for (const std::string& form : message.forms) unfinished = unfinished || form.empty();
+    if (unfinished) xml.Attribute("type", "unfinished");
+    if (message.numerus) {
+      for (const std::string& form : message.forms) xml.Element("numerusform", form);
+    } else {
+      xml.Text(message.target);
+    }
+    xml.End();
+    xml.End();
+  }
+  if (openContext) xml.End();
+}
+
 }  // namespace
 
-std::string WriteTs(const Catalog& catalog) {
+std::string WriteTs(const Catalog& catalog, TsMessages messages) {
   XmlOutput xml;
   QXmlStreamWriter& w = xml.Writer();
   w.writeStartDocument();
@@ -41,6 +174,11 @@ std::string WriteTs(const Catalog& catalog) {
   if (!catalog.sourceLocale.empty()) xml.Attribute("sourcelanguage", catalog.sourceLocale);
   for (const auto& [key, value] : catalog.header) {
     if (key != LF::kLocaleKey) xml.Element(ExtraName(key).c_str(), value);
+  }
+  if (messages == TsMessages::TrTexts) {
+    WriteTrMessages(xml, TrMessagesOf(catalog, CategoriesOf(locale)));
+    xml.End();
+    return xml.Finish();
   }
   const std::string* openSection = nullptr;
   for (const TranslationUnit& unit : catalog.units) {
@@ -67,17 +205,26 @@ std::string WriteTs(const Catalog& catalog) {
   return xml.Finish();
 }
 
-Catalog ReadTs(std::string_view text, const std::string& fileName) {
+Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages messages, const std::string& locale) {
   XmlInput xml(text, fileName, "TS");
   Catalog catalog;
-  bool sawRoot = false, inMessage = false, skipMessage = false;
+  const bool trTexts = messages == TsMessages::TrTexts;
+  std::optional<NumerusCategories> categories;  // of the TS's language, once it is known
+  bool sawRoot = false, inMessage = false, skipMessage = false, numerus = false;
   std::string section, comment;
+  std::vector<std::string> forms;
   TranslationUnit unit;
   while (xml.Next()) {
     if (xml.IsEnd()) {
       if (inMessage && xml.Is("message")) {
         inMessage = false;
         if (skipMessage) continue;
+        if (trTexts) {
+          if (!categories) categories = CategoriesOf(locale.empty() ? catalog.HeaderValue(LF::kLocaleKey) : locale);
+          AddTrUnits(catalog, {section, unit.source, comment, numerus, unit.target, forms, unit.fuzzy, unit.line},
+                     *categories, fileName);
+          continue;
+        }
         if (unit.key.empty()) unit.key = comment;
         // Ids are "Section|Key", as this writer and lconvert (from XLIFF)
         // write them; an id without that prefix is the key itself.
@@ -102,9 +249,11 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
       section = xml.Text();
     } else if (xml.Is("message")) {
       if (inMessage) xml.Fail("<message> inside another");
-      if (xml.Attribute("numerus") == "yes") {
+      numerus = xml.Attribute("numerus") == "yes";
+      if (numerus && !trTexts) {
         xml.Fail("plural (numerus) messages have no place in a language file; give each form its own key");
       }
+      forms.clear();
       unit = TranslationUnit{};
       unit.section = section;
       unit.key = xml.Attribute("id");
@@ -119,8 +268,19 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
     } else if (inMessage && xml.Is("translation")) {
       const std::string type = xml.Attribute("type");
       skipMessage = type == "vanished" || type == "obsolete";
-      unit.target = xml.Text();
-      unit.fuzzy = type == "unfinished" && !unit.target.empty();
+      if (numerus) {
+        while (xml.Next() && !(xml.IsEnd() && xml.Is("translation"))) {
+          if (xml.Is("numerusform")) {
+            forms.push_back(xml.Text());
+          } else if (xml.IsStart()) {
+            xml.Skip();
+          }
+        }
+        for (const std::string& form : forms) unit.fuzzy = unit.fuzzy || (type == "unfinished" && !form.empty());
+      } else {
+        unit.target = xml.Text();
+        unit.fuzzy = type == "unfinished" && !unit.target.empty();
+      }
     } else if (inMessage) {
       xml.Skip();  // locations, other comments, extras
     }
