@@ -106,19 +106,27 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
       }
     };
     std::vector<detail::WindowObjects::Named> unkeyable;  // names no key can hold
-    for (const auto& named : objects.objects()) {
+    std::vector<detail::WindowObjects::Named> unreachable;  // shared names no qualified one tells apart
+    const auto writeTexts = [&](const detail::WindowObjects::Named& named) {
       QObject* object = named.object.data();
-      if (!object) continue;
-      const std::string name = named.name.toStdString();
-      if (!LF::ObjectNameProblem(name).empty()) {
+      if (!object) return;
+      if (!LF::ObjectNameProblem(named.name.toStdString()).empty()) {
         unkeyable.push_back(named);
-        continue;
+        return;
+      }
+      // A name another object of the window shares is written qualified.
+      const std::string name = objects.keyName(named).toStdString();
+      if (name.empty()) {
+        unreachable.push_back(named);
+        return;
       }
       forEachText(object, [&](const std::string& textPath, const QString& text) {
         writer.Write(section, LF::FormatWindowKey(name, textPath), text.toStdString());
         ++result.written;
       });
-    }
+    };
+    for (const auto& named : objects.objects()) writeTexts(named);
+    for (const auto& named : objects.hidden()) writeTexts(named);
     // What no key can reach, so that a programmer knows what stays as it is.
     const auto tellSkipped = [&](QObject* object, const QString& name, SkippedObject::Reason reason) {
       QString shown;
@@ -132,7 +140,7 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
     for (const auto& named : unkeyable) {
       if (named.object) tellSkipped(named.object.data(), named.name, SkippedObject::Reason::NameNoKeyCanHold);
     }
-    for (const auto& hidden : objects.hidden()) {
+    for (const auto& hidden : unreachable) {
       if (hidden.object) tellSkipped(hidden.object.data(), hidden.name, SkippedObject::Reason::DuplicateName);
     }
     for (const QPointer<QObject>& unnamed : objects.unnamed()) {
