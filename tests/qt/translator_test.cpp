@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <sstream>
 
@@ -231,6 +233,40 @@ TEST(TextCaptureTest, AFileThatCannotBeWrittenStaysAsItWasAndSaysWhy) {
   EXPECT_FALSE(written.ok());
   EXPECT_EQ(written.written, 0);
   EXPECT_FALSE(written.error.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// ML_CAPTURE_TEXTS: a program run with it writes, when it ends, the texts
+// it asked for into the file it names. The test runs this program once
+// more, with the variable set, to run the test below as that program.
+TEST(TextCaptureTest, TheEnvironmentVariableWritesTheFileWhenTheProgramEnds) {
+  qttest::Folder folder;
+  const QString file = folder.write("English.lg", "[General]\nLocale=en\n[Context:Window]\nKnown=\n");
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("ML_CAPTURE_TEXTS", file);
+  program.setProcessEnvironment(environment);
+  program.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=TextCaptureTest.AsAProgramRunWithTheVariable"});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardOutput().toStdString();
+  EXPECT_TRUE(program.readAllStandardError().contains("ML_CAPTURE_TEXTS: 3 texts added to"));
+  EXPECT_EQ(qttest::readSection(file, "Context:Window"),
+            (qttest::Section{{"Known", ""}, {"Asked", ""}, {"%n item(s)[one]", ""}, {"%n item(s)[other]", ""}}));
+}
+
+TEST(TextCaptureTest, AsAProgramRunWithTheVariable) {
+  if (qEnvironmentVariableIsEmpty("ML_CAPTURE_TEXTS")) GTEST_SKIP() << "run by the test above";
+  ml::Translator translator;
+  ASSERT_TRUE(translator.capture());
+  QCoreApplication::installTranslator(&translator);
+  tr("Window", "Known");
+  tr("Window", "Asked");
+  tr("Window", "%n item(s)", nullptr, 4);
+  QCoreApplication::removeTranslator(&translator);
 }
 
 }  // namespace
