@@ -15,7 +15,7 @@
 #include "LanguageFileRules.h"
 #include "file_content.h"
 #include "files.h"
-#include "ini_file_cache.h"
+#include "RecentLanguageFiles.h"
 #include "inifiles.h"
 #include "ml_translator.h"
 #include "ml_window_apply.h"
@@ -74,7 +74,7 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
     : QObject(parent),
       watcher_(new QFileSystemWatcher(this)),
       reloadTimer_(new QTimer(this)),
-      cache_(std::make_unique<IniFileCache>()) {
+      files_(std::make_unique<LF::RecentLanguageFiles>()) {
   capture_ = TextCapture::fromEnvironment();
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   reloadTimer_->setSingleShot(true);
@@ -87,7 +87,11 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
 }
 
 LanguageSwitcher::~LanguageSwitcher() {
-  if (translator_ && QCoreApplication::instance()) QCoreApplication::removeTranslator(translator_.get());
+  if (translator_ && QCoreApplication::instance()) QCoreApplication::removeTranslator(translator_);
+}
+
+std::shared_ptr<const IniDocument> LanguageSwitcher::currentDocument() const {
+  return files_->Document(languageFileLocal_);
 }
 
 bool LanguageSwitcher::setLanguageFile(const QString& path) {
@@ -116,7 +120,7 @@ void LanguageSwitcher::switchTo(const QString& path) {
   const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
   appliedStamp_ = stamp ? std::make_unique<FileStamp>(*stamp) : nullptr;
   watchCurrentFile();
-  if (FileExists(languageFileLocal_)) installTranslations(*cache_->Document(languageFileLocal_, LF::CodePages()));
+  if (FileExists(languageFileLocal_)) installTranslations(currentDocument());
   const std::vector<QPointer<QWidget>> windows = ownWindows();
   // Hidden windows get the file when next shown (eventFilter).
   for (const QPointer<QWidget>& window : windows) {
@@ -136,19 +140,30 @@ void LanguageSwitcher::switchTo(const QString& path) {
   emit languageChanged();
 }
 
-void LanguageSwitcher::installTranslations(const IniDocument& document) {
-  auto next = std::make_unique<Translator>();
+void LanguageSwitcher::installTranslations(const std::shared_ptr<const IniDocument>& document) {
+  // The file's translator as made before, while the file is unchanged.
+  if (!translators_[0].madeOf(document)) std::swap(translators_[0], translators_[1]);
+  MadeTranslator& made = translators_[0];
+  if (!made.madeOf(document)) {
+    if (made.translator.get() == translator_ && translator_ && QCoreApplication::instance()) {
+      QCoreApplication::removeTranslator(translator_);
+      translator_ = nullptr;
+    }
+    made.translator = std::make_unique<Translator>();
+    made.translator->loadDocument(*document, languageFile_);
+    made.document = document;
+  }
+  Translator* next = made.translator.get();
   next->setCapture(capture_);
-  next->loadDocument(document, languageFile_);
   const std::string locale = next->locale().toStdString();
   // Qt's translation first, then the file's: the one installed last is
   // asked first, so a file may also give Qt's own texts.
   QtTranslation::Use(locale);
   if (QCoreApplication::instance()) {
-    QCoreApplication::installTranslator(next.get());
-    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    if (translator_) QCoreApplication::removeTranslator(translator_);
+    QCoreApplication::installTranslator(next);
   }
-  translator_ = std::move(next);
+  translator_ = next;
   if (changeDefaultLocale_) QLocale::setDefault(locale.empty() ? QLocale::system() : QLocale(QString::fromStdString(locale)));
 }
 
@@ -169,7 +184,7 @@ void LanguageSwitcher::applyTo(QWidget* window) {
   }
   ApplyReport report;
   if (FileExists(languageFileLocal_)) {
-    const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
+    const TIniFile file = LF::Open(languageFileLocal_, currentDocument());
     report = detail::applyToWindow(window, file, applyOptions_, kept);
   }
   applied.hadSection = report.sectionFound || kept;
@@ -218,7 +233,7 @@ bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
 
 QString LanguageSwitcher::text(const QString& id, const QString& fallback) const {
   if (languageFileLocal_.empty() || !FileExists(languageFileLocal_)) return fallback;
-  const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
+  const TIniFile file = LF::Open(languageFileLocal_, currentDocument());
   const std::string value = LF::ReadText(file, LF::kStringsSection, id.toStdString(), "");
   return value.empty() ? fallback : QString::fromStdString(value);
 }
@@ -228,7 +243,9 @@ QString LanguageSwitcher::text(const QString& id, const QString& fallback) const
 void LanguageSwitcher::setCaptureTexts(bool on) {
   if (on == (capture_ != nullptr)) return;
   capture_ = on ? std::make_shared<TextCapture>() : nullptr;
-  if (translator_) translator_->setCapture(capture_);
+  for (MadeTranslator& made : translators_) {
+    if (made.translator) made.translator->setCapture(capture_);
+  }
 }
 
 CaptureWriteResult LanguageSwitcher::writeMissingTexts(const QString& path) const {

@@ -26,6 +26,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +41,11 @@ class QMenu;
 class QTimer;
 class QWidget;
 class IniDocument;
-class IniFileCache;
 struct FileStamp;
+
+namespace LanguageFile {
+class RecentLanguageFiles;
+}
 
 namespace ml {
 
@@ -92,7 +96,7 @@ class LanguageSwitcher : public QObject {
 
   // The translator of the current file, installed; null before the first
   // switch.
-  Translator* translator() const { return translator_.get(); }
+  Translator* translator() const { return translator_; }
 
   // Notes every tr() text the program asks for from now on (the capture
   // ML_CAPTURE_TEXTS turns on is noted into already), across switches; off
@@ -115,7 +119,8 @@ class LanguageSwitcher : public QObject {
 
  private:
   void switchTo(const QString& path);
-  void installTranslations(const IniDocument& document);
+  void installTranslations(const std::shared_ptr<const IniDocument>& document);
+  std::shared_ptr<const IniDocument> currentDocument() const;
   void applyTo(QWidget* window);
   // After the window handles the LanguageChange it is getting now.
   void applyAfterLanguageChange(QWidget* window);
@@ -141,7 +146,18 @@ class LanguageSwitcher : public QObject {
   std::vector<std::pair<QPointer<QMenu>, QString>> menus_;
 
   ApplyOptions applyOptions_;
-  std::unique_ptr<Translator> translator_;
+  // The translators of the last two files, by the parsed text they were
+  // made of, so switching back and forth makes none again; the first is
+  // the one installed.
+  struct MadeTranslator {
+    std::weak_ptr<const IniDocument> document;  // not kept alive by this
+    std::unique_ptr<Translator> translator;
+    bool madeOf(const std::shared_ptr<const IniDocument>& text) const {
+      return translator && !document.owner_before(text) && !text.owner_before(document);
+    }
+  };
+  std::array<MadeTranslator, 2> translators_;
+  Translator* translator_ = nullptr;  // installed
   std::shared_ptr<TextCapture> capture_;
   bool changeDefaultLocale_ = true;
   bool restoreFormTexts_ = false;
@@ -151,7 +167,7 @@ class LanguageSwitcher : public QObject {
   std::unique_ptr<FileStamp> appliedStamp_;  // the file as it was at the last switch
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;
-  std::unique_ptr<IniFileCache> cache_;
+  std::unique_ptr<LanguageFile::RecentLanguageFiles> files_;
 };
 
 }  // namespace ml
