@@ -3,7 +3,6 @@
 #include "LanguageFileRules.h"
 #include "ini_document.h"
 
-#include <utility>
 
 namespace LF = LanguageFile;
 
@@ -32,7 +31,9 @@ bool sameFolded(std::string_view stored, std::string_view asked) {
 }
 
 void appendFolded(std::string& out, std::string_view text) {
-  for (const char c : text) out += static_cast<char>(fold(static_cast<unsigned char>(c)));
+  const std::size_t at = out.size();
+  out.resize(at + text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) out[at + i] = static_cast<char>(fold(static_cast<unsigned char>(text[i])));
 }
 
 }  // namespace
@@ -53,30 +54,34 @@ TranslationTable::TranslationTable(const IniDocument& document) {
       std::optional<std::string> text = LF::TextOfValue(value, escapes);
       if (!text || text->empty()) return;  // a bad escape: the text is not known
       const std::uint64_t hash = messageHash(context, parsed->source, parsed->disambiguation);
-      Message* message = findMessage(hash, context, parsed->source, parsed->disambiguation);
-      if (!message) message = &addMessage(hash, context, parsed->source, parsed->disambiguation);
-      std::int32_t* slot = &message->plain;
+      const Message* found = findMessage(hash, context, parsed->source, parsed->disambiguation);
+      Message& message = found ? messages_[static_cast<std::size_t>(found - messages_.data())]
+                               : addMessage(hash, context, parsed->source, parsed->disambiguation);
+      Text* slot = &message.plain;
       if (parsed->category) {
-        if (message->plural == kNone) {
-          message->plural = static_cast<std::int32_t>(plurals_.size());
-          plurals_.push_back({kNone, kNone, kNone, kNone, kNone, kNone});
+        if (message.plural == kNone) {
+          message.plural = static_cast<std::uint32_t>(plurals_.size());
+          plurals_.emplace_back();
         }
-        slot = &plurals_[static_cast<std::size_t>(message->plural)][static_cast<std::size_t>(*parsed->category)];
+        slot = &plurals_[message.plural][static_cast<std::size_t>(*parsed->category)];
       }
-      if (*slot != kNone) return;  // the same key written another way before: the first wins
-      *slot = static_cast<std::int32_t>(texts_.size());
-      texts_.push_back(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
+      if (slot->offset != kNone) return;  // the same key written another way before: the first wins
+      const QString utf16 = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+      *slot = Text{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(utf16.size())};
+      texts_.append(reinterpret_cast<const char16_t*>(utf16.utf16()), static_cast<std::size_t>(utf16.size()));
     });
   }
+  // The room growth left over goes: the table stays as long as the program.
+  names_.shrink_to_fit();
   texts_.shrink_to_fit();
   messages_.shrink_to_fit();
-  names_.shrink_to_fit();
 }
 
 TranslationTable::Message& TranslationTable::addMessage(std::uint64_t hash, std::string_view context,
                                                         std::string_view source, std::string_view disambiguation) {
   Message message{hash, static_cast<std::uint32_t>(names_.size()), static_cast<std::uint32_t>(context.size()),
-                  static_cast<std::uint32_t>(source.size()), static_cast<std::uint32_t>(disambiguation.size())};
+                  static_cast<std::uint32_t>(source.size()), static_cast<std::uint32_t>(disambiguation.size()),
+                  Text{}, kNone};
   appendFolded(names_, context);
   appendFolded(names_, source);
   appendFolded(names_, disambiguation);
@@ -92,11 +97,12 @@ TranslationTable::Message& TranslationTable::addMessage(std::uint64_t hash, std:
   return messages_.back();
 }
 
+// Twice as many slots as messages at least, so probes stay short.
 void TranslationTable::growSlots() {
   std::size_t size = 16;
-  while (size < messages_.size() * 2) size *= 2;
-  slots_.assign(size * 2, 0);
-  const std::size_t mask = slots_.size() - 1;
+  while (size < messages_.size() * 4) size *= 2;
+  slots_.assign(size, 0);
+  const std::size_t mask = size - 1;
   for (std::size_t i = 0; i < messages_.size(); ++i) {
     std::size_t slot = messages_[i].hash & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
@@ -123,28 +129,29 @@ const TranslationTable::Message* TranslationTable::findMessage(std::uint64_t has
   return nullptr;
 }
 
-TranslationTable::Message* TranslationTable::findMessage(std::uint64_t hash, std::string_view context,
-                                                         std::string_view source, std::string_view disambiguation) {
-  return const_cast<Message*>(std::as_const(*this).findMessage(hash, context, source, disambiguation));
+QString TranslationTable::textOf(Text text) const {
+  if (text.offset == kNone) return {};
+  return QString(reinterpret_cast<const QChar*>(texts_.data() + text.offset), static_cast<qsizetype>(text.length));
 }
 
-const QString* TranslationTable::find(std::string_view context, std::string_view source,
-                                      std::string_view disambiguation,
-                                      std::optional<LF::PluralCategory> category) const {
+QString TranslationTable::find(std::string_view context, std::string_view source, std::string_view disambiguation,
+                               std::optional<LF::PluralCategory> category) const {
   const Message* message = findMessage(messageHash(context, source, disambiguation), context, source, disambiguation);
-  if (!message) return nullptr;
-  const auto text = [this](std::int32_t index) { return index == kNone ? nullptr : &texts_[static_cast<std::size_t>(index)]; };
-  const PluralTexts* plural = message->plural == kNone ? nullptr : &plurals_[static_cast<std::size_t>(message->plural)];
-  const auto pluralText = [&](LF::PluralCategory which) {
-    return plural ? text((*plural)[static_cast<std::size_t>(which)]) : nullptr;
+  if (!message) return {};
+  const PluralTexts* plural = message->plural == kNone ? nullptr : &plurals_[message->plural];
+  const auto pluralText = [plural](LF::PluralCategory which) {
+    return plural ? (*plural)[static_cast<std::size_t>(which)] : Text{};
   };
+  Text chosen;
   if (category) {
-    if (const QString* found = pluralText(*category)) return found;
-    if (const QString* found = pluralText(LF::PluralCategory::Other)) return found;
-    return text(message->plain);
+    chosen = pluralText(*category);
+    if (chosen.offset == kNone) chosen = pluralText(LF::PluralCategory::Other);
+    if (chosen.offset == kNone) chosen = message->plain;
+  } else {
+    chosen = message->plain;
+    if (chosen.offset == kNone) chosen = pluralText(LF::PluralCategory::Other);
   }
-  if (const QString* found = text(message->plain)) return found;
-  return pluralText(LF::PluralCategory::Other);
+  return textOf(chosen);
 }
 
 }  // namespace ml::detail

@@ -32,36 +32,42 @@ class TranslationTable {
   // category (a plural message asked for with a number): that category's
   // text, else the "other" one, else the plain one. Without: the plain
   // text, else the "other" one.
-  const QString* find(std::string_view context, std::string_view source, std::string_view disambiguation,
-                      std::optional<LanguageFile::PluralCategory> category) const;
+  QString find(std::string_view context, std::string_view source, std::string_view disambiguation,
+               std::optional<LanguageFile::PluralCategory> category) const;
 
   // Messages with at least one text.
   std::size_t size() const { return messages_.size(); }
   bool empty() const { return messages_.empty(); }
 
  private:
-  static constexpr std::int32_t kNone = -1;
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  // A text in texts_, as UTF-16; kNone: none.
+  struct Text {
+    std::uint32_t offset = kNone;
+    std::uint32_t length = 0;
+  };
   struct Message {
     std::uint64_t hash;
     std::uint32_t offset;  // of its folded context, source and disambiguation in names_
     std::uint32_t contextLength, sourceLength, disambiguationLength;
-    std::int32_t plain = kNone;   // index into texts_
-    std::int32_t plural = kNone;  // index into plurals_
+    Text plain;
+    std::uint32_t plural = kNone;  // index into plurals_
   };
-  using PluralTexts = std::array<std::int32_t, 6>;  // by PluralCategory, indexes into texts_
+  using PluralTexts = std::array<Text, 6>;  // by PluralCategory
 
-  Message* findMessage(std::uint64_t hash, std::string_view context, std::string_view source,
-                       std::string_view disambiguation);
   const Message* findMessage(std::uint64_t hash, std::string_view context, std::string_view source,
                              std::string_view disambiguation) const;
   Message& addMessage(std::uint64_t hash, std::string_view context, std::string_view source,
                       std::string_view disambiguation);
   void growSlots();
+  QString textOf(Text text) const;
 
-  std::string names_;  // folded keys, one after another
+  // Kept compact: a program's whole translation stays loaded. Each text is
+  // made a QString when asked for, as Qt's own translator does.
+  std::string names_;      // folded keys, one after another
+  std::u16string texts_;   // the texts, one after another
   std::vector<Message> messages_;
   std::vector<PluralTexts> plurals_;
-  std::vector<QString> texts_;
   // Open addressing: indexes into messages_ plus one (0: empty).
   std::vector<std::uint32_t> slots_;
 };

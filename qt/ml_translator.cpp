@@ -66,8 +66,7 @@ QString Translator::translate(const char* context, const char* sourceText, const
   if (capture_) capture_->note(contextText, source, distinction, n >= 0);
   std::optional<LF::PluralCategory> category;
   if (n >= 0) category = static_cast<LF::PluralCategory>(categoryOf(n));
-  const QString* text = table_->find(contextText, source, distinction, category);
-  return text ? *text : QString();
+  return table_->find(contextText, source, distinction, category);
 }
 
 bool Translator::isEmpty() const { return table_->empty() && !capture_; }
