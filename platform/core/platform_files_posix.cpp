@@ -224,7 +224,18 @@ std::error_code File::TakeAttributesOf(const File& original, const FileStatus& s
   return CopyExtendedAttributes(Descriptor(original.handle_), fd);
 }
 
-std::error_code ReplaceFile(const std::string& replacement, const std::string& target) {
+// A file is replaced while it is open, so the lock of the file itself is
+// enough: the turn is always free.
+PathTurn::~PathTurn() = default;
+
+void PathTurn::Release() noexcept {}
+
+std::error_code PathTurn::TryTake(const std::string&, bool& taken) {
+  taken = true;
+  return Success();
+}
+
+std::error_code ReplaceFile(const std::string& replacement, const std::string& target, File*) {
   if (const std::error_code injected = Testing::InjectedFailure(FileOperation::Replace)) return injected;
   return ::rename(replacement.c_str(), target.c_str()) == 0 ? Success() : LastError();
 }
