@@ -57,6 +57,20 @@ std::string ReasonOf(std::error_code error) {
   return reason;
 }
 
+// An open file's handle moves; each system closes it in Release().
+File::~File() { Release(); }
+
+File::File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = kClosed; }
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Release();
+    handle_ = other.handle_;
+    other.handle_ = kClosed;
+  }
+  return *this;
+}
+
 namespace {
 
 struct PlannedFailure {
@@ -106,6 +120,12 @@ std::error_code InjectedFailure(FileOperation operation) {
   }
   failure.planned = false;
   return std::make_error_code(failure.error);
+}
+
+std::error_code InjectedOpenFailure(OpenMode mode) {
+  if (mode == OpenMode::NewFile || mode == OpenMode::NewPrivateFile) return InjectedFailure(FileOperation::Create);
+  if (mode == OpenMode::ReadWrite) return InjectedFailure(FileOperation::Open);
+  return {};
 }
 
 }  // namespace Testing

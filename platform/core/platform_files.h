@@ -222,6 +222,9 @@ void ClearFailures();
 // The injected failure of the operation, if this call is to fail (used by
 // the implementations).
 std::error_code InjectedFailure(FileOperation operation);
+// The same for File::Open in the mode: Create for a new file, Open for an
+// existing one to write, none to read.
+std::error_code InjectedOpenFailure(OpenMode mode);
 }  // namespace Testing
 
 }  // namespace Platform
