@@ -1,0 +1,58 @@
+#include "plural_texts.h"
+
+#include <algorithm>
+
+#include "LanguageFileRules.h"
+#include "placeholders.h"
+#include "plural_rules.h"
+#include "sysutils.h"
+
+namespace LanguageFile {
+
+std::string LocaleOfFile(const TIniFile& ini) {
+  return LanguageLocale(ReadText(ini, kHeaderSection, kLocaleKey, ""), ReadHeaderFont(ini).charset);
+}
+
+std::string PluralText(const TIniFile& ini, std::string_view id, std::int64_t n) {
+  const std::string locale = LocaleOfFile(ini);
+  const PluralCategory category = PluralCategoryOf(locale, n);
+  std::string text = ReadText(ini, kStringsSection, FormatFreeStringKey(id, category), "");
+  if (text.empty() && category != PluralCategory::Other) {
+    text = ReadText(ini, kStringsSection, FormatFreeStringKey(id, PluralCategory::Other), "");
+  }
+  if (text.empty()) text = ReadText(ini, kStringsSection, std::string(id), "");
+  return PutCount(text, n, locale);
+}
+
+std::string PutCount(std::string_view text, std::int64_t n, std::string_view locale) {
+  std::string out;
+  std::size_t copied = 0;
+  for (const UiText::Placeholder& p : UiText::FindPlaceholders(text)) {
+    if (p.style != UiText::PlaceholderStyle::Qt || (p.conversion != "n" && p.conversion != "Ln")) continue;
+    out.append(text.substr(copied, p.offset - copied));
+    out += p.conversion == "n" ? std::to_string(n) : FormatWholeNumber(locale, n);
+    copied = p.offset + p.length;
+  }
+  return out.append(text.substr(copied));
+}
+
+bool PluralTextKeys::Text::Has(PluralCategory category) const {
+  return std::find(categories.begin(), categories.end(), category) != categories.end();
+}
+
+void PluralTextKeys::Add(std::string_view key) {
+  const std::optional<FreeStringKey> parsed = ParseFreeStringKey(key);
+  if (!parsed || !parsed->category) return;
+  const auto [at, isNew] = index_.try_emplace(LowerCase(parsed->id), texts_.size());
+  if (isNew) texts_.push_back({std::string(parsed->id), {}});
+  std::vector<PluralCategory>& categories = texts_[at->second].categories;
+  if (std::find(categories.begin(), categories.end(), *parsed->category) != categories.end()) return;
+  categories.insert(std::upper_bound(categories.begin(), categories.end(), *parsed->category), *parsed->category);
+}
+
+const PluralTextKeys::Text* PluralTextKeys::Find(std::string_view id) const {
+  const auto found = index_.find(LowerCase(id));
+  return found == index_.end() ? nullptr : &texts_[found->second];
+}
+
+}  // namespace LanguageFile
