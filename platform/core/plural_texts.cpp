@@ -10,7 +10,17 @@
 namespace LanguageFile {
 
 std::string LocaleOfFile(const TIniFile& ini) {
-  return LanguageLocale(ReadText(ini, kHeaderSection, kLocaleKey, ""), ReadHeaderFont(ini).charset);
+  // No value holds a line break: it tells an absent key.
+  const std::string absent(1, '\n');
+  const auto value = [&](const char* key) -> std::optional<std::string> {
+    std::string text = ReadText(ini, kHeaderSection, key, absent);
+    return text == absent ? std::nullopt : std::optional<std::string>(std::move(text));
+  };
+  return LocaleOfHeader(value(kLocaleKey), value(kFontCharsetKey));
+}
+
+std::string LocaleOfHeader(std::optional<std::string_view> locale, std::optional<std::string_view> charset) {
+  return LanguageLocale(locale.value_or(""), CharsetFromName(charset.value_or(kDefaultFontCharset)));
 }
 
 std::string PluralText(const TIniFile& ini, std::string_view id, std::int64_t n) {

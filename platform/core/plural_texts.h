@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,8 @@ namespace LanguageFile {
 // one its FontCharset names (GB2312_CHARSET's when it names none), as the
 // libraries read the header; empty when neither names a language.
 std::string LocaleOfFile(const TIniFile& ini);
+// The same from the header's two values (nothing: the key is absent).
+std::string LocaleOfHeader(std::optional<std::string_view> locale, std::optional<std::string_view> charset);
 
 // The text of the free string for the number n, with %n and %Ln put in
 // (PutCount); empty when neither variant nor plain entry has one.
