@@ -7,12 +7,11 @@
 #include "MultiLanguages.h"
 #include "application.h"
 #include "forms.h"
+#include "plural_cases.h"
 #include "stdctrls.h"
 #include "test_files.h"
 
 namespace {
-
-std::string Fixture(const std::string& name) { return std::string(ORVO_FIXTURE_DIR) + "/plurals/" + name; }
 
 class PluralsAndDirection : public ::testing::Test {
  protected:
@@ -43,12 +42,12 @@ class PluralsAndDirection : public ::testing::Test {
 
 TEST_F(PluralsAndDirection, PluralStringsFollowTheFilesLanguage) {
   EXPECT_EQ(ml->GetPluralString("files", 1), "");  // no file yet
-  SwitchTo(Fixture("Polish.lg"));
+  SwitchTo(PluralFixture("Polish.lg"));
   EXPECT_EQ(ml->GetPluralString("files", 1), "1 plik");
   EXPECT_EQ(ml->GetPluralString("files", 22), "22 pliki");
   EXPECT_EQ(ml->GetPluralString("files", 101), "101 plików");
   EXPECT_EQ(ml->GetString("files"), "");  // the plain call knows no variants
-  SwitchTo(Fixture("Arabic.lg"));
+  SwitchTo(PluralFixture("Arabic.lg"));
   EXPECT_EQ(ml->GetPluralString("files", 2), "ملفان");
   EXPECT_EQ(ml->GetPluralString("files", 11), "11 ملفًا");
   EXPECT_EQ(ml->GetPluralString("nothing", 11), "");
@@ -56,7 +55,7 @@ TEST_F(PluralsAndDirection, PluralStringsFollowTheFilesLanguage) {
 
 TEST_F(PluralsAndDirection, ARightToLeftLanguageMirrorsTheApplicationAndAnotherTurnsItBack) {
   const int clientWidth = form->ClientWidget()->width();
-  SwitchTo(Fixture("Arabic.lg"));
+  SwitchTo(PluralFixture("Arabic.lg"));
   EXPECT_EQ(label->Caption(), "الملفات");
   EXPECT_EQ(Application->BiDiMode(), TBiDiMode::bdRightToLeft);
   EXPECT_EQ(label->Widget()->geometry().left(), clientWidth - 10 - 100);
@@ -65,7 +64,7 @@ TEST_F(PluralsAndDirection, ARightToLeftLanguageMirrorsTheApplicationAndAnotherT
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
 
-  SwitchTo(Fixture("Polish.lg"));
+  SwitchTo(PluralFixture("Polish.lg"));
   QCoreApplication::processEvents();
   EXPECT_EQ(Application->BiDiMode(), TBiDiMode::bdLeftToRight);
   EXPECT_EQ(label->Widget()->geometry().left(), 10);

@@ -10,6 +10,7 @@
 
 #include "LanguageFileRules.h"
 #include "inifiles.h"
+#include "plural_cases.h"
 #include "plural_rules.h"
 #include "test_files.h"
 
@@ -18,23 +19,11 @@ namespace LF = LanguageFile;
 namespace {
 using LF::PluralCategory;
 
-std::string FixtureFile(const std::string& name) { return std::string(ORVO_FIXTURE_DIR) + "/plurals/" + name; }
-
 TEST(PluralText, EachLanguagePicksItsVariant) {
-  const long long numbers[] = {0, 1, 2, 5, 11, 22, 101};
-  const struct {
-    const char* file;
-    std::vector<std::string> texts;  // for the numbers above
-  } cases[] = {
-      {"English.lg", {"0 files", "1 file", "2 files", "5 files", "11 files", "22 files", "101 files"}},
-      {"Chinese.lg", {"0 个文件", "1 个文件", "2 个文件", "5 个文件", "11 个文件", "22 个文件", "101 个文件"}},
-      {"Arabic.lg", {"لا ملفات", "ملف واحد", "ملفان", "5 ملفات", "11 ملفًا", "22 ملفًا", "101 ملف"}},
-      {"Polish.lg", {"0 plików", "1 plik", "2 pliki", "5 plików", "11 plików", "22 pliki", "101 plików"}},
-  };
-  for (const auto& c : cases) {
-    const TIniFile ini = LF::Open(FixtureFile(c.file));
-    for (std::size_t i = 0; i < std::size(numbers); ++i) {
-      EXPECT_EQ(LF::PluralText(ini, "files", numbers[i]), c.texts[i]) << c.file << " " << numbers[i];
+  for (const PluralCase& c : kPluralCases) {
+    const TIniFile ini = LF::Open(PluralFixture(c.file));
+    for (std::size_t i = 0; i < kPluralNumbers.size(); ++i) {
+      EXPECT_EQ(LF::PluralText(ini, "files", kPluralNumbers[i]), c.texts[i]) << c.file << " " << kPluralNumbers[i];
     }
   }
 }

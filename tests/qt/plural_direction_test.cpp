@@ -8,28 +8,20 @@
 #include <QWidget>
 
 #include "ml_languageswitcher.h"
+#include "plural_cases.h"
 #include "qt_test_files.h"
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(ORVO_FIXTURE_DIR "/plurals/") + name; }
+QString fixture(const QString& name) { return QString::fromStdString(PluralFixture(name.toStdString())); }
 
 TEST(SwitcherPlurals, TextForANumberInEachLanguage) {
   ml::LanguageSwitcher languages;
-  const qint64 numbers[] = {0, 1, 2, 5, 11, 22, 101};
-  const struct {
-    const char* file;
-    std::vector<QString> texts;
-  } cases[] = {
-      {"English.lg", {"0 files", "1 file", "2 files", "5 files", "11 files", "22 files", "101 files"}},
-      {"Chinese.lg", {"0 个文件", "1 个文件", "2 个文件", "5 个文件", "11 个文件", "22 个文件", "101 个文件"}},
-      {"Arabic.lg", {"لا ملفات", "ملف واحد", "ملفان", "5 ملفات", "11 ملفًا", "22 ملفًا", "101 ملف"}},
-      {"Polish.lg", {"0 plików", "1 plik", "2 pliki", "5 plików", "11 plików", "22 pliki", "101 plików"}},
-  };
-  for (const auto& c : cases) {
+  for (const PluralCase& c : kPluralCases) {
     ASSERT_TRUE(languages.setLanguageFile(fixture(c.file)));
-    for (std::size_t i = 0; i < std::size(numbers); ++i) {
-      EXPECT_EQ(languages.text("files", numbers[i]), c.texts[i]) << c.file << " " << numbers[i];
+    for (std::size_t i = 0; i < kPluralNumbers.size(); ++i) {
+      EXPECT_EQ(languages.text("files", kPluralNumbers[i]), QString::fromUtf8(c.texts[i]))
+          << c.file << " " << kPluralNumbers[i];
     }
   }
   // The fallback gets the count too, in the language's digits for %Ln.
