@@ -6,10 +6,9 @@
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
-#include <array>
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -74,24 +73,6 @@ PluralCategory PluralCategoryOf(std::string_view locale, std::int64_t n) {
   if (!rules) return PluralCategory::Other;
   // Exact as a double up to 2^53, beyond any count a program shows.
   return CategoryOfKeyword(rules->select(static_cast<double>(n))).value_or(PluralCategory::Other);
-}
-
-bool HoldsOneNumberOnly(std::string_view locale, PluralCategory category) {
-  // CLDR's rules for whole numbers look at the last one or two digits (and
-  // at millions, which no category holds alone): 0..1099 shows whether a
-  // category takes a number again in the next hundred or thousand.
-  constexpr std::int64_t kSampled = 1100;
-  static std::mutex mutex;
-  static std::unordered_map<std::string, std::array<int, kPluralCategories.size()>> counts;
-  const std::string name = IcuLocaleName(locale);
-  {
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (const auto found = counts.find(name); found != counts.end()) return found->second[static_cast<int>(category)] == 1;
-  }
-  std::array<int, kPluralCategories.size()> made{};
-  for (std::int64_t n = 0; n < kSampled; ++n) ++made[static_cast<int>(PluralCategoryOf(locale, n))];
-  const std::lock_guard<std::mutex> lock(mutex);
-  return counts.emplace(name, made).first->second[static_cast<int>(category)] == 1;
 }
 
 std::string FormatWholeNumber(std::string_view locale, std::int64_t n) {

@@ -24,11 +24,6 @@ std::vector<PluralCategory> PluralCategoriesOf(std::string_view locale);
 // 22 is "two" in ar, 5 is "many" in pl).
 PluralCategory PluralCategoryOf(std::string_view locale, std::int64_t n);
 
-// True when the category holds one whole number alone in the language
-// ("one" in en holds 1; "one" in ru holds 1, 21, 31, ...): a text for it
-// may leave the number out ("one file"), as gettext's msgfmt allows.
-bool HoldsOneNumberOnly(std::string_view locale, PluralCategory category);
-
 // The whole number in the language's digits and grouping: "1,234" in en,
 // "1.234" in de, "١٬٢٣٤" in ar. Plain digits for an empty locale.
 std::string FormatWholeNumber(std::string_view locale, std::int64_t n);

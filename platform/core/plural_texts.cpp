@@ -1,6 +1,9 @@
 #include "plural_texts.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <unordered_map>
 
 #include "LanguageFileRules.h"
 #include "placeholders.h"
@@ -44,6 +47,24 @@ std::string PutCount(std::string_view text, std::int64_t n, std::string_view loc
     copied = p.offset + p.length;
   }
   return out.append(text.substr(copied));
+}
+
+bool HoldsOneNumberOnly(std::string_view locale, PluralCategory category) {
+  // CLDR's rules for whole numbers look at the last one or two digits (and
+  // at millions, which no category holds alone): 0..1099 shows whether a
+  // category takes a number again in the next hundred or thousand.
+  constexpr std::int64_t kSampled = 1100;
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::array<int, kPluralCategories.size()>> counts;
+  const std::string name(locale);
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto found = counts.find(name); found != counts.end()) return found->second[static_cast<int>(category)] == 1;
+  }
+  std::array<int, kPluralCategories.size()> made{};
+  for (std::int64_t n = 0; n < kSampled; ++n) ++made[static_cast<int>(PluralCategoryOf(locale, n))];
+  const std::lock_guard<std::mutex> lock(mutex);
+  return counts.emplace(name, made).first->second[static_cast<int>(category)] == 1;
 }
 
 bool PluralTextKeys::Text::Has(PluralCategory category) const {

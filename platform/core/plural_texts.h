@@ -37,6 +37,11 @@ std::string PluralText(const TIniFile& ini, std::string_view id, std::int64_t n)
 // "١٬٢٣٤"). Negative numbers are put in too, with their sign.
 std::string PutCount(std::string_view text, std::int64_t n, std::string_view locale);
 
+// True when the category holds one whole number alone in the language
+// ("one" in en holds 1; "one" in ru holds 1, 21, 31, ...): a text for it
+// may leave the number out ("one file"), as gettext's msgfmt allows.
+bool HoldsOneNumberOnly(std::string_view locale, PluralCategory category);
+
 // The plural texts among the keys of a free-string section: each
 // identifier that has a variant key, and the categories of its variants.
 class PluralTextKeys {
