@@ -140,8 +140,10 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
         if (unit.key.empty()) {
           throw InterchangeError(fileName, unit.line, "message without an id naming its key");
         }
-        if (numerus) TakeNumerusForms(catalog, forms, unfinished, fileName, unit);
-        if (numerus) unit.sourcePlural = pluralSource.empty() ? unit.source : pluralSource;
+        if (numerus) {
+          TakeNumerusForms(catalog, forms, unfinished, fileName, unit);
+          unit.sourcePlural = pluralSource.empty() ? unit.source : pluralSource;
+        }
         catalog.units.push_back(std::move(unit));
       }
       continue;
