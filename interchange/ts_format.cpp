@@ -1,8 +1,12 @@
 #include "ts_format.h"
 
+#include <algorithm>
 #include <cctype>
+#include <span>
+#include <vector>
 
 #include "language_header.h"
+#include "plural_forms.h"
 #include "xml_input.h"
 #include "xml_output.h"
 
@@ -11,6 +15,8 @@ namespace LF = LanguageFile;
 namespace {
 
 constexpr const char* kExtraPrefix = "extra-lg-";
+// A plural text's plural source, as lconvert writes PO's msgid_plural.
+constexpr const char* kPluralSourceExtra = "extra-po-msgid_plural";
 
 // "FontName" <-> "extra-lg-fontname": element names of TS extras are lower
 // case by custom.
@@ -18,6 +24,31 @@ std::string ExtraName(const std::string& key) {
   std::string name = kExtraPrefix;
   for (const char c : key) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
+}
+
+// A numerus message's numerusforms as the variants of the categories Qt
+// numbers so for the file's language (plural_forms.h).
+void TakeNumerusForms(const Catalog& catalog, std::vector<std::string>& forms, bool unfinished,
+                      const std::string& fileName, TranslationUnit& unit) {
+  const std::string language = catalog.HeaderValue(LF::kLocaleKey);
+  const PluralForms* plurals = PluralFormsOf(language);
+  if (!plurals) {
+    throw InterchangeError(fileName, unit.line,
+                           "a numerus message, but the TS language (\"" + language +
+                               "\") is none whose numerus forms are known as plural categories; give each variant "
+                               "a message of its own (id \"" + unit.section + "|" + unit.key + "[few]\")");
+  }
+  const std::span<const LF::PluralCategory> categories = plurals->QtForms();
+  if (forms.size() != categories.size()) {
+    throw InterchangeError(fileName, unit.line,
+                           std::to_string(forms.size()) + " numerus forms, where Qt gives " + language + " " +
+                               std::to_string(categories.size()));
+  }
+  for (std::size_t i = 0; i < forms.size(); ++i) unit.variants.push_back({categories[i], {}, std::move(forms[i])});
+  std::sort(unit.variants.begin(), unit.variants.end(),
+            [](const PluralVariant& a, const PluralVariant& b) { return a.category < b.category; });
+  unit.fuzzy = unfinished && std::any_of(unit.variants.begin(), unit.variants.end(),
+                                         [](const PluralVariant& v) { return !v.target.empty(); });
 }
 
 std::string KeyOfExtra(const std::string& element) {
@@ -42,8 +73,9 @@ std::string WriteTs(const Catalog& catalog) {
   for (const auto& [key, value] : catalog.header) {
     if (key != LF::kLocaleKey) xml.Element(ExtraName(key).c_str(), value);
   }
+  const PluralForms* plurals = PluralFormsOf(locale);
   const std::string* openSection = nullptr;
-  for (const TranslationUnit& unit : catalog.units) {
+  const auto startMessage = [&](const TranslationUnit& unit, bool numerus) {
     if (!openSection || *openSection != unit.section) {
       if (openSection) xml.End();
       openSection = &unit.section;
@@ -54,13 +86,35 @@ std::string WriteTs(const Catalog& catalog) {
     // The same context as PO's and XLIFF's, which lconvert carries over: a
     // reader takes the key back whatever it holds.
     xml.Attribute("id", JoinContext(unit.section, unit.key));
+    if (numerus) xml.Attribute("numerus", "yes");
     xml.Element("source", unit.source);
     xml.Element("comment", unit.key);
     xml.Start("translation");
+  };
+  const auto singular = [&](const TranslationUnit& unit) {
+    startMessage(unit, false);
     if (unit.target.empty() || unit.fuzzy) xml.Attribute("type", "unfinished");
     xml.Text(unit.target);
     xml.End();
     xml.End();
+  };
+  for (const TranslationUnit& unit : catalog.units) {
+    if (!unit.IsPlural()) {
+      singular(unit);
+      continue;
+    }
+    const PluralParts parts = SplitPlural(unit, plurals ? plurals->QtForms() : std::span<const LF::PluralCategory>());
+    if (!parts.forms.empty()) {
+      startMessage(unit, true);
+      const bool empty = std::all_of(parts.forms.begin(), parts.forms.end(),
+                                     [](const PluralVariant* form) { return !form || form->target.empty(); });
+      if (empty || unit.fuzzy) xml.Attribute("type", "unfinished");
+      for (const PluralVariant* form : parts.forms) xml.Element("numerusform", form ? form->target : "");
+      xml.End();
+      xml.Element(kPluralSourceExtra, unit.sourcePlural);  // lconvert makes it PO's msgid_plural
+      xml.End();
+    }
+    for (const TranslationUnit& apart : parts.apart) singular(apart);
   }
   if (openSection) xml.End();
   xml.End();
@@ -70,8 +124,9 @@ std::string WriteTs(const Catalog& catalog) {
 Catalog ReadTs(std::string_view text, const std::string& fileName) {
   XmlInput xml(text, fileName, "TS");
   Catalog catalog;
-  bool sawRoot = false, inMessage = false, skipMessage = false;
-  std::string section, comment;
+  bool sawRoot = false, inMessage = false, skipMessage = false, numerus = false, unfinished = false;
+  std::string section, comment, pluralSource;
+  std::vector<std::string> forms;  // a numerus message's numerusforms
   TranslationUnit unit;
   while (xml.Next()) {
     if (xml.IsEnd()) {
@@ -84,6 +139,10 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
         if (unit.key.starts_with(unit.section + "|")) unit.key.erase(0, unit.section.size() + 1);
         if (unit.key.empty()) {
           throw InterchangeError(fileName, unit.line, "message without an id naming its key");
+        }
+        if (numerus) {
+          TakeNumerusForms(catalog, forms, unfinished, fileName, unit);
+          unit.sourcePlural = pluralSource.empty() ? unit.source : pluralSource;
         }
         catalog.units.push_back(std::move(unit));
       }
@@ -102,16 +161,16 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
       section = xml.Text();
     } else if (xml.Is("message")) {
       if (inMessage) xml.Fail("<message> inside another");
-      if (xml.Attribute("numerus") == "yes") {
-        xml.Fail("plural (numerus) messages have no place in a language file; give each form its own key");
-      }
       unit = TranslationUnit{};
       unit.section = section;
       unit.key = xml.Attribute("id");
       unit.line = xml.Line();
       comment.clear();
+      pluralSource.clear();
+      forms.clear();
       inMessage = true;
-      skipMessage = false;
+      skipMessage = unfinished = false;
+      numerus = xml.Attribute("numerus") == "yes";
     } else if (inMessage && xml.Is("source")) {
       unit.source = xml.Text();
     } else if (inMessage && xml.Is("comment")) {
@@ -119,8 +178,14 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
     } else if (inMessage && xml.Is("translation")) {
       const std::string type = xml.Attribute("type");
       skipMessage = type == "vanished" || type == "obsolete";
+      unfinished = type == "unfinished";
+      if (numerus) continue;  // its numerusforms follow
       unit.target = xml.Text();
-      unit.fuzzy = type == "unfinished" && !unit.target.empty();
+      unit.fuzzy = unfinished && !unit.target.empty();
+    } else if (inMessage && numerus && xml.Is("numerusform")) {
+      forms.push_back(xml.Text());
+    } else if (inMessage && xml.Name() == kPluralSourceExtra) {
+      pluralSource = xml.Text();
     } else if (inMessage) {
       xml.Skip();  // locations, other comments, extras
     }

@@ -18,6 +18,7 @@
 #include "inifiles.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
+#include "plural_rules.h"
 
 namespace LF = LanguageFile;
 
@@ -50,6 +51,12 @@ QStringList foldersLeadingTo(const QString& file) {
   }
   folders.removeDuplicates();
   return folders;
+}
+
+// The language file, read through the cache; nothing when it is gone.
+std::unique_ptr<TIniFile> openFile(const std::string& path, IniFileCache& cache) {
+  if (path.empty() || !FileExists(path)) return nullptr;
+  return std::make_unique<TIniFile>(path, cache.Document(path, LF::CodePages()), LF::CodePages());
 }
 
 // The program's windows, as guards: a slot run by a switch may destroy any.
@@ -106,6 +113,11 @@ void LanguageSwitcher::switchTo(const QString& path) {
   const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
   appliedStamp_ = stamp ? std::make_unique<FileStamp>(*stamp) : nullptr;
   watchCurrentFile();
+  if (const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_)) {
+    // Set every time: a direction the program set is kept, where Qt would
+    // take one from the translations installed.
+    QGuiApplication::setLayoutDirection(LF::IsRightToLeft(LF::LocaleOfFile(*file)) ? Qt::RightToLeft : Qt::LeftToRight);
+  }
   const std::vector<QPointer<QWidget>> windows = ownWindows();
   // Hidden windows get the file when next shown (eventFilter).
   for (const QPointer<QWidget>& window : windows) {
@@ -157,10 +169,17 @@ bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString LanguageSwitcher::text(const QString& id, const QString& fallback) const {
-  if (languageFileLocal_.empty() || !FileExists(languageFileLocal_)) return fallback;
-  const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
-  const std::string value = LF::ReadText(file, LF::kStringsSection, id.toStdString(), "");
+  const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_);
+  if (!file) return fallback;
+  const std::string value = LF::ReadText(*file, LF::kStringsSection, id.toStdString(), "");
   return value.empty() ? fallback : QString::fromStdString(value);
+}
+
+QString LanguageSwitcher::text(const QString& id, qint64 n, const QString& fallback) const {
+  const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_);
+  const std::string value = file ? LF::PluralText(*file, id.toStdString(), n) : std::string();
+  if (!value.empty()) return QString::fromStdString(value);
+  return QString::fromStdString(LF::PutCount(fallback.toStdString(), n, file ? LF::LocaleOfFile(*file) : ""));
 }
 
 // ---- Language menu ---------------------------------------------------------------
