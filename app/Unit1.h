@@ -64,6 +64,16 @@ class TForm1 : public TForm {
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
   void Exit1Click(TObject* Sender);
+
+  // After each language switch: the first status panel counts the
+  // language files of the file list menu's folder, in the language just
+  // applied (a plural free string, LanguageCount).
+  void ShowLanguageCount(TObject* Sender);
+
+ private:
+  // What the language file gave the first status panel before the count
+  // took its place: the text a save writes for it.
+  std::string statusTextOfFile_;
 };
 
 extern TForm1* Form1;

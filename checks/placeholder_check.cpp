@@ -120,9 +120,11 @@ std::set<int> NumbersOf(const std::vector<Placeholder>& placeholders, Placeholde
   return numbers;
 }
 
+// tr()'s count, %n or %Ln: the same number, in plain or the locale's digits.
 bool HasCount(const std::vector<Placeholder>& placeholders) {
-  return std::any_of(placeholders.begin(), placeholders.end(),
-                     [](const Placeholder& p) { return p.style == PlaceholderStyle::Qt && p.conversion == "n"; });
+  return std::any_of(placeholders.begin(), placeholders.end(), [](const Placeholder& p) {
+    return p.style == PlaceholderStyle::Qt && (p.conversion == "n" || p.conversion == "Ln");
+  });
 }
 
 void CompareNumbers(const std::set<int>& source, const std::set<int>& translation, const char* before,
@@ -177,8 +179,10 @@ void CheckPlaceholders(const Pair& pair, Report& report) {
   ComparePercentArguments(sourceArguments, translationArguments, differences);
   CompareNumbers(NumbersOf(source, PlaceholderStyle::Qt), NumbersOf(translation, PlaceholderStyle::Qt), "%", "",
                  differences);
-  if (HasCount(source) != HasCount(translation)) {
-    differences.push_back(HasCount(source) ? "%n is missing" : "%n is not in the reference");
+  if (HasCount(source) && !HasCount(translation) && !pair.options.countMayBeLeftOut) {
+    differences.push_back("%n is missing");
+  } else if (!HasCount(source) && HasCount(translation)) {
+    differences.push_back("%n is not in the reference");
   }
   CompareNumbers(NumbersOf(source, PlaceholderStyle::Brace), NumbersOf(translation, PlaceholderStyle::Brace), "{",
                  "}", differences);

@@ -49,6 +49,10 @@ struct Options {
   // Guess from the lengths whether the text fits (a weak warning); off for
   // texts measured in their widget.
   bool guessLength = true;
+  // The translation is the variant of a plural text for a category that
+  // holds one number alone ("one file", "ملفان"): it may leave out the
+  // count %n its source has, as msgfmt allows such forms.
+  bool countMayBeLeftOut = false;
 };
 
 // The findings of every per-string check, in check order.

@@ -4,6 +4,7 @@
 
 #include "FormTextWalk.h"
 #include "MLDesignUtil.h"
+#include "application.h"
 #include "collection.h"
 #include "dialogs.h"
 #include "files.h"
@@ -11,6 +12,7 @@
 #include "forms.h"
 #include "inifiles.h"
 #include "menus.h"
+#include "plural_rules.h"
 #include "published.h"
 #include "qttranslation.h"
 #include "stringlist.h"
@@ -87,7 +89,7 @@ void TMultiLanguages::ReadHeader() {
   fontName_ = std::move(font.name);
   fontSize_ = font.size;
   charset_ = font.charset;
-  locale_ = LF::ReadLanguageLocale(ini);
+  locale_ = LF::LocaleOfFile(ini);
 }
 
 void TMultiLanguages::Refresh(TForm* form) {
@@ -128,8 +130,10 @@ void TMultiLanguages::Refresh(TForm* form) {
     if (wanted.Charset() != charset_) wanted.SetCharset(charset_);
     if (!wanted.SameAs(*font)) font->Assign(&wanted);
   }
-  // Qt's own texts (dialog buttons, context menus) follow the language too.
+  // Qt's own texts (dialog buttons, context menus) follow the language too,
+  // and so does the direction every window is laid out in.
   QtTranslation::Use(locale_);
+  Application->SetBiDiMode(LF::IsRightToLeft(locale_) ? TBiDiMode::bdRightToLeft : TBiDiMode::bdLeftToRight);
 
   // Every entry applies the value of its key's first entry (A-Z case
   // ignored), as the INI file reads it; the form's caption goes first.
@@ -204,6 +208,12 @@ std::string TMultiLanguages::GetString(const std::string& identifier) const {
   if (!FileExists(languageFile_)) return {};
   const TIniFile ini = OpenLanguageFile();
   return LF::ReadText(ini, LF::kStringsSection, identifier, "");
+}
+
+std::string TMultiLanguages::GetPluralString(const std::string& identifier, std::int64_t n) const {
+  if (!FileExists(languageFile_)) return {};
+  const TIniFile ini = OpenLanguageFile();
+  return LF::PluralText(ini, identifier, n);
 }
 
 void TMultiLanguages::SetComponentLanguage(TComponent* component, const std::string& propertyPath,

@@ -10,7 +10,9 @@
 
 // One unit per text to translate (section_kinds.h: the entries of window,
 // free-string and translation-context sections, but the placeholder; never
-// retired ones), in file order; the source is the reference's text of the
+// retired ones), in file order; a plural text is one unit, where its first
+// variant stands, with a variant for each category the file's language
+// uses and each other the file has; the source is the reference's text of the
 // same section and key ("" when it has none). Texts are taken with the
 // file's escapes resolved. The header keys the file has that travel with
 // texts are in the catalog's header.
@@ -37,8 +39,10 @@ struct ImportResult {
 // Writes the catalog's translations into the language file at `into` (the
 // file itself, or first a copy of it at `output` when that differs). Only
 // contexts the file has are written: a unit naming another section or key
-// is reported and adds nothing; the header is taken from the catalog's
-// header fields only. Empty translations are untranslated and leave the
+// is reported and adds nothing, but for a variant of a plural text the
+// file has, of a category its language uses ("files[few]" beside
+// "files[one]" in a Polish file); the header is taken from the catalog's
+// header fields only. A plural unit writes each of its variants. Empty translations are untranslated and leave the
 // file's text; fuzzy ones are left out unless options.includeFuzzy. A text
 // with line breaks is written with escapes (language_file.h).
 // Raises EIniFileException when the file cannot be written (it stays as it

@@ -1,8 +1,10 @@
 #include "po_format.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "language_header.h"
+#include "plural_forms.h"
 #include "text_encoding.h"
 
 namespace {
@@ -48,11 +50,14 @@ class PoReader {
   }
 
  private:
-  enum class Field { None, Context, Id, Str };
+  enum class Field { None, Context, Id, Plural, Str, Form };
   struct Entry {
-    bool started = false, obsolete = false, fuzzy = false, hasContext = false, hasId = false, hasStr = false;
+    bool started = false, obsolete = false, fuzzy = false, hasContext = false, hasId = false, hasPlural = false,
+         hasStr = false;
     int line = 0;
-    std::string context, id, str;
+    std::string context, id, plural, str;
+    std::vector<std::string> forms;  // msgstr[0], msgstr[1], ...
+    bool Complete() const { return hasStr || !forms.empty(); }
   };
 
   [[noreturn]] void Fail(int line, const std::string& message) const {
@@ -98,16 +103,15 @@ class PoReader {
     const std::size_t space = line.find_first_of(" \t\"");
     const std::string_view keyword = line.substr(0, space);
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : Trimmed(line.substr(space));
-    if (keyword == "msgid_plural" || keyword.starts_with("msgstr[")) {
-      Fail(lineNumber_, "plural entries have no place in a language file; give each form its own key");
-    }
     Field field;
     if (keyword == "msgctxt") field = Field::Context;
     else if (keyword == "msgid") field = Field::Id;
+    else if (keyword == "msgid_plural") field = Field::Plural;
     else if (keyword == "msgstr") field = Field::Str;
+    else if (keyword.starts_with("msgstr[")) field = Field::Form;
     else Fail(lineNumber_, "unknown keyword \"" + std::string(keyword) + "\"");
     // msgctxt or msgid after a complete entry starts the next one.
-    if (field != Field::Str && entry_.hasStr) Finish();
+    if (field != Field::Str && field != Field::Form && entry_.Complete()) Finish();
     if (!entry_.started) {
       entry_.started = true;
       entry_.obsolete = obsolete;
@@ -116,11 +120,22 @@ class PoReader {
       pendingFuzzy_ = false;
     }
     if (obsolete != entry_.obsolete) Fail(lineNumber_, "obsolete and current lines mixed in one entry");
-    bool& seen = field == Field::Context ? entry_.hasContext : field == Field::Id ? entry_.hasId : entry_.hasStr;
-    if (seen) Fail(lineNumber_, "repeated " + std::string(keyword));
+    if (field == Field::Form) {
+      TakeFormIndex(keyword);
+    } else {
+      bool& seen = field == Field::Context ? entry_.hasContext
+                   : field == Field::Id    ? entry_.hasId
+                   : field == Field::Plural ? entry_.hasPlural
+                                            : entry_.hasStr;
+      if (seen) Fail(lineNumber_, "repeated " + std::string(keyword));
+      seen = true;
+    }
     if (field == Field::Context && entry_.hasId) Fail(lineNumber_, "msgctxt after msgid");
-    if (field == Field::Str && !entry_.hasId) Fail(lineNumber_, "msgstr without msgid");
-    seen = true;
+    if ((field == Field::Str || field == Field::Plural) && !entry_.hasId) {
+      Fail(lineNumber_, std::string(keyword) + " without msgid");
+    }
+    if (field == Field::Plural && entry_.hasStr) Fail(lineNumber_, "msgid_plural after msgstr");
+    if (field == Field::Str && entry_.hasPlural) Fail(lineNumber_, "msgstr in a plural entry: write msgstr[0], msgstr[1], ...");
     field_ = field;
     if (rest.empty() || rest.front() != '"') Fail(lineNumber_, std::string(keyword) + " without a string");
     Target() = Unquoted(rest);
@@ -135,8 +150,22 @@ class PoReader {
     }
   }
 
+  // "msgstr[N]": N is the next form of an entry with msgid_plural.
+  void TakeFormIndex(std::string_view keyword) {
+    if (!entry_.hasPlural) Fail(lineNumber_, std::string(keyword) + " without msgid_plural");
+    const std::string expected = "msgstr[" + std::to_string(entry_.forms.size()) + "]";
+    if (keyword != expected) Fail(lineNumber_, std::string(keyword) + " where " + expected + " comes next");
+    entry_.forms.emplace_back();
+  }
+
   std::string& Target() {
-    return field_ == Field::Context ? entry_.context : field_ == Field::Id ? entry_.id : entry_.str;
+    switch (field_) {
+      case Field::Context: return entry_.context;
+      case Field::Id: return entry_.id;
+      case Field::Plural: return entry_.plural;
+      case Field::Form: return entry_.forms.back();
+      default: return entry_.str;
+    }
   }
 
   // The text of a "..." string, its escapes resolved; nothing may follow it.
@@ -191,8 +220,10 @@ class PoReader {
 
   void Finish() {
     if (entry_.started) {
-      if (!entry_.hasId || !entry_.hasStr) Fail(entry_.line, "entry without msgid or msgstr");
-      if (!Encoding::IsValidUtf8(entry_.context) || !Encoding::IsValidUtf8(entry_.id) || !Encoding::IsValidUtf8(entry_.str)) {
+      if (!entry_.hasId || !entry_.Complete()) Fail(entry_.line, "entry without msgid or msgstr");
+      const auto valid = [](const std::string& text) { return Encoding::IsValidUtf8(text); };
+      if (!valid(entry_.context) || !valid(entry_.id) || !valid(entry_.plural) || !valid(entry_.str) ||
+          !std::all_of(entry_.forms.begin(), entry_.forms.end(), valid)) {
         Fail(entry_.line, "escapes that make no UTF-8 text");
       }
       if (!entry_.obsolete) Keep();
@@ -202,7 +233,7 @@ class PoReader {
   }
 
   void Keep() {
-    if (!entry_.hasContext && entry_.id.empty()) {
+    if (!entry_.hasContext && entry_.id.empty() && !entry_.hasPlural) {
       if (sawHeader_) Fail(entry_.line, "a second header entry");
       sawHeader_ = true;
       TakeHeader(entry_.str);
@@ -216,7 +247,34 @@ class PoReader {
     unit.target = std::move(entry_.str);
     unit.fuzzy = entry_.fuzzy;
     unit.line = entry_.line;
+    if (entry_.hasPlural) TakePluralForms(unit);
     catalog_.units.push_back(std::move(unit));
+  }
+
+  // A plural entry's msgstr[i] as the variants of the categories its
+  // language numbers so (plural_forms.h).
+  void TakePluralForms(TranslationUnit& unit) {
+    const std::string language = catalog_.HeaderValue(LF::kLocaleKey);
+    const PluralForms* forms = PluralFormsOf(language);
+    if (!forms) {
+      Fail(entry_.line, "a plural entry, but the header's Language (\"" + language +
+                            "\") is none whose gettext forms are known as plural categories; give each variant an "
+                            "entry of its own (msgctxt \"" + unit.section + "|" + unit.key + "[few]\")");
+    }
+    if (!SamePluralFormula(pluralFormula_, forms->gettext)) {
+      Fail(entry_.line, "a plural entry, but the header's Plural-Forms (\"" + pluralFormula_ + "\") is not \"" +
+                            forms->gettext + "\", gettext's for " + language);
+    }
+    if (entry_.forms.size() != forms->forms.size()) {
+      Fail(entry_.line, std::to_string(entry_.forms.size()) + " plural forms, where " + language + " has " +
+                            std::to_string(forms->forms.size()));
+    }
+    unit.sourcePlural = std::move(entry_.plural);
+    for (std::size_t i = 0; i < entry_.forms.size(); ++i) {
+      unit.variants.push_back({forms->forms[i], {}, std::move(entry_.forms[i])});
+    }
+    std::sort(unit.variants.begin(), unit.variants.end(),
+              [](const PluralVariant& a, const PluralVariant& b) { return a.category < b.category; });
   }
 
   void TakeHeader(std::string_view header) {
@@ -235,6 +293,7 @@ class PoReader {
           Fail(entry_.line, "charset " + code + " is not UTF-8; convert the file with msgconv --to-code=UTF-8");
         }
       }
+      if (name == "Plural-Forms") pluralFormula_ = value;
       for (const HeaderField& known : kHeaderFields) {
         if (name == known.field) catalog_.header.emplace_back(known.key, value);
       }
@@ -250,6 +309,7 @@ class PoReader {
   Field field_ = Field::None;
   bool pendingFuzzy_ = false;
   bool sawHeader_ = false;
+  std::string pluralFormula_;  // the header's Plural-Forms
   Catalog catalog_;
 };
 
@@ -276,17 +336,39 @@ std::string WritePo(const Catalog& catalog) {
   field("MIME-Version", "1.0");
   field("Content-Type", "text/plain; charset=UTF-8");
   field("Content-Transfer-Encoding", "8bit");
+  // The numbering of plural forms, for the file's language (msgfmt needs
+  // it as soon as one entry is plural; Poedit shows the forms by it).
+  const PluralForms* plurals = PluralFormsOf(locale);
+  if (plurals) field("Plural-Forms", plurals->gettext);
   for (const auto& [key, value] : catalog.header) {
     for (const HeaderField& known : kHeaderFields) {
       if (key == known.key && key != std::string(LF::kLocaleKey)) field(known.field, value);
     }
   }
-  for (const TranslationUnit& unit : catalog.units) {
+  const auto entry = [&out](const TranslationUnit& unit) {
     out += "\n";
     if (unit.fuzzy) out += "#, fuzzy\n";
     out += "msgctxt " + Quoted(JoinContext(unit.section, unit.key)) + "\n";
     out += "msgid " + Quoted(unit.source) + "\n";
-    out += "msgstr " + Quoted(unit.target) + "\n";
+  };
+  for (const TranslationUnit& unit : catalog.units) {
+    if (!unit.IsPlural()) {
+      entry(unit);
+      out += "msgstr " + Quoted(unit.target) + "\n";
+      continue;
+    }
+    const PluralParts parts = SplitPlural(unit, plurals ? plurals->forms : std::span<const LF::PluralCategory>());
+    if (!parts.forms.empty()) {
+      entry(unit);
+      out += "msgid_plural " + Quoted(unit.sourcePlural) + "\n";
+      for (std::size_t i = 0; i < parts.forms.size(); ++i) {
+        out += "msgstr[" + std::to_string(i) + "] " + Quoted(parts.forms[i] ? parts.forms[i]->target : "") + "\n";
+      }
+    }
+    for (const TranslationUnit& apart : parts.apart) {
+      entry(apart);
+      out += "msgstr " + Quoted(apart.target) + "\n";
+    }
   }
   return out;
 }

@@ -1,13 +1,16 @@
 #include "ts_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "LanguageFileRules.h"
+#include "plural_forms.h"
 #include "plural_rules.h"
 #include "sysutils.h"
-#include "ts_numerus.h"
 #include "xml_input.h"
 #include "xml_output.h"
 
@@ -16,6 +19,8 @@ namespace LF = LanguageFile;
 namespace {
 
 constexpr const char* kExtraPrefix = "extra-lg-";
+// A plural text's plural source, as lconvert writes PO's msgid_plural.
+constexpr const char* kPluralSourceExtra = "extra-po-msgid_plural";
 
 // "FontName" <-> "extra-lg-fontname": element names of TS extras are lower
 // case by custom.
@@ -23,6 +28,31 @@ std::string ExtraName(const std::string& key) {
   std::string name = kExtraPrefix;
   for (const char c : key) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
+}
+
+// A numerus message's numerusforms as the variants of the categories Qt
+// numbers so for the file's language (plural_forms.h).
+void TakeNumerusForms(const Catalog& catalog, std::vector<std::string>& forms, bool unfinished,
+                      const std::string& fileName, TranslationUnit& unit) {
+  const std::string language = catalog.HeaderValue(LF::kLocaleKey);
+  const PluralForms* plurals = PluralFormsOf(language);
+  if (!plurals) {
+    throw InterchangeError(fileName, unit.line,
+                           "a numerus message, but the TS language (\"" + language +
+                               "\") is none whose numerus forms are known as plural categories; give each variant "
+                               "a message of its own (id \"" + unit.section + "|" + unit.key + "[few]\")");
+  }
+  const std::span<const LF::PluralCategory> categories = plurals->QtForms();
+  if (forms.size() != categories.size()) {
+    throw InterchangeError(fileName, unit.line,
+                           std::to_string(forms.size()) + " numerus forms, where Qt gives " + language + " " +
+                               std::to_string(categories.size()));
+  }
+  for (std::size_t i = 0; i < forms.size(); ++i) unit.variants.push_back({categories[i], {}, std::move(forms[i])});
+  std::sort(unit.variants.begin(), unit.variants.end(),
+            [](const PluralVariant& a, const PluralVariant& b) { return a.category < b.category; });
+  unit.fuzzy = unfinished && std::any_of(unit.variants.begin(), unit.variants.end(),
+                                         [](const PluralVariant& v) { return !v.target.empty(); });
 }
 
 std::string KeyOfExtra(const std::string& element) {
@@ -43,9 +73,11 @@ struct TrMessage {
 };
 
 // The plural categories of a language: those its keys have, and those its
-// numerus forms stand for, in their order.
+// numerus forms stand for, in Qt's order (empty: a language whose forms
+// plural_forms.h does not know).
 struct NumerusCategories {
-  std::vector<LF::PluralCategory> keys, forms;
+  std::vector<LF::PluralCategory> keys;
+  std::span<const LF::PluralCategory> forms;
 };
 
 void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategories& categories,
@@ -67,7 +99,8 @@ void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategor
     return;
   }
   // Forms are matched to categories only where their numbers agree; one
-  // form serves every number.
+  // form serves every number. Translations that match no category are
+  // refused rather than lost; lupdate's empty forms are only taken as such.
   std::array<std::string, LF::kPluralCategories.size()> texts;
   if (message.forms.size() == categories.forms.size()) {
     for (std::size_t i = 0; i < message.forms.size(); ++i) {
@@ -75,6 +108,12 @@ void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategor
     }
   } else if (message.forms.size() == 1) {
     texts[static_cast<std::size_t>(LF::PluralCategory::Other)] = message.forms[0];
+  } else if (std::any_of(message.forms.begin(), message.forms.end(), [](const std::string& f) { return !f.empty(); })) {
+    throw InterchangeError(fileName, message.line,
+                           std::to_string(message.forms.size()) + " translated numerus forms, where Qt gives the language " +
+                               (categories.forms.empty() ? std::string("forms not known here")
+                                                         : std::to_string(categories.forms.size())) +
+                               "; give each variant a key of its own (\"source[few]\")");
   }
   for (const LF::PluralCategory category : categories.keys) {
     TranslationUnit variant = unit;
@@ -85,7 +124,8 @@ void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategor
 }
 
 NumerusCategories CategoriesOf(const std::string& locale) {
-  return {LF::PluralCategoriesOf(locale), TsNumerusCategories(locale)};
+  const PluralForms* plurals = PluralFormsOf(locale);
+  return {LF::PluralCategoriesOf(locale), plurals ? plurals->QtForms() : std::span<const LF::PluralCategory>()};
 }
 
 // The units of translation-context sections as tr() messages, in the order
@@ -120,10 +160,13 @@ std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategor
       texts.message.target = unit.target;
     }
   }
+  // A language whose numerus forms are not known here gets its categories
+  // in CLDR's order, which is Qt's for most languages.
+  const std::span<const LF::PluralCategory> forms = categories.forms.empty() ? categories.keys : categories.forms;
   std::vector<TrMessage> out;
   for (Texts& texts : messages) {
     if (texts.message.numerus) {
-      for (const LF::PluralCategory category : categories.forms) {
+      for (const LF::PluralCategory category : forms) {
         texts.message.forms.push_back(texts.variants[static_cast<std::size_t>(category)]);
       }
     }
@@ -180,8 +223,9 @@ std::string WriteTs(const Catalog& catalog, TsMessages messages) {
     xml.End();
     return xml.Finish();
   }
+  const PluralForms* plurals = PluralFormsOf(locale);
   const std::string* openSection = nullptr;
-  for (const TranslationUnit& unit : catalog.units) {
+  const auto startMessage = [&](const TranslationUnit& unit, bool numerus) {
     if (!openSection || *openSection != unit.section) {
       if (openSection) xml.End();
       openSection = &unit.section;
@@ -192,13 +236,35 @@ std::string WriteTs(const Catalog& catalog, TsMessages messages) {
     // The same context as PO's and XLIFF's, which lconvert carries over: a
     // reader takes the key back whatever it holds.
     xml.Attribute("id", JoinContext(unit.section, unit.key));
+    if (numerus) xml.Attribute("numerus", "yes");
     xml.Element("source", unit.source);
     xml.Element("comment", unit.key);
     xml.Start("translation");
+  };
+  const auto singular = [&](const TranslationUnit& unit) {
+    startMessage(unit, false);
     if (unit.target.empty() || unit.fuzzy) xml.Attribute("type", "unfinished");
     xml.Text(unit.target);
     xml.End();
     xml.End();
+  };
+  for (const TranslationUnit& unit : catalog.units) {
+    if (!unit.IsPlural()) {
+      singular(unit);
+      continue;
+    }
+    const PluralParts parts = SplitPlural(unit, plurals ? plurals->QtForms() : std::span<const LF::PluralCategory>());
+    if (!parts.forms.empty()) {
+      startMessage(unit, true);
+      const bool empty = std::all_of(parts.forms.begin(), parts.forms.end(),
+                                     [](const PluralVariant* form) { return !form || form->target.empty(); });
+      if (empty || unit.fuzzy) xml.Attribute("type", "unfinished");
+      for (const PluralVariant* form : parts.forms) xml.Element("numerusform", form ? form->target : "");
+      xml.End();
+      xml.Element(kPluralSourceExtra, unit.sourcePlural);  // lconvert makes it PO's msgid_plural
+      xml.End();
+    }
+    for (const TranslationUnit& apart : parts.apart) singular(apart);
   }
   if (openSection) xml.End();
   xml.End();
@@ -210,9 +276,9 @@ Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages me
   Catalog catalog;
   const bool trTexts = messages == TsMessages::TrTexts;
   std::optional<NumerusCategories> categories;  // of the TS's language, once it is known
-  bool sawRoot = false, inMessage = false, skipMessage = false, numerus = false;
-  std::string section, comment;
-  std::vector<std::string> forms;
+  bool sawRoot = false, inMessage = false, skipMessage = false, numerus = false, unfinished = false;
+  std::string section, comment, pluralSource;
+  std::vector<std::string> forms;  // a numerus message's numerusforms
   TranslationUnit unit;
   while (xml.Next()) {
     if (xml.IsEnd()) {
@@ -221,6 +287,9 @@ Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages me
         if (skipMessage) continue;
         if (trTexts) {
           if (!categories) categories = CategoriesOf(locale.empty() ? catalog.HeaderValue(LF::kLocaleKey) : locale);
+          if (numerus) {
+            unit.fuzzy = unfinished && std::any_of(forms.begin(), forms.end(), [](const std::string& f) { return !f.empty(); });
+          }
           AddTrUnits(catalog, {section, unit.source, comment, numerus, unit.target, forms, unit.fuzzy, unit.line},
                      *categories, fileName);
           continue;
@@ -231,6 +300,10 @@ Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages me
         if (unit.key.starts_with(unit.section + "|")) unit.key.erase(0, unit.section.size() + 1);
         if (unit.key.empty()) {
           throw InterchangeError(fileName, unit.line, "message without an id naming its key");
+        }
+        if (numerus) {
+          TakeNumerusForms(catalog, forms, unfinished, fileName, unit);
+          unit.sourcePlural = pluralSource.empty() ? unit.source : pluralSource;
         }
         catalog.units.push_back(std::move(unit));
       }
@@ -249,18 +322,16 @@ Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages me
       section = xml.Text();
     } else if (xml.Is("message")) {
       if (inMessage) xml.Fail("<message> inside another");
-      numerus = xml.Attribute("numerus") == "yes";
-      if (numerus && !trTexts) {
-        xml.Fail("plural (numerus) messages have no place in a language file; give each form its own key");
-      }
-      forms.clear();
       unit = TranslationUnit{};
       unit.section = section;
       unit.key = xml.Attribute("id");
       unit.line = xml.Line();
       comment.clear();
+      pluralSource.clear();
+      forms.clear();
       inMessage = true;
-      skipMessage = false;
+      skipMessage = unfinished = false;
+      numerus = xml.Attribute("numerus") == "yes";
     } else if (inMessage && xml.Is("source")) {
       unit.source = xml.Text();
     } else if (inMessage && xml.Is("comment")) {
@@ -268,19 +339,14 @@ Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages me
     } else if (inMessage && xml.Is("translation")) {
       const std::string type = xml.Attribute("type");
       skipMessage = type == "vanished" || type == "obsolete";
-      if (numerus) {
-        while (xml.Next() && !(xml.IsEnd() && xml.Is("translation"))) {
-          if (xml.Is("numerusform")) {
-            forms.push_back(xml.Text());
-          } else if (xml.IsStart()) {
-            xml.Skip();
-          }
-        }
-        for (const std::string& form : forms) unit.fuzzy = unit.fuzzy || (type == "unfinished" && !form.empty());
-      } else {
-        unit.target = xml.Text();
-        unit.fuzzy = type == "unfinished" && !unit.target.empty();
-      }
+      unfinished = type == "unfinished";
+      if (numerus) continue;  // its numerusforms follow
+      unit.target = xml.Text();
+      unit.fuzzy = unfinished && !unit.target.empty();
+    } else if (inMessage && numerus && xml.Is("numerusform")) {
+      forms.push_back(xml.Text());
+    } else if (inMessage && xml.Name() == kPluralSourceExtra) {
+      pluralSource = xml.Text();
     } else if (inMessage) {
       xml.Skip();  // locations, other comments, extras
     }

@@ -16,6 +16,7 @@ const QString kXliffNamespace = QStringLiteral("urn:oasis:names:tc:xliff:documen
 // still read.
 constexpr const char* kHeaderGroup = "language-file";
 constexpr const char* kContextGroup = "x-trolltech-linguist-context";
+constexpr const char* kPluralGroup = "x-gettext-plurals";
 
 // XLIFF names languages as BCP 47 tags ("zh-CN"); language files as "zh_CN".
 std::string LanguageTag(std::string locale) {
@@ -25,6 +26,22 @@ std::string LanguageTag(std::string locale) {
 
 bool NeedsReview(const std::string& state) { return state.starts_with("needs-review"); }
 bool Untranslated(const std::string& state) { return state == "new" || state == "needs-translation"; }
+
+void WriteTransUnit(XmlOutput& xml, const TranslationUnit& unit) {
+  xml.Start(kXliffNamespace, "trans-unit");
+  xml.Attribute("id", JoinContext(unit.section, unit.key));
+  xml.Attribute("resname", unit.key);
+  // Qt's tools take only approved units as finished.
+  if (!unit.target.empty() && !unit.fuzzy) xml.Attribute("approved", "yes");
+  xml.Element(kXliffNamespace, "source", unit.source);
+  if (!unit.target.empty()) {
+    xml.Start(kXliffNamespace, "target");
+    xml.Attribute("state", unit.fuzzy ? "needs-review-translation" : "translated");
+    xml.Text(unit.target);
+    xml.End();
+  }
+  xml.End();
+}
 
 }  // namespace
 
@@ -60,18 +77,17 @@ std::string WriteXliff(const Catalog& catalog, const std::string& originalFile) 
       xml.Attribute("restype", kContextGroup);
       xml.Attribute("resname", unit.section);
     }
-    xml.Start(kXliffNamespace, "trans-unit");
-    xml.Attribute("id", JoinContext(unit.section, unit.key));
-    xml.Attribute("resname", unit.key);
-    // Qt's tools take only approved units as finished.
-    if (!unit.target.empty() && !unit.fuzzy) xml.Attribute("approved", "yes");
-    xml.Element(kXliffNamespace, "source", unit.source);
-    if (!unit.target.empty()) {
-      xml.Start(kXliffNamespace, "target");
-      xml.Attribute("state", unit.fuzzy ? "needs-review-translation" : "translated");
-      xml.Text(unit.target);
-      xml.End();
+    if (!unit.IsPlural()) {
+      WriteTransUnit(xml, unit);
+      continue;
     }
+    // A plural text: a group of one unit per variant, keyed as in the
+    // language file, as gettext's tools group the forms of a plural entry.
+    xml.Start(kXliffNamespace, "group");
+    xml.Attribute("id", JoinContext(unit.section, unit.key));
+    xml.Attribute("restype", kPluralGroup);
+    xml.Attribute("resname", unit.key);
+    for (const TranslationUnit& variant : SplitPlural(unit, {}).apart) WriteTransUnit(xml, variant);
     xml.End();
   }
   if (openSection) xml.End();

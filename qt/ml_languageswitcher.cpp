@@ -20,6 +20,7 @@
 #include "ml_translator.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
+#include "plural_rules.h"
 #include "qttranslation.h"
 
 namespace LF = LanguageFile;
@@ -94,6 +95,11 @@ std::shared_ptr<const IniDocument> LanguageSwitcher::currentDocument() const {
   return files_->Document(languageFileLocal_);
 }
 
+std::unique_ptr<TIniFile> LanguageSwitcher::openFile() const {
+  if (languageFileLocal_.empty() || !FileExists(languageFileLocal_)) return nullptr;
+  return std::make_unique<TIniFile>(languageFileLocal_, currentDocument(), LF::CodePages());
+}
+
 bool LanguageSwitcher::setLanguageFile(const QString& path) {
   if (!FileExists(localPath(path))) return false;
   languageFile_ = path;
@@ -120,7 +126,13 @@ void LanguageSwitcher::switchTo(const QString& path) {
   const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
   appliedStamp_ = stamp ? std::make_unique<FileStamp>(*stamp) : nullptr;
   watchCurrentFile();
-  if (FileExists(languageFileLocal_)) installTranslations(currentDocument());
+  if (FileExists(languageFileLocal_)) {
+    installTranslations(currentDocument());
+    // Set every time: a direction the program set is kept, where Qt would
+    // take one from the translations installed.
+    const bool rightToLeft = LF::IsRightToLeft(translator_->locale().toStdString());
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  }
   const std::vector<QPointer<QWidget>> windows = ownWindows();
   // Hidden windows get the file when next shown (eventFilter).
   for (const QPointer<QWidget>& window : windows) {
@@ -183,9 +195,8 @@ void LanguageSwitcher::applyTo(QWidget* window) {
     kept = slot.get();
   }
   ApplyReport report;
-  if (FileExists(languageFileLocal_)) {
-    const TIniFile file = LF::Open(languageFileLocal_, currentDocument());
-    report = detail::applyToWindow(window, file, applyOptions_, kept);
+  if (const std::unique_ptr<TIniFile> file = openFile()) {
+    report = detail::applyToWindow(window, *file, applyOptions_, kept);
   }
   applied.hadSection = report.sectionFound || kept;
   emit windowApplied(window, report);
@@ -232,10 +243,17 @@ bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString LanguageSwitcher::text(const QString& id, const QString& fallback) const {
-  if (languageFileLocal_.empty() || !FileExists(languageFileLocal_)) return fallback;
-  const TIniFile file = LF::Open(languageFileLocal_, currentDocument());
-  const std::string value = LF::ReadText(file, LF::kStringsSection, id.toStdString(), "");
+  const std::unique_ptr<TIniFile> file = openFile();
+  if (!file) return fallback;
+  const std::string value = LF::ReadText(*file, LF::kStringsSection, id.toStdString(), "");
   return value.empty() ? fallback : QString::fromStdString(value);
+}
+
+QString LanguageSwitcher::text(const QString& id, qint64 n, const QString& fallback) const {
+  const std::unique_ptr<TIniFile> file = openFile();
+  const std::string value = file ? LF::PluralText(*file, id.toStdString(), n) : std::string();
+  if (!value.empty()) return QString::fromStdString(value);
+  return QString::fromStdString(LF::PutCount(fallback.toStdString(), n, file ? LF::LocaleOfFile(*file) : ""));
 }
 
 // ---- Texts the program asks for ---------------------------------------------------

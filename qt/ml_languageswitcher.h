@@ -14,7 +14,9 @@
 // and numbers the program formats follow it); posts every window
 // QEvent::LanguageChange, as Qt's own translators do, so a changeEvent that
 // sets texts from tr() or text(id) runs as usual; and emits
-// languageChanged.
+// languageChanged. It also sets the application's layout direction: right
+// to left for a file whose language is written so (its header's Locale: ar,
+// he, fa, ur, ...), left to right for any other.
 //
 // Where a window has both, its name-keyed entries win over tr() texts: each
 // time a window has handled a LanguageChange (from a switch, or a
@@ -41,6 +43,7 @@ class QMenu;
 class QTimer;
 class QWidget;
 class IniDocument;
+class TIniFile;
 struct FileStamp;
 
 namespace LanguageFile {
@@ -68,6 +71,12 @@ class LanguageSwitcher : public QObject {
   // The free string of that identifier in [Strings]; fallback when the file
   // has none, or an empty one.
   QString text(const QString& id, const QString& fallback = {}) const;
+  // The free string of that identifier for the number n, as tr() gives a
+  // text with %n: the variant of the plural category n takes in the file's
+  // language ("files[one]", "files[few]"; the header's Locale), else
+  // "files[other]", else the plain "files", else fallback. %n becomes n,
+  // %Ln n in the language's digits ("1,234"), in the fallback too.
+  QString text(const QString& id, qint64 n, const QString& fallback = {}) const;
 
   // Makes the menu a language menu: one checkable entry per ".lg" file of
   // the folder, captioned with its Title, the current file checked. The
@@ -121,6 +130,8 @@ class LanguageSwitcher : public QObject {
   void switchTo(const QString& path);
   void installTranslations(const std::shared_ptr<const IniDocument>& document);
   std::shared_ptr<const IniDocument> currentDocument() const;
+  // The language file as parsed last; nothing when it is gone.
+  std::unique_ptr<TIniFile> openFile() const;
   void applyTo(QWidget* window);
   // After the window handles the LanguageChange it is getting now.
   void applyAfterLanguageChange(QWidget* window);

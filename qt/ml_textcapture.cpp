@@ -141,7 +141,7 @@ CaptureWriteResult TextCapture::writeMissing(const QString& path, const QString&
       header.locale = locale;
       detail::writeNewFileHeader(ini, QGuiApplication::font(), header);
     }
-    const std::vector<LF::PluralCategory> categories = LF::PluralCategoriesOf(LF::ReadLanguageLocale(ini));
+    const std::vector<LF::PluralCategory> categories = LF::PluralCategoriesOf(LF::LocaleOfFile(ini));
     std::unordered_set<std::string> present = keysOf(ini);
     LF::TextWriter writer(ini);
     const auto add = [&](const std::string& section, const LF::ContextKey& key) {

@@ -37,7 +37,7 @@ void Translator::loadDocument(const IniDocument& document, const QString& path) 
   table_ = std::make_unique<detail::TranslationTable>(document);
   // A reader over the document, which it neither copies nor writes.
   const TIniFile header = LF::Open(std::string(), std::shared_ptr<const IniDocument>(&document, [](const IniDocument*) {}));
-  localeName_ = LF::ReadLanguageLocale(header);
+  localeName_ = LF::LocaleOfFile(header);
   locale_ = QString::fromStdString(localeName_);
   languageFile_ = path;
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);

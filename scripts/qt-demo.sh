@@ -8,15 +8,15 @@
 #       examples/tr_widgets_demo: a window built in code with tr()
 #
 # Without a display the window runs under a virtual display once per
-# language, with a dialog open beside it (the preferences; the question
-# before deleting orders); the screenshots are saved and their places
-# printed.
+# language (English, Chinese, Arabic), with a dialog open beside it (the
+# preferences; the question before deleting orders); the screenshots are
+# saved and their places printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-example=qt_widgets_demo languages=(English Chinese) open=--preferences screen=1024x640
+example=qt_widgets_demo open=--preferences screen=1024x640
 if [ "${1:-}" = --tr ]; then
   shift
-  example=tr_widgets_demo languages=(English Chinese Arabic) open=--ask screen=580x440
+  example=tr_widgets_demo open=--ask screen=580x440
 fi
 "$root/scripts/setup.sh"
 build=${BUILD_DIR:-$root/build}
@@ -26,7 +26,7 @@ exe="$build/examples/$example/$example"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"
 fi
-for language in "${languages[@]}"; do
+for language in English Chinese Arabic; do
   shot="$build/$example-$language.png"
   [ "$example" = qt_widgets_demo ] && shot="$build/qt-demo-$language.png"
   export DEMO_EXE="$exe" DEMO_GRAB="$build/tools/grabscreen" DEMO_SHOT="$shot" DEMO_LANGUAGE="$language.lg" DEMO_OPEN="$open"

@@ -1,8 +1,9 @@
 // The language-file model in one include: the kinds of section
 // (section_kinds.h), the header (language_header.h), the key grammar
 // (language_keys.h), the escapes of values (text_escapes.h), reading and
-// writing texts (language_file.h); and here the charset name table and
-// what a charset tells of a file's code page and language.
+// writing texts (language_file.h), plural texts (plural_texts.h); and here
+// the charset name table and what a charset tells of a file's code page
+// and language.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "language_file.h"
 #include "language_header.h"
 #include "language_keys.h"
+#include "plural_texts.h"
 #include "section_kinds.h"
 #include "text_escapes.h"
 

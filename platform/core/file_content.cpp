@@ -21,19 +21,12 @@ using Refusal = FileWriteResult::Refusal;
 // The folder part of a path as the system takes it, with its separator ("" for
 // the current folder), and the name.
 std::pair<std::string, std::string> SplitFolder(const std::string& path) {
-  const std::size_t at = path.find_last_of(Platform::kBackslashSeparates ? "/\\" : "/");
-  if (at == std::string::npos) return {std::string(), path};
-  return {path.substr(0, at + 1), path.substr(at + 1)};
+  return {ExtractFilePath(path), ExtractFileName(path)};
 }
 
 std::string FolderOrCurrent(const std::string& folder) { return folder.empty() ? std::string(".") : folder; }
 
 bool HasNoWriteBit(const FileStatus& status) { return (status.permissions & 0222) == 0; }
-
-bool IsAbsolute(std::string_view path) {
-  if (path.starts_with('/')) return true;
-  return Platform::kBackslashSeparates && (path.starts_with('\\') || (path.size() > 1 && path[1] == ':'));
-}
 
 // The file a path finally names: symbolic links at its end are followed, so
 // that the replace puts the new file in the target's place and the link
@@ -42,7 +35,7 @@ std::string FollowLinks(std::string path) {
   for (int hops = 0; hops < 40; ++hops) {
     std::string target;
     if (Platform::ReadLink(path, target)) return path;  // no link (or nothing there yet)
-    path = IsAbsolute(target) ? target : SplitFolder(path).first + target;
+    path = IsAbsolutePath(target) ? target : ExtractFilePath(path) + target;
   }
   return path;  // a loop of links: opening it will fail
 }
@@ -137,35 +130,53 @@ SaveLockWait CurrentLockWait() {
 // leaves nothing behind in the folder (whose files the language menu lists)
 // and is the same lock whichever link leads to the file. Because a save
 // replaces the file, a writer that waited may hold the lock of a file that
-// is no longer there; it then locks the file that is.
+// is no longer there; it then locks the file that is. Where the system
+// cannot replace an open file, the path's turn, taken first, keeps the
+// next writer out while the file is closed for its replace.
 struct LockedFile {
+  Platform::PathTurn turn;  // taken before the file is opened (see Platform::PathTurn)
   File file;
   FileStatus status;
   bool created = false;  // by this save, which must remove it if it fails
 };
 
-std::error_code WaitForLock(LockedFile& locked, const SaveLockWait& wait, const std::string& shownPath,
-                            std::chrono::steady_clock::time_point start, bool& told) {
-  auto pause = std::chrono::milliseconds(1);
-  for (;;) {
-    bool held = false;
-    if (const std::error_code error = locked.file.TryLock(held)) return error;
-    if (held) return {};
-    const auto waited = std::chrono::steady_clock::now() - start;
-    if (waited >= wait.limit) return {static_cast<int>(Refusal::LockedByAnotherProgram), FileWriteResult::RefusalCategory()};
-    if (!told && waited >= wait.noticeAfter && wait.onWaiting) {
-      told = true;
-      wait.onWaiting(shownPath);
+// Waits, the bounded time of the save's setting, until tryOnce takes what
+// it tries to take (the path's turn, then the file's lock).
+class LockWaiter {
+ public:
+  explicit LockWaiter(const std::string& shownPath) : wait_(CurrentLockWait()), shownPath_(shownPath) {}
+
+  std::error_code Until(const std::function<std::error_code(bool& taken)>& tryOnce) {
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+      bool taken = false;
+      if (const std::error_code error = tryOnce(taken)) return error;
+      if (taken) return {};
+      const auto waited = std::chrono::steady_clock::now() - start_;
+      if (waited >= wait_.limit) {
+        return {static_cast<int>(Refusal::LockedByAnotherProgram), FileWriteResult::RefusalCategory()};
+      }
+      if (!told_ && waited >= wait_.noticeAfter && wait_.onWaiting) {
+        told_ = true;
+        wait_.onWaiting(shownPath_);
+      }
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, std::chrono::milliseconds(50));
   }
-}
+
+ private:
+  const SaveLockWait wait_;
+  const std::string& shownPath_;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  bool told_ = false;
+};
 
 std::error_code OpenLocked(const std::string& path, const std::string& shownPath, LockedFile& locked) {
-  const SaveLockWait wait = CurrentLockWait();
-  const auto start = std::chrono::steady_clock::now();
-  bool told = false;
+  LockWaiter waiter(shownPath);
+  if (const std::error_code error = waiter.Until([&](bool& taken) { return locked.turn.TryTake(path, taken); })) {
+    return error;
+  }
   for (;;) {
     locked.created = false;
     std::error_code error = File::Open(path, Platform::OpenMode::ReadWrite, locked.file);
@@ -181,7 +192,7 @@ std::error_code OpenLocked(const std::string& path, const std::string& shownPath
       return {static_cast<int>(Refusal::ReadOnlyFile), FileWriteResult::RefusalCategory()};
     }
     if (error) return error;
-    if ((error = WaitForLock(locked, wait, shownPath, start, told))) {
+    if ((error = waiter.Until([&](bool& taken) { return locked.file.TryLock(taken); }))) {
       locked.created = false;  // not locked: another writer may use it by now
       return error;
     }
@@ -230,11 +241,11 @@ class TemporaryFile {
 
   // Gives it the original's owner, permission bits and extended attributes,
   // brings it to the disk and puts it in target's place.
-  std::error_code PutInPlaceOf(const LockedFile& original, const std::string& target) {
+  std::error_code PutInPlaceOf(LockedFile& original, const std::string& target) {
     std::error_code error = file_.TakeAttributesOf(original.file, original.status);
     if (!error) error = file_.Sync();
     if (const std::error_code closing = file_.Close(); !error) error = closing;
-    if (!error) error = Platform::ReplaceFile(path_, target);
+    if (!error) error = Platform::ReplaceFile(path_, target, &original.file);
     placed_ = !error;
     return error;
   }

@@ -17,12 +17,21 @@ std::size_t CurrentFolderPrefix(std::string_view path) {
 
 bool IsSeparator(char c) { return c == '/' || (Platform::kBackslashSeparates && c == '\\'); }
 
-// The position of the last separator, npos when there is none.
+// True for a Windows drive ("C:") at the path's start, on Windows.
+bool StartsWithDrive(std::string_view path) {
+  if (!Platform::kBackslashSeparates || path.size() < 2 || path[1] != ':') return false;
+  const char letter = static_cast<char>(path[0] | 0x20);
+  return letter >= 'a' && letter <= 'z';
+}
+
+// The position of the last separator, npos when there is none. A drive's
+// colon ends the folder part of "C:name" (the drive's current folder).
 std::size_t LastSeparator(std::string_view path) {
   const std::size_t prefix = CurrentFolderPrefix(path);
   for (std::size_t at = path.size(); at > prefix; --at) {
     if (IsSeparator(path[at - 1])) return at - 1;
   }
+  if (StartsWithDrive(path)) return 1;
   return prefix > 0 ? prefix - 1 : std::string_view::npos;
 }
 
@@ -63,6 +72,12 @@ std::string ExtractFileName(std::string_view path) {
 std::string ExtractFilePath(std::string_view path) {
   const auto at = LastSeparator(path);
   return at == std::string_view::npos ? std::string() : std::string(path.substr(0, at + 1));
+}
+
+bool IsAbsolutePath(std::string_view path) {
+  if (path.empty()) return false;
+  // "\\server\share\..." starts with a separator too.
+  return IsSeparator(path.front()) || StartsWithDrive(path);
 }
 
 std::string ExtractFileExt(std::string_view path) {

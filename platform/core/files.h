@@ -2,7 +2,9 @@
 // does so only on Windows (Platform::kBackslashSeparates) and is elsewhere
 // an ordinary character of a name, except in a leading ".\" (one or more):
 // names such as ".\English.lg", written for Windows, reach the current
-// folder's files everywhere.
+// folder's files everywhere. Drive letters ("C:\", "C:name") and UNC
+// names ("\\server\share\name") are paths on Windows only; elsewhere
+// "C:" is a name like any other.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,12 @@ bool DirectoryExists(std::string_view path);
 // True when both names reach one file (links followed); false when either
 // names nothing.
 bool IsSameFile(std::string_view path, std::string_view other);
+
+// True for a path that does not start from the current folder: "/..."
+// everywhere; on Windows also "\...", "\\server\share\..." and a drive
+// letter's "C:\..." or "C:..." (the latter from the drive's own current
+// folder).
+bool IsAbsolutePath(std::string_view path);
 
 // The name without its folder part.
 std::string ExtractFileName(std::string_view path);

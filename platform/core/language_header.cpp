@@ -98,10 +98,6 @@ HeaderFont ReadHeaderFont(const TIniFile& ini) {
   return font;
 }
 
-std::string ReadLanguageLocale(const TIniFile& ini) {
-  return LanguageLocale(ReadText(ini, kHeaderSection, kLocaleKey, ""), ReadHeaderFont(ini).charset);
-}
-
 void WriteHeader(TIniFile& ini, const Header& header) {
   TextWriter writer(ini);
   writer.Write(kHeaderSection, kTitleKey, header.title);

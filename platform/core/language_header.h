@@ -81,10 +81,6 @@ struct HeaderFont {
 };
 HeaderFont ReadHeaderFont(const TIniFile& ini);
 
-// The locale the file's language stands for: its Locale, else the one its
-// FontCharset names (LanguageLocale); empty when neither says.
-std::string ReadLanguageLocale(const TIniFile& ini);
-
 // What a new file's header says.
 struct Header {
   std::string title;

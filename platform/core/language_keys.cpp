@@ -21,14 +21,6 @@ bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string PluralCategoryList() {
-  std::string list;
-  for (const PluralCategory category : kPluralCategories) {
-    list += (list.empty() ? "" : ", ") + std::string(PluralCategoryName(category));
-  }
-  return list;
-}
-
 // One segment of a property path: Name or Name[index].
 std::string SegmentProblem(std::string_view segment) {
   if (segment.empty()) return "an empty property name";
@@ -101,7 +93,7 @@ ContextKeyParts SplitContextKey(std::string_view text) {
     const std::string_view name = suffix.substr(1, suffix.size() - 2);
     parts.key.category = PluralCategoryNamed(name);
     if (!parts.key.category) {
-      return fail("\"[" + std::string(name) + "]\" names no plural category (" + PluralCategoryList() + ")");
+      return fail("\"[" + std::string(name) + "]\" names no plural category (" + PluralCategoryNames() + ")");
     }
     rest = rest.substr(0, open);
   }
@@ -236,7 +228,7 @@ std::string FreeStringKeyProblem(std::string_view key) {
   if (ParseFreeStringKey(key)) return {};
   const auto open = key.rfind('[');
   if (open == 0) return "a plural category without an identifier before it";
-  return Quoted(key.substr(open)) + " names no plural category (" + PluralCategoryList() +
+  return Quoted(key.substr(open)) + " names no plural category (" + PluralCategoryNames() +
          "); \"[...]\" at the end of a key is kept for them";
 }
 

@@ -54,7 +54,7 @@ Placeholder ReadPercent(std::string_view text, std::size_t start) {
   found.offset = start;
   std::size_t at = start + 1;
   if (at >= text.size()) return found;
-  // Qt's own: %L1 .. %L99 and tr's %n.
+  // Qt's own: %L1 .. %L99.
   if (text[at] == 'L' && at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9') {
     const std::size_t end = std::min(DigitsEnd(text, at + 1), at + 3);
     found.style = PlaceholderStyle::Qt;
@@ -63,10 +63,11 @@ Placeholder ReadPercent(std::string_view text, std::size_t start) {
     found.length = end - start;
     return found;
   }
-  if (text[at] == 'n') {
+  // tr()'s count: %n in plain digits, %Ln in the locale's.
+  if (text[at] == 'n' || (text[at] == 'L' && at + 1 < text.size() && text[at + 1] == 'n')) {
     found.style = PlaceholderStyle::Qt;
-    found.conversion = "n";
-    found.length = 2;
+    found.conversion = text[at] == 'n' ? "n" : "Ln";
+    found.length = found.conversion.size() + 1;
     return found;
   }
   // A progress bar's value in its format ("%v of %m"; %p and %m read as

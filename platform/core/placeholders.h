@@ -2,7 +2,7 @@
 //
 //   printf        %s  %5.2f  %-10ld  %*d  %.*f  %1$s  %2$*1$d  %m  ("%%" is "%")
 //   Object Pascal %s  %d  %0:s  %1:-10d  (Format; the index is 0-based)
-//   Qt            %1 .. %99  %L1 (in the locale's digits)  %n (tr's count)
+//   Qt            %1 .. %99  %L1 (in the locale's digits)  %n %Ln (tr's count)
 //                 %v (a progress bar's value; "%very" is text)
 //   brace         {0}  {0:N2}  {0,5}  {1,-8:X}  ("{{" and "}}" are braces)
 //
@@ -28,8 +28,8 @@ struct Placeholder {
   // 0 for {0}; -1 when it names none (printf's %s takes the next one).
   int number = -1;
   // printf and Object Pascal: the length modifier and the conversion as
-  // written ("d", "ld", "s", "m"); Qt: "n" for %n, "v" for %v, "L" for %L1,
-  // "" for %1;
+  // written ("d", "ld", "s", "m"); Qt: "n" for %n, "Ln" for %Ln, "v" for
+  // %v, "L" for %L1, "" for %1;
   // brace: the format after ":" ("N2").
   std::string conversion;
   // printf: a width or precision taken from the arguments ("*", "*2$"):

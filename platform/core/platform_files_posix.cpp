@@ -113,32 +113,14 @@ std::error_code ReadLink(const std::string& path, std::string& target) {
   return Success();
 }
 
-File::~File() { Release(); }
-
 void File::Release() noexcept {
   if (IsOpen()) ::close(Descriptor(handle_));
   handle_ = kClosed;
 }
 
-File::File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = kClosed; }
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Release();
-    handle_ = other.handle_;
-    other.handle_ = kClosed;
-  }
-  return *this;
-}
-
 std::error_code File::Open(const std::string& path, OpenMode mode, File& file) {
   file.Release();
-  const bool creates = mode == OpenMode::NewFile || mode == OpenMode::NewPrivateFile;
-  if (creates || mode == OpenMode::ReadWrite) {
-    if (const std::error_code injected = Testing::InjectedFailure(creates ? FileOperation::Create : FileOperation::Open)) {
-      return injected;
-    }
-  }
+  if (const std::error_code injected = Testing::InjectedOpenFailure(mode)) return injected;
   int flags = O_CLOEXEC;
   mode_t permissions = 0;
   switch (mode) {
@@ -224,7 +206,18 @@ std::error_code File::TakeAttributesOf(const File& original, const FileStatus& s
   return CopyExtendedAttributes(Descriptor(original.handle_), fd);
 }
 
-std::error_code ReplaceFile(const std::string& replacement, const std::string& target) {
+// A file is replaced while it is open, so the lock of the file itself is
+// enough: the turn is always free.
+PathTurn::~PathTurn() = default;
+
+void PathTurn::Release() noexcept {}
+
+std::error_code PathTurn::TryTake(const std::string&, bool& taken) {
+  taken = true;
+  return Success();
+}
+
+std::error_code ReplaceFile(const std::string& replacement, const std::string& target, File*) {
   if (const std::error_code injected = Testing::InjectedFailure(FileOperation::Replace)) return injected;
   return ::rename(replacement.c_str(), target.c_str()) == 0 ? Success() : LastError();
 }

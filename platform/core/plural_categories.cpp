@@ -17,4 +17,12 @@ std::optional<PluralCategory> PluralCategoryNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string PluralCategoryNames(std::span<const PluralCategory> categories) {
+  std::string list;
+  for (const PluralCategory category : categories) {
+    list.append(list.empty() ? "" : ", ").append(PluralCategoryName(category));
+  }
+  return list;
+}
+
 }  // namespace LanguageFile

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace LanguageFile {
@@ -21,5 +23,8 @@ std::string_view PluralCategoryName(PluralCategory category);
 // The category of that name, A-Z case ignored (keys of a language file
 // compare so); nothing for any other text.
 std::optional<PluralCategory> PluralCategoryNamed(std::string_view name);
+// The names joined for a message: "one, few, many"; every category's when
+// none is given.
+std::string PluralCategoryNames(std::span<const PluralCategory> categories = kPluralCategories);
 
 }  // namespace LanguageFile

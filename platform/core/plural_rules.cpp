@@ -1,12 +1,14 @@
 #include "plural_rules.h"
 
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -71,6 +73,29 @@ PluralCategory PluralCategoryOf(std::string_view locale, std::int64_t n) {
   if (!rules) return PluralCategory::Other;
   // Exact as a double up to 2^53, beyond any count a program shows.
   return CategoryOfKeyword(rules->select(static_cast<double>(n))).value_or(PluralCategory::Other);
+}
+
+std::string FormatWholeNumber(std::string_view locale, std::int64_t n) {
+  if (locale.empty()) return std::to_string(n);
+  // Formatters are immutable once made and safe to share between threads.
+  static std::mutex mutex;
+  static std::unordered_map<std::string, icu::number::LocalizedNumberFormatter> formatters;
+  const std::string name = IcuLocaleName(locale);
+  std::optional<icu::number::LocalizedNumberFormatter> formatter;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto found = formatters.find(name);
+    if (found == formatters.end()) {
+      found = formatters.emplace(name, icu::number::NumberFormatter::withLocale(icu::Locale(name.c_str()))).first;
+    }
+    formatter = found->second;
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString written = formatter->formatInt(n, status).toString(status);
+  if (U_FAILURE(status)) return std::to_string(n);
+  std::string text;
+  written.toUTF8String(text);
+  return text;
 }
 
 bool IsRightToLeft(std::string_view locale) {

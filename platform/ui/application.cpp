@@ -43,6 +43,17 @@ void TApplication::Initialize() {
   QApplication::setFont(TFont().ToQFont());
 }
 
+TBiDiMode TApplication::BiDiMode() const {
+  return QGuiApplication::layoutDirection() == Qt::RightToLeft ? TBiDiMode::bdRightToLeft : TBiDiMode::bdLeftToRight;
+}
+
+void TApplication::SetBiDiMode(TBiDiMode mode) {
+  if (!QCoreApplication::instance()) return;
+  // Set even when it is the same: a direction set by the program is kept,
+  // where Qt would otherwise take one from the translations installed.
+  QGuiApplication::setLayoutDirection(mode == TBiDiMode::bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void TApplication::Run() {
   if (!mainForm_) return;
   mainForm_->Show();

@@ -43,20 +43,21 @@ TEST(ShippedLanguageFiles, PassTheChecksAgainstAFreshSaveOfTheForm) {
 
   const std::string english = std::string(ORVO_DATA_DIR) + "/English.lg";
   const std::string chinese = std::string(ORVO_DATA_DIR) + "/简体中文.lg";
+  const std::string arabic = std::string(ORVO_DATA_DIR) + "/العربية.lg";
   const std::string reference = folder.File("reference.lg");
   const std::string form = std::string(ORVO_SOURCE_DIR) + "/app/Unit1.dfm";
   std::string output;
   // The form's own texts are component names ("RadioButton1") and Chinese
   // samples, not the English of a source: the checks of how the texts read
   // are the next run's.
-  EXPECT_EQ(Lgtool({"check", english, chinese, "--reference", reference, "--form", form, "--skip",
+  EXPECT_EQ(Lgtool({"check", english, chinese, arabic, "--reference", reference, "--form", form, "--skip",
                     "same-text,ending-punctuation,length,inconsistent"},
                    &output),
             0);
   EXPECT_EQ(output, "");
-  // The Chinese file against the demo's source language, English: every
-  // check of its texts, and every text measured in the form.
-  EXPECT_EQ(Lgtool({"check", chinese, "--reference", english, "--form", form}, &output), 0);
+  // The Chinese and the Arabic file against the demo's source language,
+  // English: every check of its texts, and every text measured in the form.
+  EXPECT_EQ(Lgtool({"check", chinese, arabic, "--reference", english, "--form", form}, &output), 0);
   EXPECT_EQ(output, "");
 }
 

@@ -65,6 +65,22 @@ TEST(StringChecks, PlaceholdersByArgumentAndType) {
       // A source without placeholders is no format string.
       {"50 % done", "50 %ige Arbeit", ""},
   });
+  // tr()'s count: %Ln is %n in the locale's digits; a plural variant for a
+  // category of one number alone may leave it out ("ملف واحد" for 1).
+  ExpectTable("placeholders", {
+      {"%n files", "%Ln Dateien", ""},
+      {"%n file", "ملف واحد", "placeholders differ from the reference's \"%n file\": %n is missing", "ar"},
+      {"%1 files", "%1 %n Dateien", "placeholders differ from the reference's \"%1 files\": %n is not in the reference"},
+  });
+  TextChecks::Options oneNumber;
+  oneNumber.countMayBeLeftOut = true;
+  ExpectTable("placeholders",
+              {
+                  {"%n file", "ملف واحد", "", "ar"},
+                  {"%n of %1 files", "ملفان", "placeholders differ from the reference's \"%n of %1 files\": %1 is missing",
+                   "ar"},
+              },
+              oneNumber);
   ExpectTable("placeholder-syntax", {
       {"Copied %d", "Kopiert %1$", "malformed placeholder: \"%1$\" ends before its conversion"},
       {"%s and %s", "%1$s und %s", "numbered (%1$s) and unnumbered (%s) arguments in one text"},

@@ -57,12 +57,6 @@ class TmpfsMount {
   std::string error_;
 };
 
-std::set<std::string> EntriesOf(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 std::string SaveFailure(const std::function<void()>& save) {
   try {
     save();

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <set>
 
+#include "child_process.h"
 #include "files.h"
 #include "sysutils.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -15,13 +17,13 @@ namespace {
 class FolderSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("orvo-files-" + std::to_string(::getpid()) + "-" +
+    dir = fs::temp_directory_path() / ("orvo-files-" + std::to_string(TestProcess::CurrentProcessId()) + "-" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
-  void Touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
+  void Touch(const std::string& name) { std::ofstream(dir / PathFromUtf8(name)) << "x"; }
 
   std::set<std::string> Search(const std::string& pattern, int attr) {
     std::set<std::string> found;

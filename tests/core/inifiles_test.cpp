@@ -3,16 +3,12 @@
 #include "inifiles.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/file.h>
+#ifdef __linux__
 #include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +21,9 @@
 #include <vector>
 
 #include "files.h"
+#include "child_process.h"
 #include "ini_file_cache.h"
-#include "processes_at_once.h"
+#include "platform_files.h"
 #include "stringlist.h"
 #include "sysutils.h"
 #include "test_files.h"
@@ -54,14 +51,11 @@ class IniFileTest : public ::testing::Test {
     static int serial = 0;
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     folder_ = fs::temp_directory_path() /
-              ("orvo_ini_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) + "_" + test);
+              ("orvo_ini_" + std::to_string(TestProcess::CurrentProcessId()) + "_" + std::to_string(++serial) + "_" + test);
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void TearDown() override { RemoveFolder(folder_); }
 
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -363,6 +357,7 @@ TEST_F(IniFileTest, WritesAreDroppedWhileAnExceptionUnwinds) {
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=old\r\n");
 }
 
+#ifndef _WIN32  // links and permission bits are POSIX systems' own
 TEST_F(IniFileTest, SaveFollowsALinkAndKeepsPermissionBits) {
   const std::string target = FileWith("[S]\r\nk=old\r\n", "target.lg");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -379,6 +374,7 @@ TEST_F(IniFileTest, SaveFollowsALinkAndKeepsPermissionBits) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(FolderEntries(), (std::set<std::string>{"target.lg", "link.lg"})) << "no temporary file left";
 }
+#endif
 
 // ---- Files that cannot be written ----
 
@@ -426,24 +422,37 @@ TEST_F(IniFileTest, UnwritableFileOrFolderRaisesAndKeepsTheOldFile) {
 
 // ---- Two programs saving at once ----
 
-TEST_F(IniFileTest, TwoProcessesSavingAtOnceLoseNoEntry) {
-  const std::string path = PathOf("shared.lg");
-  constexpr int kProcesses = 2;
-  constexpr int kKeysEach = 500;
-  auto keyOf = [](int process, int i) { return "p" + std::to_string(process) + ".k" + std::to_string(i); };
-  auto valueOf = [](int process, int i) { return "value " + std::to_string(process * 100000 + i); };
+constexpr int kSharedKeysEach = 500;
+std::string SharedKeyOf(int process, int i) { return "p" + std::to_string(process) + ".k" + std::to_string(i); }
+std::string SharedValueOf(int process, int i) { return "value " + std::to_string(process * 100000 + i); }
 
-  const int failed = FailedProcessesOf(kProcesses, [&](int process) {
-    // One saves after every write, the other after every seventh, so both
-    // single and batched replays meet a file the other changed.
-    const int saveEvery = process == 0 ? 1 : 7;
-    TIniFile ini(path);
-    for (int i = 0; i < kKeysEach; ++i) {
-      ini.WriteString("Shared", keyOf(process, i), valueOf(process, i));
+// A writer of the shared file: arguments path and its index. One saves
+// after every write, the other after every seventh, so both single and
+// batched replays meet a file the other changed.
+TEST_CHILD_ROLE(SharedFileWriter) {
+  const int process = std::stoi(args.at(1));
+  const int saveEvery = process == 0 ? 1 : 7;
+  try {
+    TIniFile ini(args.at(0));
+    for (int i = 0; i < kSharedKeysEach; ++i) {
+      ini.WriteString("Shared", SharedKeyOf(process, i), SharedValueOf(process, i));
       if ((i + 1) % saveEvery == 0) ini.UpdateFile();
     }
     ini.UpdateFile();
-  });
+  } catch (...) {
+    return 1;
+  }
+  return 0;
+}
+
+TEST_F(IniFileTest, TwoProcessesSavingAtOnceLoseNoEntry) {
+  const std::string path = PathOf("shared.lg");
+  constexpr int kProcesses = 2;
+  constexpr int kKeysEach = kSharedKeysEach;
+  auto keyOf = SharedKeyOf;
+  auto valueOf = SharedValueOf;
+
+  const int failed = TestProcess::FailedChildrenOf(kProcesses, "SharedFileWriter", {path});
   EXPECT_EQ(failed, 0) << "a writer failed";
 
   const TIniFile ini(path);
@@ -520,17 +529,17 @@ TEST_F(IniFileTest, AWriteThatChangesNothingIsNoWrite) {
   }
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
 
-  struct stat before {};
-  ASSERT_EQ(::stat(path.c_str(), &before), 0);
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  Platform::FileStatus before;
+  ASSERT_FALSE(Platform::StatusOf(path, before));
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_NO_THROW({
     TIniFile same(path);
     same.WriteString("S", "k", "theirs");
     same.EraseSection("Absent");
   }) << "nothing to save, so a read-only file is no error";
-  struct stat after {};
-  ASSERT_EQ(::stat(path.c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was not replaced";
+  Platform::FileStatus after;
+  ASSERT_FALSE(Platform::StatusOf(path, after));
+  EXPECT_TRUE(after.SameFileAs(before)) << "the file was not replaced";
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
 }
 
@@ -667,6 +676,17 @@ TEST_F(IniWriteTest, AfterASaveThatWroteNothingTheObjectReadsTheFile) {
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=again\r\nnew=1\r\n");
 }
 
+// Saves a large file over and over until it is killed (or, should its
+// test have gone, for half a minute): argument the path.
+TEST_CHILD_ROLE(BigFileSaver) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+    TIniFile ini(args.at(0));
+    ini.WriteString("S", "k", std::string(1 << 20, static_cast<char>('a' + i % 26)));
+  }
+  return 0;
+}
+
 // A save killed before its rename leaves its temporary file behind; the
 // next save into that file removes such files, but never one whose writer
 // still holds it, nor those of other files.
@@ -677,14 +697,16 @@ TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
   TempFolder::WriteFile(PathOf(".test.lg.mlsave~live0123"), "save in progress");
   TempFolder::WriteFile(PathOf(".other.lg.mlsave~a1B2c3D4"), "another file's");
   TempFolder::WriteFile(PathOf(".test.lg.mlsave~toolong78"), "not one of ours");
-  const int live = ::open(PathOf(".test.lg.mlsave~live0123").c_str(), O_RDONLY);
-  ASSERT_GE(live, 0);
-  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  Platform::File live;
+  bool locked = false;
+  ASSERT_FALSE(Platform::File::Open(PathOf(".test.lg.mlsave~live0123"), Platform::OpenMode::Read, live));
+  ASSERT_FALSE(live.TryLock(locked));
+  ASSERT_TRUE(locked);
   {
     TIniFile ini(path);
     ini.WriteString("S", "k", "new");
   }
-  ::close(live);
+  live.Close();
   EXPECT_EQ(FolderEntries(), (std::set<std::string>{"test.lg", ".test.lg.mlsave~live0123",
                                                     ".other.lg.mlsave~a1B2c3D4", ".test.lg.mlsave~toolong78"}));
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=new\r\n");
@@ -693,17 +715,11 @@ TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
   const std::string big = PathOf("big.lg");
   TempFolder::WriteFile(big, "[S]\r\n");
   for (int round = 0; round < 20; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int i = 0;; ++i) {
-        TIniFile ini(big);
-        ini.WriteString("S", "k", std::string(1 << 20, static_cast<char>('a' + i % 26)));
-      }
-    }
+    TestProcess::Child child("BigFileSaver", {big});
+    ASSERT_TRUE(child.Started());
     std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 3));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    child.Kill();
+    child.Wait();
   }
   {
     TIniFile ini(big);
@@ -713,6 +729,7 @@ TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
   EXPECT_EQ(TIniFile(big).ReadString("S", "done", ""), "1");
 }
 
+#ifdef __linux__
 // A save whose final rename fails (here: the file is a mount point) raises,
 // keeps the old file and leaves no temporary file. Needs the right to mount;
 // save_failures_test.cpp injects the same failure on every machine.
@@ -733,3 +750,4 @@ TEST_F(IniWriteTest, ASaveWhoseRenameFailsKeepsTheOldFileAndLeavesNothing) {
   EXPECT_EQ(TempFolder::ReadFile(path), oldBytes);
   EXPECT_EQ(FolderEntries(), before);
 }
+#endif

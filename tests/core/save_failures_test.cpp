@@ -23,12 +23,6 @@ using Platform::FileOperation;
 
 namespace {
 
-std::set<std::string> EntriesOf(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 // The message of the EIniFileException a save of one entry raises.
 std::string SaveFailure(const std::string& path) {
   try {
@@ -81,14 +75,18 @@ TEST_F(SaveFailures, EachCauseReachesTheMessageAndNothingChanges) {
          fs::permissions(folder.File("readonly.lg"), fs::perms::owner_read | fs::perms::group_read);
        },
        {}, {}, "the file is read-only"},
+#ifndef _WIN32
       {"a device", "device.lg", [&] { fs::create_symlink("/dev/null", folder.File("device.lg")); }, {}, {},
        "it is no regular file"},
+#endif
       {"a full disk", "x.lg", [&] { folder.WriteBytes("x.lg", oldBytes); }, FileOperation::Write,
        std::errc::no_space_on_device, "no space left on device"},
       {"a full disk found at the sync", "x.lg", [&] { folder.WriteBytes("x.lg", oldBytes); }, FileOperation::Sync,
        std::errc::no_space_on_device, "no space left on device"},
+#ifdef EDQUOT  // Windows reports a full quota as a full disk
       {"a quota found at the close", "x.lg", [&] { folder.WriteBytes("x.lg", oldBytes); }, FileOperation::Close,
        static_cast<std::errc>(EDQUOT), "disk quota exceeded"},
+#endif
       {"no inodes left", "x.lg", [&] { folder.WriteBytes("x.lg", oldBytes); }, FileOperation::Create,
        std::errc::no_space_on_device, "no space left on device"},
       {"a folder without write permission", "x.lg", [&] { folder.WriteBytes("x.lg", oldBytes); },

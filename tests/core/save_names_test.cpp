@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> EntriesOf(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 const std::string kOldBytes = "[S]\r\nk=old\r\n";
 
 }  // namespace
@@ -78,7 +72,9 @@ TEST(TemporaryFiles, AUsersLookAlikeFilesSurviveEverySave) {
       TempFolder folder;
       for (const auto& [name, bytes] : userFiles) folder.WriteBytes(name, bytes);
       fs::create_directory(folder.File(".de.lg.mlsave~Folder12"));
+#ifndef _WIN32  // links need rights there, and the C++ library of MinGW makes none
       fs::create_symlink(".de.lg.backup", folder.File(".de.lg.mlsave~Link1234"));
+#endif
       folder.WriteBytes(".de.lg.mlsave~Killed12", "a killed save's");
       if (fileExists) folder.WriteBytes("de.lg", kOldBytes);
 
@@ -87,7 +83,9 @@ TEST(TemporaryFiles, AUsersLookAlikeFilesSurviveEverySave) {
 
       for (const auto& [name, bytes] : userFiles) EXPECT_EQ(folder.Read(name), bytes) << name;
       EXPECT_TRUE(fs::is_directory(folder.File(".de.lg.mlsave~Folder12")));
+#ifndef _WIN32
       EXPECT_TRUE(fs::is_symlink(folder.File(".de.lg.mlsave~Link1234")));
+#endif
       EXPECT_FALSE(fs::exists(folder.File(".de.lg.mlsave~Killed12")));
     }
   }

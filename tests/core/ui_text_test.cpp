@@ -56,6 +56,7 @@ TEST(UiTextPlaceholders, EveryFormAndWhatIsText) {
       {"%10 and %1", {"%10|qt|10|", "%1|qt|1|"}},
       {"%99%123", {"%99|qt|99|", "%12|qt|12|"}},
       {"%L1 files, %n left", {"%L1|qt|1|L", "%n|qt|-1|n"}},
+      {"%Ln files", {"%Ln|qt|-1|Ln"}},
       // Brace forms.
       {"{0} {0:N2} {1,5} {2,-8:X}", {"{0}|brace|0|", "{0:N2}|brace|0|N2", "{1,5}|brace|1|", "{2,-8:X}|brace|2|X"}},
       // Text: escapes, a "%" before a blank or the end, braces without a number.

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "inifiles.h"
 #include "language_file.h"
 #include "interchange_fixture.h"
+#include "plural_forms.h"
 #include "stringlist.h"
 
 namespace {
@@ -46,6 +48,17 @@ std::string Ts(const std::string& context, const std::string& id, const std::str
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n<context><name>" + context +
          "</name>\n<message id=\"" + id + "\"><source>x</source><translation>" + text +
          "</translation></message></context>\n</TS>\n";
+}
+
+std::string PoPluralHeader(const std::string& language, const std::string& formula) {
+  return "msgid \"\"\nmsgstr \"\"\n\"Language: " + language + "\\n\"\n\"Plural-Forms: " + formula + "\\n\"\n\n";
+}
+
+// A plural entry with that many forms, from line 6 of a file with a header.
+std::string PoPlural(int forms) {
+  std::string entry = "msgctxt \"Strings|f\"\nmsgid \"f\"\nmsgid_plural \"fs\"\n";
+  for (int i = 0; i < forms; ++i) entry += "msgstr[" + std::to_string(i) + "] \"x\"\n";
+  return entry;
 }
 
 struct ForgeryCase {
@@ -143,7 +156,21 @@ std::vector<RefusedCase> RefusedCases() {
   return {
       {"PoUnclosedString", "po", kPoHeader + "msgctxt \"Form1|Button1.Caption\"\nmsgid \"x\nmsgstr \"y\"\n", 7,
        "closing quote"},
-      {"PoPlural", "po", kPoHeader + "msgctxt \"Form1|A.Caption\"\nmsgid \"x\"\nmsgid_plural \"xs\"\n", 8, "plural"},
+      // Plural entries: only with the Language and Plural-Forms the table
+      // knows, as many forms as that language has, in order.
+      {"PoPluralUnknownLanguage", "po", kPoHeader + PoPlural(2), 6, "the header's Language (\"\")"},
+      {"PoPluralOtherFormula", "po", PoPluralHeader("pl", "nplurals=3; plural=(n%10==1 ? 0 : n%10==2 ? 1 : 2);") + PoPlural(3),
+       6, "the header's Plural-Forms"},
+      {"PoPluralFormCount", "po", PoPluralHeader("pl", PluralFormsOf("pl")->gettext) + PoPlural(2), 6,
+       "2 plural forms, where pl has 3"},
+      {"PoPluralFormOrder", "po",
+       PoPluralHeader("pl", PluralFormsOf("pl")->gettext) +
+           "msgctxt \"Strings|f\"\nmsgid \"f\"\nmsgid_plural \"fs\"\nmsgstr[1] \"b\"\n",
+       9, "msgstr[1] where msgstr[0] comes next"},
+      {"PoPluralWithPlainMsgstr", "po",
+       PoPluralHeader("pl", PluralFormsOf("pl")->gettext) +
+           "msgctxt \"Strings|f\"\nmsgid \"f\"\nmsgid_plural \"fs\"\nmsgstr \"b\"\n",
+       9, "msgstr in a plural entry"},
       {"PoUnknownKeyword", "po", kPoHeader + "msgctxt \"Form1|A.Caption\"\nmsgfoo \"x\"\n", 7, "unknown keyword"},
       {"PoNoContext", "po", kPoHeader + "msgid \"x\"\nmsgstr \"y\"\n", 6, "msgctxt"},
       {"PoUnknownEscape", "po", kPoHeader + PoEntry("Form1|Button1.Caption", "\\q"), 8, "escape"},
@@ -159,7 +186,12 @@ std::vector<RefusedCase> RefusedCases() {
       {"XliffOtherVersion", "xlf", "<xliff version=\"2.0\"/>", 1, "not 1.2"},
       {"TsExternalDoctype", "ts", external, 2, "document type"},
       {"TsInternalEntity", "ts", tsEntity, 2, "document type"},
-      {"TsPlural", "ts", Ts("Form1", "Button1.Caption\" numerus=\"yes", "x"), 5, "plural"},
+      {"TsPluralUnknownLanguage", "ts", Ts("Strings", "f\" numerus=\"yes", "<numerusform>x</numerusform>"), 5,
+       "the TS language (\"\")"},
+      {"TsPluralFormCount", "ts",
+       std::regex_replace(Ts("Strings", "f\" numerus=\"yes", "<numerusform>x</numerusform>"), std::regex("<TS "),
+                          "<TS language=\"pl\" "),
+       5, "1 numerus forms, where Qt gives pl 3"},
       {"TsUndeclaredEntity", "ts", Ts("Form1", "Button1.Caption", "&evil;"), 5, "not declared"},
       {"TsNotXml", "ts", "Form1=Evil\n", 1, ""},
   };

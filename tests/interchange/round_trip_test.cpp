@@ -43,12 +43,12 @@ TEST_P(RoundTrip, UnchangedExportImportsToTheSameBytes) {
 
 TEST_P(RoundTrip, TranslationsAndHeaderReachAnotherLanguageFile) {
   // English.lg has the same keys: importing the Chinese texts into it must
-  // give the Chinese file byte for byte.
+  // give the Chinese file byte for byte (and English's "one" variant).
   const std::string exported = ExportFile(folder, ShippedFile("简体中文.lg"), ShippedFile("English.lg"), GetParam());
   const std::string english = folder.WriteBytes("English.lg", TempFolder::ReadFile(ShippedFile("English.lg")));
   const ImportResult result = ImportFile(exported, english);
   EXPECT_GT(result.written, 20);
-  EXPECT_EQ(folder.Read("English.lg"), TempFolder::ReadFile(ShippedFile("简体中文.lg")));
+  EXPECT_EQ(folder.Read("English.lg"), ChineseOverEnglish());
 }
 
 TEST_P(RoundTrip, EditedTranslationsFuzzyAndLocaleImportAsMarked) {

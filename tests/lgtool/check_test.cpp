@@ -360,6 +360,8 @@ TEST(Check, KeysByTheKindOfTheirSectionAndEscapes) {
   EXPECT_EQ(run.status, 1);
   const std::string known = " (known: \\n \\r \\t \\\\ \\uXXXX \\UXXXXXXXX)";
   const std::vector<std::string> expected = {
+      "5: warning: the file names no Locale, by which its plural texts pick a variant (the libraries take zh_CN): "
+      "set Locale in [General] [plural]",
       "7: error: key \"files[fiel]\" of the free strings: \"[fiel]\" names no plural category (zero, one, two, few, "
       "many, other); \"[...]\" at the end of a key is kept for them [key-path]",
       "8: error: the text of \"Unterminated\" reads as empty: a \"\\\" at the end, escaping nothing (write \\\\ for a "
@@ -377,8 +379,73 @@ TEST(Check, KeysByTheKindOfTheirSectionAndEscapes) {
   EXPECT_EQ(FindingsOf(run, file), expected);
 }
 
+// Plural texts by the file's language, and against the reference's: each
+// variant is compared with the reference's of its category, else "other".
+TEST(Check, PluralTextsByTheFilesLanguage) {
+  ScratchFolder folder;
+  const std::string ref = folder.Write("en.lg", Lines({
+      "[General]", "Title=English", "Locale=en", "[Strings]",  //
+      "files[one]=%n file", "files[other]=%n files",          //
+      "dirs[one]=%n folder", "dirs[other]=%n folders",        //
+      "songs[one]=%n song", "songs[other]=%n songs",          //
+      "items[one]=%n item", "items[other]=%n items",
+  }));
+  const std::string polish = folder.Write("pl.lg", Lines({
+      "[General]",                  // 1
+      "Title=Polski",               // 2
+      "Locale=pl",                  // 3
+      "[Strings]",                  // 4
+      "files[one]=plik",            // 5  one holds 1 alone: the count may go
+      "files[few]=pliki",           // 6  few does not
+      "files[other]=%n pliku",      // 7  many is missing
+      "dirs[zero]=brak katalogów",  // 8  pl has no zero
+      "dirs[one]=%n katalog",       // 9
+      "dirs[few]=%n katalogi",      // 10
+      "dirs[many]=%n katalogów",    // 11
+      "dirs[other]=",               // 12
+      "items=%n elementów",         // 13 the plain entry alone stands for every number
+      "own[one]=%n własny",         // 14 the application's own plural text, no reference
+  }));
+  const std::vector<std::string> expected = {
+      "4: error: [Strings] lacks the plural text \"songs\" (" + ref + ":9) [missing-key]",
+      "5: error: plural text \"files\" lacks the variants for many, which pl uses [plural]",
+      "6: error: placeholders differ from the reference's \"%n files\": %n is missing [placeholders]",
+      "8: warning: \"dirs[zero]\": pl never uses the category \"zero\" (it uses one, few, many, other) [plural]",
+      "12: warning: untranslated: \"dirs[other]\" is empty [untranslated]",
+      "14: error: plural text \"own\" lacks the variants for few, many, other, which pl uses [plural]",
+  };
+  EXPECT_EQ(FindingsOf(RunTool({"check", polish, "--reference", ref}), polish), expected);
+
+  // Chinese has "other" alone; a file naming no Locale is told once.
+  const std::string chinese = folder.Write("zh.lg", Lines({
+      "[General]", "Title=中文", "Locale=zh_CN", "[Strings]", "files[one]=%n 个文件", "files[other]=%n 个文件",
+  }));
+  EXPECT_EQ(FindingsOf(RunTool({"check", chinese}), chinese),
+            (std::vector<std::string>{"5: warning: \"files[one]\": zh_CN never uses the category \"one\" (it uses "
+                                      "other) [plural]"}));
+  const std::string unnamed = folder.Write("x.lg", Lines({
+      "[General]", "Title=X", "FontCharset=ANSI_CHARSET", "[Strings]", "files[one]=a", "dirs[few]=b",
+  }));
+  EXPECT_EQ(FindingsOf(RunTool({"check", unnamed}), unnamed),
+            (std::vector<std::string>{"5: warning: the file names no Locale, by which its plural texts pick a variant "
+                                      "(the libraries take no language): set Locale in [General] [plural]"}));
+}
+
+// The plural texts of English, Chinese, Arabic (six forms, three that
+// leave the count out) and Polish pass against the English reference.
+TEST(Check, PluralTextsOfFourLanguagesPass) {
+  const std::string folder = std::string(ORVO_FIXTURE_DIR) + "/plurals/";
+  for (const char* language : {"English", "Chinese", "Arabic", "Polish"}) {
+    const std::string file = folder + language + ".lg";
+    const ToolRun run = RunTool({"check", file, "--reference", folder + "English.lg"});
+    EXPECT_EQ(run.out, "") << language;
+    EXPECT_EQ(run.status, 0) << language;
+  }
+}
+
 // 10,000 variants of one free string, each with a category that does not
-// exist, and the same variant 10,000 times: a finding each.
+// exist, and the same variant 10,000 times: a finding each (and, for the
+// one plural text, that the file names no Locale).
 TEST(Check, TenThousandVariants) {
   ScratchFolder folder;
   std::string unknown = "[General]\r\nTitle=X\r\n[Strings]\r\n", repeated = unknown;
@@ -392,7 +459,7 @@ TEST(Check, TenThousandVariants) {
   ASSERT_EQ(unknownFindings.size(), 10000u);
   EXPECT_EQ(unknownFindings.back().rfind("10003: error: key \"files[c9999]\" of the free strings: \"[c9999]\"", 0), 0u)
       << unknownFindings.back();
-  ASSERT_EQ(repeatedFindings.size(), 9999u);
+  ASSERT_EQ(repeatedFindings.size(), 10000u);  // and the file names no Locale for its plural text
   EXPECT_EQ(repeatedFindings.back(),
             "10003: error: key \"files[one]\" appears again (first on line 4, which wins): this line is ignored [duplicate]");
 }

@@ -146,6 +146,32 @@ TEST(Update, WritesToAnotherFileKeepsByteOrderMarkAndLineEnds) {
             "[Strings]\r\nHello=\r\n");
 }
 
+// A plural text of the reference gets the variants of the file's language,
+// where its first variant stands in the reference; those it has stay.
+TEST(Update, PluralTextsGetTheVariantsOfTheFilesLanguage) {
+  ScratchFolder folder;
+  const std::string reference = folder.Write("en.lg", Lines({
+      "[General]", "Title=English", "Locale=en", "[Strings]", "Hello=Hello", "files[one]=%n file",
+      "files[other]=%n files", "Bye=Bye",
+  }));
+  const std::string polish = folder.Write("pl.lg", Lines({
+      "[General]", "Title=Polski", "Locale=pl", "[Strings]", "files[few]=%n pliki",
+  }));
+  const std::string chinese = folder.Write("zh.lg", Lines({"[General]", "Title=中文", "Locale=zh_CN", "[Strings]"}));
+  ToolRun run = RunTool({"update", polish, "-r", reference});
+  EXPECT_EQ(run.out, polish + ": 1 kept, 5 added, 0 obsoleted, 0 restored\n");
+  EXPECT_EQ(folder.Read("pl.lg"), Lines({
+      "[General]", "Title=Polski", "Locale=pl", "[Strings]", "files[few]=%n pliki", "Hello=", "files[one]=",
+      "files[many]=", "files[other]=", "Bye=",
+  }));
+  run = RunTool({"update", chinese, "-r", reference});
+  EXPECT_EQ(folder.Read("zh.lg"),
+            Lines({"[General]", "Title=中文", "Locale=zh_CN", "[Strings]", "Hello=", "files[other]=", "Bye="}));
+  // Updated files pass the plural check.
+  run = RunTool({"check", polish, chinese});
+  EXPECT_EQ(run.out.find("[plural]"), std::string::npos) << run.out;
+}
+
 TEST(Update, FailuresExitWithTwo) {
   ScratchFolder folder;
   const std::string file = folder.Write("de.lg", "[General]\r\nTitle=X\r\n");

@@ -19,6 +19,9 @@ const std::vector<TextChecks::CheckInfo> kFileChecks = {
     {"header", kError, "[General] missing or wrong: no title, a font size or charset the reader cannot take"},
     {"encoding", kWarning, "a file that is not UTF-8"},
     {"undecodable", kError, "a line with bytes that are no text (read as U+FFFD), on every line it happens"},
+    {"plural", kError,
+     "a plural text without a variant for a category its language uses (an error), with one for a category it "
+     "never uses, or in a file that names no Locale (warnings)"},
     {"missing-section", kError, "a section of the reference that the file lacks"},
     {"missing-key", kError, "a key of the reference that the file lacks"},
     {"untranslated", kWarning, "an empty text where the reference has one"},

@@ -23,7 +23,7 @@ void RunExport(const ExportOptions& options, ToolContext& context) {
   }
   Catalog catalog = CatalogOfLanguageFile(options.file, options.reference);
   if (IsTemplateFormatName(options.format)) {
-    for (TranslationUnit& unit : catalog.units) unit.target.clear();
+    for (TranslationUnit& unit : catalog.units) unit.ClearTarget();
   }
   const std::string text = WriteCatalog(catalog, *FormatNamed(options.format), options.file);
   if (options.output.empty()) {

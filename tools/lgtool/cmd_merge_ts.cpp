@@ -27,7 +27,7 @@ struct MergeTsOptions {
 
 std::string LocaleOf(const IniDocument& document) {
   const TIniFile header(std::string(), std::shared_ptr<const IniDocument>(&document, [](const IniDocument*) {}));
-  return LF::ReadLanguageLocale(header);
+  return LF::LocaleOfFile(header);
 }
 
 void RunMergeTs(const MergeTsOptions& options, ToolContext& context) {

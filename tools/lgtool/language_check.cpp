@@ -18,6 +18,8 @@
 #include "string_checks.h"
 #include "sysutils.h"
 #include "text_encoding.h"
+#include "plural_check.h"
+#include "plural_rules.h"
 #include "text_rules.h"
 
 namespace LF = LanguageFile;
@@ -188,6 +190,7 @@ struct CheckRun::Impl {
   // Whether the file being checked and the reference store their texts
   // with escapes, and the texts resolved from them (kept for texts).
   bool fileEscapes = false, referenceEscapes = false;
+  PluralLanguage pluralLanguage;  // the file's
   std::deque<std::string> resolved;
 
   // The text a stored value holds; a value with a bad escape is compared as
@@ -201,8 +204,14 @@ struct CheckRun::Impl {
   // One file's texts against the reference's.
   void CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
                             const std::unordered_set<std::string>& placed, Findings& findings);
+  // The variants of the reference's plural texts: each of the file's
+  // variants against the reference's of its category, else its "other".
+  void ComparePluralTexts(const SectionEntries& source, const SectionEntries& own, const TextChecks::Options& options,
+                          Findings& findings);
+  // keep: the pair takes part in the checks across texts (a plural text's
+  // variants share a source, each rightly translated its own way).
   void CompareTexts(const SectionEntries& section, const EntryInfo& entry, const EntryInfo& source,
-                    TextChecks::Options options, Findings& findings);
+                    TextChecks::Options options, Findings& findings, bool keep = true);
   void CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, Findings& findings);
   void CheckSiblings(const EntryTable& table, const std::string& section, const std::vector<std::vector<std::string>>& groups,
                      const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings);
@@ -211,7 +220,7 @@ struct CheckRun::Impl {
 };
 
 void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, const EntryInfo& source,
-                                  TextChecks::Options options, Findings& findings) {
+                                  TextChecks::Options options, Findings& findings, bool keep) {
   const std::string_view translation = TextOf(entry.value, fileEscapes);
   const std::string_view sourceText = TextOf(source.value, referenceEscapes);
   if (translation.empty()) {
@@ -226,7 +235,7 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
                   issue.severity == TextChecks::Severity::Error ? Severity::Error : Severity::Warning,
                   std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
   }
-  texts.push_back({sourceText, translation, files.size() - 1, entry.line, section.name, entry.key});
+  if (keep) texts.push_back({sourceText, translation, files.size() - 1, entry.line, section.name, entry.key});
 }
 
 void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
@@ -245,8 +254,12 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
       }
       continue;
     }
+    const bool freeStrings = LF::SectionKindOf(source.name) == LF::SectionKind::FreeStrings;
+    if (freeStrings) ComparePluralTexts(source, *own, options, findings);
     for (const EntryInfo& entry : source.entries) {
       if (!isUnit(entry)) continue;
+      // Plural variants are compared above, by the file's language.
+      if (const auto variant = LF::ParseFreeStringKey(entry.key); freeStrings && variant && variant->category) continue;
       const EntryInfo* translated = own->Find(entry.key);
       if (!translated) {
         findings.Add({file, own->headerLine, Severity::Error,
@@ -289,6 +302,43 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
                       "key " + Quoted(entry.key) + " is not in the reference (obsolete: lgtool update moves it away)",
                       "obsolete-key", std::string(own.name), std::string(entry.key)});
       }
+    }
+  }
+}
+
+void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const SectionEntries& own,
+                                        const TextChecks::Options& options, Findings& findings) {
+  // A variant the language never uses is never shown (the plural check
+  // names it): its text is not compared.
+  const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
+  LF::PluralTextKeys sourceTexts, ownTexts;
+  for (const EntryInfo& entry : source.entries) sourceTexts.Add(entry.key);
+  for (const EntryInfo& entry : own.entries) ownTexts.Add(entry.key);
+  for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
+    const auto sourceVariant = [&](LF::PluralCategory category) {
+      return source.Find(LF::FormatFreeStringKey(text.id, category));
+    };
+    const EntryInfo* first = sourceVariant(text.categories.front());
+    const LF::PluralTextKeys::Text* translated = ownTexts.Find(text.id);
+    if (!translated) {
+      // The plain entry alone is a translation too: every number shows it.
+      if (!own.Find(text.id)) {
+        findings.Add({FileName(), own.headerLine, Severity::Error,
+                      "[" + std::string(own.name) + "] lacks the plural text " + Quoted(text.id) + " (" +
+                          against.reference->name + ":" + std::to_string(first->line) + ")",
+                      "missing-key", std::string(own.name), text.id});
+      }
+      continue;
+    }
+    for (const LF::PluralCategory category : translated->categories) {
+      if (std::find(used.begin(), used.end(), category) == used.end()) continue;
+      const EntryInfo* sourceText = sourceVariant(category);
+      if (!sourceText && text.Has(LF::PluralCategory::Other)) sourceText = sourceVariant(LF::PluralCategory::Other);
+      if (!sourceText) sourceText = first;
+      TextChecks::Options variantOptions = options;
+      variantOptions.countMayBeLeftOut = LF::HoldsOneNumberOnly(pluralLanguage.locale, category);
+      CompareTexts(own, *own.Find(LF::FormatFreeStringKey(translated->id, category)), *sourceText,
+                   std::move(variantOptions), findings, false);
     }
   }
 }
@@ -371,6 +421,8 @@ void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits,
   CheckLines(file, findings);
   const EntryTable table(file.document);
   CheckHeader(file.name, table, findings);
+  run.pluralLanguage = PluralLanguageOf(table);
+  CheckPluralTexts(file.name, table, run.pluralLanguage, findings);
 
   TextChecks::Options options;
   options.keptWords = run.against.keptWords;

@@ -1,5 +1,6 @@
 #include "language_update.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -9,6 +10,8 @@
 #include "LanguageFileRules.h"
 #include "entry_table.h"
 #include "exceptions.h"
+#include "plural_check.h"
+#include "plural_rules.h"
 #include "file_content.h"
 #include "sysutils.h"
 #include "text_encoding.h"
@@ -18,7 +21,7 @@ namespace LF = LanguageFile;
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Views into the file's or the reference's document.
+// Views into the file's or the reference's document, or the plan's own keys.
 struct NewEntry {
   std::string_view key, value;
 };
@@ -30,6 +33,7 @@ struct Plan {
   std::vector<std::pair<std::string, std::vector<NewEntry>>> newSections;  // name and entries, in order
   std::unordered_map<std::string, std::size_t> newSectionOf;     // lowered name -> place in newSections
   std::unordered_set<std::string> emptied;                       // sections that go whole
+  std::deque<std::string> madeKeys;                              // plural variants the entries view
   UpdateCounts counts;
 };
 
@@ -47,24 +51,47 @@ void Append(Plan& plan, const EntryTable& file, std::string_view section, NewEnt
   plan.newSections[at->second].second.push_back(std::move(entry));
 }
 
+// The keys of the reference's section the file needs, in the reference's
+// order: a plural text needs one variant per category of the file's
+// language (whatever the reference's has), where its first variant stands.
+// The keys made for them are kept in made.
+std::vector<std::string_view> WantedKeys(const SectionEntries& source, const std::vector<LF::PluralCategory>& used,
+                                         std::deque<std::string>& made) {
+  const bool freeStrings = LF::SectionKindOf(source.name) == LF::SectionKind::FreeStrings;
+  std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
+  std::vector<std::string_view> keys;
+  for (const EntryInfo& entry : source.entries) {
+    const auto freeString = freeStrings ? LF::ParseFreeStringKey(entry.key) : std::nullopt;
+    if (!freeString || !freeString->category) {
+      keys.push_back(entry.key);
+    } else if (pluralTexts.insert(LowerCase(freeString->id)).second) {
+      for (const LF::PluralCategory category : used) {
+        keys.push_back(made.emplace_back(LF::FormatFreeStringKey(freeString->id, category)));
+      }
+    }
+  }
+  return keys;
+}
+
 Plan MakePlan(const EntryTable& file, const EntryTable& reference) {
   Plan plan;
+  const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(PluralLanguageOf(file).locale);
   // Keys the reference has: kept, restored from [Obsolete:...], or added.
   for (const SectionEntries& source : reference.Sections()) {
     if (!LF::RulesOf(LF::SectionKindOf(source.name)).holdsTexts) continue;
     const SectionEntries* own = file.Find(source.name);
     const std::string obsoleteName = LF::RetiredSectionFor(source.name);
     const SectionEntries* obsolete = file.Find(obsoleteName);
-    for (const EntryInfo& entry : source.entries) {
-      if (!LF::IsTranslationUnit(source.name, entry.key)) continue;
-      if (own && own->Find(entry.key)) {
+    for (const std::string_view key : WantedKeys(source, used, plan.madeKeys)) {
+      if (!LF::IsTranslationUnit(source.name, key)) continue;
+      if (own && own->Find(key)) {
         ++plan.counts.kept;
-      } else if (const EntryInfo* old = obsolete ? obsolete->Find(entry.key) : nullptr) {
-        plan.dropped[LowerCase(obsoleteName)].insert(LowerCase(entry.key));
+      } else if (const EntryInfo* old = obsolete ? obsolete->Find(key) : nullptr) {
+        plan.dropped[LowerCase(obsoleteName)].insert(LowerCase(key));
         Append(plan, file, source.name, {old->key, old->value});
         ++plan.counts.restored;
       } else {
-        Append(plan, file, source.name, {entry.key, ""});
+        Append(plan, file, source.name, {key, ""});
         ++plan.counts.added;
       }
     }
