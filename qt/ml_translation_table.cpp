@@ -3,6 +3,8 @@
 #include "LanguageFileRules.h"
 #include "ini_document.h"
 
+#include <algorithm>
+#include <cstring>
 
 namespace LF = LanguageFile;
 
@@ -12,20 +14,46 @@ namespace {
 
 constexpr unsigned char fold(unsigned char c) { return static_cast<unsigned>(c - 'A') < 26u ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
 
-constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
-constexpr std::uint64_t kPrime = 1099511628211ull;
+// Eight bytes at a time, A-Z folded to a-z in the word: every tr() call
+// hashes and compares its context and source text, so this is the lookup's
+// cost (a byte at a time took a third more than Qt's whole lookup).
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
-// FNV-1a over the folded bytes, then the length, so that the parts of a
-// message cannot run into each other.
-std::uint64_t hashPart(std::uint64_t hash, std::string_view text) {
-  for (const char c : text) hash = (hash ^ fold(static_cast<unsigned char>(c))) * kPrime;
-  return (hash ^ text.size()) * kPrime;
+std::uint64_t foldWord(std::uint64_t word) {
+  const std::uint64_t low = word & ~kHighBits;  // each byte's low seven bits
+  const std::uint64_t fromA = low + (0x80 - 'A') * kEveryByte;      // high bit: byte >= 'A'
+  const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kEveryByte;  // high bit: byte > 'Z'
+  const std::uint64_t upper = fromA & ~pastZ & ~word & kHighBits;   // ASCII A-Z only
+  return word | (upper >> 2);                                       // 0x80 >> 2 is the case bit
 }
 
+// Up to eight bytes of text from at, zeros after its end.
+std::uint64_t wordAt(std::string_view text, std::size_t at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+  return word;
+}
+
+constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * kMultiplier;
+  return hash ^ (hash >> 32);
+}
+
+// Each part's length goes in too, so that the parts of a message cannot
+// run into each other.
+std::uint64_t hashPart(std::uint64_t hash, std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); at += 8) hash = mix(hash, foldWord(wordAt(text, at)));
+  return mix(hash, text.size());
+}
+
+// stored is folded already.
 bool sameFolded(std::string_view stored, std::string_view asked) {
   if (stored.size() != asked.size()) return false;
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    if (static_cast<unsigned char>(stored[i]) != fold(static_cast<unsigned char>(asked[i]))) return false;
+  for (std::size_t at = 0; at < stored.size(); at += 8) {
+    if (wordAt(stored, at) != foldWord(wordAt(asked, at))) return false;
   }
   return true;
 }
@@ -39,7 +67,8 @@ void appendFolded(std::string& out, std::string_view text) {
 }  // namespace
 
 std::uint64_t messageHash(std::string_view context, std::string_view source, std::string_view disambiguation) {
-  return hashPart(hashPart(hashPart(kOffsetBasis, context), source), disambiguation);
+  const std::uint64_t hash = hashPart(hashPart(hashPart(0, context), source), disambiguation);
+  return hash ^ (hash >> 29);  // the slot is taken from the low bits
 }
 
 TranslationTable::TranslationTable(const IniDocument& document) {
@@ -144,9 +173,10 @@ QString TranslationTable::find(std::string_view context, std::string_view source
   };
   Text chosen;
   if (category) {
-    chosen = pluralText(*category);
-    if (chosen.offset == kNone) chosen = pluralText(LF::PluralCategory::Other);
-    if (chosen.offset == kNone) chosen = message->plain;
+    for (const std::optional<LF::PluralCategory> variant : LF::VariantsToTry(*category)) {
+      chosen = variant ? pluralText(*variant) : message->plain;
+      if (chosen.offset != kNone) break;
+    }
   } else {
     chosen = message->plain;
     if (chosen.offset == kNone) chosen = pluralText(LF::PluralCategory::Other);

@@ -29,9 +29,9 @@ class TranslationTable {
   explicit TranslationTable(const IniDocument& document);
 
   // The text for the message; null when the file gives none. With a
-  // category (a plural message asked for with a number): that category's
-  // text, else the "other" one, else the plain one. Without: the plain
-  // text, else the "other" one.
+  // category (a plural message asked for with a number): the first text of
+  // the entries LanguageFile::VariantsToTry names. Without: the plain text,
+  // else the "other" one.
   QString find(std::string_view context, std::string_view source, std::string_view disambiguation,
                std::optional<LanguageFile::PluralCategory> category) const;
 

@@ -176,6 +176,11 @@ TEST(TsMergeTest, BadInputIsRefusedWithFileAndLineAndNothingIsWritten) {
        "can have no section"},
       {"no source", "<TS><context><name>C</name>\n<message><source></source></message></context></TS>",
        ":2: a message without a source text"},
+      {"translated numerus forms Qt does not give the language",
+       "<TS language=\"de\"><context><name>C</name>\n<message numerus=\"yes\"><source>%n file(s)</source>"
+       "<translation><numerusform>a</numerusform><numerusform>b</numerusform><numerusform>c</numerusform>"
+       "</translation></message></context></TS>",
+       ":2: 3 translated numerus forms, where Qt gives the language 2"},
       {"broken XML", "<TS><context><name>C</name>\n<message><source>Open</context></TS>", ":2:"},
       {"no TS", "<html/>", "not a TS file"},
   };

@@ -48,6 +48,8 @@ TEST(TranslatorTest, AnswersTrFromContextSections) {
       "Bad escape=\\q\n"
       "Twice=Erste\n"
       "TWICE=Zweite\n"
+      "A source text longer than a word=Ein Quelltext länger als ein Wort\n"
+      "Größe=Size\n"
       "[context:dialog]\n"
       "Close=Schließen\n"
       "[Strings]\n"
@@ -72,6 +74,11 @@ TEST(TranslatorTest, AnswersTrFromContextSections) {
       {"MainWindow", "Bad escape", nullptr, "Bad escape"},  // nor does one whose escapes are bad
       {"MainWindow", "twice", nullptr, "Erste"},            // keys compare A-Z case ignored; the first wins
       {"MAINWINDOW", "&OPEN...", nullptr, "Ö&ffnen..."},
+      {"mainWindow", "A SOURCE TEXT LONGER THAN A WORD", nullptr, "Ein Quelltext länger als ein Wort"},
+      {"MainWindow", "A source text longer than a wor", nullptr, "A source text longer than a wor"},
+      {"MainWindow", "A source text longer than a word.", nullptr, "A source text longer than a word."},
+      {"MainWindow", "GRößE", nullptr, "Size"},
+      {"MainWindow", "GRÖßE", nullptr, "GRÖßE"},  // only A-Z have a case here
       {"Dialog", "Close", nullptr, "Schließen"},
       {"MainWindow", "Close", nullptr, "Close"},  // another context's text
       {"Other", "&Open...", nullptr, "&Open..."},
