@@ -61,6 +61,28 @@ void changeShortcuts(const std::string& file, const std::string& section) {
   ini.UpdateFile();
 }
 
+// The window's language file written with the rules, made a pseudo-language
+// (shortcuts changed too) and applied to its twin: the error, else none;
+// what the writer skipped goes to skipped.
+QString switchToPseudoLanguage(QWidget* original, QWidget* twin, const QString& base, const ml::WriteOptions& options,
+                               QList<ml::SkippedObject>& skipped) {
+  const QString written = base + ".lg", pseudo = base + ".pseudo.lg";
+  QFile::remove(written);
+  const ml::WriteResult write = ml::writeLanguageFile(original, written, options);
+  if (!write.ok()) return write.error;
+  skipped = write.skipped;
+  try {
+    const std::optional<LoadedFile> reference = LoadFile(written.toStdString());
+    if (!reference) throw std::runtime_error("cannot read " + written.toStdString());
+    WritePseudoFile(*reference, pseudo.toStdString(), kExpandPercent);
+    changeShortcuts(pseudo.toStdString(), ml::detail::WindowObjects::sectionName(original).toStdString());
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+  ml::applyLanguageFile(twin, pseudo);
+  return {};
+}
+
 void savePicture(QWidget* window, const QString& file) {
   window->resize(window->sizeHint().expandedTo(QSize(320, 160)));
   window->show();
@@ -102,25 +124,10 @@ FormResult measureForm(const QString& uiPath, const std::vector<ListedText>& lis
     text.dynamicProperty = isDynamicProperty(original.get(), text.site);
   }
 
-  const QString base = QDir(workFolder).filePath(QFileInfo(uiPath).completeBaseName());
-  const QString written = base + ".lg", pseudo = base + ".pseudo.lg";
-  QFile::remove(written);
-  const ml::WriteResult write = ml::writeLanguageFile(original.get(), written, options);
-  if (!write.ok()) {
-    result.error = write.error;
-    return result;
-  }
-  result.skipped = write.skipped;
-  try {
-    const std::optional<LoadedFile> reference = LoadFile(written.toStdString());
-    if (!reference) throw std::runtime_error("cannot read " + written.toStdString());
-    WritePseudoFile(*reference, pseudo.toStdString(), kExpandPercent);
-    changeShortcuts(pseudo.toStdString(), original->objectName().toStdString());
-  } catch (const std::exception& e) {
-    result.error = QString::fromUtf8(e.what());
-    return result;
-  }
-  ml::applyLanguageFile(switched.get(), pseudo);
+  result.error = switchToPseudoLanguage(original.get(), switched.get(),
+                                        QDir(workFolder).filePath(QFileInfo(uiPath).completeBaseName()), options,
+                                        result.skipped);
+  if (!result.error.isEmpty()) return result;
   if (!picturesFolder.isEmpty()) {
     const QString name = QDir(picturesFolder).filePath(QFileInfo(uiPath).completeBaseName());
     savePicture(original.get(), name + ".png");
@@ -207,25 +214,9 @@ ComposedResult measureComposed(const QStringList& forms, const std::vector<Liste
   const Composition original = compose(forms, listed);
   const Composition switched = compose(forms, listed);
   result.forms = original.forms;
-  const QString written = QDir(workFolder).filePath(QStringLiteral("composed.lg"));
-  const QString pseudo = QDir(workFolder).filePath(QStringLiteral("composed.pseudo.lg"));
-  QFile::remove(written);
-  const ml::WriteResult write = ml::writeLanguageFile(original.window.get(), written, options);
-  if (!write.ok()) {
-    result.error = write.error;
-    return result;
-  }
-  result.skipped = write.skipped;
-  try {
-    const std::optional<LoadedFile> reference = LoadFile(written.toStdString());
-    if (!reference) throw std::runtime_error("cannot read " + written.toStdString());
-    WritePseudoFile(*reference, pseudo.toStdString(), kExpandPercent);
-    changeShortcuts(pseudo.toStdString(), ml::detail::WindowObjects::sectionName(original.window.get()).toStdString());
-  } catch (const std::exception& e) {
-    result.error = QString::fromUtf8(e.what());
-    return result;
-  }
-  ml::applyLanguageFile(switched.window.get(), pseudo);
+  result.error = switchToPseudoLanguage(original.window.get(), switched.window.get(),
+                                        QDir(workFolder).filePath(QStringLiteral("composed")), options, result.skipped);
+  if (!result.error.isEmpty()) return result;
 
   // How many objects of the window have each name, A-Z case ignored.
   std::map<QString, int> named;
