@@ -621,7 +621,7 @@ def tr_section(results):
     p("once, texts as UTF-16 in one block). Load and use, which a switch pays,")
     p("is the figure to compare for a program; the switcher keeps the")
     p("translators of the last two files, so switching back and forth loads")
-    p("neither again, and the retranslate row meets its goal.")
+    p("neither again (the retranslate row).")
     p("")
     return lines, goals
 
