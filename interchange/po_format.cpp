@@ -35,7 +35,8 @@ std::string Quoted(std::string_view text) {
 
 class PoReader {
  public:
-  PoReader(std::string_view text, const std::string& fileName) : text_(text), fileName_(fileName) {}
+  PoReader(std::string_view text, const std::string& fileName, const UnitSink& unit)
+      : text_(text), fileName_(fileName), unit_(unit) {}
 
   Catalog Read() {
     if (!Encoding::IsValidUtf8(text_)) Fail(1, "the file is not UTF-8; convert it with msgconv --to-code=UTF-8");
@@ -214,7 +215,7 @@ class PoReader {
     unit.target = std::move(entry_.str);
     unit.fuzzy = entry_.fuzzy;
     unit.line = entry_.line;
-    catalog_.units.push_back(std::move(unit));
+    unit_(std::move(unit));
   }
 
   void TakeHeader(std::string_view header) {
@@ -241,6 +242,7 @@ class PoReader {
 
   std::string_view text_;
   const std::string& fileName_;
+  const UnitSink& unit_;
   std::size_t offset_ = 0;
   std::string_view line_;
   int lineNumber_ = 0;
@@ -251,40 +253,58 @@ class PoReader {
   Catalog catalog_;
 };
 
+
+class PoWriter final : public CatalogWriter {
+ public:
+  PoWriter(const Catalog& head, const TextSink& sink) : sink_(sink) {
+    std::string out;
+    out += "# Texts of the language file \"" + head.HeaderValue("Title") + "\", for translators' tools.\n";
+    out += "# Import with: lgtool import THIS-FILE --into FILE.lg\n";
+    out += "msgid \"\"\nmsgstr \"\"\n";
+    const auto field = [&out](std::string_view name, std::string_view value) {
+      out += Quoted(std::string(name) + ": " + std::string(value) + "\n") + "\n";
+    };
+    field("Project-Id-Version", "language file");
+    field("PO-Revision-Date", "2000-01-01 00:00+0000");
+    field("Last-Translator", "none");
+    field("Language-Team", "none");
+    // The language only when the file names one: a guess would be wrong for
+    // some (msgfmt -c then warns that the field is missing).
+    const std::string locale = head.HeaderValue(kLocaleKey);
+    if (!locale.empty()) field("Language", locale);
+    field("MIME-Version", "1.0");
+    field("Content-Type", "text/plain; charset=UTF-8");
+    field("Content-Transfer-Encoding", "8bit");
+    for (const auto& [key, value] : head.header) {
+      for (const HeaderField& known : kHeaderFields) {
+        if (key == known.key && key != std::string(kLocaleKey)) field(known.field, value);
+      }
+    }
+    sink_(out);
+  }
+
+  void Unit(const TranslationUnit& unit) override {
+    entry_.assign("\n");
+    if (unit.fuzzy) entry_ += "#, fuzzy\n";
+    entry_ += "msgctxt " + Quoted(JoinContext(unit.section, unit.key)) + "\n";
+    entry_ += "msgid " + Quoted(unit.source) + "\n";
+    entry_ += "msgstr " + Quoted(unit.target) + "\n";
+    sink_(entry_);
+  }
+
+  void Finish() override {}
+
+ private:
+  const TextSink& sink_;
+  std::string entry_;  // reused: one allocation for all units
+};
+
 }  // namespace
 
-std::string WritePo(const Catalog& catalog) {
-  std::string out;
-  out += "# Texts of the language file \"" + catalog.HeaderValue("Title") + "\", for translators' tools.\n";
-  out += "# Import with: lgtool import THIS-FILE --into FILE.lg\n";
-  out += "msgid \"\"\nmsgstr \"\"\n";
-  const auto field = [&out](std::string_view name, std::string_view value) {
-    out += Quoted(std::string(name) + ": " + std::string(value) + "\n") + "\n";
-  };
-  field("Project-Id-Version", "language file");
-  field("PO-Revision-Date", "2000-01-01 00:00+0000");
-  field("Last-Translator", "none");
-  field("Language-Team", "none");
-  // The language only when the file names one: a guess would be wrong for
-  // some (msgfmt -c then warns that the field is missing).
-  const std::string locale = catalog.HeaderValue(kLocaleKey);
-  if (!locale.empty()) field("Language", locale);
-  field("MIME-Version", "1.0");
-  field("Content-Type", "text/plain; charset=UTF-8");
-  field("Content-Transfer-Encoding", "8bit");
-  for (const auto& [key, value] : catalog.header) {
-    for (const HeaderField& known : kHeaderFields) {
-      if (key == known.key && key != std::string(kLocaleKey)) field(known.field, value);
-    }
-  }
-  for (const TranslationUnit& unit : catalog.units) {
-    out += "\n";
-    if (unit.fuzzy) out += "#, fuzzy\n";
-    out += "msgctxt " + Quoted(JoinContext(unit.section, unit.key)) + "\n";
-    out += "msgid " + Quoted(unit.source) + "\n";
-    out += "msgstr " + Quoted(unit.target) + "\n";
-  }
-  return out;
+std::unique_ptr<CatalogWriter> StartPo(const Catalog& head, const TextSink& sink) {
+  return std::make_unique<PoWriter>(head, sink);
 }
 
-Catalog ReadPo(std::string_view text, const std::string& fileName) { return PoReader(text, fileName).Read(); }
+Catalog ReadPo(std::string_view text, const std::string& fileName, const UnitSink& unit) {
+  return PoReader(text, fileName, unit).Read();
+}

@@ -24,45 +24,57 @@ std::string KeyOfExtra(const std::string& element) {
   return {};
 }
 
+
+class TsWriter final : public CatalogWriter {
+ public:
+  TsWriter(const Catalog& head, const TextSink& sink) : xml_(sink) {
+    QXmlStreamWriter& w = xml_.Writer();
+    w.writeStartDocument();
+    w.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
+    xml_.Start("TS");
+    xml_.Attribute("version", "2.1");
+    const std::string locale = head.HeaderValue(kLocaleKey);
+    if (!locale.empty()) xml_.Attribute("language", locale);
+    if (!head.sourceLocale.empty()) xml_.Attribute("sourcelanguage", head.sourceLocale);
+    for (const auto& [key, value] : head.header) {
+      if (key != kLocaleKey) xml_.Element(ExtraName(key).c_str(), value);
+    }
+  }
+
+  void Unit(const TranslationUnit& unit) override {
+    if (!inSection_ || section_ != unit.section) {
+      if (inSection_) xml_.End();
+      inSection_ = true;
+      section_ = unit.section;
+      xml_.Start("context");
+      xml_.Element("name", unit.section);
+    }
+    xml_.Start("message");
+    xml_.Attribute("id", unit.key);
+    xml_.Element("source", unit.source);
+    xml_.Element("comment", unit.key);
+    xml_.Start("translation");
+    if (unit.target.empty() || unit.fuzzy) xml_.Attribute("type", "unfinished");
+    xml_.Text(unit.target);
+    xml_.End();
+    xml_.End();
+  }
+
+  void Finish() override { xml_.Finish(); }
+
+ private:
+  XmlOutput xml_;
+  bool inSection_ = false;
+  std::string section_;  // of the open <context>
+};
+
 }  // namespace
 
-std::string WriteTs(const Catalog& catalog) {
-  XmlOutput xml;
-  QXmlStreamWriter& w = xml.Writer();
-  w.writeStartDocument();
-  w.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
-  xml.Start("TS");
-  xml.Attribute("version", "2.1");
-  const std::string locale = catalog.HeaderValue(kLocaleKey);
-  if (!locale.empty()) xml.Attribute("language", locale);
-  if (!catalog.sourceLocale.empty()) xml.Attribute("sourcelanguage", catalog.sourceLocale);
-  for (const auto& [key, value] : catalog.header) {
-    if (key != kLocaleKey) xml.Element(ExtraName(key).c_str(), value);
-  }
-  const std::string* openSection = nullptr;
-  for (const TranslationUnit& unit : catalog.units) {
-    if (!openSection || *openSection != unit.section) {
-      if (openSection) xml.End();
-      openSection = &unit.section;
-      xml.Start("context");
-      xml.Element("name", unit.section);
-    }
-    xml.Start("message");
-    xml.Attribute("id", unit.key);
-    xml.Element("source", unit.source);
-    xml.Element("comment", unit.key);
-    xml.Start("translation");
-    if (unit.target.empty() || unit.fuzzy) xml.Attribute("type", "unfinished");
-    xml.Text(unit.target);
-    xml.End();
-    xml.End();
-  }
-  if (openSection) xml.End();
-  xml.End();
-  return xml.Finish();
+std::unique_ptr<CatalogWriter> StartTs(const Catalog& head, const TextSink& sink) {
+  return std::make_unique<TsWriter>(head, sink);
 }
 
-Catalog ReadTs(std::string_view text, const std::string& fileName) {
+Catalog ReadTs(std::string_view text, const std::string& fileName, const UnitSink& unitSink) {
   XmlInput xml(text, fileName, "TS");
   Catalog catalog;
   bool sawRoot = false, inMessage = false, skipMessage = false;
@@ -79,7 +91,7 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
         if (unit.key.empty()) {
           throw InterchangeError(fileName, unit.line, "message without an id naming its key");
         }
-        catalog.units.push_back(std::move(unit));
+        unitSink(std::move(unit));
       }
       continue;
     }

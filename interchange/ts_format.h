@@ -6,13 +6,14 @@
 // keys into <extra-lg-...> elements.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "catalog.h"
 
-std::string WriteTs(const Catalog& catalog);
+std::unique_ptr<CatalogWriter> StartTs(const Catalog& head, const TextSink& sink);
 
 // An "unfinished" translation with text is fuzzy; "vanished" and
 // "obsolete" messages are skipped; plural (numerus) messages are refused.
-Catalog ReadTs(std::string_view text, const std::string& fileName);
+Catalog ReadTs(std::string_view text, const std::string& fileName, const UnitSink& unit);

@@ -22,62 +22,75 @@ std::string LanguageTag(std::string locale) {
 bool NeedsReview(const std::string& state) { return state.starts_with("needs-review"); }
 bool Untranslated(const std::string& state) { return state == "new" || state == "needs-translation"; }
 
+
+class XliffWriter final : public CatalogWriter {
+ public:
+  XliffWriter(const Catalog& head, const std::string& originalFile, const TextSink& sink) : xml_(sink) {
+    QXmlStreamWriter& w = xml_.Writer();
+    w.writeStartDocument();
+    w.writeDefaultNamespace(kXliffNamespace);
+    xml_.Start(kXliffNamespace, "xliff");
+    xml_.Attribute("version", "1.2");
+    xml_.Start(kXliffNamespace, "file");
+    xml_.Attribute("original", originalFile);
+    xml_.Attribute("datatype", "plaintext");
+    xml_.Attribute("source-language", LanguageTag(head.sourceLocale));
+    const std::string locale = head.HeaderValue(kLocaleKey);
+    if (!locale.empty()) xml_.Attribute("target-language", LanguageTag(locale));
+    xml_.Start(kXliffNamespace, "header");
+    xml_.Start(kXliffNamespace, "prop-group");
+    xml_.Attribute("name", kHeaderGroup);
+    for (const auto& [key, value] : head.header) {
+      xml_.Start(kXliffNamespace, "prop");
+      xml_.Attribute("prop-type", key);
+      xml_.Text(value);
+      xml_.End();
+    }
+    xml_.End();
+    xml_.End();
+    xml_.Start(kXliffNamespace, "body");
+  }
+
+  void Unit(const TranslationUnit& unit) override {
+    if (!inSection_ || section_ != unit.section) {
+      if (inSection_) xml_.End();
+      inSection_ = true;
+      section_ = unit.section;
+      xml_.Start(kXliffNamespace, "group");
+      xml_.Attribute("id", unit.section);
+      xml_.Attribute("restype", kContextGroup);
+      xml_.Attribute("resname", unit.section);
+    }
+    xml_.Start(kXliffNamespace, "trans-unit");
+    xml_.Attribute("id", JoinContext(unit.section, unit.key));
+    xml_.Attribute("resname", unit.key);
+    // Qt's tools take only approved units as finished.
+    if (!unit.target.empty() && !unit.fuzzy) xml_.Attribute("approved", "yes");
+    xml_.Element(kXliffNamespace, "source", unit.source);
+    if (!unit.target.empty()) {
+      xml_.Start(kXliffNamespace, "target");
+      xml_.Attribute("state", unit.fuzzy ? "needs-review-translation" : "translated");
+      xml_.Text(unit.target);
+      xml_.End();
+    }
+    xml_.End();
+  }
+
+  void Finish() override { xml_.Finish(); }
+
+ private:
+  XmlOutput xml_;
+  bool inSection_ = false;
+  std::string section_;  // of the open <group>
+};
+
 }  // namespace
 
-std::string WriteXliff(const Catalog& catalog, const std::string& originalFile) {
-  XmlOutput xml;
-  QXmlStreamWriter& w = xml.Writer();
-  w.writeStartDocument();
-  w.writeDefaultNamespace(kXliffNamespace);
-  xml.Start(kXliffNamespace, "xliff");
-  xml.Attribute("version", "1.2");
-  xml.Start(kXliffNamespace, "file");
-  xml.Attribute("original", originalFile);
-  xml.Attribute("datatype", "plaintext");
-  xml.Attribute("source-language", LanguageTag(catalog.sourceLocale));
-  const std::string locale = catalog.HeaderValue(kLocaleKey);
-  if (!locale.empty()) xml.Attribute("target-language", LanguageTag(locale));
-  xml.Start(kXliffNamespace, "header");
-  xml.Start(kXliffNamespace, "prop-group");
-  xml.Attribute("name", kHeaderGroup);
-  for (const auto& [key, value] : catalog.header) {
-    xml.Start(kXliffNamespace, "prop");
-    xml.Attribute("prop-type", key);
-    xml.Text(value);
-    xml.End();
-  }
-  xml.End();
-  xml.End();
-  xml.Start(kXliffNamespace, "body");
-  const std::string* openSection = nullptr;
-  for (const TranslationUnit& unit : catalog.units) {
-    if (!openSection || *openSection != unit.section) {
-      if (openSection) xml.End();
-      openSection = &unit.section;
-      xml.Start(kXliffNamespace, "group");
-      xml.Attribute("id", unit.section);
-      xml.Attribute("restype", kContextGroup);
-      xml.Attribute("resname", unit.section);
-    }
-    xml.Start(kXliffNamespace, "trans-unit");
-    xml.Attribute("id", JoinContext(unit.section, unit.key));
-    xml.Attribute("resname", unit.key);
-    // Qt's tools take only approved units as finished.
-    if (!unit.target.empty() && !unit.fuzzy) xml.Attribute("approved", "yes");
-    xml.Element(kXliffNamespace, "source", unit.source);
-    if (!unit.target.empty()) {
-      xml.Start(kXliffNamespace, "target");
-      xml.Attribute("state", unit.fuzzy ? "needs-review-translation" : "translated");
-      xml.Text(unit.target);
-      xml.End();
-    }
-    xml.End();
-  }
-  if (openSection) xml.End();
-  return xml.Finish();
+std::unique_ptr<CatalogWriter> StartXliff(const Catalog& head, const std::string& originalFile, const TextSink& sink) {
+  return std::make_unique<XliffWriter>(head, originalFile, sink);
 }
 
-Catalog ReadXliff(std::string_view text, const std::string& fileName) {
+Catalog ReadXliff(std::string_view text, const std::string& fileName, const UnitSink& unitSink) {
   XmlInput xml(text, fileName);
   Catalog catalog;
   bool sawRoot = false;
@@ -87,7 +100,7 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName) {
     if (xml.IsEnd()) {
       if (xml.Is("prop-group")) inHeader = false;
       if (inUnit && xml.Is("trans-unit")) {
-        catalog.units.push_back(std::move(unit));
+        unitSink(std::move(unit));
         inUnit = false;
       }
       continue;
