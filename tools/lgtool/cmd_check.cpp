@@ -46,7 +46,7 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
 void AddCheckCommand(CLI::App& tool, ToolContext& context) {
   auto options = std::make_shared<CheckOptions>();
   CLI::App* command = tool.add_subcommand("check", "Reports the mistakes in language files");
-  command->add_option("files", options->files, "Language files to check")->required();
+  command->add_option("files", options->files, "Language files to check (- for standard input)")->required();
   command->add_option("--reference,-r", options->reference,
                       "The source-language file (a fresh \"Save language data\"): "
                       "missing, obsolete and untranslated keys, access keys and placeholders");

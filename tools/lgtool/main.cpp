@@ -1,5 +1,13 @@
-#include <iostream>
+#include <unistd.h>
 
+#include <iostream>
+#include <ostream>
+
+#include "descriptor_output.h"
 #include "lgtool.h"
 
-int main(int argc, char** argv) { return RunLgtool(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+  DescriptorOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  return RunLgtool(argc, argv, std::cin, out, std::cerr);
+}

@@ -4,8 +4,6 @@
 
 #include "LanguageFileRules.h"
 #include "entry_table.h"
-#include "exceptions.h"
-#include "file_content.h"
 #include "ini_document.h"
 #include "section_kinds.h"
 #include "sysutils.h"
@@ -71,7 +69,7 @@ std::string PseudoFileName(const std::string& referencePath) {
   return (std::filesystem::path(referencePath).parent_path() / "Pseudo.lg").string();
 }
 
-int WritePseudoFile(const LoadedFile& reference, const std::string& target, int expandPercent) {
+IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& texts) {
   const EntryTable source(reference.document);
   IniDocument pseudo;
   const auto write = [&pseudo](std::string_view section, std::string_view key, std::string_view value) {
@@ -83,7 +81,7 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
   write(LF::kHeaderSection, LF::kFontCharsetKey, "DEFAULT_CHARSET");
   const EntryInfo* size = source.Find(LF::kHeaderSection, LF::kFontSizeKey);
   write(LF::kHeaderSection, LF::kFontSizeKey, size ? size->value : LF::kDefaultFontSize);
-  int texts = 0;
+  texts = 0;
   for (const SectionEntries& section : source.Sections()) {
     const SectionKind kind = SectionKindOf(section.name);
     if (kind != SectionKind::Form && kind != SectionKind::Strings) continue;
@@ -93,9 +91,5 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
       ++texts;
     }
   }
-  const std::string bytes = pseudo.Bytes();
-  if (!RewriteFileContent(target, [&bytes](std::string_view) -> const std::string& { return bytes; })) {
-    throw EIniFileException("Unable to write to " + target);
-  }
-  return texts;
+  return pseudo;
 }

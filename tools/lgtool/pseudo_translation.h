@@ -18,8 +18,7 @@ std::string PseudoText(std::string_view text, int expandPercent);
 // Pseudo.lg in the reference's folder.
 std::string PseudoFileName(const std::string& referencePath);
 
-// Writes the pseudo-language file for the reference's form sections and
-// [Strings] through the INI layer, with a header that names it "Pseudo" and
-// a font that has the accented letters. Returns the number of texts
-// written; raises EIniFileException when target cannot be written.
-int WritePseudoFile(const LoadedFile& reference, const std::string& target, int expandPercent);
+// The pseudo-language file for the reference's form sections and [Strings],
+// with a header that names it "Pseudo" and a font that has the accented
+// letters; texts receives the number of texts in it.
+IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& texts);
