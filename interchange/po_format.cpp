@@ -16,19 +16,27 @@ constexpr HeaderField kHeaderFields[] = {
     {"FontSize", "X-Lg-FontSize"}, {"Locale", "Language"},
 };
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
+bool IsEscaped(char c) { return c == '"' || c == '\\' || c == '\n' || c == '\r' || c == '\t'; }
+
+// Appends the text as a PO string: in quotes, with C escapes. Runs of
+// plain characters are copied whole.
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (;;) {
+    std::size_t special = 0;
+    while (special < text.size() && !IsEscaped(text[special])) ++special;
+    out.append(text.substr(0, special));
+    if (special == text.size()) break;
+    switch (text[special]) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default: out += c;
     }
+    text.remove_prefix(special + 1);
   }
-  return out + "\"";
+  out += '"';
 }
 
 // ---- reading ----
@@ -143,13 +151,13 @@ class PoReader {
     std::string out;
     std::size_t i = 1;
     for (;; ++i) {
+      // A run of plain characters is copied whole.
+      std::size_t end = i;
+      while (end < s.size() && s[end] != '"' && s[end] != '\\') ++end;
+      out.append(s.substr(i, end - i));
+      i = end;
       if (i >= s.size()) Fail(lineNumber_, "string without its closing quote");
-      const char c = s[i];
-      if (c == '"') break;
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
+      if (s[i] == '"') break;
       if (++i >= s.size()) Fail(lineNumber_, "string without its closing quote");
       const char e = s[i];
       switch (e) {
@@ -262,7 +270,8 @@ class PoWriter final : public CatalogWriter {
     out += "# Import with: lgtool import THIS-FILE --into FILE.lg\n";
     out += "msgid \"\"\nmsgstr \"\"\n";
     const auto field = [&out](std::string_view name, std::string_view value) {
-      out += Quoted(std::string(name) + ": " + std::string(value) + "\n") + "\n";
+      AppendQuoted(out, std::string(name) + ": " + std::string(value) + "\n");
+      out += '\n';
     };
     field("Project-Id-Version", "language file");
     field("PO-Revision-Date", "2000-01-01 00:00+0000");
@@ -286,9 +295,13 @@ class PoWriter final : public CatalogWriter {
   void Unit(const TranslationUnit& unit) override {
     entry_.assign("\n");
     if (unit.fuzzy) entry_ += "#, fuzzy\n";
-    entry_ += "msgctxt " + Quoted(JoinContext(unit.section, unit.key)) + "\n";
-    entry_ += "msgid " + Quoted(unit.source) + "\n";
-    entry_ += "msgstr " + Quoted(unit.target) + "\n";
+    entry_ += "msgctxt ";
+    AppendQuoted(entry_, JoinContext(unit.section, unit.key));
+    entry_ += "\nmsgid ";
+    AppendQuoted(entry_, unit.source);
+    entry_ += "\nmsgstr ";
+    AppendQuoted(entry_, unit.target);
+    entry_ += '\n';
     sink_(entry_);
   }
 

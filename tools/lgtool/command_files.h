@@ -50,6 +50,6 @@ bool WriteOutput(const std::string& target, const std::function<void(FileRewrite
 std::string SystemReason(int error);
 
 // For tests: from now on every output file fails as on a full disk once
-// more than the given number of bytes were written to it; nothing turns
-// that off again.
+// more than the given number of bytes were written to it (nothing: never).
+// A test of what a failed command leaves behind that runs on any machine.
 void FailOutputFilesAfterBytes(std::optional<std::size_t> bytes);

@@ -1,6 +1,5 @@
 #include "loaded_file.h"
 
-#include <algorithm>
 
 #include "command_files.h"
 #include "file_content.h"
@@ -8,7 +7,17 @@
 #include "tool_context.h"
 
 namespace {
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n'; }
+// A control character other than tab and the line ends.
+bool IsControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\r' && c != '\n'; }
+
+// Where the text holds such a character first, or npos. A language file's
+// text is read once for this, so the common case costs a compare per byte.
+std::size_t FirstControl(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (static_cast<unsigned char>(text[at]) < 0x20 && IsControl(static_cast<unsigned char>(text[at]))) return at;
+  }
+  return std::string_view::npos;
+}
 }  // namespace
 
 LoadedFile DecodedFile(const std::string& name, std::string bytes) {
@@ -24,18 +33,22 @@ std::optional<LoadedFile> LoadFile(const std::string& name) {
 }
 
 std::string NoLanguageFileReason(const LoadedFile& file) {
-  int controlLine = 0, textLine = 0;
-  bool hasSection = false;
-  file.document.ForEachLineView([&](const IniLineView& line) {
-    if (!controlLine && std::any_of(line.text.begin(), line.text.end(), IsControl)) controlLine = line.number;
-    hasSection = hasSection || line.kind == IniLineKind::SectionHeader;
-    if (!textLine && (line.kind == IniLineKind::Entry || line.kind == IniLineKind::Other)) textLine = line.number;
-  });
-  if (controlLine) {
-    return "line " + std::to_string(controlLine) + " holds control characters: no language file (binary data?)";
+  const std::string_view text = file.document.LoadedBytes();
+  if (const std::size_t control = FirstControl(text); control != std::string_view::npos) {
+    int line = 0;
+    file.document.ForEachLineView([&](const IniLineView& view) {
+      if (!line && view.text.data() + view.text.size() >= text.data() + control) line = view.number;
+    });
+    return "line " + std::to_string(line) + " holds control characters: no language file (binary data?)";
   }
-  if (textLine && !hasSection) return "it has no [section]: no language file";
-  return "";
+  bool hasSection = false;
+  file.document.ForEachSectionName([&hasSection](std::string_view) { hasSection = true; });
+  if (hasSection) return "";
+  bool hasText = false;
+  file.document.ForEachLineView([&hasText](const IniLineView& line) {
+    hasText = hasText || line.kind == IniLineKind::Entry || line.kind == IniLineKind::Other;
+  });
+  return hasText ? "it has no [section]: no language file" : "";
 }
 
 std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context) {
