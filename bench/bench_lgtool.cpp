@@ -120,7 +120,9 @@ std::string PoOf(int n) {
 
 // A command with its files, made for size n.
 struct Command {
-  const char* name;
+  const char* name;       // for --peak-of
+  const char* benchmark;  // its row: BM_Command/<benchmark>/<N>
+  int smallest;           // its rows' smallest N (the largest is 1M)
   std::vector<std::string> (*arguments)(int n);
   std::size_t file;  // the place of the language file it works on among them
 };
@@ -128,19 +130,19 @@ struct Command {
 std::string Output(const char* extension) { return (BenchFolder() / (std::string("out.") + extension)).string(); }
 
 const Command kCommands[] = {
-    {"update", [](int n) {
+    {"update", "Update", 1000, [](int n) {
        const Files files = FilesOf(n);
        return std::vector<std::string>{"update", files.translation, "-r", files.reference, "-o", Output("lg")};
      }, 1},
-    {"update-new-sections", [](int n) {
+    {"update-new-sections", "UpdateNewSections", 10000, [](int n) {
        const Files files = FilesWithNewSections(n);
        return std::vector<std::string>{"update", files.translation, "-r", files.reference, "-o", Output("lg")};
      }, 1},
-    {"export", [](int n) {
+    {"export", "Export", 10000, [](int n) {
        const Files files = FilesOf(n);
        return std::vector<std::string>{"export", files.translation, "-r", files.reference, "-f", "po", "-o", Output("po")};
      }, 1},
-    {"import", [](int n) {
+    {"import", "Import", 10000, [](int n) {
        const std::string po = PoOf(n);
        return std::vector<std::string>{"import", po, "--into", FilesOf(n).translation, "-o", Output("lg")};
      }, 3},
@@ -235,26 +237,15 @@ int Peaks(const char* self) {
 }  // namespace
 
 BENCHMARK(BM_Check)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK_CAPTURE(BM_Command, Update, kCommands[0])
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, UpdateNewSections, kCommands[1])
-    ->RangeMultiplier(10)
-    ->Range(10000, 1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, Export, kCommands[2])
-    ->RangeMultiplier(10)
-    ->Range(10000, 1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Command, Import, kCommands[3])
-    ->RangeMultiplier(10)
-    ->Range(10000, 1000000)
-    ->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--peak") return Peaks(argv[0]);
   if (argc == 4 && std::string(argv[1]) == "--peak-of") return PeakOf(argv[2], std::atoi(argv[3]));
+  for (const Command& command : kCommands) {
+    benchmark::RegisterBenchmark((std::string("BM_Command/") + command.benchmark).c_str(), BM_Command, command)
+        ->RangeMultiplier(10)
+        ->Range(command.smallest, 1000000)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -25,9 +25,9 @@ std::string KeyOfExtra(const std::string& element) {
 }
 
 
-class TsWriter final : public CatalogWriter {
+class TsWriter final : public XmlCatalogWriter {
  public:
-  TsWriter(const Catalog& head, const TextSink& sink) : xml_(sink) {
+  TsWriter(const Catalog& head, const TextSink& sink) : XmlCatalogWriter(sink) {
     QXmlStreamWriter& w = xml_.Writer();
     w.writeStartDocument();
     w.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
@@ -41,14 +41,12 @@ class TsWriter final : public CatalogWriter {
     }
   }
 
-  void Unit(const TranslationUnit& unit) override {
-    if (!inSection_ || section_ != unit.section) {
-      if (inSection_) xml_.End();
-      inSection_ = true;
-      section_ = unit.section;
-      xml_.Start("context");
-      xml_.Element("name", unit.section);
-    }
+  void StartSection(const std::string& section) override {
+    xml_.Start("context");
+    xml_.Element("name", section);
+  }
+
+  void WriteUnit(const TranslationUnit& unit) override {
     xml_.Start("message");
     xml_.Attribute("id", unit.key);
     xml_.Element("source", unit.source);
@@ -59,13 +57,6 @@ class TsWriter final : public CatalogWriter {
     xml_.End();
     xml_.End();
   }
-
-  void Finish() override { xml_.Finish(); }
-
- private:
-  XmlOutput xml_;
-  bool inSection_ = false;
-  std::string section_;  // of the open <context>
 };
 
 }  // namespace

@@ -23,9 +23,10 @@ bool NeedsReview(const std::string& state) { return state.starts_with("needs-rev
 bool Untranslated(const std::string& state) { return state == "new" || state == "needs-translation"; }
 
 
-class XliffWriter final : public CatalogWriter {
+class XliffWriter final : public XmlCatalogWriter {
  public:
-  XliffWriter(const Catalog& head, const std::string& originalFile, const TextSink& sink) : xml_(sink) {
+  XliffWriter(const Catalog& head, const std::string& originalFile, const TextSink& sink)
+      : XmlCatalogWriter(sink) {
     QXmlStreamWriter& w = xml_.Writer();
     w.writeStartDocument();
     w.writeDefaultNamespace(kXliffNamespace);
@@ -51,16 +52,14 @@ class XliffWriter final : public CatalogWriter {
     xml_.Start(kXliffNamespace, "body");
   }
 
-  void Unit(const TranslationUnit& unit) override {
-    if (!inSection_ || section_ != unit.section) {
-      if (inSection_) xml_.End();
-      inSection_ = true;
-      section_ = unit.section;
-      xml_.Start(kXliffNamespace, "group");
-      xml_.Attribute("id", unit.section);
-      xml_.Attribute("restype", kContextGroup);
-      xml_.Attribute("resname", unit.section);
-    }
+  void StartSection(const std::string& section) override {
+    xml_.Start(kXliffNamespace, "group");
+    xml_.Attribute("id", section);
+    xml_.Attribute("restype", kContextGroup);
+    xml_.Attribute("resname", section);
+  }
+
+  void WriteUnit(const TranslationUnit& unit) override {
     xml_.Start(kXliffNamespace, "trans-unit");
     xml_.Attribute("id", JoinContext(unit.section, unit.key));
     xml_.Attribute("resname", unit.key);
@@ -75,13 +74,6 @@ class XliffWriter final : public CatalogWriter {
     }
     xml_.End();
   }
-
-  void Finish() override { xml_.Finish(); }
-
- private:
-  XmlOutput xml_;
-  bool inSection_ = false;
-  std::string section_;  // of the open <group>
 };
 
 }  // namespace

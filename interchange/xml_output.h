@@ -47,3 +47,31 @@ class XmlOutput {
 };
 
 QString ToQString(std::string_view text);
+
+// A catalog in XML, one element around each section's units: the format
+// says how a section starts and how a unit is written.
+class XmlCatalogWriter : public CatalogWriter {
+ public:
+  void Unit(const TranslationUnit& unit) final {
+    if (!inSection_ || section_ != unit.section) {
+      if (inSection_) xml_.End();
+      inSection_ = true;
+      section_ = unit.section;
+      StartSection(unit.section);
+    }
+    WriteUnit(unit);
+  }
+  void Finish() final { xml_.Finish(); }
+
+ protected:
+  explicit XmlCatalogWriter(const TextSink& sink) : xml_(sink) {}
+  // Opens the section's element, which Unit closes.
+  virtual void StartSection(const std::string& section) = 0;
+  virtual void WriteUnit(const TranslationUnit& unit) = 0;
+
+  XmlOutput xml_;
+
+ private:
+  bool inSection_ = false;
+  std::string section_;  // of the open element
+};

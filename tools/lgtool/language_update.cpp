@@ -86,23 +86,23 @@ class Update {
   // that keys lost from the file's sections open.
   void AddMissingSections() {
     reference_.ForEachSectionName([this](std::string_view name) {
-      if (file_.HasSection(name)) return;
-      bool any = false;
-      ForEachFromReference(name, [&](std::string_view key, std::string_view value) {
-        if (!any) Header(name);
-        any = true;
-        Entry(key, value);
-      });
+      if (!file_.HasSection(name)) NewSection(name, [&](const auto& entry) { ForEachFromReference(name, entry); });
     });
     file_.ForEachSectionName([this](std::string_view name) {
       const std::string obsolete = ObsoleteSectionFor(name);
-      if (file_.HasSection(obsolete)) return;
-      bool any = false;
-      ForEachObsoleted(name, [&](std::string_view key, std::string_view value) {
-        if (!any) Header(obsolete);
-        any = true;
-        Entry(key, value);
-      });
+      if (!file_.HasSection(obsolete)) NewSection(obsolete, [&](const auto& entry) { ForEachObsoleted(name, entry); });
+    });
+  }
+
+  // A section at the end of the file with the entries entries(visit) gives,
+  // when it gives any.
+  template <class Entries>
+  void NewSection(std::string_view name, const Entries& entries) {
+    bool any = false;
+    entries([&](std::string_view key, std::string_view value) {
+      if (!any) Header(name);
+      any = true;
+      Entry(key, value);
     });
   }
 
