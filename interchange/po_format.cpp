@@ -308,7 +308,7 @@ class PoWriter final : public CatalogWriter {
   void Finish() override {}
 
  private:
-  const TextSink& sink_;
+  TextSink sink_;  // a copy: the sink given may be a temporary
   std::string entry_;  // reused: one allocation for all units
 };
 

@@ -39,7 +39,7 @@ class XmlOutput {
     }
 
    private:
-    const TextSink& sink_;
+    TextSink sink_;  // a copy: the sink given may be a temporary
   };
 
   SinkDevice device_;
