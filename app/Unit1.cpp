@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "files.h"
 #include "published.h"
 
 TForm1* Form1 = nullptr;
@@ -30,7 +31,22 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 // language shown before: the stored texts are kept before the first switch.
 void TForm1::FormCreate(TObject*) {
   MultiLanguages1->SetRestoreFormTexts(true);
+  MultiLanguages1->SetOnChangeLanguage([this](TObject* sender) { ShowLanguageCount(sender); });
   N7->Click();
+}
+
+void TForm1::ShowLanguageCount(TObject*) {
+  int count = 0;
+  TSearchRec rec;
+  if (FindFirst(MultiLanguages1->FilePath() + "/" + LanguageFile::kFileMask, faAnyFile, rec) == 0) {
+    do {
+      ++count;
+    } while (FindNext(rec) == 0);
+    FindClose(rec);
+  }
+  // A file without the string leaves the panel as the file set it.
+  const std::string text = MultiLanguages1->GetPluralString("LanguageCount", count);
+  if (!text.empty()) StatusBar1->Panels()->Items(0)->SetText(text);
 }
 
 // Both language files are looked for in the current folder.

@@ -418,7 +418,7 @@ object Form1: TForm1
       end
     end
     object L1: TMenuItem
-      Caption = '&Languages'
+      Caption = 'Languages'
       object E1: TMenuItem
         Caption = 'English'
         OnClick = E1Click
@@ -436,7 +436,7 @@ object Form1: TForm1
       end
     end
     object N9: TMenuItem
-      Caption = 'Lan&guage files'
+      Caption = '新菜单'
       object FL: TMenuItem
         Caption = '语言文件列表'
       end

@@ -64,6 +64,11 @@ class TForm1 : public TForm {
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
   void Exit1Click(TObject* Sender);
+
+  // After each language switch: the first status panel counts the
+  // language files of the file list menu's folder, in the language just
+  // applied (a plural free string, LanguageCount).
+  void ShowLanguageCount(TObject* Sender);
 };
 
 extern TForm1* Form1;

@@ -174,7 +174,9 @@ void BM_Check(benchmark::State& state) {
     const auto reference = LoadFile(files.reference);
     const auto translation = LoadFile(files.translation);
     Findings found;
-    CheckFile(*translation, {&*reference, nullptr, false}, found);
+    CheckAgainst against;
+    against.reference = &*reference;
+    CheckFile(*translation, against, found);
     findings = found.All().size();
     benchmark::DoNotOptimize(findings);
   }

@@ -11,11 +11,13 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_amd64")
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
-# The programs need Qt's widget libraries; building against the CMake package
-# needs Qt's development files (find_dependency(Qt6)); the demo's Chinese
-# texts need a font that has the glyphs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6 (>= 12), libc6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-base-dev (>= 6.4), fonts-wqy-microhei")
+# The programs need Qt's widget libraries and ICU (plural rules), lgtool
+# also Qt's form loader; building against the CMake package needs Qt's and
+# ICU's development files (find_dependency); the demo's Chinese texts need
+# a font that has the glyphs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6uitools6 (>= 6.4), libqt6openglwidgets6 (>= 6.4), libicu72, libstdc++6 (>= 12), libc6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-base-dev (>= 6.4), libicu-dev, fonts-wqy-microhei")
 # Static libraries and programs without their debug information.
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_GENERATOR DEB)

@@ -1,6 +1,6 @@
 #include "EntryTargets.h"
 
-#include "LanguageFileRules.h"
+#include "language_keys.h"
 
 namespace LanguageFile {
 
@@ -26,7 +26,7 @@ void EntryTargets::Clear() {
 }
 
 EntryTargets::Target EntryTargets::Resolve(const TComponent& form, std::string_view key) {
-  const auto parts = SplitKey(key);
+  const auto parts = ParseWindowKey(key);
   if (!parts) return {};  // no component name
   TComponent* component = form.FindComponent(parts->name);
   if (!component || parts->path.empty()) return {};

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "collection.h"
+#include "language_keys.h"
 #include "forms.h"
 #include "menus.h"
 #include "published.h"
@@ -54,7 +55,7 @@ void FormTextWalk::Component(TObject* component, const Visitor& visit) const {
   for (const char* propName : kCommonTextProps) {
     // Keyed with the declared name, whatever letter case we asked with.
     if (const TPropInfo* prop = GetPropInfo(component, propName, tkStrings)) {
-      visit(name + "." + prop->Name, GetStrProp(component, prop));
+      visit(FormatWindowKey(name, prop->Name), GetStrProp(component, prop));
     }
   }
 
@@ -74,7 +75,7 @@ void FormTextWalk::Props(TObject* component, const std::string& props, const Vis
     // Empty paths (doubled or outer "|") are followed too; they name nothing.
     const Split split = SplitAtFirst(remaining, '|');
     const std::string path(split.head);
-    Prop(component, name + "." + path, path, visit);
+    Prop(component, FormatWindowKey(name, path), path, visit);
     if (!split.found) break;
     remaining = split.rest;
   }

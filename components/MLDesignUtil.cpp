@@ -1,6 +1,9 @@
 #include "MLDesignUtil.h"
 
+#include <memory>
+
 #include "FormTextWalk.h"
+#include "LanguageFileRules.h"
 #include "files.h"
 #include "font.h"
 #include "forms.h"
@@ -69,7 +72,7 @@ void TGenLangFile::SetControlProps(TStrings* value) { controlProps_->Assign(valu
 // ---- Writing --------------------------------------------------------------------
 
 void TGenLangFile::GenLanguageFile(const std::string& fileName) {
-  TIniFile ini(fileName);
+  TIniFile ini = LF::Open(fileName);
   LF::WriteHeader(ini, {title_, fontName_, charset_, fontSize_});
   ini.UpdateFile();
 }
@@ -81,7 +84,7 @@ void TGenLangFile::SaveFormLanguage(TForm* form, const std::string& fileName) {
   if (!FileExists(fileName)) GenLanguageFile(fileName);
 
   // One writer for the whole walk, so the file is rewritten once.
-  TIniFile ini(fileName);
+  TIniFile ini = LF::Open(fileName);
   const std::string section = form->Name();
   SaveCompLanguageData(section, form, ini);
   for (int i = 0; i < form->ComponentCount(); ++i) SaveCompLanguageData(section, form->Components(i), ini);
@@ -89,10 +92,11 @@ void TGenLangFile::SaveFormLanguage(TForm* form, const std::string& fileName) {
 }
 
 namespace {
-// Each text the walk reaches becomes an entry of the section.
+// Each text the walk reaches becomes an entry of the section; a text with
+// a line break makes the file one with escapes (language_file.h).
 LanguageFile::FormTextWalk::Visitor WriterInto(const std::string& section, TIniFile& iniFile) {
-  return [&section, &iniFile](const std::string& key, const std::string& text) {
-    iniFile.WriteString(section, key, text);
+  return [&section, writer = std::make_shared<LF::TextWriter>(iniFile)](const std::string& key, const std::string& text) {
+    writer->Write(section, key, text);
   };
 }
 }  // namespace

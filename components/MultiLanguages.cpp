@@ -1,10 +1,10 @@
 #include "MultiLanguages.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "FormTextWalk.h"
 #include "MLDesignUtil.h"
+#include "application.h"
 #include "collection.h"
 #include "dialogs.h"
 #include "files.h"
@@ -12,6 +12,7 @@
 #include "forms.h"
 #include "inifiles.h"
 #include "menus.h"
+#include "plural_rules.h"
 #include "published.h"
 #include "qttranslation.h"
 #include "stringlist.h"
@@ -79,7 +80,7 @@ TIniFile TMultiLanguages::OpenLanguageFile() const {
   // A switch reads one file up to three times (header, texts, the menus'
   // second refresh), and free strings come from it too: it is parsed once
   // and read again only when it has changed on disk.
-  return TIniFile(languageFile_, languageFiles_.Document(languageFile_));
+  return LF::Open(languageFile_, languageFiles_.Document(languageFile_));
 }
 
 void TMultiLanguages::ReadHeader() {
@@ -88,7 +89,7 @@ void TMultiLanguages::ReadHeader() {
   fontName_ = std::move(font.name);
   fontSize_ = font.size;
   charset_ = font.charset;
-  locale_ = LF::LanguageLocale(ini.ReadString(LF::kHeaderSection, LF::kLocaleKey, ""), charset_);
+  locale_ = LF::LocaleOfFile(ini);
 }
 
 void TMultiLanguages::Refresh(TForm* form) {
@@ -124,17 +125,20 @@ void TMultiLanguages::Refresh(TForm* form) {
     TFont* font = form->Font();
     TFont wanted;
     wanted.Assign(font);
-    if (wanted.Size() != fontSize_) wanted.SetSize(fontSize_);
+    if (wanted.Size() != fontSize_ && LF::IsUsableFontSize(fontSize_)) wanted.SetSize(fontSize_);
     if (wanted.Name() != fontName_) wanted.SetName(fontName_);
     if (wanted.Charset() != charset_) wanted.SetCharset(charset_);
     if (!wanted.SameAs(*font)) font->Assign(&wanted);
   }
-  // Qt's own texts (dialog buttons, context menus) follow the language too.
+  // Qt's own texts (dialog buttons, context menus) follow the language too,
+  // and so does the direction every window is laid out in.
   QtTranslation::Use(locale_);
+  Application->SetBiDiMode(LF::IsRightToLeft(locale_) ? TBiDiMode::bdRightToLeft : TBiDiMode::bdLeftToRight);
 
   // Every entry applies the value of its key's first entry (A-Z case
   // ignored), as the INI file reads it; the form's caption goes first.
-  SetComponentLanguage(form, "Caption", ini.ReadString(form->Name(), form->Name() + ".Caption", ""));
+  SetComponentLanguage(form, "Caption", LF::ReadText(ini, form->Name(), form->Name() + ".Caption", ""));
+  const bool escapes = LF::UsesEscapes(ini);
   std::string text;  // reused by every entry: no allocation each
   std::size_t position = 0;
   ini.VisitSectionValues(form->Name(), [&](std::string_view key, std::string_view value) {
@@ -147,11 +151,17 @@ void TMultiLanguages::Refresh(TForm* form) {
     TComponent* const component = target.component;
     const TPropInfo* const property = target.property;
     if (kind == LF::EntryTargets::Kind::Nothing || value.empty()) return;  // an empty text blanks nothing
-    text.assign(value);
+    if (!escapes) {
+      text.assign(value);
+    } else if (auto unescaped = LF::Unescape(value)) {
+      text = std::move(*unescaped);
+    } else {
+      return;  // a bad escape: the text is not known
+    }
     if (kind == LF::EntryTargets::Kind::Property) {
       SetStrProp(component, property, text);
     } else {
-      SetObjectProp(component, std::string(LF::SplitKey(key)->path), text);
+      SetObjectProp(component, std::string(LF::ParseWindowKey(key)->path), text);
     }
   });
 
@@ -177,12 +187,12 @@ void TMultiLanguages::RestoreMissingTexts(TForm* form, const TIniFile& ini) {
   }
   if (!SameText(form->Name(), formTextsOf_)) return;  // kept for another form
   for (const auto& [key, text] : formTexts_) {
-    if (ini.ReadString(form->Name(), key, "").empty()) ApplyEntry(form, key, text);
+    if (LF::ReadText(ini, form->Name(), key, "").empty()) ApplyEntry(form, key, text);
   }
 }
 
 void TMultiLanguages::ApplyEntry(TForm* form, std::string_view key, const std::string& text) {
-  const auto parts = LF::SplitKey(key);
+  const auto parts = LF::ParseWindowKey(key);
   if (!parts) return;
   // Of the form's own texts only its caption is applied, as from a file.
   if (SameText(parts->name, form->Name())) {
@@ -197,7 +207,13 @@ void TMultiLanguages::ApplyEntry(TForm* form, std::string_view key, const std::s
 std::string TMultiLanguages::GetString(const std::string& identifier) const {
   if (!FileExists(languageFile_)) return {};
   const TIniFile ini = OpenLanguageFile();
-  return ini.ReadString(LF::kStringsSection, identifier, "");
+  return LF::ReadText(ini, LF::kStringsSection, identifier, "");
+}
+
+std::string TMultiLanguages::GetPluralString(const std::string& identifier, std::int64_t n) const {
+  if (!FileExists(languageFile_)) return {};
+  const TIniFile ini = OpenLanguageFile();
+  return LF::PluralText(ini, identifier, n);
 }
 
 void TMultiLanguages::SetComponentLanguage(TComponent* component, const std::string& propertyPath,
@@ -239,9 +255,7 @@ void TMultiLanguages::SetObjectProp(TObject* object, const std::string& property
     if (auto* collection = dynamic_cast<TCollection*>(held)) {
       const int index = LF::BracketIndex(rest);
       if (index == -1) return;
-      // Skip the "]" and the one character after it (normally ".").
-      const auto close = rest.find(']');
-      path = close + 2 <= rest.size() ? rest.substr(close + 2) : std::string_view();
+      path = LF::PathAfterItem(rest);
       if (index >= collection->Count()) return;
       object = collection->Items(index);  // an index below -1 meets the range check
       continue;
@@ -259,13 +273,13 @@ void TMultiLanguages::Change() {
   // Without a menu item there is nothing to fill.
   if (HasState(csDesigning) || !menuItem_) return;
   TSearchRec rec;
-  if (FindFirst(filePath_ + "/*.lg", faAnyFile, rec) == 0) {
+  if (FindFirst(filePath_ + "/" + LF::kFileMask, faAnyFile, rec) == 0) {
     std::weak_ptr<TMultiLanguages*> self = self_;
     do {
       std::string title;
       {
-        TIniFile ini(filePath_ + "/" + rec.Name);
-        title = ini.ReadString(LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle);
+        const TIniFile ini = LF::Open(filePath_ + "/" + rec.Name);
+        title = LF::ReadText(ini, LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle);
       }
       auto* entry = new TMenuItem(Owner());
       entry->SetCaption(title);
@@ -304,9 +318,7 @@ std::string TMultiLanguages::SelectorCaption() const {
 bool TMultiLanguages::IsCurrentFile(const std::string& entryName) const {
   // The current file may be named another way (".\\English.lg" for
   // "./English.lg"): the same file on disk is the same language.
-  std::error_code error;
-  return !entryName.empty() && !languageFile_.empty() &&
-         std::filesystem::equivalent(NativePath(filePath_ + "/" + entryName), NativePath(languageFile_), error);
+  return !entryName.empty() && !languageFile_.empty() && IsSameFile(filePath_ + "/" + entryName, languageFile_);
 }
 
 void TMultiLanguages::MarkCurrentFileEntry() {

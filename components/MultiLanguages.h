@@ -3,6 +3,7 @@
 // menu, and hands out the file's free strings.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ class TMultiLanguages : public TOrvoBaseComponent {
   void Refresh(TForm* form);
   // The free string of that identifier, "" when absent. Reads the file anew.
   std::string GetString(const std::string& identifier) const;
+  // The free string of that identifier for the number n: the variant of
+  // the plural category n takes in the file's language ("files[one]",
+  // "files[few]"), else "files[other]", else the plain "files"; %n becomes
+  // n, %Ln n in the language's digits. "" when none of these is there.
+  // Reads the file anew.
+  std::string GetPluralString(const std::string& identifier, std::int64_t n) const;
   // Applies one text unless it is empty.
   void SetComponentLanguage(TComponent* component, const std::string& propertyPath, const std::string& value);
   // Assigns a text to what a property path names under an object: a string
@@ -74,7 +81,9 @@ class TMultiLanguages : public TOrvoBaseComponent {
   bool ShowSelMenu() const { return showSelMenu_; }
   // The locale of the current file's language (its header's Locale, else
   // the one its charset names; empty for none), read with the font values.
-  // Applying the file installs Qt's own translation for it.
+  // Applying the file installs Qt's own translation for it and sets the
+  // application's layout direction: right to left for a language written
+  // so (ar, he, fa, ur, ...), left to right for any other.
   const std::string& Locale() const { return locale_; }
   // Off unless asked for. When on, the texts the form shows when a refresh
   // first applies a file are kept (the generator's walk, once; switch it

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "language_file.h"
+
 namespace LanguageFile {
 
 std::shared_ptr<const IniDocument> RecentLanguageFiles::Document(const std::string& path) {
@@ -14,7 +16,7 @@ std::shared_ptr<const IniDocument> RecentLanguageFiles::Document(const std::stri
       slots_[0].cache.Clear();
     }
   }
-  return slots_[0].cache.Document(path);
+  return slots_[0].cache.Document(path, CodePages());
 }
 
 }  // namespace LanguageFile

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "formats.h"
+#include "language_header.h"
 
 namespace {
 [[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
@@ -15,10 +16,6 @@ namespace {
   std::abort();
 }
 
-bool SameUnit(const TranslationUnit& a, const TranslationUnit& b) {
-  return a.section == b.section && a.key == b.key && a.source == b.source && a.target == b.target &&
-         a.fuzzy == b.fuzzy;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -39,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (again.units.size() != catalog.units.size()) Fail("unit count changed");
   for (std::size_t i = 0; i < catalog.units.size(); ++i) {
-    if (!SameUnit(again.units[i], catalog.units[i])) Fail("unit changed", catalog.units[i].key);
+    if (!again.units[i].SameTexts(catalog.units[i])) Fail("unit changed", catalog.units[i].key);
   }
-  for (const char* key : kCatalogHeaderKeys) {
-    if (again.HeaderValue(key) != catalog.HeaderValue(key)) Fail("header value changed", key);
+  for (const LanguageFile::HeaderKeyRules& key : LanguageFile::kHeaderKeys) {
+    if (again.HeaderValue(key.name) != catalog.HeaderValue(key.name)) Fail("header value changed", key.name);
   }
   return 0;
 }

@@ -17,9 +17,11 @@ namespace {
 
 // A fuzzy mark without a translation is not kept: an empty translation is
 // "untranslated" in every format.
-bool SameUnit(const TranslationUnit& a, const TranslationUnit& b) {
-  return a.section == b.section && a.key == b.key && a.source == b.source && a.target == b.target &&
-         (a.target.empty() || a.fuzzy == b.fuzzy);
+bool SameUnit(TranslationUnit a, TranslationUnit b) {
+  const bool translated = !a.target.empty() || std::any_of(a.variants.begin(), a.variants.end(),
+                                                           [](const PluralVariant& v) { return !v.target.empty(); });
+  if (!translated) a.fuzzy = b.fuzzy;
+  return a.SameTexts(b);
 }
 }  // namespace
 

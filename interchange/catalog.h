@@ -4,25 +4,55 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "exceptions.h"
+#include "plural_categories.h"
+
+// One variant of a plural text: "files[few]".
+struct PluralVariant {
+  LanguageFile::PluralCategory category = LanguageFile::PluralCategory::Other;
+  std::string source;  // the reference's variant of this category, else its "other"
+  std::string target;
+  bool operator==(const PluralVariant&) const = default;
+};
 
 struct TranslationUnit {
   std::string section;  // "Form1", "Strings"
-  std::string key;      // "Button1.Caption"
-  std::string source;   // the reference's text
-  std::string target;   // the translation; "" while untranslated
+  std::string key;      // "Button1.Caption"; a plural text's identifier ("files")
+  std::string source;   // the reference's text; a plural text's singular ("one", else "other")
+  std::string target;   // the translation; "" while untranslated (unused by plural texts)
   bool fuzzy = false;   // marked for review by the tool or translator
   int line = 0;         // where a reader found it (0: not read from a file)
+  // A plural text of [Strings]: its plural source (the reference's
+  // "other") and its variants, in category order.
+  std::string sourcePlural;
+  std::vector<PluralVariant> variants;
+
+  bool IsPlural() const { return !variants.empty(); }
+  // The translations gone, as in a template.
+  void ClearTarget();
+  // The same texts, wherever they were read.
+  bool SameTexts(const TranslationUnit& other) const;
 };
 
+// A plural text as a format carries it: the variants of the categories it
+// numbers (forms, in its order; nullptr for a category the text lacks),
+// and each other variant as a unit of its own under its variant key
+// ("files[many]").
+struct PluralParts {
+  std::vector<const PluralVariant*> forms;
+  std::vector<TranslationUnit> apart;
+};
+PluralParts SplitPlural(const TranslationUnit& unit, std::span<const LanguageFile::PluralCategory> carried);
+
 struct Catalog {
-  // Header keys of the language file ("Title", ...) in file order, only
-  // those the file has.
+  // Header keys of the language file that travel with its texts ("Title",
+  // ...; language_header.h), in file order, only those the file has.
   std::vector<std::pair<std::string, std::string>> header;
   std::string sourceLocale;  // the reference's Locale, "" when it has none
   std::vector<TranslationUnit> units;
@@ -46,10 +76,6 @@ class CatalogWriter {
   virtual void Finish() = 0;
 };
 
-// The header keys that travel with a catalog, in the order they are written.
-inline constexpr const char* kCatalogHeaderKeys[] = {"Title", "FontName", "FontCharset", "FontSize", "Locale"};
-inline constexpr const char* kLocaleKey = "Locale";
-
 // Input a reader cannot take: the message names the file and line.
 class InterchangeError : public Exception {
  public:
@@ -62,7 +88,7 @@ class InterchangeError : public Exception {
 };
 
 // Section and key joined into one context text ("Form1|Button1.Caption"), as
-// PO's msgctxt and XLIFF's id carry them, and split again at the first "|"
-// (form names hold none). False when the text has no "|".
+// PO's msgctxt and the ids of XLIFF and TS carry them, and split again at
+// the first "|" (section names hold none). False when the text has no "|".
 std::string JoinContext(const std::string& section, const std::string& key);
 bool SplitContext(const std::string& context, std::string& section, std::string& key);

@@ -12,10 +12,11 @@ namespace {
 struct FormatName {
   const char* name;
   InterchangeFormat format;
+  bool isTemplate = false;
 };
 constexpr FormatName kNames[] = {
-    {"po", InterchangeFormat::Po},       {"pot", InterchangeFormat::Po}, {"xliff", InterchangeFormat::Xliff},
-    {"xlf", InterchangeFormat::Xliff},   {"ts", InterchangeFormat::Ts},
+    {"po", InterchangeFormat::Po},     {"pot", InterchangeFormat::Po, true}, {"xliff", InterchangeFormat::Xliff},
+    {"xlf", InterchangeFormat::Xliff}, {"ts", InterchangeFormat::Ts},
 };
 
 }  // namespace
@@ -25,6 +26,19 @@ std::optional<InterchangeFormat> FormatNamed(std::string_view name) {
     if (SameText(entry.name, name)) return entry.format;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> FormatNames() {
+  std::vector<std::string> names;
+  for (const FormatName& entry : kNames) names.emplace_back(entry.name);
+  return names;
+}
+
+bool IsTemplateFormatName(std::string_view name) {
+  for (const FormatName& entry : kNames) {
+    if (SameText(entry.name, name)) return entry.isTemplate;
+  }
+  return false;
 }
 
 std::optional<InterchangeFormat> FormatOfFile(const std::string& fileName) {

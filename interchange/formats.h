@@ -5,13 +5,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalog.h"
 
 enum class InterchangeFormat { Po, Xliff, Ts };
 
-// "po", "xliff" (or "xlf"), "ts"; nothing for another name.
+// "po" (or "pot"), "xliff" (or "xlf"), "ts", A-Z case ignored; nothing for
+// another name.
 std::optional<InterchangeFormat> FormatNamed(std::string_view name);
+// Every name FormatNamed takes, as a command line offers them.
+std::vector<std::string> FormatNames();
+// True for a name that asks for a template: the texts to translate without
+// their translations ("pot", gettext's template).
+bool IsTemplateFormatName(std::string_view name);
 // The format a file name's extension names (.po, .pot, .xlf, .xliff, .ts).
 std::optional<InterchangeFormat> FormatOfFile(const std::string& fileName);
 const char* ExtensionOf(InterchangeFormat format);

@@ -1,56 +1,127 @@
 #include "language_file_catalog.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <unordered_set>
+
 #include "LanguageFileRules.h"
 #include "exceptions.h"
 #include "file_content.h"
-#include "ini_file_encoding.h"
-#include "inifiles.h"
+#include "plural_rules.h"
+#include "stringlist.h"
 #include "sysutils.h"
 
+namespace LF = LanguageFile;
+
 namespace {
-
-bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
-
-bool IsCatalogHeaderKey(const std::string& key) {
-  for (const char* known : kCatalogHeaderKeys) {
-    if (key == known) return true;
-  }
-  return false;
-}
 
 std::string Quote(const std::string& section, const std::string& key) { return "[" + section + "] " + key; }
 
 IniDocument ReadLanguageFile(const std::string& name) {
   std::optional<std::string> bytes = ReadFileContent(name);
-  return IniDocument(bytes ? Encoding::IniTextOf(std::move(*bytes)) : std::string());
+  if (!bytes) return IniDocument();
+  std::optional<Encoding::DecodedText> decoded = LF::DecodeBytes(*bytes);
+  return IniDocument(decoded ? std::move(decoded->text) : std::move(*bytes));
+}
+
+// The texts of a language file's document, its escapes resolved.
+class FileTexts {
+ public:
+  explicit FileTexts(const IniDocument& document) : document_(document), escapes_(LF::UsesEscapes(document)) {}
+
+  // The stored value as its text into out ("" when its escapes are bad);
+  // copied as it stands in a file without escapes.
+  void Assign(std::string_view stored, std::string& out) const {
+    if (!escapes_) return static_cast<void>(out.assign(stored));
+    // A text whose escapes are bad is not known: it goes untranslated.
+    out = LF::TextOfValue(stored, true).value_or(std::string());
+  }
+  // The entry's text into out, "" when the file has none; false then.
+  bool Find(std::string_view section, std::string_view key, std::string& out) {
+    const auto entry = document_.FindEntry(section, key, &cursor_);
+    if (!entry) {
+      out.clear();
+      return false;
+    }
+    Assign(entry->value, out);
+    return true;
+  }
+  std::string Text(std::string_view section, std::string_view key) {
+    std::string text;
+    Find(section, key, text);
+    return text;
+  }
+  const IniDocument& Document() const { return document_; }
+
+ private:
+  const IniDocument& document_;
+  bool escapes_;
+  IniDocument::Cursor cursor_;
+};
+
+// The variants of a plural text: each category the file's language uses
+// and each the file has besides, with the reference's texts as sources.
+void TakePluralText(FileTexts& file, FileTexts& reference, const std::vector<LF::PluralCategory>& used,
+                    TranslationUnit& unit) {
+  const auto text = [&](FileTexts& texts, std::optional<LF::PluralCategory> category) {
+    return texts.Text(unit.section, LF::FormatFreeStringKey(unit.key, category));
+  };
+  const auto firstOf = [](std::initializer_list<std::string> texts) {
+    for (const std::string& t : texts) {
+      if (!t.empty()) return t;
+    }
+    return std::string();
+  };
+  const std::string plain = text(reference, std::nullopt), other = text(reference, LF::PluralCategory::Other);
+  unit.source = firstOf({text(reference, LF::PluralCategory::One), other, plain});
+  unit.sourcePlural = firstOf({other, unit.source});
+  unit.target.clear();
+  unit.variants.clear();
+  std::string target;
+  for (const LF::PluralCategory category : LF::kPluralCategories) {
+    const bool has = file.Find(unit.section, LF::FormatFreeStringKey(unit.key, category), target);
+    if (!has && std::find(used.begin(), used.end(), category) == used.end()) continue;
+    unit.variants.push_back({category, firstOf({text(reference, category), other, plain}), target});
+  }
 }
 
 }  // namespace
 
 Catalog CatalogHeadOf(const IniDocument& file, const IniDocument& reference) {
   Catalog head;
-  for (const char* key : kCatalogHeaderKeys) {
+  FileTexts own(file), ref(reference);
+  std::string value;
+  for (const LF::HeaderKeyRules& key : LF::kHeaderKeys) {
     // A key absent from the file stays absent: its default is no value.
-    if (const auto value = file.FindEntry(LanguageFile::kHeaderSection, key)) {
-      head.header.emplace_back(key, std::string(value->value));
-    }
+    if (key.travels && own.Find(LF::kHeaderSection, key.name, value)) head.header.emplace_back(key.name, value);
   }
-  head.sourceLocale = reference.Value(LanguageFile::kHeaderSection, kLocaleKey).value_or("");
+  head.sourceLocale = ref.Text(LF::kHeaderSection, LF::kLocaleKey);
   return head;
 }
 
 void ForEachUnitOf(const IniDocument& file, const IniDocument& reference,
                    const std::function<void(const TranslationUnit&)>& visit) {
+  FileTexts own(file), ref(reference);
+  const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(LF::LocaleOfFile(file));
   TranslationUnit unit;  // reused: its strings keep their room from unit to unit
-  IniDocument::Cursor cursor;
   file.ForEachSectionName([&](std::string_view section) {
-    if (SameText(section, LanguageFile::kHeaderSection)) return;
+    const bool freeStrings = LF::SectionKindOf(section) == LF::SectionKind::FreeStrings;
+    std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
     unit.section.assign(section);
     file.ForEachKey(section, [&](std::string_view key, std::string_view value) {
+      if (!LF::IsTranslationUnit(section, key)) return;
+      if (const auto variant = freeStrings ? LF::ParseFreeStringKey(key) : std::nullopt; variant && variant->category) {
+        // A plural text is one unit, where its first variant stands.
+        if (!pluralTexts.insert(LowerCase(variant->id)).second) return;
+        unit.key.assign(variant->id);
+        TakePluralText(own, ref, used, unit);
+        return visit(unit);
+      }
       unit.key.assign(key);
-      unit.target.assign(value);
-      const auto source = reference.FindEntry(section, key, &cursor);
-      unit.source.assign(source ? source->value : std::string_view());
+      unit.variants.clear();
+      unit.sourcePlural.clear();
+      own.Assign(value, unit.target);
+      ref.Find(section, key, unit.source);
       visit(unit);
     });
   });
@@ -63,56 +134,94 @@ Catalog CatalogOfLanguageFile(const std::string& file, const std::string& refere
   return catalog;
 }
 
+CatalogImport::CatalogImport(Reader read, LF::TextWriter writer, const ImportOptions& options)
+    : read_(std::move(read)), writer_(writer), options_(options) {}
+
 CatalogImport::CatalogImport(IniDocument& document, const ImportOptions& options)
     : CatalogImport([&document](const std::string& section, const std::string& key) { return document.Value(section, key); },
-                    [&document](const std::string& section, const std::string& key, const std::string& text) {
-                      document.Apply({IniEdit::Kind::WriteValue, section, key, IniDocument::StoredValue(text)});
-                    },
-                    options) {}
+                    LF::TextWriter(document), options) {
+  document.ForEachKey(LF::kStringsSection, [this](std::string_view key, std::string_view) { plurals_.Add(key); });
+  used_ = LF::PluralCategoriesOf(LF::LocaleOfFile(document));
+}
 
-void CatalogImport::Take(const std::string& section, const std::string& key, const std::string& text, int line,
-                          const std::string& current, std::vector<ImportNote>& notes) {
-  if (HasLineBreak(text)) {
-    notes.push_back({line, Quote(section, key) + ": line breaks in the text written as spaces"});
-  }
-  if (OneLine(text) == current) {
+CatalogImport::CatalogImport(TIniFile& ini, const ImportOptions& options)
+    : CatalogImport(
+          [&ini](const std::string& section, const std::string& key) -> std::optional<std::string> {
+            // No value holds a line break: it tells an absent entry.
+            const std::string absent(1, '\n');
+            std::string value = ini.ReadString(section, key, absent);
+            if (value == absent) return std::nullopt;
+            return value;
+          },
+          LF::TextWriter(ini), options) {
+  ini.VisitSectionValues(LF::kStringsSection, [this](std::string_view key, std::string_view) { plurals_.Add(key); });
+  used_ = LF::PluralCategoriesOf(LF::LocaleOfFile(ini));
+}
+
+std::optional<std::string> CatalogImport::Text(const std::string& section, const std::string& key) const {
+  const std::optional<std::string> stored = read_(section, key);
+  if (!stored) return std::nullopt;
+  return LF::TextOfValue(*stored, writer_.Escapes()).value_or(std::string());
+}
+
+// A variant the file may gain: of a plural text it has, of a category its
+// language uses.
+bool CatalogImport::IsNewVariant(const std::string& section, const std::string& key) const {
+  const auto variant = LF::ParseFreeStringKey(key);
+  return LF::SectionKindOf(section) == LF::SectionKind::FreeStrings && variant && variant->category &&
+         plurals_.Find(variant->id) && std::find(used_.begin(), used_.end(), *variant->category) != used_.end();
+}
+
+void CatalogImport::Write(const std::string& section, const std::string& key, const std::string& text,
+                          const std::string& current) {
+  if (text == current) {
     ++result_.unchanged;
     return;
   }
-  write_(section, key, text);
+  writer_.Write(section, key, text);
   ++result_.written;
 }
 
 void CatalogImport::Header(const std::vector<std::pair<std::string, std::string>>& header) {
   for (const auto& [key, value] : header) {
-    if (!IsCatalogHeaderKey(key)) {
+    const LF::HeaderKeyRules* known = LF::HeaderKeyNamed(key);
+    if (!known || !known->travels) {
       headerNotes_.push_back({0, "header value \"" + key + "\" is no header key of a language file; not written"});
       continue;
     }
     if (value.empty()) continue;
-    const std::string current = read_(LanguageFile::kHeaderSection, key).value_or("");
-    Take(LanguageFile::kHeaderSection, key, value, 0, current, headerNotes_);
+    Write(LF::kHeaderSection, known->name, value, Text(LF::kHeaderSection, known->name).value_or(""));
   }
 }
 
-void CatalogImport::Unit(const TranslationUnit& unit) {
-  // Only what the file has: a unit naming anything else adds nothing.
-  const std::optional<std::string> current =
-      SameText(unit.section, LanguageFile::kHeaderSection) ? std::nullopt : read_(unit.section, unit.key);
-  if (!current) {
-    result_.notes.push_back(
-        {unit.line, Quote(unit.section, unit.key) + ": the language file has no such entry; nothing added"});
+void CatalogImport::Take(const std::string& section, const std::string& key, const std::string& text, bool fuzzy,
+                         int line) {
+  // Only texts the file has: a unit naming anything else adds nothing.
+  const bool unit = LF::IsTranslationUnit(section, key);
+  const std::optional<std::string> current = unit ? Text(section, key) : std::nullopt;
+  if (!current && !(unit && IsNewVariant(section, key))) {
+    result_.notes.push_back({line, Quote(section, key) +
+                                       (unit ? ": the language file has no such entry; nothing added"
+                                             : ": no text to translate (a header, retired or placeholder entry); "
+                                               "nothing written")});
     return;
   }
-  if (unit.target.empty()) {
+  if (text.empty()) {
     ++result_.untranslated;
     return;
   }
-  if (unit.fuzzy && !options_.includeFuzzy) {
+  if (fuzzy && !options_.includeFuzzy) {
     ++result_.fuzzySkipped;
     return;
   }
-  Take(unit.section, unit.key, unit.target, unit.line, *current, result_.notes);
+  Write(section, key, text, current.value_or(""));
+}
+
+void CatalogImport::Unit(const TranslationUnit& unit) {
+  if (!unit.IsPlural()) return Take(unit.section, unit.key, unit.target, unit.fuzzy, unit.line);
+  for (const PluralVariant& variant : unit.variants) {
+    Take(unit.section, LF::FormatFreeStringKey(unit.key, variant.category), variant.target, unit.fuzzy, unit.line);
+  }
 }
 
 ImportResult CatalogImport::Result() const {
@@ -123,19 +232,8 @@ ImportResult CatalogImport::Result() const {
 
 ImportResult ImportCatalog(const Catalog& catalog, const std::string& into, const ImportOptions& options) {
   if (!CurrentFileStamp(into)) throw EIniFileException("Unable to read " + into);
-  TIniFile ini(into);
-  // A unique value tells an absent entry from an empty one.
-  const std::string absent = "\x01";
-  CatalogImport import(
-      [&](const std::string& section, const std::string& key) -> std::optional<std::string> {
-        std::string value = ini.ReadString(section, key, absent);
-        if (value == absent) return std::nullopt;
-        return value;
-      },
-      [&](const std::string& section, const std::string& key, const std::string& text) {
-        ini.WriteString(section, key, text);
-      },
-      options);
+  TIniFile ini = LF::Open(into);
+  CatalogImport import(ini, options);
   import.Header(catalog.header);
   for (const TranslationUnit& unit : catalog.units) import.Unit(unit);
   ini.UpdateFile();

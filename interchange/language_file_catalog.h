@@ -13,14 +13,22 @@
 
 #include "catalog.h"
 #include "ini_document.h"
+#include "inifiles.h"
+#include "language_file.h"
+#include "plural_texts.h"
 
 // The catalog of a language file against its reference, units left out:
-// the header keys the file has, and the reference's Locale.
+// the header keys the file has that travel with texts, and the reference's
+// Locale.
 Catalog CatalogHeadOf(const IniDocument& file, const IniDocument& reference);
 
-// Calls unit() for each key of each section of the file other than
-// [General] (form sections and [Strings]), in file order; the source is the
-// reference's value of the same section and key ("" when it has none).
+// Calls unit() for each text to translate (section_kinds.h: the entries of
+// window, free-string and translation-context sections, but the
+// placeholder; never retired ones), in file order; a plural text is one
+// unit, where its first variant stands, with a variant for each category
+// the file's language uses and each other the file has; the source is the
+// reference's text of the same section and key ("" when it has none).
+// Texts are taken with the file's escapes resolved.
 void ForEachUnitOf(const IniDocument& file, const IniDocument& reference,
                    const std::function<void(const TranslationUnit&)>& unit);
 
@@ -46,22 +54,20 @@ struct ImportResult {
   std::vector<ImportNote> notes;  // contexts not in the file, texts changed
 };
 
-// Writes a catalog's translations into a language file, unit by unit: read
-// gives the file's text of an entry (nothing when it has none), write sets
-// one. Only contexts the file has are written: a unit naming another
-// section or key is reported and adds nothing; the header is taken from the
-// catalog's header fields only. Empty translations are untranslated and
-// leave the file's text; fuzzy ones are left out unless
-// options.includeFuzzy. A line break in a text becomes a space (the INI
-// layer's rule) and is reported.
+// Writes a catalog's translations into a language file, unit by unit. Only
+// contexts the file has are written: a unit naming another section or key
+// is reported and adds nothing, but for a variant of a plural text the
+// file has, of a category its language uses ("files[few]" beside
+// "files[one]" in a Polish file); the header is taken from the catalog's
+// header fields only. A plural unit writes each of its variants. Empty
+// translations are untranslated and leave the file's text; fuzzy ones are
+// left out unless options.includeFuzzy. A text with line breaks is written
+// with escapes (language_file.h).
 class CatalogImport {
  public:
-  using Reader = std::function<std::optional<std::string>(const std::string& section, const std::string& key)>;
-  using Writer = std::function<void(const std::string& section, const std::string& key, const std::string& text)>;
-  CatalogImport(Reader read, Writer write, const ImportOptions& options)
-      : read_(std::move(read)), write_(std::move(write)), options_(options) {}
-  // Into a document.
+  // Into a document of the file's text, or through the INI layer.
   CatalogImport(IniDocument& document, const ImportOptions& options);
+  CatalogImport(TIniFile& ini, const ImportOptions& options);
 
   void Header(const std::vector<std::pair<std::string, std::string>>& header);
   void Unit(const TranslationUnit& unit);
@@ -69,12 +75,21 @@ class CatalogImport {
   ImportResult Result() const;
 
  private:
-  void Take(const std::string& section, const std::string& key, const std::string& text, int line,
-             const std::string& current, std::vector<ImportNote>& notes);
+  // The stored value of an entry; nothing when the file has none.
+  using Reader = std::function<std::optional<std::string>(const std::string& section, const std::string& key)>;
+  CatalogImport(Reader read, LanguageFile::TextWriter writer, const ImportOptions& options);
+
+  // The file's text of an entry; nothing when it has none.
+  std::optional<std::string> Text(const std::string& section, const std::string& key) const;
+  bool IsNewVariant(const std::string& section, const std::string& key) const;
+  void Take(const std::string& section, const std::string& key, const std::string& text, bool fuzzy, int line);
+  void Write(const std::string& section, const std::string& key, const std::string& text, const std::string& current);
 
   Reader read_;
-  Writer write_;
+  LanguageFile::TextWriter writer_;
   ImportOptions options_;
+  LanguageFile::PluralTextKeys plurals_;         // the file's plural texts
+  std::vector<LanguageFile::PluralCategory> used_;  // the categories of its language
   ImportResult result_;
   std::vector<ImportNote> headerNotes_;
 };

@@ -1,7 +1,10 @@
 #include "po_format.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "language_header.h"
+#include "plural_forms.h"
 #include "text_encoding.h"
 
 namespace {
@@ -11,9 +14,10 @@ struct HeaderField {
   const char* key;
   const char* field;
 };
+namespace LF = LanguageFile;
 constexpr HeaderField kHeaderFields[] = {
-    {"Title", "X-Lg-Title"}, {"FontName", "X-Lg-FontName"}, {"FontCharset", "X-Lg-FontCharset"},
-    {"FontSize", "X-Lg-FontSize"}, {"Locale", "Language"},
+    {LF::kTitleKey, "X-Lg-Title"},       {LF::kFontNameKey, "X-Lg-FontName"}, {LF::kFontCharsetKey, "X-Lg-FontCharset"},
+    {LF::kFontSizeKey, "X-Lg-FontSize"}, {LF::kLocaleKey, "Language"},
 };
 
 bool IsEscaped(char c) { return c == '"' || c == '\\' || c == '\n' || c == '\r' || c == '\t'; }
@@ -48,18 +52,21 @@ class PoReader {
 
   Catalog Read() {
     if (!Encoding::IsValidUtf8(text_)) Fail(1, "the file is not UTF-8; convert it with msgconv --to-code=UTF-8");
-    if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
+    if (text_.starts_with(Encoding::kUtf8ByteOrderMark)) text_.remove_prefix(Encoding::kUtf8ByteOrderMark.size());
     while (NextLine()) Take();
     Finish();
     return std::move(catalog_);
   }
 
  private:
-  enum class Field { None, Context, Id, Str };
+  enum class Field { None, Context, Id, Plural, Str, Form };
   struct Entry {
-    bool started = false, obsolete = false, fuzzy = false, hasContext = false, hasId = false, hasStr = false;
+    bool started = false, obsolete = false, fuzzy = false, hasContext = false, hasId = false, hasPlural = false,
+         hasStr = false;
     int line = 0;
-    std::string context, id, str;
+    std::string context, id, plural, str;
+    std::vector<std::string> forms;  // msgstr[0], msgstr[1], ...
+    bool Complete() const { return hasStr || !forms.empty(); }
   };
 
   [[noreturn]] void Fail(int line, const std::string& message) const {
@@ -105,16 +112,15 @@ class PoReader {
     const std::size_t space = line.find_first_of(" \t\"");
     const std::string_view keyword = line.substr(0, space);
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : Trimmed(line.substr(space));
-    if (keyword == "msgid_plural" || keyword.starts_with("msgstr[")) {
-      Fail(lineNumber_, "plural entries have no place in a language file; give each form its own key");
-    }
     Field field;
     if (keyword == "msgctxt") field = Field::Context;
     else if (keyword == "msgid") field = Field::Id;
+    else if (keyword == "msgid_plural") field = Field::Plural;
     else if (keyword == "msgstr") field = Field::Str;
+    else if (keyword.starts_with("msgstr[")) field = Field::Form;
     else Fail(lineNumber_, "unknown keyword \"" + std::string(keyword) + "\"");
     // msgctxt or msgid after a complete entry starts the next one.
-    if (field != Field::Str && entry_.hasStr) Finish();
+    if (field != Field::Str && field != Field::Form && entry_.Complete()) Finish();
     if (!entry_.started) {
       entry_.started = true;
       entry_.obsolete = obsolete;
@@ -123,11 +129,22 @@ class PoReader {
       pendingFuzzy_ = false;
     }
     if (obsolete != entry_.obsolete) Fail(lineNumber_, "obsolete and current lines mixed in one entry");
-    bool& seen = field == Field::Context ? entry_.hasContext : field == Field::Id ? entry_.hasId : entry_.hasStr;
-    if (seen) Fail(lineNumber_, "repeated " + std::string(keyword));
+    if (field == Field::Form) {
+      TakeFormIndex(keyword);
+    } else {
+      bool& seen = field == Field::Context ? entry_.hasContext
+                   : field == Field::Id    ? entry_.hasId
+                   : field == Field::Plural ? entry_.hasPlural
+                                            : entry_.hasStr;
+      if (seen) Fail(lineNumber_, "repeated " + std::string(keyword));
+      seen = true;
+    }
     if (field == Field::Context && entry_.hasId) Fail(lineNumber_, "msgctxt after msgid");
-    if (field == Field::Str && !entry_.hasId) Fail(lineNumber_, "msgstr without msgid");
-    seen = true;
+    if ((field == Field::Str || field == Field::Plural) && !entry_.hasId) {
+      Fail(lineNumber_, std::string(keyword) + " without msgid");
+    }
+    if (field == Field::Plural && entry_.hasStr) Fail(lineNumber_, "msgid_plural after msgstr");
+    if (field == Field::Str && entry_.hasPlural) Fail(lineNumber_, "msgstr in a plural entry: write msgstr[0], msgstr[1], ...");
     field_ = field;
     if (rest.empty() || rest.front() != '"') Fail(lineNumber_, std::string(keyword) + " without a string");
     Target() = Unquoted(rest);
@@ -142,8 +159,22 @@ class PoReader {
     }
   }
 
+  // "msgstr[N]": N is the next form of an entry with msgid_plural.
+  void TakeFormIndex(std::string_view keyword) {
+    if (!entry_.hasPlural) Fail(lineNumber_, std::string(keyword) + " without msgid_plural");
+    const std::string expected = "msgstr[" + std::to_string(entry_.forms.size()) + "]";
+    if (keyword != expected) Fail(lineNumber_, std::string(keyword) + " where " + expected + " comes next");
+    entry_.forms.emplace_back();
+  }
+
   std::string& Target() {
-    return field_ == Field::Context ? entry_.context : field_ == Field::Id ? entry_.id : entry_.str;
+    switch (field_) {
+      case Field::Context: return entry_.context;
+      case Field::Id: return entry_.id;
+      case Field::Plural: return entry_.plural;
+      case Field::Form: return entry_.forms.back();
+      default: return entry_.str;
+    }
   }
 
   // The text of a "..." string, its escapes resolved; nothing may follow it.
@@ -198,8 +229,10 @@ class PoReader {
 
   void Finish() {
     if (entry_.started) {
-      if (!entry_.hasId || !entry_.hasStr) Fail(entry_.line, "entry without msgid or msgstr");
-      if (!Encoding::IsValidUtf8(entry_.context) || !Encoding::IsValidUtf8(entry_.id) || !Encoding::IsValidUtf8(entry_.str)) {
+      if (!entry_.hasId || !entry_.Complete()) Fail(entry_.line, "entry without msgid or msgstr");
+      const auto valid = [](const std::string& text) { return Encoding::IsValidUtf8(text); };
+      if (!valid(entry_.context) || !valid(entry_.id) || !valid(entry_.plural) || !valid(entry_.str) ||
+          !std::all_of(entry_.forms.begin(), entry_.forms.end(), valid)) {
         Fail(entry_.line, "escapes that make no UTF-8 text");
       }
       if (!entry_.obsolete) Keep();
@@ -209,7 +242,7 @@ class PoReader {
   }
 
   void Keep() {
-    if (!entry_.hasContext && entry_.id.empty()) {
+    if (!entry_.hasContext && entry_.id.empty() && !entry_.hasPlural) {
       if (sawHeader_) Fail(entry_.line, "a second header entry");
       sawHeader_ = true;
       TakeHeader(entry_.str);
@@ -223,7 +256,34 @@ class PoReader {
     unit.target = std::move(entry_.str);
     unit.fuzzy = entry_.fuzzy;
     unit.line = entry_.line;
+    if (entry_.hasPlural) TakePluralForms(unit);
     unit_(std::move(unit));
+  }
+
+  // A plural entry's msgstr[i] as the variants of the categories its
+  // language numbers so (plural_forms.h).
+  void TakePluralForms(TranslationUnit& unit) {
+    const std::string language = catalog_.HeaderValue(LF::kLocaleKey);
+    const PluralForms* forms = PluralFormsOf(language);
+    if (!forms) {
+      Fail(entry_.line, "a plural entry, but the header's Language (\"" + language +
+                            "\") is none whose gettext forms are known as plural categories; give each variant an "
+                            "entry of its own (msgctxt \"" + unit.section + "|" + unit.key + "[few]\")");
+    }
+    if (!SamePluralFormula(pluralFormula_, forms->gettext)) {
+      Fail(entry_.line, "a plural entry, but the header's Plural-Forms (\"" + pluralFormula_ + "\") is not \"" +
+                            forms->gettext + "\", gettext's for " + language);
+    }
+    if (entry_.forms.size() != forms->forms.size()) {
+      Fail(entry_.line, std::to_string(entry_.forms.size()) + " plural forms, where " + language + " has " +
+                            std::to_string(forms->forms.size()));
+    }
+    unit.sourcePlural = std::move(entry_.plural);
+    for (std::size_t i = 0; i < entry_.forms.size(); ++i) {
+      unit.variants.push_back({forms->forms[i], {}, std::move(entry_.forms[i])});
+    }
+    std::sort(unit.variants.begin(), unit.variants.end(),
+              [](const PluralVariant& a, const PluralVariant& b) { return a.category < b.category; });
   }
 
   void TakeHeader(std::string_view header) {
@@ -242,6 +302,7 @@ class PoReader {
           Fail(entry_.line, "charset " + code + " is not UTF-8; convert the file with msgconv --to-code=UTF-8");
         }
       }
+      if (name == "Plural-Forms") pluralFormula_ = value;
       for (const HeaderField& known : kHeaderFields) {
         if (name == known.field) catalog_.header.emplace_back(known.key, value);
       }
@@ -258,6 +319,7 @@ class PoReader {
   Field field_ = Field::None;
   bool pendingFuzzy_ = false;
   bool sawHeader_ = false;
+  std::string pluralFormula_;  // the header's Plural-Forms
   Catalog catalog_;
 };
 
@@ -266,7 +328,11 @@ class PoWriter final : public CatalogWriter {
  public:
   PoWriter(const Catalog& head, const TextSink& sink) : sink_(sink) {
     std::string out;
-    out += "# Texts of the language file \"" + head.HeaderValue("Title") + "\", for translators' tools.\n";
+    // Quoted as a PO string is: a line break in the title would end the
+    // comment and leave the rest of it a line no PO reader takes.
+    out += "# Texts of the language file ";
+    AppendQuoted(out, head.HeaderValue(LF::kTitleKey));
+    out += ", for translators' tools.\n";
     out += "# Import with: lgtool import THIS-FILE --into FILE.lg\n";
     out += "msgid \"\"\nmsgstr \"\"\n";
     const auto field = [&out](std::string_view name, std::string_view value) {
@@ -279,36 +345,59 @@ class PoWriter final : public CatalogWriter {
     field("Language-Team", "none");
     // The language only when the file names one: a guess would be wrong for
     // some (msgfmt -c then warns that the field is missing).
-    const std::string locale = head.HeaderValue(kLocaleKey);
+    const std::string locale = head.HeaderValue(LF::kLocaleKey);
     if (!locale.empty()) field("Language", locale);
     field("MIME-Version", "1.0");
     field("Content-Type", "text/plain; charset=UTF-8");
     field("Content-Transfer-Encoding", "8bit");
+    // The numbering of plural forms, for the file's language (msgfmt needs
+    // it as soon as one entry is plural; Poedit shows the forms by it).
+    plurals_ = PluralFormsOf(locale);
+    if (plurals_) field("Plural-Forms", plurals_->gettext);
     for (const auto& [key, value] : head.header) {
       for (const HeaderField& known : kHeaderFields) {
-        if (key == known.key && key != std::string(kLocaleKey)) field(known.field, value);
+        if (key == known.key && key != std::string(LF::kLocaleKey)) field(known.field, value);
       }
     }
     sink_(out);
   }
 
   void Unit(const TranslationUnit& unit) override {
-    entry_.assign("\n");
-    if (unit.fuzzy) entry_ += "#, fuzzy\n";
-    entry_ += "msgctxt ";
-    AppendQuoted(entry_, JoinContext(unit.section, unit.key));
-    entry_ += "\nmsgid ";
-    AppendQuoted(entry_, unit.source);
-    entry_ += "\nmsgstr ";
-    AppendQuoted(entry_, unit.target);
-    entry_ += '\n';
-    sink_(entry_);
+    if (!unit.IsPlural()) {
+      Start(unit);
+      Strings("msgstr ", unit.target);
+      return sink_(entry_);
+    }
+    const PluralParts parts = SplitPlural(unit, plurals_ ? plurals_->forms : std::span<const LF::PluralCategory>());
+    if (!parts.forms.empty()) {
+      Start(unit);
+      Strings("msgid_plural ", unit.sourcePlural);
+      for (std::size_t i = 0; i < parts.forms.size(); ++i) {
+        Strings("msgstr[" + std::to_string(i) + "] ", parts.forms[i] ? parts.forms[i]->target : "");
+      }
+      sink_(entry_);
+    }
+    for (const TranslationUnit& apart : parts.apart) Unit(apart);
   }
 
   void Finish() override {}
 
  private:
+  // An entry's lines up to its msgid.
+  void Start(const TranslationUnit& unit) {
+    entry_.assign("\n");
+    if (unit.fuzzy) entry_ += "#, fuzzy\n";
+    Strings("msgctxt ", JoinContext(unit.section, unit.key));
+    Strings("msgid ", unit.source);
+  }
+  void Strings(std::string_view keyword, std::string_view text) {
+    entry_ += keyword;
+    AppendQuoted(entry_, text);
+    entry_ += '\n';
+  }
+
   TextSink sink_;  // a copy: the sink given may be a temporary
+  const PluralForms* plurals_ = nullptr;  // of the header's Language
   std::string entry_;  // reused: one allocation for all units
 };
 

@@ -3,7 +3,11 @@
 // of equal source text stay apart for lrelease), <source> the reference's
 // text and <translation> the translation, type="unfinished" while empty.
 // Locale goes into the TS element's language attribute, the other header
-// keys into <extra-lg-...> elements.
+// keys into <extra-lg-...> elements. A plural text is a numerus message:
+// its variants as numerusforms in Qt's order for the language
+// (plural_forms.h), the reference's "other" in <extra-po-msgid_plural>; a
+// variant Qt's forms do not carry is a message of its own
+// ("Strings|files[many]").
 #pragma once
 
 #include <memory>
@@ -15,5 +19,8 @@
 std::unique_ptr<CatalogWriter> StartTs(const Catalog& head, const TextSink& sink);
 
 // An "unfinished" translation with text is fuzzy; "vanished" and
-// "obsolete" messages are skipped; plural (numerus) messages are refused.
+// "obsolete" messages are skipped. A numerus message is a plural text whose
+// numerusforms are the categories Qt numbers so for the TS language; one
+// of a language the table lacks, or with another number of forms, raises
+// InterchangeError.
 Catalog ReadTs(std::string_view text, const std::string& fileName, const UnitSink& unit);

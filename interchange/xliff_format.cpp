@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include "language_header.h"
 #include "xml_input.h"
 #include "xml_output.h"
 
 namespace {
 
 const QString kXliffNamespace = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
-// The header travels as XLIFF's own properties: Qt's tools refuse elements
-// of other namespaces.
+// The header travels in notes of the header, one "Key=Value" each, marked
+// as the language file's: the strict schema has no properties, and Qt's
+// tools refuse elements of other namespaces. Files written before took
+// the transitional schema's <prop-group name="language-file">; they are
+// still read.
 constexpr const char* kHeaderGroup = "language-file";
 constexpr const char* kContextGroup = "x-trolltech-linguist-context";
+constexpr const char* kPluralGroup = "x-gettext-plurals";
 
 // XLIFF names languages as BCP 47 tags ("zh-CN"); language files as "zh_CN".
 std::string LanguageTag(std::string locale) {
@@ -21,7 +26,6 @@ std::string LanguageTag(std::string locale) {
 
 bool NeedsReview(const std::string& state) { return state.starts_with("needs-review"); }
 bool Untranslated(const std::string& state) { return state == "new" || state == "needs-translation"; }
-
 
 class XliffWriter final : public XmlCatalogWriter {
  public:
@@ -36,18 +40,15 @@ class XliffWriter final : public XmlCatalogWriter {
     xml_.Attribute("original", originalFile);
     xml_.Attribute("datatype", "plaintext");
     xml_.Attribute("source-language", LanguageTag(head.sourceLocale));
-    const std::string locale = head.HeaderValue(kLocaleKey);
+    const std::string locale = head.HeaderValue(LanguageFile::kLocaleKey);
     if (!locale.empty()) xml_.Attribute("target-language", LanguageTag(locale));
     xml_.Start(kXliffNamespace, "header");
-    xml_.Start(kXliffNamespace, "prop-group");
-    xml_.Attribute("name", kHeaderGroup);
     for (const auto& [key, value] : head.header) {
-      xml_.Start(kXliffNamespace, "prop");
-      xml_.Attribute("prop-type", key);
-      xml_.Text(value);
+      xml_.Start(kXliffNamespace, "note");
+      xml_.Attribute("from", kHeaderGroup);
+      xml_.Text(key + "=" + value);
       xml_.End();
     }
-    xml_.End();
     xml_.End();
     xml_.Start(kXliffNamespace, "body");
   }
@@ -60,6 +61,19 @@ class XliffWriter final : public XmlCatalogWriter {
   }
 
   void WriteUnit(const TranslationUnit& unit) override {
+    if (!unit.IsPlural()) return WriteTransUnit(unit);
+    // A plural text: a group of one unit per variant, keyed as in the
+    // language file, as gettext's tools group the forms of a plural entry.
+    xml_.Start(kXliffNamespace, "group");
+    xml_.Attribute("id", JoinContext(unit.section, unit.key));
+    xml_.Attribute("restype", kPluralGroup);
+    xml_.Attribute("resname", unit.key);
+    for (const TranslationUnit& variant : SplitPlural(unit, {}).apart) WriteTransUnit(variant);
+    xml_.End();
+  }
+
+ private:
+  void WriteTransUnit(const TranslationUnit& unit) {
     xml_.Start(kXliffNamespace, "trans-unit");
     xml_.Attribute("id", JoinContext(unit.section, unit.key));
     xml_.Attribute("resname", unit.key);
@@ -87,10 +101,11 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName, const Unit
   Catalog catalog;
   bool sawRoot = false;
   TranslationUnit unit;
-  bool inUnit = false, inHeader = false;
+  bool inUnit = false, inHeader = false, inFileHeader = false;
   while (xml.Next()) {
     if (xml.IsEnd()) {
       if (xml.Is("prop-group")) inHeader = false;
+      if (xml.Is("header")) inFileHeader = false;
       if (inUnit && xml.Is("trans-unit")) {
         unitSink(std::move(unit));
         inUnit = false;
@@ -102,6 +117,13 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName, const Unit
       const std::string version = xml.Attribute("version");
       if (version != "1.2" && version != "1.1") xml.Fail("XLIFF version \"" + version + "\" is not 1.2");
       sawRoot = true;
+    } else if (xml.Is("header")) {
+      inFileHeader = true;
+    } else if (xml.Is("note") && inFileHeader && xml.Attribute("from") == kHeaderGroup) {
+      const std::string entry = xml.Text();
+      const std::size_t equals = entry.find('=');
+      if (equals == std::string::npos) xml.Fail("header note \"" + entry + "\" is no \"Key=Value\"");
+      catalog.header.emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
     } else if (xml.Is("prop-group") && !inUnit) {
       inHeader = xml.Attribute("name") == kHeaderGroup;
     } else if (xml.Is("prop") && inHeader) {

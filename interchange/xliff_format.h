@@ -2,8 +2,12 @@
 // <trans-unit> per key with id "Section|Key" and resname the key, <source>
 // the reference's text and <target> the translation (absent while
 // untranslated; approved="yes" when translated and not fuzzy). The language
-// file's header goes into <header> as <prop-group name="language-file">
-// with a <prop prop-type="Title"> and so on per key.
+// file's header goes into <header> as one <note from="language-file"> per
+// key ("Title=Deutsch"), which XLIFF 1.2's strict schema allows; the
+// <prop-group name="language-file"> of older exports is read too. A plural
+// text is a <group restype="x-gettext-plurals"> with a <trans-unit> per
+// variant, keyed as in the language file ("Strings|files[few]"), which the
+// reader takes as it takes any unit.
 #pragma once
 
 #include <memory>

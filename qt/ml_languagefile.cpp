@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QLocale>
 #include <QWidget>
 
 #include "LanguageFileRules.h"
@@ -20,36 +21,67 @@ namespace ml {
 
 namespace {
 
-// One line per class of the path table; "QWidget" gives every widget its
-// tips.
+// One line per class of the path table: every text Qt Designer lets a form
+// give and Qt's lupdate lists for translation. "QWidget" gives every widget
+// its tips and the names screen readers speak. Contents a user types or a
+// program loads (a line edit's text, a text edit's document) are no part of
+// the window's language; a text browser's document, which the window shows
+// as it shows a label, is.
 constexpr const char* kDefaultControlProps[] = {
-    "QWidget=toolTip|statusTip|whatsThis",
-    "QAbstractButton=text",
+    "QWidget=toolTip|statusTip|whatsThis|accessibleName|accessibleDescription",
+    "QAbstractButton=text|shortcut",
+    "QCommandLinkButton=description",
     "QLabel=text",
     "QGroupBox=title",
     "QLineEdit=placeholderText",
     "QTextEdit=placeholderText",
+    "QTextBrowser=html",
     "QPlainTextEdit=placeholderText",
-    "QComboBox=items",
-    "QListWidget=items",
-    "QTabWidget=tabText|tabToolTip",
-    "QToolBox=itemText",
-    "QTreeWidget=headerText",
-    "QTableWidget=horizontalHeaderText|verticalHeaderText",
+    "QComboBox=items|placeholderText",
+    "QAbstractSpinBox=specialValueText",
+    "QSpinBox=prefix|suffix",
+    "QDoubleSpinBox=prefix|suffix",
+    "QProgressBar=format",
+    "QListWidget=items|itemToolTip|itemStatusTip|itemWhatsThis",
+    "QTabWidget=tabText|tabToolTip|tabWhatsThis",
+    "QToolBox=itemText|itemToolTip",
+    "QTreeWidget=headerText|headerToolTip|headerStatusTip|headerWhatsThis|items|itemToolTip|itemStatusTip|"
+    "itemWhatsThis",
+    "QTableWidget=horizontalHeaderText|horizontalHeaderToolTip|horizontalHeaderStatusTip|horizontalHeaderWhatsThis|"
+    "verticalHeaderText|verticalHeaderToolTip|verticalHeaderStatusTip|verticalHeaderWhatsThis|items|itemToolTip|"
+    "itemStatusTip|itemWhatsThis",
     "QMenu=title",
-    "QAction=text|toolTip|statusTip",
+    "QToolBar=windowTitle",
+    "QAction=text|iconText|toolTip|statusTip|whatsThis|shortcut",
     "QDockWidget=windowTitle",
+    "QWizard=buttonText",
     "QWizardPage=title|subTitle",
 };
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-LF::Header newFileHeader(const QWidget* window, const WriteOptions& options) {
+// A new file's header: the language it is in, by name and locale, and the
+// window's font. The components' stand-ins (a title in Chinese, a line
+// asking for the program's own strings) are no part of it: a file that
+// names no language of its own would claim to be in another one.
+void writeNewFileHeader(TIniFile& ini, const QWidget* window, const WriteOptions& options) {
+  // Without a locale the texts are taken to be in English, the language
+  // Qt's tools take source texts to be in.
+  const QString localeName = options.locale.isEmpty() ? QStringLiteral("en") : options.locale;
+  QString title = options.title;
+  if (title.isEmpty())
+    title = options.locale.isEmpty() ? QStringLiteral("English") : QLocale(localeName).nativeLanguageName();
+  if (title.isEmpty()) title = localeName;  // a locale Qt does not know
   const QFont font = window->font();
   int size = options.fontSize;
   if (size <= 0) size = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
-  return {options.title.isEmpty() ? std::string(LF::kDefaultTitle) : options.title.toStdString(),
-          (options.fontName.isEmpty() ? font.family() : options.fontName).toStdString(), LF::kDefaultCharset, size};
+  const std::string header = LF::kHeaderSection;
+  ini.WriteString(header, LF::kTitleKey, title.toStdString());
+  ini.WriteString(header, LF::kLocaleKey, localeName.toStdString());
+  ini.WriteString(header, LF::kFontNameKey,
+                  (options.fontName.isEmpty() ? font.family() : options.fontName).toStdString());
+  ini.WriteString(header, LF::kFontCharsetKey, LF::CharsetName(LF::kDefaultCharset));
+  ini.WriteInteger(header, LF::kFontSizeKey, size);
 }
 
 }  // namespace
@@ -57,7 +89,7 @@ LF::Header newFileHeader(const QWidget* window, const WriteOptions& options) {
 ApplyReport applyLanguageFile(QWidget* window, const QString& path, const ApplyOptions& options) {
   const std::string file = localPath(path);
   if (!window || !FileExists(file)) return {};
-  const TIniFile ini(file);
+  const TIniFile ini = LF::Open(file);
   return detail::applyToWindow(window, ini, options);
 }
 
@@ -75,31 +107,66 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
   }
   const std::string file = localPath(path);
   try {
-    // One writer for header and texts: the file is replaced once.
-    TIniFile ini(file);
-    if (!FileExists(file)) LF::WriteHeader(ini, newFileHeader(window, options));
-
     const std::string section = detail::WindowObjects::sectionName(window).toStdString();
-    detail::WindowObjects objects(window);
+    if (LF::SectionKindOf(section) != LF::SectionKind::Window) {
+      result.error = QStringLiteral("a window named \"%1\" would write into %2 of %3; give it another objectName")
+                         .arg(QString::fromStdString(section),
+                              QString::fromLatin1(LF::RulesOf(LF::SectionKindOf(section)).description), path);
+      return result;
+    }
+    // One writer for header and texts: the file is replaced once.
+    TIniFile ini = LF::Open(file);
+    if (!FileExists(file)) writeNewFileHeader(ini, window, options);
+    LF::TextWriter writer(ini);
+
+    detail::WindowObjects objects(window, true);
     detail::TextRules rules(options.controlProps);
     detail::TextPaths paths;
+    // Calls visit(path, text) for each text the rules name on the object.
+    const auto forEachText = [&](QObject* object, const auto& visit) {
+      if (object == window) paths.forEachText(object, "windowTitle", visit);
+      for (const std::string& textPath : rules.pathsFor(object->metaObject())) {
+        if (object == window && SameText(textPath, "windowTitle")) continue;
+        paths.forEachText(object, textPath, visit);
+      }
+    };
+    std::vector<detail::WindowObjects::Named> unkeyable;  // names no key can hold
     for (const auto& named : objects.objects()) {
       QObject* object = named.object.data();
       if (!object) continue;
       const std::string name = named.name.toStdString();
-      const auto write = [&](const std::string& textPath, const QString& text) {
-        ini.WriteString(section, name + "." + textPath, text.toStdString());
-        ++result.written;
-      };
-      if (object == window) paths.forEachText(object, "windowTitle", write);
-      for (const std::string& textPath : rules.pathsFor(object->metaObject())) {
-        if (object == window && SameText(textPath, "windowTitle")) continue;
-        paths.forEachText(object, textPath, write);
+      if (!LF::ObjectNameProblem(name).empty()) {
+        unkeyable.push_back(named);
+        continue;
       }
+      forEachText(object, [&](const std::string& textPath, const QString& text) {
+        writer.Write(section, LF::FormatWindowKey(name, textPath), text.toStdString());
+        ++result.written;
+      });
+    }
+    // What no key can reach, so that a programmer knows what stays as it is.
+    const auto tellSkipped = [&](QObject* object, const QString& name, SkippedObject::Reason reason) {
+      QString shown;
+      forEachText(object, [&](const std::string&, const QString& text) {
+        if (shown.isEmpty()) shown = text;
+      });
+      if (!shown.isEmpty()) {
+        result.skipped.append({reason, name, QString::fromLatin1(object->metaObject()->className()), shown});
+      }
+    };
+    for (const auto& named : unkeyable) {
+      if (named.object) tellSkipped(named.object.data(), named.name, SkippedObject::Reason::NameNoKeyCanHold);
+    }
+    for (const auto& hidden : objects.hidden()) {
+      if (hidden.object) tellSkipped(hidden.object.data(), hidden.name, SkippedObject::Reason::DuplicateName);
+    }
+    for (const QPointer<QObject>& unnamed : objects.unnamed()) {
+      if (unnamed) tellSkipped(unnamed.data(), QString(), SkippedObject::Reason::NoName);
     }
     ini.UpdateFile();
   } catch (const std::exception& e) {
     result.written = 0;
+    result.skipped.clear();
     result.error = QString::fromUtf8(e.what());
   }
   return result;

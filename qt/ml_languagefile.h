@@ -5,13 +5,25 @@
 // has none). A key is an object's name, ".", and a path: the object is found
 // by name under the window (widgets and actions, in tree order, A-Z case
 // ignored), and the path names one of its texts: any writable QString
-// property by name ("text", "toolTip", "placeholderText", ...), or one entry
-// of a list the widget shows ("items[2]" of a combo box or list widget,
-// "tabText[i]" and "tabToolTip[i]" of a tab widget, "itemText[i]" of a tool
-// box, "headerText[i]" of a tree widget, "horizontalHeaderText[i]" and
-// "verticalHeaderText[i]" of a table widget).
+// property by name ("text", "toolTip", "placeholderText", ...), a
+// QKeySequence property ("shortcut") in its portable text form
+// ("Ctrl+Shift+S"), or one entry of a list the widget shows:
+//   combo box            items[i]
+//   list widget          items[i], itemToolTip[i], itemStatusTip[i], itemWhatsThis[i]
+//   tab widget           tabText[i], tabToolTip[i], tabWhatsThis[i]
+//   tool box             itemText[i], itemToolTip[i]
+//   tree widget          headerText[c], headerToolTip[c], headerStatusTip[c],
+//                        headerWhatsThis[c]; items[i], itemToolTip[i],
+//                        itemStatusTip[i], itemWhatsThis[i] with i = item *
+//                        columns + column, items numbered as drawn with every
+//                        branch open
+//   table widget         horizontalHeaderText[c], verticalHeaderText[r] and
+//                        their ToolTip, StatusTip and WhatsThis; items[i],
+//                        itemToolTip[i], ... with i = row * columns + column
+//   wizard               buttonText[b], b a QWizard::WizardButton
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -47,22 +59,49 @@ QStringList defaultControlProps();
 
 struct WriteOptions {
   QStringList controlProps = defaultControlProps();
-  // The header of a new file; an existing file keeps its own.
-  QString title;             // empty: the stand-in title
+  // The header of a new file, which names the language of the window's
+  // texts; an existing file keeps its own.
+  QString locale;            // the header's Locale ("de", "zh_CN"); empty: "en"
+  QString title;             // empty: the language's own name ("Deutsch", "简体中文"; "English" without a locale)
   QString fontName;          // empty: the window's font family
   int fontSize = 0;          // 0: the window's font size in points
 };
 
+// An object that shows text the writer could not give a key.
+struct SkippedObject {
+  enum class Reason {
+    NoName,         // it has no objectName
+    DuplicateName,  // an earlier object of the window has its name (A-Z case ignored)
+    // Its name holds what the key grammar reserves: one of ". / = [ ] |", a
+    // control character, blanks at an end or a leading ";".
+    NameNoKeyCanHold,
+  };
+  Reason reason;
+  QString name;       // its objectName; empty when it has none
+  QString className;  // its class, as Qt names it
+  QString text;       // the first text it shows, to know it by
+};
+
 struct WriteResult {
-  int written = 0;  // entries written
-  QString error;    // empty when the file was saved
+  int written = 0;                // entries written
+  QList<SkippedObject> skipped;   // in the window's tree order, duplicates first
+  QString error;                  // empty when the file was saved
   bool ok() const { return error.isEmpty(); }
 };
 
 // Writes the window's current non-empty texts into its section, under the
-// keys applyLanguageFile reads, with the header first when the file is new.
+// keys applyLanguageFile reads, and lists the objects that show texts no
+// key reaches. A new file starts with a header of the window's language
+// (Title, Locale, FontName, FontCharset=DEFAULT_CHARSET, FontSize) and has
+// no other section than the window's. Texts Qt makes by itself are not
+// written (an action's tool tip made from its text, a window title made
+// from its file path or holding "[*]", a button's shortcut from its access
+// key), so they keep following their source.
 // Every other section and entry of an existing file stays as it is; the file
-// is replaced in one step, and left untouched when saving fails.
+// is replaced in one step, and left untouched when saving fails. A text
+// with a line break is written with escapes, which the file then declares.
+// A window whose section name would be another kind of section ("General",
+// "Strings", "Context:...", "Obsolete:...") is refused.
 WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteOptions& options = {});
 
 }  // namespace ml

@@ -18,6 +18,7 @@
 #include "inifiles.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
+#include "plural_rules.h"
 
 namespace LF = LanguageFile;
 
@@ -35,6 +36,28 @@ constexpr int kReloadDelayMs = 50;
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+// The folders in which the file can change: its own and, where it is a
+// symbolic link, that of each file the link leads to, the last one
+// included even while it is missing (translations kept elsewhere and linked
+// in are deleted and made again there).
+QStringList foldersLeadingTo(const QString& file) {
+  QStringList folders;
+  QFileInfo at(absolute(file));
+  for (int hops = 0; hops < 40; ++hops) {
+    folders << at.absolutePath();
+    if (!at.isSymLink()) break;
+    at = QFileInfo(at.symLinkTarget());
+  }
+  folders.removeDuplicates();
+  return folders;
+}
+
+// The language file, read through the cache; nothing when it is gone.
+std::unique_ptr<TIniFile> openFile(const std::string& path, IniFileCache& cache) {
+  if (path.empty() || !FileExists(path)) return nullptr;
+  return std::make_unique<TIniFile>(path, cache.Document(path, LF::CodePages()), LF::CodePages());
+}
 
 // The program's windows, as guards: a slot run by a switch may destroy any.
 std::vector<QPointer<QWidget>> ownWindows() {
@@ -57,7 +80,8 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
   reloadTimer_->setInterval(kReloadDelayMs);
   connect(reloadTimer_, &QTimer::timeout, this, &LanguageSwitcher::reloadAfterChange);
   connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
-  // A file replaced by renaming is no longer watched; its folder sees it.
+  // A file replaced by renaming is no longer watched; its folder (and that
+  // of a link's target) sees it.
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
 }
 
@@ -89,6 +113,11 @@ void LanguageSwitcher::switchTo(const QString& path) {
   const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
   appliedStamp_ = stamp ? std::make_unique<FileStamp>(*stamp) : nullptr;
   watchCurrentFile();
+  if (const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_)) {
+    // Set every time: a direction the program set is kept, where Qt would
+    // take one from the translations installed.
+    QGuiApplication::setLayoutDirection(LF::IsRightToLeft(LF::LocaleOfFile(*file)) ? Qt::RightToLeft : Qt::LeftToRight);
+  }
   const std::vector<QPointer<QWidget>> windows = ownWindows();
   // Hidden windows get the file when next shown (eventFilter).
   for (const QPointer<QWidget>& window : windows) {
@@ -122,7 +151,7 @@ void LanguageSwitcher::applyTo(QWidget* window) {
   }
   ApplyReport report;
   if (FileExists(languageFileLocal_)) {
-    const TIniFile file(languageFileLocal_, cache_->Document(languageFileLocal_));
+    const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
     report = detail::applyToWindow(window, file, applyOptions_, kept);
   }
   emit windowApplied(window, report);
@@ -140,10 +169,17 @@ bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString LanguageSwitcher::text(const QString& id, const QString& fallback) const {
-  if (languageFileLocal_.empty() || !FileExists(languageFileLocal_)) return fallback;
-  const TIniFile file(languageFileLocal_, cache_->Document(languageFileLocal_));
-  const std::string value = file.ReadString(LF::kStringsSection, id.toStdString(), "");
+  const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_);
+  if (!file) return fallback;
+  const std::string value = LF::ReadText(*file, LF::kStringsSection, id.toStdString(), "");
   return value.empty() ? fallback : QString::fromStdString(value);
+}
+
+QString LanguageSwitcher::text(const QString& id, qint64 n, const QString& fallback) const {
+  const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_);
+  const std::string value = file ? LF::PluralText(*file, id.toStdString(), n) : std::string();
+  if (!value.empty()) return QString::fromStdString(value);
+  return QString::fromStdString(LF::PutCount(fallback.toStdString(), n, file ? LF::LocaleOfFile(*file) : ""));
 }
 
 // ---- Language menu ---------------------------------------------------------------
@@ -172,11 +208,11 @@ void LanguageSwitcher::refillMenu(QMenu* menu) {
   menu->clear();
   const QString current = languageFile_.isEmpty() ? QString() : absolute(languageFile_);
   const QFileInfoList files =
-      QDir(folder).entryInfoList({QStringLiteral("*.lg")}, QDir::Files | QDir::Readable, QDir::Name);
+      QDir(folder).entryInfoList({QString::fromLatin1(LF::kFileMask)}, QDir::Files | QDir::Readable, QDir::Name);
   for (const QFileInfo& info : files) {
     const QString path = info.absoluteFilePath();
-    const TIniFile file(localPath(path));
-    QString title = QString::fromStdString(file.ReadString(LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle));
+    const TIniFile file = LF::Open(localPath(path));
+    QString title = QString::fromStdString(LF::ReadText(file, LF::kHeaderSection, LF::kTitleKey, LF::kDefaultTitle));
     // A "&" of a title is a letter, not a shortcut mark.
     QAction* entry = menu->addAction(title.replace(QLatin1Char('&'), QLatin1String("&&")));
     entry->setCheckable(true);
@@ -198,8 +234,9 @@ void LanguageSwitcher::watchCurrentFile() {
   const QStringList watched = watcher_->files() + watcher_->directories();
   if (!watched.isEmpty()) watcher_->removePaths(watched);
   if (!autoReload_ || languageFile_.isEmpty()) return;
+  // Resolved anew each time: the link may lead elsewhere by now.
   watcher_->addPath(languageFile_);
-  watcher_->addPath(QFileInfo(languageFile_).absolutePath());
+  watcher_->addPaths(foldersLeadingTo(languageFile_));
 }
 
 void LanguageSwitcher::reloadAfterChange() {

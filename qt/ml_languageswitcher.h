@@ -9,7 +9,10 @@
 // window when it is next shown (dialogs made on demand arrive in the current
 // language), posts every window QEvent::LanguageChange, as Qt's own
 // translators do, so a changeEvent that sets texts made in code from
-// text(id) runs as usual, and emits languageChanged.
+// text(id) runs as usual, and emits languageChanged. It also sets the
+// application's layout direction: right to left for a file whose language
+// is written so (its header's Locale: ar, he, fa, ur, ...), left to right
+// for any other.
 #pragma once
 
 #include <QObject>
@@ -50,6 +53,12 @@ class LanguageSwitcher : public QObject {
   // The free string of that identifier in [Strings]; fallback when the file
   // has none, or an empty one.
   QString text(const QString& id, const QString& fallback = {}) const;
+  // The free string of that identifier for the number n, as tr() gives a
+  // text with %n: the variant of the plural category n takes in the file's
+  // language ("files[one]", "files[few]"; the header's Locale), else
+  // "files[other]", else the plain "files", else fallback. %n becomes n,
+  // %Ln n in the language's digits ("1,234"), in the fallback too.
+  QString text(const QString& id, qint64 n, const QString& fallback = {}) const;
 
   // Makes the menu a language menu: one checkable entry per ".lg" file of
   // the folder, captioned with its Title, the current file checked. The

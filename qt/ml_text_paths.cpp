@@ -1,21 +1,28 @@
 #include "ml_text_paths.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QMetaProperty>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBox>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVariant>
+#include <QWizard>
 
-#include "LanguageFileRules.h"
+#include "language_keys.h"
 #include "sysutils.h"
 
 namespace ml::detail {
@@ -26,6 +33,8 @@ struct IndexedList {
   int (*count)(QObject*);
   QString (*get)(QObject*, int);
   void (*set)(QObject*, int, const QString&);
+  // Whether entry i shows a text Qt makes by itself; null: never.
+  bool (*derived)(QObject*, int) = nullptr;
 };
 
 struct DirectText {
@@ -42,50 +51,172 @@ Widget* as(QObject* object) {
   return static_cast<Widget*>(object);
 }
 
-QString headerText(QTableWidgetItem* item) { return item ? item->text() : QString(); }
+// The roles of the texts an item of a list, tree or table widget shows,
+// each reached by its own stem.
+template <int Role>
+QString roleText(const QTableWidgetItem* item) {
+  return item ? item->data(Role).toString() : QString();
+}
+
+// A table shows nothing where it has no item: one is made for a text given
+// there.
+template <class Put>
+QTableWidgetItem* itemOrNew(QTableWidgetItem* item, Put put) {
+  if (!item) {
+    item = new QTableWidgetItem;
+    put(item);
+  }
+  return item;
+}
+
+// A list the widget's own accessors read and set by index.
+template <class Widget, int (Widget::*Count)() const, QString (Widget::*Get)(int) const,
+          void (Widget::*Set)(int, const QString&)>
+IndexedList byIndex(const char* stem) {
+  return {&Widget::staticMetaObject, stem, [](QObject* o) { return (as<Widget>(o)->*Count)(); },
+          [](QObject* o, int i) { return (as<Widget>(o)->*Get)(i); },
+          [](QObject* o, int i, const QString& t) { (as<Widget>(o)->*Set)(i, t); }};
+}
+
+template <int Role>
+IndexedList listWidgetItems(const char* stem) {
+  return {&QListWidget::staticMetaObject, stem, [](QObject* o) { return as<QListWidget>(o)->count(); },
+          [](QObject* o, int i) { return as<QListWidget>(o)->item(i)->data(Role).toString(); },
+          [](QObject* o, int i, const QString& t) { as<QListWidget>(o)->item(i)->setData(Role, t); }};
+}
+
+template <int Role>
+IndexedList treeHeader(const char* stem) {
+  return {&QTreeWidget::staticMetaObject, stem, [](QObject* o) { return as<QTreeWidget>(o)->columnCount(); },
+          [](QObject* o, int i) { return as<QTreeWidget>(o)->headerItem()->data(i, Role).toString(); },
+          [](QObject* o, int i, const QString& t) { as<QTreeWidget>(o)->headerItem()->setData(i, Role, t); }};
+}
+
+// A tree's items are numbered as drawn with every branch open (each item
+// before its children), and entry i is column i % columns of item
+// i / columns. Finding one walks the tree: meant for the trees a form
+// defines, not for thousands of rows of data.
+QTreeWidgetItem* treeItemAt(QTreeWidget* tree, int position) {
+  QTreeWidgetItemIterator it(tree);
+  for (int n = 0; *it && n < position; ++n) ++it;
+  return *it;
+}
+int treeCellCount(QObject* o) {
+  auto* tree = as<QTreeWidget>(o);
+  int items = 0;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) ++items;
+  return items * tree->columnCount();
+}
+
+template <int Role>
+IndexedList treeItems(const char* stem) {
+  return {&QTreeWidget::staticMetaObject, stem, treeCellCount,
+          [](QObject* o, int i) {
+            auto* tree = as<QTreeWidget>(o);
+            const int columns = tree->columnCount();
+            return treeItemAt(tree, i / columns)->data(i % columns, Role).toString();
+          },
+          [](QObject* o, int i, const QString& t) {
+            auto* tree = as<QTreeWidget>(o);
+            const int columns = tree->columnCount();
+            treeItemAt(tree, i / columns)->setData(i % columns, Role, t);
+          }};
+}
+
+// A table's header sections: columns of the horizontal one, rows of the
+// vertical one.
+template <int Role, int (QTableWidget::*Count)() const, QTableWidgetItem* (QTableWidget::*Header)(int) const,
+          void (QTableWidget::*Put)(int, QTableWidgetItem*)>
+IndexedList tableHeader(const char* stem) {
+  return {&QTableWidget::staticMetaObject, stem, [](QObject* o) { return (as<QTableWidget>(o)->*Count)(); },
+          [](QObject* o, int i) { return roleText<Role>((as<QTableWidget>(o)->*Header)(i)); },
+          [](QObject* o, int i, const QString& t) {
+            auto* table = as<QTableWidget>(o);
+            itemOrNew((table->*Header)(i), [&](QTableWidgetItem* made) { (table->*Put)(i, made); })->setData(Role, t);
+          }};
+}
+template <int Role>
+IndexedList tableHorizontalHeader(const char* stem) {
+  return tableHeader<Role, &QTableWidget::columnCount, &QTableWidget::horizontalHeaderItem,
+                     &QTableWidget::setHorizontalHeaderItem>(stem);
+}
+template <int Role>
+IndexedList tableVerticalHeader(const char* stem) {
+  return tableHeader<Role, &QTableWidget::rowCount, &QTableWidget::verticalHeaderItem,
+                     &QTableWidget::setVerticalHeaderItem>(stem);
+}
+
+// A table's cells row by row: entry i is row i / columns, column i % columns.
+template <int Role>
+IndexedList tableItems(const char* stem) {
+  return {&QTableWidget::staticMetaObject, stem,
+          [](QObject* o) { return as<QTableWidget>(o)->rowCount() * as<QTableWidget>(o)->columnCount(); },
+          [](QObject* o, int i) {
+            auto* table = as<QTableWidget>(o);
+            const int columns = table->columnCount();
+            return roleText<Role>(table->item(i / columns, i % columns));
+          },
+          [](QObject* o, int i, const QString& t) {
+            auto* table = as<QTableWidget>(o);
+            const int columns = table->columnCount(), row = i / columns, column = i % columns;
+            itemOrNew(table->item(row, column), [&](QTableWidgetItem* made) {
+              table->setItem(row, column, made);
+            })->setData(Role, t);
+          }};
+}
+
+// A wizard's button texts, by QWizard::WizardButton. A text it was not
+// given is Qt's own ("< &Back", "&Next >") and follows Qt's translations;
+// only one that differs from what a new wizard of the same style and
+// options shows was set by the program.
+bool isDefaultWizardButtonText(QObject* o, int which) {
+  auto* wizard = as<QWizard>(o);
+  QWizard plain;
+  plain.setWizardStyle(wizard->wizardStyle());
+  plain.setOptions(wizard->options());
+  const auto button = static_cast<QWizard::WizardButton>(which);
+  return wizard->buttonText(button) == plain.buttonText(button);
+}
 
 // The lists a widget shows entry by entry. Every accessor is called with an
 // index below count() only.
 const IndexedList kIndexedLists[] = {
-    {&QComboBox::staticMetaObject, "items", [](QObject* o) { return as<QComboBox>(o)->count(); },
-     [](QObject* o, int i) { return as<QComboBox>(o)->itemText(i); },
-     [](QObject* o, int i, const QString& t) { as<QComboBox>(o)->setItemText(i, t); }},
-    {&QListWidget::staticMetaObject, "items", [](QObject* o) { return as<QListWidget>(o)->count(); },
-     [](QObject* o, int i) { return as<QListWidget>(o)->item(i)->text(); },
-     [](QObject* o, int i, const QString& t) { as<QListWidget>(o)->item(i)->setText(t); }},
-    {&QTabWidget::staticMetaObject, "tabText", [](QObject* o) { return as<QTabWidget>(o)->count(); },
-     [](QObject* o, int i) { return as<QTabWidget>(o)->tabText(i); },
-     [](QObject* o, int i, const QString& t) { as<QTabWidget>(o)->setTabText(i, t); }},
-    {&QTabWidget::staticMetaObject, "tabToolTip", [](QObject* o) { return as<QTabWidget>(o)->count(); },
-     [](QObject* o, int i) { return as<QTabWidget>(o)->tabToolTip(i); },
-     [](QObject* o, int i, const QString& t) { as<QTabWidget>(o)->setTabToolTip(i, t); }},
-    {&QToolBox::staticMetaObject, "itemText", [](QObject* o) { return as<QToolBox>(o)->count(); },
-     [](QObject* o, int i) { return as<QToolBox>(o)->itemText(i); },
-     [](QObject* o, int i, const QString& t) { as<QToolBox>(o)->setItemText(i, t); }},
-    {&QTreeWidget::staticMetaObject, "headerText", [](QObject* o) { return as<QTreeWidget>(o)->columnCount(); },
-     [](QObject* o, int i) { return as<QTreeWidget>(o)->headerItem()->text(i); },
-     [](QObject* o, int i, const QString& t) { as<QTreeWidget>(o)->headerItem()->setText(i, t); }},
-    {&QTableWidget::staticMetaObject, "horizontalHeaderText",
-     [](QObject* o) { return as<QTableWidget>(o)->columnCount(); },
-     [](QObject* o, int i) { return headerText(as<QTableWidget>(o)->horizontalHeaderItem(i)); },
+    byIndex<QComboBox, &QComboBox::count, &QComboBox::itemText, &QComboBox::setItemText>("items"),
+    listWidgetItems<Qt::DisplayRole>("items"),
+    listWidgetItems<Qt::ToolTipRole>("itemToolTip"),
+    listWidgetItems<Qt::StatusTipRole>("itemStatusTip"),
+    listWidgetItems<Qt::WhatsThisRole>("itemWhatsThis"),
+    byIndex<QTabWidget, &QTabWidget::count, &QTabWidget::tabText, &QTabWidget::setTabText>("tabText"),
+    byIndex<QTabWidget, &QTabWidget::count, &QTabWidget::tabToolTip, &QTabWidget::setTabToolTip>("tabToolTip"),
+    byIndex<QTabWidget, &QTabWidget::count, &QTabWidget::tabWhatsThis, &QTabWidget::setTabWhatsThis>("tabWhatsThis"),
+    byIndex<QToolBox, &QToolBox::count, &QToolBox::itemText, &QToolBox::setItemText>("itemText"),
+    byIndex<QToolBox, &QToolBox::count, &QToolBox::itemToolTip, &QToolBox::setItemToolTip>("itemToolTip"),
+    treeHeader<Qt::DisplayRole>("headerText"),
+    treeHeader<Qt::ToolTipRole>("headerToolTip"),
+    treeHeader<Qt::StatusTipRole>("headerStatusTip"),
+    treeHeader<Qt::WhatsThisRole>("headerWhatsThis"),
+    treeItems<Qt::DisplayRole>("items"),
+    treeItems<Qt::ToolTipRole>("itemToolTip"),
+    treeItems<Qt::StatusTipRole>("itemStatusTip"),
+    treeItems<Qt::WhatsThisRole>("itemWhatsThis"),
+    tableHorizontalHeader<Qt::DisplayRole>("horizontalHeaderText"),
+    tableHorizontalHeader<Qt::ToolTipRole>("horizontalHeaderToolTip"),
+    tableHorizontalHeader<Qt::StatusTipRole>("horizontalHeaderStatusTip"),
+    tableHorizontalHeader<Qt::WhatsThisRole>("horizontalHeaderWhatsThis"),
+    tableVerticalHeader<Qt::DisplayRole>("verticalHeaderText"),
+    tableVerticalHeader<Qt::ToolTipRole>("verticalHeaderToolTip"),
+    tableVerticalHeader<Qt::StatusTipRole>("verticalHeaderStatusTip"),
+    tableVerticalHeader<Qt::WhatsThisRole>("verticalHeaderWhatsThis"),
+    tableItems<Qt::DisplayRole>("items"),
+    tableItems<Qt::ToolTipRole>("itemToolTip"),
+    tableItems<Qt::StatusTipRole>("itemStatusTip"),
+    tableItems<Qt::WhatsThisRole>("itemWhatsThis"),
+    {&QWizard::staticMetaObject, "buttonText", [](QObject*) { return static_cast<int>(QWizard::NButtons); },
+     [](QObject* o, int i) { return as<QWizard>(o)->buttonText(static_cast<QWizard::WizardButton>(i)); },
      [](QObject* o, int i, const QString& t) {
-       auto* table = as<QTableWidget>(o);
-       if (auto* item = table->horizontalHeaderItem(i)) {
-         item->setText(t);
-       } else {
-         table->setHorizontalHeaderItem(i, new QTableWidgetItem(t));
-       }
-     }},
-    {&QTableWidget::staticMetaObject, "verticalHeaderText", [](QObject* o) { return as<QTableWidget>(o)->rowCount(); },
-     [](QObject* o, int i) { return headerText(as<QTableWidget>(o)->verticalHeaderItem(i)); },
-     [](QObject* o, int i, const QString& t) {
-       auto* table = as<QTableWidget>(o);
-       if (auto* item = table->verticalHeaderItem(i)) {
-         item->setText(t);
-       } else {
-         table->setVerticalHeaderItem(i, new QTableWidgetItem(t));
-       }
-     }},
+       as<QWizard>(o)->setButtonText(static_cast<QWizard::WizardButton>(i), t);
+     },
+     isDefaultWizardButtonText},
 };
 
 template <class Widget, QString (Widget::*Get)() const, void (Widget::*Set)(const QString&)>
@@ -120,13 +251,23 @@ bool isExcludedProperty(std::string_view loweredName) {
   return loweredName == "objectname" || loweredName == "stylesheet";
 }
 
-// The tool tip Qt shows for an action that has none of its own.
-QString strippedActionText(QString text) {
-  text.remove(QStringLiteral("..."));
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text.at(i) == QLatin1Char('&')) text.remove(i, 1);
-  }
-  return text.trimmed();
+// Shortcuts are texts too, in the portable form ("Ctrl+Shift+S") that reads
+// the same on every system.
+bool isKeySequence(const QMetaProperty& property) { return property.metaType().id() == QMetaType::QKeySequence; }
+
+// Qt makes an action's tool tip and icon text from its text while they are
+// not set. No accessor tells whether they are, so the text is changed for a
+// moment (its signals blocked) to see whether they follow it: a tool tip set
+// to the same words as the text is the program's own, and written.
+bool followsActionText(QAction* action, QString (QAction::*textOf)() const) {
+  const QString text = action->text();
+  if (text.isEmpty()) return false;
+  const QString before = (action->*textOf)();
+  const QSignalBlocker quiet(action);
+  action->setText(QStringLiteral("x") + text);
+  const bool follows = (action->*textOf)() != before;
+  action->setText(text);
+  return follows;
 }
 
 }  // namespace
@@ -147,6 +288,10 @@ const IndexedList* TextPaths::findList(const QObject* object, std::string_view s
 
 int TextPaths::listCount(const IndexedList* list, QObject* object) const { return list->count(object); }
 
+bool TextPaths::isDerivedEntry(const IndexedList* list, QObject* object, int index) {
+  return list->derived && list->derived(object, index);
+}
+
 TextPaths::Property TextPaths::findProperty(const QObject* object, std::string_view name) {
   const QMetaObject* meta = object->metaObject();
   if (meta == lastClass_ && name == lastName_) return lastProperty_;
@@ -155,7 +300,9 @@ TextPaths::Property TextPaths::findProperty(const QObject* object, std::string_v
     std::string lowered;
     for (int i = 0; i < meta->propertyCount(); ++i) {
       const QMetaProperty property = meta->property(i);
-      if (!property.isWritable() || property.metaType().id() != QMetaType::QString) continue;
+      if (!property.isWritable() || (property.metaType().id() != QMetaType::QString && !isKeySequence(property))) {
+        continue;
+      }
       foldAscii(property.name(), lowered);
       if (isExcludedProperty(lowered)) continue;
       Property found{i, nullptr};
@@ -183,19 +330,20 @@ std::optional<TextTarget> TextPaths::resolve(QObject* object, std::string_view p
     if (property.index < 0) return std::nullopt;
     return TextTarget{object, nullptr, property.direct, property.index, -1};
   }
-  // "stem[i]" and nothing after the "]".
-  if (path.back() != ']' || path.find(']') != path.size() - 1) return std::nullopt;
-  const IndexedList* list = findList(object, path.substr(0, open));
-  if (!list) return std::nullopt;
-  const int index = LanguageFile::BracketIndex(path.substr(open));
-  if (index < 0 || index >= list->count(object)) return std::nullopt;
-  return TextTarget{object, list, nullptr, -1, index};
+  const auto entry = LanguageFile::ParseListEntry(path);
+  if (!entry) return std::nullopt;
+  const IndexedList* list = findList(object, entry->stem);
+  if (!list || entry->index >= list->count(object)) return std::nullopt;
+  return TextTarget{object, list, nullptr, -1, entry->index};
 }
 
 QString TextPaths::read(const TextTarget& target) {
   if (target.list) return target.list->get(target.object, target.index);
   if (target.direct) return target.direct->get(target.object);
-  return target.object->metaObject()->property(target.property).read(target.object).toString();
+  const QMetaProperty property = target.object->metaObject()->property(target.property);
+  const QVariant value = property.read(target.object);
+  if (isKeySequence(property)) return value.value<QKeySequence>().toString(QKeySequence::PortableText);
+  return value.toString();
 }
 
 void TextPaths::write(const TextTarget& target, const QString& text) {
@@ -209,12 +357,42 @@ void TextPaths::write(const TextTarget& target, const QString& text) {
     target.direct->set(target.object, text);
     return;
   }
-  target.object->metaObject()->property(target.property).write(target.object, text);
+  const QMetaProperty property = target.object->metaObject()->property(target.property);
+  if (isKeySequence(property)) {
+    // A text that names no keys (a typing error) leaves the shortcut as it is.
+    const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
+    bool known = !keys.isEmpty() || text.trimmed().isEmpty();
+    for (int i = 0; i < keys.count(); ++i) known = known && keys[i].key() != Qt::Key_unknown;
+    if (known) property.write(target.object, QVariant::fromValue(keys));
+    return;
+  }
+  property.write(target.object, text);
 }
 
-bool TextPaths::isDerivedText(const QObject* object, std::string_view pathName, const QString& text) const {
-  const auto* action = qobject_cast<const QAction*>(object);
-  return action && SameText(pathName, "toolTip") && text == strippedActionText(action->text());
+bool TextPaths::isDerivedText(QObject* object, std::string_view pathName, const QString& text) const {
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    if (SameText(pathName, "toolTip")) return followsActionText(action, &QAction::toolTip);
+    if (SameText(pathName, "iconText")) return followsActionText(action, &QAction::iconText);
+    return false;
+  }
+  if (!object->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(object);
+  if (SameText(pathName, "windowTitle")) {
+    // "[*]" marks where Qt shows that the document is modified: a title that
+    // holds it is made by the program from a document's name. Without a
+    // title of its own, a window shows its file's name.
+    const QString filePath = widget->windowFilePath();
+    return text.contains(QLatin1String("[*]")) || (!filePath.isEmpty() && text == QFileInfo(filePath).fileName());
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && SameText(pathName, "shortcut")) {
+    // Setting a text with an access key ("&Save") gives a button the
+    // shortcut Alt+S.
+    return button->shortcut() == QKeySequence::mnemonic(button->text());
+  }
+  if (auto* edit = qobject_cast<QTextEdit*>(widget); edit && SameText(pathName, "html")) {
+    return edit->document()->isEmpty();  // an empty document's HTML is Qt's own frame
+  }
+  return false;
 }
 
 }  // namespace ml::detail

@@ -1,6 +1,7 @@
 // The texts a Qt object shows, reached by a path after its name in a
 // language key: a writable string property by its name ("text", "toolTip",
-// "placeholderText", any custom widget's QString property), or one entry of
+// "placeholderText", any custom widget's QString property; a QKeySequence
+// property such as "shortcut" in its portable text form), or one entry of
 // a list the widget shows, "stem[i]" ("items[2]", "tabText[0]").
 #pragma once
 
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "language_keys.h"
 
 class QObject;
 struct QMetaObject;
@@ -41,9 +44,11 @@ class TextPaths {
 
   // Calls visit(path, text) for every non-empty text one path name reaches
   // on the object: the list's entries ("items[0]", "items[1]", ...) for an
-  // indexed list, else the property. Texts Qt derives from another text (an
-  // action's tool tip made from its text) are left out: the derived text
-  // follows the translated one by itself.
+  // indexed list, else the property. Texts Qt makes by itself are left out,
+  // so they keep following their source: an action's tool tip and icon
+  // text made from its text, a button's shortcut from its access key, a
+  // window title from its file path or holding "[*]", a wizard's button
+  // texts it was not given, an empty text edit's HTML frame.
   template <class Visit>
   void forEachText(QObject* object, const std::string& pathName, Visit&& visit);
 
@@ -54,8 +59,9 @@ class TextPaths {
     const DirectText* direct = nullptr;
   };
   Property findProperty(const QObject* object, std::string_view name);
-  bool isDerivedText(const QObject* object, std::string_view pathName, const QString& text) const;
+  bool isDerivedText(QObject* object, std::string_view pathName, const QString& text) const;
   int listCount(const IndexedList* list, QObject* object) const;
+  static bool isDerivedEntry(const IndexedList* list, QObject* object, int index);
 
   // Writable string properties of each class met so far, by name with A-Z
   // lowered: a window of thousands of labels asks for "text" thousands of
@@ -75,7 +81,7 @@ void TextPaths::forEachText(QObject* object, const std::string& pathName, Visit&
     const int count = listCount(list, object);
     for (int i = 0; i < count; ++i) {
       const QString text = read(TextTarget{object, list, nullptr, -1, i});
-      if (!text.isEmpty()) visit(pathName + "[" + std::to_string(i) + "]", text);
+      if (!text.isEmpty() && !isDerivedEntry(list, object, i)) visit(LanguageFile::FormatListEntry(pathName, i), text);
     }
     return;
   }

@@ -13,11 +13,6 @@ namespace ml::detail {
 
 namespace {
 
-// Sizes outside this range come from a damaged or hostile file: a window
-// drawn in 100,000-point glyphs is of no use to anyone.
-constexpr int kMinFontSize = 1;
-constexpr int kMaxFontSize = 200;
-
 // Each font change passes on to every widget of the window, so a value
 // already set is not set again. Qt fonts have no character set: the
 // header's FontCharset is not needed here.
@@ -29,8 +24,11 @@ void applyFont(QWidget* window, const LF::HeaderFont& header) {
     font.setFamily(family);
     changed = true;
   }
-  if (header.size >= kMinFontSize && header.size <= kMaxFontSize && font.pointSize() != header.size) {
-    font.setPointSize(header.size);
+  // A negative size (a height without internal leading, in the form
+  // library's fonts) has no such meaning here: its points are taken.
+  const int points = header.size < 0 ? -header.size : header.size;
+  if (LF::IsUsableFontSize(header.size) && font.pointSize() != points) {
+    font.setPointSize(points);
     changed = true;
   }
   if (changed) window->setFont(font);
@@ -91,9 +89,10 @@ ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOpti
 
   TextPaths paths;
   if (kept) kept->beginApply();
+  const bool escapes = LF::UsesEscapes(file);
   file.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
     if (!alive) return;
-    const auto parts = LF::SplitKey(key);
+    const auto parts = LF::ParseWindowKey(key);
     QObject* object = parts ? objects.find(parts->name) : nullptr;
     const auto target = object ? paths.resolve(object, parts->path) : std::nullopt;
     if (!target) {
@@ -101,8 +100,10 @@ ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOpti
       return;
     }
     if (value.empty()) return;  // an empty text never blanks what is shown
+    const std::optional<std::string> text = LF::TextOfValue(value, escapes);
+    if (!text) return;  // a bad escape: the text is not known
     if (kept) kept->keep(*target);
-    TextPaths::write(*target, QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    TextPaths::write(*target, QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
     ++report.applied;
   });
   if (kept && alive) kept->restoreOthers();

@@ -1,15 +1,66 @@
 #include "ml_window_objects.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
-#include <QWidget>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWizard>
+#include <QWizardPage>
+#include <utility>
 
 namespace ml::detail {
 
 namespace {
 
-// Qt's own inner parts (a scroll area's viewport, a tab widget's tab bar)
-// carry these names in every window: they are not the program's objects.
-bool isQtInternalName(const QString& name) { return name.startsWith(QLatin1String("qt_")); }
+// Qt's own inner parts (a scroll area's viewport, a tab widget's tab bar, a
+// wizard's buttons, a tab bar's scroll buttons) carry these names in every
+// window: they are not the program's objects.
+bool isQtInternalName(const QString& name) {
+  return name.startsWith(QLatin1String("qt_")) || name.startsWith(QLatin1String("_q_")) ||
+         name.startsWith(QLatin1String("__qt__")) || name == QLatin1String("ScrollLeftButton") ||
+         name == QLatin1String("ScrollRightButton");
+}
+
+// Qt widgets whose inner objects are all of Qt's making: a calendar's month
+// menu, a spin box's edit, a combo box's pop-up, an item view's header.
+const QMetaObject* const kClosedQtWidgets[] = {
+    &QCalendarWidget::staticMetaObject,  &QAbstractSpinBox::staticMetaObject, &QComboBox::staticMetaObject,
+    &QKeySequenceEdit::staticMetaObject, &QLineEdit::staticMetaObject,        &QAbstractItemView::staticMetaObject,
+    &QTabBar::staticMetaObject,          &QWizard::staticMetaObject,
+};
+
+// An unnamed object that Qt made as part of one of its widgets, showing Qt's
+// own text or one it takes from a named object: nothing the program could
+// name. insideQtPart: an ancestor is such a part.
+bool isQtPart(QObject* object, bool insideQtPart) {
+  if (qobject_cast<QWizardPage*>(object)) return false;  // a wizard's pages are the program's
+  if (insideQtPart) return true;
+  QObject* parent = object->parent();
+  for (const QMetaObject* closed : kClosedQtWidgets) {
+    if (parent->metaObject()->inherits(closed)) return true;
+  }
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    if (auto* menu = qobject_cast<QMenu*>(parent)) return action == menu->menuAction();
+    if (auto* bar = qobject_cast<QToolBar*>(parent)) return action == bar->toggleViewAction();
+    if (auto* dock = qobject_cast<QDockWidget*>(parent)) return action == dock->toggleViewAction();
+    return false;
+  }
+  if (auto* tool = qobject_cast<QToolButton*>(object); tool && tool->defaultAction()) return true;
+  if (auto* box = qobject_cast<QDialogButtonBox*>(parent)) {
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    return button && box->standardButton(button) != QDialogButtonBox::NoButton;
+  }
+  return false;
+}
 
 constexpr std::uint32_t foldAscii(std::uint32_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
@@ -54,32 +105,42 @@ bool sameFolded(const QString& a, std::string_view ascii) {
 
 }  // namespace
 
-WindowObjects::WindowObjects(QWidget* window) {
+WindowObjects::WindowObjects(QWidget* window, bool keepUnnamed) {
   if (!window) return;
   add(window, sectionName(window));
-  collectChildren(window);
+  collectChildren(window, keepUnnamed);
   buildTable();
 }
 
-void WindowObjects::collectChildren(QObject* root) {
+void WindowObjects::collectChildren(QObject* root, bool keepUnnamed) {
   // An explicit stack, not recursion: a deep tree must not exhaust the call
-  // stack. Children are pushed in reverse so they come out in tree order.
-  std::vector<QObject*> pending;
-  const auto pushChildren = [&pending](QObject* parent) {
+  // stack. Children are pushed in reverse so they come out in tree order,
+  // each with whether it lies inside a part of a Qt widget.
+  std::vector<std::pair<QObject*, bool>> pending;
+  const auto pushChildren = [&pending](QObject* parent, bool insideQtPart) {
     const QObjectList& children = parent->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.emplace_back(*it, insideQtPart);
   };
-  pushChildren(root);
+  pushChildren(root, false);
   while (!pending.empty()) {
-    QObject* object = pending.back();
+    auto [object, insideQtPart] = pending.back();
     pending.pop_back();
     const bool isWidget = object->isWidgetType();
     if (isWidget && isOwnWindow(static_cast<QWidget*>(object))) continue;
     if (isWidget || qobject_cast<QAction*>(object)) {
-      QString name = object->objectName();
-      if (!name.isEmpty() && !isQtInternalName(name)) add(object, name);
+      const QString name = object->objectName();
+      if (name.isEmpty()) {
+        // Only the writer asks, so a switch pays nothing for this.
+        if (keepUnnamed) {
+          insideQtPart = isQtPart(object, insideQtPart);
+          if (!insideQtPart) unnamed_.emplace_back(object);
+        }
+      } else if (!isQtInternalName(name)) {
+        add(object, name);
+        insideQtPart = false;
+      }
     }
-    pushChildren(object);
+    pushChildren(object, insideQtPart);
   }
 }
 
@@ -105,13 +166,19 @@ void WindowObjects::buildTable() {
       slot = (slot + 1) & mask;
     }
     if (duplicate) {
-      duplicates_.append(named.name);
+      hidden_.push_back(std::move(named));
       continue;
     }
     unique.push_back(std::move(named));
     table_[slot] = static_cast<std::uint32_t>(unique.size());
   }
   objects_ = std::move(unique);
+}
+
+QStringList WindowObjects::duplicateNames() const {
+  QStringList names;
+  for (const Named& named : hidden_) names.append(named.name);
+  return names;
 }
 
 QObject* WindowObjects::find(std::string_view name) const {

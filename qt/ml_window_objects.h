@@ -18,7 +18,9 @@ namespace ml::detail {
 
 class WindowObjects {
  public:
-  explicit WindowObjects(QWidget* window);
+  // With keepUnnamed, also notes the program's objects that have no name
+  // (the writer tells of those that show text).
+  explicit WindowObjects(QWidget* window, bool keepUnnamed = false);
 
   struct Named {
     QPointer<QObject> object;
@@ -31,9 +33,15 @@ class WindowObjects {
   // The object of that name (UTF-8, A-Z case ignored); null when none, or
   // when it has been destroyed since.
   QObject* find(std::string_view name) const;
-  // The names of objects that came after an object of the same name and so
-  // cannot be reached.
-  const QStringList& duplicateNames() const { return duplicates_; }
+  // The objects that came after an object of the same name and so cannot
+  // be reached, in tree order.
+  const std::vector<Named>& hidden() const { return hidden_; }
+  QStringList duplicateNames() const;
+  // The widgets and actions without a name, in tree order, when asked for;
+  // parts Qt makes inside its own widgets (a dialog button box's standard
+  // buttons, a tool bar's buttons for its actions, a menu's own action, a
+  // wizard's header) are left out.
+  const std::vector<QPointer<QObject>>& unnamed() const { return unnamed_; }
 
   // The window's section in a language file: its objectName, or its class
   // name when it has none.
@@ -44,7 +52,7 @@ class WindowObjects {
 
  private:
   void add(QObject* object, const QString& name);
-  void collectChildren(QObject* parent);
+  void collectChildren(QObject* parent, bool keepUnnamed);
   void buildTable();
 
   std::vector<Named> objects_;
@@ -52,7 +60,8 @@ class WindowObjects {
   // a window of thousands of widgets is indexed on every apply, and this
   // costs no allocation per name.
   std::vector<std::uint32_t> table_;
-  QStringList duplicates_;
+  std::vector<Named> hidden_;
+  std::vector<QPointer<QObject>> unnamed_;
 };
 
 }  // namespace ml::detail

@@ -5,8 +5,8 @@
 #   scripts/qt-demo.sh [program options, e.g. --language Chinese.lg]
 #
 # Without a display the window runs under a virtual display once per
-# language, with its preferences dialog open; the screenshots are saved
-# and their places printed.
+# language (English, Chinese, Arabic), with its preferences dialog open;
+# the screenshots are saved and their places printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -17,7 +17,7 @@ exe="$build/examples/qt_widgets_demo/qt_widgets_demo"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"
 fi
-for language in English Chinese; do
+for language in English Chinese Arabic; do
   shot="$build/qt-demo-$language.png"
   export DEMO_EXE="$exe" DEMO_GRAB="$build/tools/grabscreen" DEMO_SHOT="$shot" DEMO_LANGUAGE="$language.lg"
   xvfb-run -a -s "-screen 0 1024x640x24" bash -c '

@@ -10,10 +10,17 @@ set -euo pipefail
 # translations (dialog buttons in the window's language); python3 writes the
 # benchmark report and valgrind counts its instructions; CLI11 and
 # nlohmann-json build lgtool; gettext and libxml2-utils bring the PO and XML
-# checkers the interchange tests run (msgfmt, msgcat, msgmerge, xmllint).
+# checkers the interchange tests run (msgfmt, msgcat, msgmerge, xmllint);
+# qt6-tools-dev and libqt6opengl6-dev give QUiLoader, which loads Designer
+# forms (the form-switch measurement, lgtool check --ui); acl brings setfacl
+# and getfacl, which judge that a save keeps a file's access control list;
+# python3-jsonschema validates check's SARIF output against its schema;
+# libicu-dev gives CLDR's plural rules and each locale's writing direction;
+# fonts-dejavu-core draws the English and Arabic demo texts.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
-          libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei
-          qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind "$@")
+          libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei fonts-dejavu-core
+          qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind
+          qt6-tools-dev libqt6opengl6-dev acl python3-jsonschema libicu-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,47 +9,35 @@
 // file cannot be read.
 #include <CLI/CLI.hpp>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "Unit1.h"
 #include "application.h"
+#include "file_content.h"
 #include "ini_document.h"
+#include "shown_text_key.h"
 #include "sysutils.h"
 #include "textfit.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The form is created where no language file lies, so it starts with its
 // stored texts, as a translator's first look at a file should.
 TForm1* CreateBareForm() {
-  const fs::path previous = fs::current_path();
-  const fs::path empty = fs::temp_directory_path() / ("language-preview-" + std::to_string(::getpid()));
-  fs::create_directories(empty);
-  fs::current_path(empty);
+  const QString previous = QDir::currentPath();
+  const QTemporaryDir empty;
+  QDir::setCurrent(empty.path());
   auto* form = new TForm1(nullptr);
-  fs::current_path(previous);
-  fs::remove_all(empty);
+  QDir::setCurrent(previous);
   return form;
 }
 
@@ -57,17 +45,9 @@ TForm1* CreateBareForm() {
 // preferring one of the control that shows it; else the form section's
 // header (the text is the form's own, the file has no key for it).
 std::size_t LineOf(const IniDocument& file, const std::string& section, const TextFit::Finding& fit) {
-  std::string bestKey, anyKey;
-  const std::string prefix = fit.Component ? fit.Component->Name() + "." : std::string();
-  file.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
-    if (value != fit.Text) return;
-    if (anyKey.empty()) anyKey = key;
-    if (bestKey.empty() && !prefix.empty() && key.size() > prefix.size() &&
-        SameText(key.substr(0, prefix.size()), prefix)) {
-      bestKey = key;
-    }
-  });
-  const std::string& key = bestKey.empty() ? anyKey : bestKey;
+  std::vector<std::string> names;
+  if (fit.Component) names.push_back(fit.Component->Name());
+  const std::string key = KeyOfShownText(file, section, names, fit.Text);
   if (!key.empty()) return file.EntryLine(section, key).value_or(0);
   return file.SectionLine(section).value_or(1);
 }
@@ -87,11 +67,11 @@ int main(int argc, char** argv) {
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application->Initialize();
-  fs::create_directories(outDir);
+  QDir().mkpath(QString::fromStdString(outDir));
 
   TForm1* form = CreateBareForm();
   for (const std::string& file : files) {
-    form->MultiLanguages1->SetLanguageFile(fs::absolute(file).string());
+    form->MultiLanguages1->SetLanguageFile(QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString());
     form->MultiLanguages1->Refresh(form);
   }
   form->Show();
@@ -99,26 +79,19 @@ int main(int argc, char** argv) {
 
   // Each page shown in turn: a tab bar lays out only what it shows.
   const std::string last = files.back();
-  const std::string stem = fs::path(last).stem().string();
-  std::vector<TextFit::Finding> report;
-  std::set<std::string> seen;
-  for (int page = 0; page < form->PageControl1->PageCount(); ++page) {
-    form->PageControl1->SetActivePageIndex(page);
-    QApplication::processEvents();
-    const fs::path picture = fs::path(outDir) / (stem + "-page" + std::to_string(page + 1) + ".png");
-    if (!form->Widget()->grab().save(QString::fromStdString(picture.string()), "PNG")) {
-      std::fprintf(stderr, "%s: error: cannot write\n", picture.string().c_str());
-      return 2;
+  const std::string stem = QFileInfo(QString::fromStdString(last)).completeBaseName().toStdString();
+  int pictures = 0;
+  bool saved = true;
+  const std::vector<TextFit::Finding> report = TextFit::ReportEveryPage(form, [&](QTabWidget*, int) {
+    const std::string picture = outDir + "/" + stem + "-page" + std::to_string(++pictures) + ".png";
+    if (!form->Widget()->grab().save(QString::fromStdString(picture), "PNG")) {
+      std::fprintf(stderr, "%s: error: cannot write\n", picture.c_str());
+      saved = false;
     }
-    for (TextFit::Finding& fit : TextFit::Report(form)) {
-      // Controls outside the pages (menus, buttons, status bar) show on each.
-      const std::string where = (fit.Component ? fit.Component->Name() : "") + " " + fit.Item + " " + fit.Text +
-                                (fit.What == TextFit::Finding::Problem::Clipped ? " cut" : " undrawable");
-      if (seen.insert(where).second) report.push_back(std::move(fit));
-    }
-  }
+  });
+  if (!saved) return 2;
 
-  const IniDocument lastFile(ReadBytes(last));
+  const IniDocument lastFile(ReadFileContent(last).value_or(""));
   for (const TextFit::Finding& fit : report) {
     std::printf("%s:%zu: warning: %s\n", last.c_str(), LineOf(lastFile, form->Name(), fit),
                 TextFit::Describe(fit).c_str());

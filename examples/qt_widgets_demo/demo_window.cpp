@@ -12,6 +12,8 @@
 DemoWindow::DemoWindow(ml::LanguageSwitcher& languages, const QString& languageFolder, QWidget* parent)
     : QMainWindow(parent), languages_(languages) {
   ui.setupUi(this);
+  productCountLabel_ = new QLabel(this);
+  ui.statusbar->addPermanentWidget(productCountLabel_);
   languageLabel_ = new QLabel(this);
   ui.statusbar->addPermanentWidget(languageLabel_);
   languages_.fillMenu(ui.menuLanguage, languageFolder);
@@ -43,6 +45,8 @@ void DemoWindow::showMessage() {
 void DemoWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     languageLabel_->setText(languages_.text("languageShown"));
+    productCountLabel_->setText(
+        languages_.text("productCount", ui.treeProducts->topLevelItemCount(), "%n products in the catalogue"));
   }
   QMainWindow::changeEvent(event);
 }

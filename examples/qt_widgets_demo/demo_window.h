@@ -25,11 +25,13 @@ class DemoWindow : public QMainWindow {
   Ui::DemoWindow ui;
 
  protected:
-  // The status bar's language label is made in code: it is set again on
-  // every switch, as Qt programs do.
+  // The status bar's labels are made in code: they are set again on every
+  // switch, as Qt programs do; one counts the catalogue's products with a
+  // plural text of the language file.
   void changeEvent(QEvent* event) override;
 
  private:
   ml::LanguageSwitcher& languages_;
   QLabel* languageLabel_ = nullptr;
+  QLabel* productCountLabel_ = nullptr;
 };

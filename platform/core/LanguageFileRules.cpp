@@ -3,7 +3,6 @@
 #include <array>
 
 #include "charsets.h"
-#include "inifiles.h"
 #include "sysutils.h"
 
 namespace LanguageFile {
@@ -64,37 +63,6 @@ TFontCharset CharsetFromName(std::string_view name) {
     if (SameText(table[k], name)) return static_cast<TFontCharset>(k);
   }
   return kDefaultCharset;
-}
-
-std::optional<KeyParts> SplitKey(std::string_view key) {
-  const auto dot = key.find('.');
-  if (dot == std::string_view::npos) return std::nullopt;
-  return KeyParts{key.substr(0, dot), key.substr(dot + 1)};
-}
-
-int BracketIndex(std::string_view text) {
-  const auto open = text.find('[');
-  const auto close = text.find(']');
-  if (close == std::string_view::npos) return -1;
-  const std::size_t start = open == std::string_view::npos ? 0 : open + 1;
-  if (close < start) return -1;
-  return StrToIntDef(text.substr(start, close - start), -1);
-}
-
-HeaderFont ReadHeaderFont(const TIniFile& ini) {
-  HeaderFont font;
-  font.name = ini.ReadString(kHeaderSection, kFontNameKey, kDefaultFontName);
-  font.size = StrToIntDef(ini.ReadString(kHeaderSection, kFontSizeKey, kDefaultFontSize), kFallbackFontSize);
-  font.charset = CharsetFromName(ini.ReadString(kHeaderSection, kFontCharsetKey, kDefaultFontCharset));
-  return font;
-}
-
-void WriteHeader(TIniFile& ini, const Header& header) {
-  ini.WriteString(kHeaderSection, kTitleKey, header.title);
-  ini.WriteString(kHeaderSection, kFontNameKey, header.fontName);
-  ini.WriteString(kHeaderSection, kFontCharsetKey, CharsetName(header.charset));
-  ini.WriteInteger(kHeaderSection, kFontSizeKey, header.fontSize);
-  ini.WriteString(kStringsSection, kPlaceholderKey, kPlaceholderText);
 }
 
 }  // namespace LanguageFile

@@ -1,6 +1,10 @@
-// File-system helpers. Paths are byte strings; "\" counts as a folder
-// separator as well as "/", so names such as ".\English.lg" written for the
-// original platform reach the current folder's files.
+// File-system helpers. Paths are byte strings. "/" separates folders; "\"
+// does so only on Windows (Platform::kBackslashSeparates) and is elsewhere
+// an ordinary character of a name, except in a leading ".\" (one or more):
+// names such as ".\English.lg", written for Windows, reach the current
+// folder's files everywhere. Drive letters ("C:\", "C:name") and UNC
+// names ("\\server\share\name") are paths on Windows only; elsewhere
+// "C:" is a name like any other.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-// Turns every "\" into "/". Used wherever a path meets the operating system.
+// The path as the operating system takes it: a leading ".\" becomes "./"
+// where "\" is no separator. Used wherever a path meets the system.
 std::string NativePath(std::string_view path);
 // False for a path holding a NUL byte: the operating system would read it
 // only up to that byte, so it could reach another file. Such a path names
@@ -19,6 +24,15 @@ bool IsPathText(std::string_view path);
 // empty name.
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
+// True when both names reach one file (links followed); false when either
+// names nothing.
+bool IsSameFile(std::string_view path, std::string_view other);
+
+// True for a path that does not start from the current folder: "/..."
+// everywhere; on Windows also "\...", "\\server\share\..." and a drive
+// letter's "C:\..." or "C:..." (the latter from the drive's own current
+// folder).
+bool IsAbsolutePath(std::string_view path);
 
 // The name without its folder part.
 std::string ExtractFileName(std::string_view path);

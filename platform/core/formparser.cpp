@@ -37,24 +37,6 @@ int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // A tokenizer error; the parser adds the source and the property.
 struct TTokenError {
   int Line;
@@ -166,11 +148,11 @@ class TTokenizer {
           pendingHigh = code;
         } else if (IsLowSurrogate(code)) {
           if (!pendingHigh) Fail("Unpaired surrogate character code");
-          AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (code - 0xDC00));
+          Encoding::AppendUtf8(0x10000 + ((pendingHigh - 0xD800) << 10) + (code - 0xDC00), out);
           pendingHigh = 0;
         } else {
           if (pendingHigh) Fail("Unpaired surrogate character code");
-          AppendUtf8(out, code);
+          Encoding::AppendUtf8(code, out);
         }
       } else {
         break;

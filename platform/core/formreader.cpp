@@ -1,14 +1,15 @@
 #include "formreader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "collection.h"
 #include "component.h"
+#include "file_content.h"
 #include "files.h"
 #include "formparser.h"
 #include "stringlist.h"
@@ -437,8 +438,11 @@ class TDefinitionReader {
 }  // namespace
 
 void ReadComponentDefinition(std::string_view text, TComponent* root, std::string_view sourceName) {
+  ReadComponentDefinition(ParseFormDefinition(text, sourceName), root, sourceName);
+}
+
+void ReadComponentDefinition(const TDefObject& definition, TComponent* root, std::string_view sourceName) {
   if (!root) throw EReadError("No component to read a definition into");
-  const TDefObject definition = ParseFormDefinition(text, sourceName);
   TDefinitionReader(root, sourceName).Read(definition);
 }
 
@@ -450,8 +454,7 @@ TComponent* CreateComponentFromDefinition(std::string_view text, TComponent* own
 }
 
 void ReadComponentDefinitionFile(const std::string& path, TComponent* root) {
-  std::ifstream file(NativePath(path), std::ios::binary);
-  if (!file) throw EReadError("Cannot open form definition " + path);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ReadComponentDefinition(text, root, path);
+  const std::optional<std::string> text = ReadFileContent(path);
+  if (!text) throw EReadError("Cannot open form definition " + path);
+  ReadComponentDefinition(*text, root, path);
 }

@@ -18,10 +18,14 @@
 #include <string_view>
 
 class TComponent;
+struct TDefObject;
 
 // Reads a definition into an existing root. The top object must name the
 // root's class or one of its ancestors; the root takes its name.
 void ReadComponentDefinition(std::string_view text, TComponent* root, std::string_view sourceName = {});
+// The same for a definition parsed already (and perhaps changed: a preview
+// reads a form's definition into a plain TForm without its event handlers).
+void ReadComponentDefinition(const TDefObject& definition, TComponent* root, std::string_view sourceName = {});
 
 // Creates the root from the class the definition names (with the given
 // owner), then reads the definition into it. On error the new root is

@@ -16,11 +16,13 @@
 
 #include "file_content.h"
 #include "ini_document.h"
+#include "ini_file_encoding.h"
 
 class IniFileCache {
  public:
-  // The file as it is now (empty when it is absent or cannot be read).
-  std::shared_ptr<const IniDocument> Document(const std::string& path);
+  // The file as it is now (empty when it is absent or cannot be read), an
+  // 8-bit one decoded in the code page the rule names.
+  std::shared_ptr<const IniDocument> Document(const std::string& path, const Encoding::CodePageRule& codePages = {});
   void Clear();
 
  private:

@@ -1,28 +1,25 @@
 #include "ini_file_encoding.h"
 
-#include "LanguageFileRules.h"
 #include "exceptions.h"
 
 namespace Encoding {
 
 namespace {
 
-// The code page a header's FontCharset value names; absent, the header's
-// default charset applies.
-std::string CodePageOfCharset(const std::optional<std::string>& charset) {
-  return LanguageFile::CodePageOf(
-      LanguageFile::CharsetFromName(charset.value_or(LanguageFile::kDefaultFontCharset)));
+std::string CodePageOf(const CodePageRule& codePages, const IniValueLookup& valueOf) {
+  return codePages ? codePages(valueOf) : std::string(kDefaultIniCodePage);
 }
 
-std::string CodePageNamedBy(const IniDocument& document) {
-  return CodePageOfCharset(document.Value(LanguageFile::kHeaderSection, LanguageFile::kFontCharsetKey));
+std::string CodePageNamedBy(const IniDocument& document, const CodePageRule& codePages) {
+  return CodePageOf(codePages, [&document](std::string_view section, std::string_view key) {
+    return document.Value(section, key);
+  });
 }
 
-// The same for a legacy language file's bytes. The header's names and its
-// FontCharset value are ASCII, so the raw bytes read well enough for that.
-std::string CodePageNamedBy(std::string_view bytes) {
-  return CodePageOfCharset(
-      IniDocument::FirstValueIn(bytes, LanguageFile::kHeaderSection, LanguageFile::kFontCharsetKey));
+std::string CodePageNamedBy(std::string_view bytes, const CodePageRule& codePages) {
+  return CodePageOf(codePages, [bytes](std::string_view section, std::string_view key) {
+    return IniDocument::FirstValueIn(bytes, section, key);
+  });
 }
 
 bool Encodable(std::string_view text, const TextEncoding& encoding) {
@@ -52,28 +49,28 @@ bool Encodable(std::string_view text, const TextEncoding& encoding) {
 
 }  // namespace
 
-std::optional<DecodedText> DecodeIniBytes(std::string_view bytes) {
+std::optional<DecodedText> DecodeIniBytes(std::string_view bytes, const CodePageRule& codePages) {
   if (const auto form = Utf16ByteOrderMark(bytes)) {
     return DecodeText(bytes.substr(2), TextEncoding{*form, {}});
   }
   if (IsValidUtf8(bytes)) return std::nullopt;
   if (bytes.starts_with(kUtf8ByteOrderMark)) return DecodeText(bytes, TextEncoding::Utf8());
-  return DecodeText(bytes, TextEncoding::InCodePage(CodePageNamedBy(bytes)));
+  return DecodeText(bytes, TextEncoding::InCodePage(CodePageNamedBy(bytes, codePages)));
 }
 
-std::string IniTextOf(std::string bytes) {
-  std::optional<DecodedText> decoded = DecodeIniBytes(bytes);
+std::string IniTextOf(std::string bytes, const CodePageRule& codePages) {
+  std::optional<DecodedText> decoded = DecodeIniBytes(bytes, codePages);
   return decoded ? std::move(decoded->text) : std::move(bytes);
 }
 
 std::string EncodeIniText(const IniDocument& document, std::string_view text, const DecodedText& onDisk,
-                          const std::string& fileName) {
+                          const std::string& fileName, const CodePageRule& codePages) {
   if (!onDisk.exact) {
     throw EIniFileException("Unable to write to " + fileName + ": it holds bytes that are no text in " +
                             onDisk.encoding.Name() + ", which writing would lose");
   }
   TextEncoding encoding = onDisk.encoding;
-  if (encoding.form == TextEncoding::Form::CodePage) encoding.codePage = CodePageNamedBy(document);
+  if (encoding.form == TextEncoding::Form::CodePage) encoding.codePage = CodePageNamedBy(document, codePages);
   std::optional<std::string> bytes = EncodeText(text, encoding);
   if (!bytes) RaiseUnencodable(document, encoding, fileName);
   // Bytes that are valid UTF-8 are read as UTF-8 (DecodeIniBytes): once the

@@ -8,11 +8,13 @@
 #include "text_encoding.h"
 #include "sysutils.h"
 
-TIniFile::TIniFile(std::string fileName)
-    : fileName_(std::move(fileName)), uncaughtAtConstruction_(std::uncaught_exceptions()) {}
+TIniFile::TIniFile(std::string fileName, Encoding::CodePageRule codePages)
+    : fileName_(std::move(fileName)),
+      codePages_(std::move(codePages)),
+      uncaughtAtConstruction_(std::uncaught_exceptions()) {}
 
-TIniFile::TIniFile(std::string fileName, std::shared_ptr<const IniDocument> loaded)
-    : TIniFile(std::move(fileName)) {
+TIniFile::TIniFile(std::string fileName, std::shared_ptr<const IniDocument> loaded, Encoding::CodePageRule codePages)
+    : TIniFile(std::move(fileName), std::move(codePages)) {
   shared_ = std::move(loaded);
 }
 
@@ -27,7 +29,7 @@ TIniFile::~TIniFile() noexcept(false) {
 const IniDocument& TIniFile::Document() const {
   if (document_) return *document_;
   if (shared_) return *shared_;
-  document_.emplace(Encoding::IniTextOf(ReadFileContent(fileName_).value_or("")));
+  document_.emplace(Encoding::IniTextOf(ReadFileContent(fileName_).value_or(""), codePages_));
   return *document_;
 }
 
@@ -138,6 +140,11 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   if (!Encoding::IsValidUtf8(section) || !Encoding::IsValidUtf8(key) || !Encoding::IsValidUtf8(value)) {
     throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ + ": its text is not UTF-8");
   }
+  // Flattened into one line it would read back as another text.
+  if (value.find_first_of("\r\n") != std::string::npos) {
+    throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ +
+                            ": its value holds a line break, which an INI line cannot hold");
+  }
   const std::string stored = IniDocument::StoredValue(value);
   Edit({IniEdit::Kind::WriteValue, section, key, stored});
 }
@@ -160,12 +167,12 @@ void TIniFile::UpdateFile() {
     return;
   }
   std::optional<IniDocument> merged;
-  const bool saved = RewriteFileContent(fileName_, [&](FileRewrite& file) {
+  const FileWriteResult saved = RewriteFileContent(fileName_, [&](FileRewrite& file) {
     std::optional<Encoding::DecodedText> legacy;
     // Mostly nobody changed the file since it was loaded: the edited
     // document is the result already, and telling so reads no copy of it.
     if (!FileHoldsKnownContent(&file)) {
-      legacy = Encoding::DecodeIniBytes(file.Current());
+      legacy = Encoding::DecodeIniBytes(file.Current(), codePages_);
       const std::string_view current = legacy ? std::string_view(legacy->text) : std::string_view(file.Current());
       if (current != LastKnownContent()) merged.emplace(ReplayedOnto(current));
     }
@@ -175,9 +182,9 @@ void TIniFile::UpdateFile() {
       return;
     }
     // A file in another encoding keeps it (or raises, leaving it as it was).
-    file.Write(Encoding::EncodeIniText(result, result.Bytes(), *legacy, fileName_));
+    file.Write(Encoding::EncodeIniText(result, result.Bytes(), *legacy, fileName_, codePages_));
   });
-  if (!saved) throw EIniFileException("Unable to write to " + fileName_);
+  if (!saved) throw EIniFileException(saved.FailureMessage(fileName_));
   if (merged) document_ = std::move(merged);
   document_->ForgetWrites();
   knownContent_.reset();
@@ -209,7 +216,7 @@ void TIniFile::ReloadDocument() {
   wroteSinceSave_ = false;
   // A file that still holds what was loaded is not read again whole.
   if (FileHoldsKnownContent(nullptr)) return;
-  std::string onDisk = Encoding::IniTextOf(ReadFileContent(fileName_).value_or(""));
+  std::string onDisk = Encoding::IniTextOf(ReadFileContent(fileName_).value_or(""), codePages_);
   if (onDisk == LastKnownContent()) return;
   shared_.reset();
   knownContent_.reset();

@@ -15,17 +15,18 @@
 // what the file then holds, another program's changes included.
 //
 // Files in UTF-16 (with a byte-order mark) or in a Windows code page are
-// read as UTF-8 and written back in their own encoding (ini_file_encoding.h).
+// read as UTF-8 and written back in their own encoding (ini_file_encoding.h);
+// which code page an 8-bit file is in, the creator's rule tells (an empty
+// rule: Encoding::kDefaultIniCodePage).
 // How lines are read is told in ini_document.h. Writing changes only the line
 // it replaces or adds; every other line keeps its bytes, comments, blank lines
 // and line ends included. Every value reads back as written: one with blanks
 // at an end, or with a pair of quotes around it, is written inside one pair
-// of double quotes, which the reader drops. A line break cannot be stored:
-// each line break (CR LF, lone CR or lone LF) in a value is written as one
-// space, so no text can add a section or an entry. Values have no length
-// limit. A name that could not be read back (the format has no escapes) is
-// refused with EIniFileException: a section name holding "]", a key holding
-// "=" or beginning with "[" or ";", either holding a line break.
+// of double quotes, which the reader drops. Values have no length limit.
+// The format has no escapes (a language file adds its own, language_file.h):
+// what could not be read back is refused with EIniFileException, never
+// changed: a value holding a line break, a section name holding "]", a key
+// holding "=" or beginning with "[" or ";", either holding a line break.
 //
 // Not derived from TObject: its destructor must be able to raise (a failed
 // save must not pass silently), and TObject's virtual destructor cannot allow
@@ -44,14 +45,15 @@
 #include "exceptions.h"
 #include "file_content.h"
 #include "ini_document.h"
+#include "ini_file_encoding.h"
 #include "stringlist.h"
 
 class TIniFile {
  public:
-  explicit TIniFile(std::string fileName);
+  explicit TIniFile(std::string fileName, Encoding::CodePageRule codePages = {});
   // Reads from a document already loaded from the file (an IniFileCache's)
   // instead of loading it; the first write works on a copy of it.
-  TIniFile(std::string fileName, std::shared_ptr<const IniDocument> loaded);
+  TIniFile(std::string fileName, std::shared_ptr<const IniDocument> loaded, Encoding::CodePageRule codePages = {});
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
   // Saves pending writes and raises EIniFileException when that fails. While
@@ -85,8 +87,8 @@ class TIniFile {
   // Replaces the value of the key's first entry where it stands, else adds
   // the entry after the section's last entry, else adds the section at the
   // end of the file, creating the file when needed. New lines end in CR LF.
-  // Raises EIniFileException, writing nothing, for a section name or key
-  // that could not be read back.
+  // Raises EIniFileException, writing nothing, for a section name, key or
+  // value that could not be read back.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
   // Removes the section: its header and every line up to the next section.
@@ -94,9 +96,9 @@ class TIniFile {
   // Removes the key's first entry line.
   void DeleteKey(const std::string& section, const std::string& key);
 
-  // Saves the pending writes. Raises EIniFileException ("Unable to write to "
-  // and the file name) when the file or its folder cannot be written; the
-  // writes then stay pending.
+  // Saves the pending writes. Raises EIniFileException ("Unable to write to
+  // <file name>: <reason>", the reason as RewriteFileContent gives it) when
+  // the file or its folder cannot be written; the writes then stay pending.
   void UpdateFile();
 
  private:
@@ -114,6 +116,7 @@ class TIniFile {
   void ReloadDocument();
 
   std::string fileName_;
+  Encoding::CodePageRule codePages_;
   mutable std::optional<IniDocument> document_;  // loaded on first use
   std::shared_ptr<const IniDocument> shared_;     // read until the first write
   // The last known content when the document no longer holds it (after a

@@ -1,10 +1,10 @@
 #include "text_encoding.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform_files.h"
 
 namespace Encoding {
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 const char* IconvName(const TextEncoding& encoding) {
   switch (encoding.form) {
@@ -24,47 +23,7 @@ const char* IconvName(const TextEncoding& encoding) {
   return encoding.codePage.c_str();
 }
 
-// One iconv conversion, closed when it goes.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {}
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  ~Converter() {
-    if (Valid()) ::iconv_close(cd_);
-  }
-  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts all of input, appending to out. On a sequence the target cannot
-  // hold or the source does not define, calls onBad(remaining input), which
-  // returns how many bytes to skip (0: give up, return false).
-  template <class OnBad>
-  bool Convert(std::string_view input, std::string& out, const OnBad& onBad) {
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = input.size();
-    char buffer[16384];
-    while (inLeft > 0) {
-      char* outPtr = buffer;
-      std::size_t outLeft = sizeof buffer;
-      const std::size_t result = ::iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-      out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-      if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-      const std::size_t skip = onBad(std::string_view(in, inLeft));
-      if (skip == 0 || skip > inLeft) return false;
-      in += skip;
-      inLeft -= skip;
-    }
-    // Ends a stateful encoding's shift sequence.
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    ::iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
-    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-    return true;
-  }
-
- private:
-  iconv_t cd_;
-};
+using Converter = Platform::TextConverter;
 
 }  // namespace
 
@@ -130,7 +89,7 @@ DecodedText DecodeText(std::string_view bytes, const TextEncoding& encoding) {
   const std::size_t unit = utf16 ? 2 : 1;
   converter.Convert(bytes, decoded.text, [&](std::string_view rest) {
     decoded.exact = false;
-    decoded.text.append(kReplacement);
+    decoded.text.append(kReplacementCharacter);
     return std::min(unit, rest.size());
   });
   return decoded;
@@ -146,6 +105,24 @@ std::optional<std::string> EncodeText(std::string_view text, const TextEncoding&
   bytes.reserve(bytes.size() + text.size() * 2);
   if (!converter.Convert(text, bytes, [](std::string_view) { return std::size_t{0}; })) return std::nullopt;
   return bytes;
+}
+
+void AppendUtf8(char32_t code, std::string& out) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
 }
 
 }  // namespace Encoding

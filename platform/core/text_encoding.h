@@ -1,6 +1,6 @@
 // Text encodings of files: telling UTF-8 from other bytes, and converting
-// UTF-16 and the code pages of other systems to and from UTF-8 through the C
-// library's iconv. Inside, every text is UTF-8.
+// UTF-16 and the code pages of other systems to and from UTF-8 through the
+// platform layer (iconv on POSIX). Inside, every text is UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,8 @@ bool IsValidUtf8(std::string_view bytes);
 
 // The UTF-8 byte-order mark: no text, but files may start with it.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// U+FFFD in UTF-8: what bytes that are no text of their encoding read as.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // The UTF-16 form a byte-order mark at the start announces, if any.
 std::optional<TextEncoding::Form> Utf16ByteOrderMark(std::string_view bytes);
@@ -42,6 +44,10 @@ struct DecodedText {
   // reads as U+FFFD, so writing the text back would not give them again.
   bool exact = true;
 };
+
+// Appends the UTF-8 bytes of one character (a code point up to U+10FFFF
+// that is no surrogate).
+void AppendUtf8(char32_t code, std::string& out);
 
 // Decodes bytes of a UTF-16 form (without its byte-order mark), of a code
 // page or of damaged UTF-8 to UTF-8.

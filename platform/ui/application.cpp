@@ -7,6 +7,7 @@
 
 #include "dialogseam.h"
 #include "font.h"
+#include "platform_files.h"
 #include "published.h"
 
 const TClassInfo& TApplication::StaticClass() {
@@ -23,8 +24,7 @@ TApplication* TApplicationRef::Get() {
 namespace {
 std::filesystem::path ExecutablePath() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath().toStdString();
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error);
+  return Platform::ExecutablePath();
 }
 }  // namespace
 
@@ -41,6 +41,17 @@ void TApplication::Initialize() {
   // the font a control starts in, so a window loads that one font rather
   // than Qt's default beside it.
   QApplication::setFont(TFont().ToQFont());
+}
+
+TBiDiMode TApplication::BiDiMode() const {
+  return QGuiApplication::layoutDirection() == Qt::RightToLeft ? TBiDiMode::bdRightToLeft : TBiDiMode::bdLeftToRight;
+}
+
+void TApplication::SetBiDiMode(TBiDiMode mode) {
+  if (!QCoreApplication::instance()) return;
+  // Set even when it is the same: a direction set by the program is kept,
+  // where Qt would otherwise take one from the translations installed.
+  QGuiApplication::setLayoutDirection(mode == TBiDiMode::bdRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void TApplication::Run() {

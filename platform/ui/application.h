@@ -10,6 +10,10 @@
 #include "component.h"
 #include "forms.h"
 
+// The direction the application's windows are laid out in: right to left
+// mirrors every window, its menus, controls and their places.
+enum class TBiDiMode { bdLeftToRight, bdRightToLeft };
+
 class TApplication : public TComponent {
   ORVO_CLASS(TApplication, TComponent)
  public:
@@ -43,6 +47,13 @@ class TApplication : public TComponent {
   // For a catch block: shows the exception being handled; a thrown value
   // that is no Exception shows as an Exception with an empty message.
   void HandleException();
+
+  // The direction of every window, open and to come (left to right until
+  // set). Right to left mirrors each window: menus start at the right, and
+  // controls placed by their bounds are placed from the right edge of their
+  // parent. Does nothing before Initialize.
+  TBiDiMode BiDiMode() const;
+  void SetBiDiMode(TBiDiMode mode);
 
   // The text an error box shows for a message: a full stop is appended when
   // the message is not empty and its last byte orders after ".".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QPalette>
+#include <QStyle>
 
 #include "dispatch.h"
 #include "menus.h"
@@ -42,11 +43,14 @@ TControl::TControl(TComponent* owner, QWidget* widget)
   const QSize hint = widget->sizeHint();
   bounds_ = QRect(QPoint(0, 0), hint.isValid() ? hint : QSize(100, 30));
   ApplyBounds();
-  watcher_ = std::make_unique<TWidgetWatcher>(widget, [this] {
-    if (applyingBounds_ || !widget_) return;
-    bounds_ = widget_->geometry();
-    BoundsChangedByWidget();
-  });
+  watcher_ = std::make_unique<TWidgetWatcher>(
+      widget,
+      [this] {
+        if (applyingBounds_ || !widget_) return;
+        bounds_ = PlacedRect(widget_->geometry());  // the mirror of a mirror is the rectangle
+        BoundsChangedByWidget();
+      },
+      [this] { LayoutDirectionChanged(); });
   font_->SetOnChange([this] { FontObjectChanged(); });
 }
 
@@ -95,15 +99,24 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (parent_) parent_->ControlBoundsChanged(*this);
 }
 
+QRect TControl::PlacedRect(const QRect& rect) const {
+  const QWidget* parent = widget_ && !IsTopLevel() ? widget_->parentWidget() : nullptr;
+  if (!parent || !parent->isRightToLeft()) return rect;
+  return QStyle::visualRect(Qt::RightToLeft, parent->rect(), rect);
+}
+
 void TControl::ApplyBounds() {
   if (!widget_) return;
-  if (widget_->geometry() != bounds_) {
+  const QRect placed = PlacedRect(bounds_);
+  if (widget_->geometry() != placed) {
     for (TWinControl* p = parent_; p; p = p->parent_) p->HoldDrawing();
   }
   applyingBounds_ = true;
-  widget_->setGeometry(bounds_);
+  widget_->setGeometry(placed);
   applyingBounds_ = false;
 }
+
+void TControl::LayoutDirectionChanged() { ApplyBounds(); }
 
 void TControl::SetAlign(TAlign align) {
   if (align == align_) return;
@@ -382,4 +395,8 @@ void TWinControl::Realign() {
     throw;
   }
   realigning_ = false;
+  // Right to left, a control's place depends on the width of its parent.
+  if (const QWidget* client = ClientWidget(); client && client->isRightToLeft()) {
+    for (TControl* c : controls_) c->ApplyBounds();
+  }
 }

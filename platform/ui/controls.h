@@ -127,6 +127,14 @@ class TControl : public TComponent {
   virtual void BoundsChangedByWidget() {}
   // A window of its own (a form) rather than a control inside a parent.
   virtual bool IsTopLevel() const { return false; }
+  // The application's layout direction changed (TBiDiMode): the control
+  // takes its place again; controls that place widgets inside themselves
+  // place those again too.
+  virtual void LayoutDirectionChanged();
+  // The bounds as the widget takes them inside its parent widget: the
+  // same, or mirrored when the parent is laid out right to left (the left
+  // edge then counts from the parent's right edge). Its own inverse.
+  QRect PlacedRect(const QRect& rect) const;
   // Gives the control the size of its text, for controls that follow it;
   // asked through TextFit::Batch::Request, which may defer it (see textfitbatch.h).
   virtual void FitToText() {}

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "captionlabel.h"
 #include "published.h"
@@ -172,7 +173,8 @@ void TRadioGroup::Loaded() {
 }
 
 void TRadioGroup::ArrangeButtons() {
-  if (!GroupBox() || buttons_.empty()) return;
+  const QWidget* client = ClientWidget();
+  if (!GroupBox() || !client || buttons_.empty()) return;
   // The buttons share the area inside the frame and below the caption
   // evenly, column by column.
   const int count = static_cast<int>(buttons_.size());
@@ -182,10 +184,17 @@ void TRadioGroup::ArrangeButtons() {
   const int buttonHeight = std::max(area.height(), 0) / perColumn;
   const int top = area.top() + (std::max(area.height(), 0) % perColumn) / 2;
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<std::size_t>(i)]->setGeometry(area.left() + (i / perColumn) * buttonWidth,
-                                                       top + (i % perColumn) * buttonHeight, buttonWidth,
-                                                       buttonHeight);
+    const QRect place(area.left() + (i / perColumn) * buttonWidth, top + (i % perColumn) * buttonHeight, buttonWidth,
+                      buttonHeight);
+    // Right to left, the first column is the rightmost.
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(
+        QStyle::visualRect(client->layoutDirection(), client->rect(), place));
   }
+}
+
+void TRadioGroup::LayoutDirectionChanged() {
+  TCustomGroupBox::LayoutDirectionChanged();
+  ArrangeButtons();
 }
 
 // ---- TLabeledEdit ---------------------------------------------------------------

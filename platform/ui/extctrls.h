@@ -62,6 +62,7 @@ class TRadioGroup : public TCustomGroupBox {
  protected:
   void ApplyFont() override;
   void BoundsChangedByWidget() override;
+  void LayoutDirectionChanged() override;
 
  private:
   void InsertButton(int index, const QString& caption);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "captionlabel.h"
 #include "published.h"
@@ -363,7 +364,10 @@ QRect TCustomGroupBox::ClientRect() const {
   // as its contents; the inner widget is placed within the box.
   QGroupBox* box = GroupBox();
   if (!box || !client_) return TWinControl::ClientRect();
-  return box->contentsRect().translated(-client_->pos());
+  // In the children's coordinates, which count from the left edge also
+  // right to left (the inner widget is mirrored inside the box then).
+  const auto logical = [box](const QRect& rect) { return QStyle::visualRect(box->layoutDirection(), box->rect(), rect); };
+  return logical(box->contentsRect()).translated(-logical(client_->geometry()).topLeft());
 }
 
 void TCustomGroupBox::SetBounds(int left, int top, int width, int height) {
@@ -419,8 +423,14 @@ void TCustomGroupBox::PlaceClient() {
   }
   const QPoint shift(std::max(contents.left() - first.x(), 0), std::max(contents.top() - first.y(), 0));
   const QRect area(shift, QSize(std::max(Width() - shift.x(), 0), std::max(Height() - shift.y(), 0)));
-  if (client_->geometry() != area) client_->setGeometry(area);
+  const QRect placed = QStyle::visualRect(box->layoutDirection(), box->rect(), area);
+  if (client_->geometry() != placed) client_->setGeometry(placed);
   Realign();
+}
+
+void TCustomGroupBox::LayoutDirectionChanged() {
+  TWinControl::LayoutDirectionChanged();
+  PlaceClient();
 }
 
 // ---- TStaticText ------------------------------------------------------------------

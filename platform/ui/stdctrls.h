@@ -222,6 +222,7 @@ class TCustomGroupBox : public TWinControl {
   void InsertControl(TControl* control) override;
   void RemoveControl(TControl* control) override;
   void ControlBoundsChanged(TControl& control) override;
+  void LayoutDirectionChanged() override;
 
  private:
   // Places the inner widget where the children clear the caption.

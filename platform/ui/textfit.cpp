@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -18,7 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QApplication>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QTextLayout>
 #include <QToolButton>
@@ -71,8 +75,9 @@ std::string MissingCharacters(const QString& text, const QFont& font) {
 
 class ReportBuilder {
  public:
-  ReportBuilder(TForm* form) : form_(form), window_(form->Widget()) {
-    for (int i = 0; i < form->ComponentCount(); ++i) {
+  // form is null for a window of plain Qt widgets.
+  ReportBuilder(QWidget* window, TForm* form) : form_(form), window_(window) {
+    for (int i = 0; form && i < form->ComponentCount(); ++i) {
       if (auto* control = dynamic_cast<TControl*>(form->Components(i)); control && control->Widget()) {
         owners_[control->Widget()] = control;
       }
@@ -113,11 +118,12 @@ class ReportBuilder {
   }
 
   // Texts that scroll or wrap rather than being cut: only their
-  // characters are checked.
+  // characters are checked. An edit's placeholder text does not scroll.
   void ItemTexts(QWidget* widget) {
     std::vector<QString> texts;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       if (!qobject_cast<QComboBox*>(edit->parentWidget())) texts.push_back(edit->text());
+      if (edit->text().isEmpty()) Placeholder(edit);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
       texts.push_back(plain->toPlainText());
     } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
@@ -137,9 +143,25 @@ class ReportBuilder {
     for (const QString& text : texts) {
       const std::string missing = MissingCharacters(text, widget->font());
       if (!missing.empty()) {
-        found_.push_back({Finding::Problem::Undrawable, OwnerOf(widget), {}, text.toStdString(), 0, 0, missing});
+        found_.push_back({Finding::Problem::Undrawable, OwnerOf(widget), {}, text.toStdString(), 0, 0, missing, widget});
       }
     }
+  }
+
+  void Placeholder(QLineEdit* edit) {
+    const QString text = edit->placeholderText();
+    if (text.isEmpty()) return;
+    // The text area as QLineEdit lays it out: the style's contents
+    // rectangle, less the edit's text margins and its own two pixels a side.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    constexpr int kEditMargin = 2;
+    const int available = area.width() - margins.left() - margins.right() - 2 * kEditMargin;
+    Check(edit, OwnerOf(edit), "placeholder", text, edit->font(), edit->fontMetrics().horizontalAdvance(text), available);
   }
 
   // Checks one text: its characters, and whether `needed` pixels of it
@@ -153,11 +175,11 @@ class ReportBuilder {
       if (room < available) available = room;
     }
     if (needed > available) {
-      found_.push_back({Finding::Problem::Clipped, owner, item, text.toStdString(), needed, available, {}});
+      found_.push_back({Finding::Problem::Clipped, owner, item, text.toStdString(), needed, available, {}, widget});
     }
     const std::string missing = MissingCharacters(text, font);
     if (!missing.empty()) {
-      found_.push_back({Finding::Problem::Undrawable, owner, item, text.toStdString(), 0, 0, missing});
+      found_.push_back({Finding::Problem::Undrawable, owner, item, text.toStdString(), 0, 0, missing, widget});
     }
   }
 
@@ -216,7 +238,7 @@ class ReportBuilder {
   void Header(QHeaderView* header) {
     if (!header->model() || header->isHidden()) return;
     const QStyle* style = header->style();
-    const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int viewWidth = header->orientation() == Qt::Horizontal ? header->viewport()->width()
                                                                   : header->viewport()->height();
     for (int i = 0; i < header->count(); ++i) {
@@ -225,8 +247,13 @@ class ReportBuilder {
       const int start = header->sectionViewportPosition(i);
       // A section is cut by the next one (its own size) or by the view's edge.
       const int room = std::min(header->sectionSize(i), viewWidth - start);
+      // The label starts a margin in (a centred one in the middle) and is
+      // clipped, not shortened, at the section's edge.
+      const auto alignment = header->model()->headerData(i, header->orientation(), Qt::TextAlignmentRole);
+      const bool centred = (alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment()) &
+                           Qt::AlignHCenter;
       Check(header, OwnerOf(header), "section " + IntToStr(i), text, header->font(),
-            header->fontMetrics().horizontalAdvance(text) + margins, room);
+            header->fontMetrics().horizontalAdvance(text) + (centred ? 0 : margin), room);
     }
   }
 
@@ -237,7 +264,7 @@ class ReportBuilder {
       if (more->isVisibleTo(bar)) visibleRight = std::min(visibleRight, more->geometry().left());
     }
     std::map<const QAction*, TComponent*> items;
-    if (TMainMenu* menu = form_->Menu()) {
+    if (TMainMenu* menu = form_ ? form_->Menu() : nullptr) {
       for (int i = 0; i < menu->Items()->Count(); ++i) items[menu->Items()->Items(i)->Action()] = menu->Items()->Items(i);
     }
     for (QAction* action : bar->actions()) {
@@ -260,11 +287,53 @@ class ReportBuilder {
 
 std::vector<Finding> Report(TForm* form) {
   if (!form || !form->Widget()) return {};
-  return ReportBuilder(form).Run();
+  return ReportBuilder(form->Widget(), form).Run();
+}
+
+std::vector<Finding> Report(QWidget* window) {
+  if (!window) return {};
+  return ReportBuilder(window, nullptr).Run();
+}
+
+namespace {
+std::vector<Finding> EveryPage(QWidget* window, TForm* form, const PageShown& onPage) {
+  std::vector<Finding> all;
+  std::set<std::tuple<const QWidget*, std::string, std::string, Finding::Problem>> seen;
+  const auto add = [&] {
+    for (Finding& fit : form ? Report(form) : Report(window)) {
+      if (seen.emplace(fit.Widget, fit.Item, fit.Text, fit.What).second) all.push_back(std::move(fit));
+    }
+  };
+  add();
+  for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+    const int shownBefore = tabs->currentIndex();
+    for (int page = 0; page < tabs->count(); ++page) {
+      tabs->setCurrentIndex(page);
+      QApplication::processEvents();
+      if (onPage) onPage(tabs, page);
+      add();
+    }
+    tabs->setCurrentIndex(shownBefore);
+  }
+  QApplication::processEvents();
+  return all;
+}
+}  // namespace
+
+std::vector<Finding> ReportEveryPage(TForm* form, const PageShown& onPage) {
+  if (!form || !form->Widget()) return {};
+  return EveryPage(form->Widget(), form, onPage);
+}
+
+std::vector<Finding> ReportEveryPage(QWidget* window, const PageShown& onPage) {
+  if (!window) return {};
+  return EveryPage(window, nullptr, onPage);
 }
 
 std::string Describe(const Finding& fit) {
-  std::string where = fit.Component ? fit.Component->Name() : std::string("?");
+  std::string where = fit.Component ? fit.Component->Name()
+                      : fit.Widget  ? fit.Widget->objectName().toStdString()
+                                    : std::string("?");
   if (!fit.Item.empty()) where += " " + fit.Item;
   if (fit.What == Finding::Problem::Clipped) {
     return where + ": \"" + fit.Text + "\" is cut: it needs " + IntToStr(fit.Needed) + " px, has " +

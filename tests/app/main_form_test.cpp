@@ -58,7 +58,7 @@ TEST_F(MainForm, StartsInChineseWithBothFilesListed) {
   do order.push_back(rec.Name == "English.lg" ? "English" : "简体中文");
   while (FindNext(rec) == 0);
   FindClose(rec);
-  order.insert(order.end(), {"-", "选择语言文件"});
+  order.insert(order.end(), {"-", "选择语言文件..."});
 
   Start();
   EXPECT_EQ(SubCaptions(form->FL), order);
@@ -101,7 +101,7 @@ TEST_F(MainForm, TheWholeWindowSpeaksTheChosenLanguage) {
   };
   const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(); };
   EXPECT_EQ(checkedEntry(), std::vector<std::string>{"简体中文"});
-  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件");
+  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件...");
   EXPECT_EQ(qtCancel(), "取消");
   Choose(form->E1);
   EXPECT_EQ(checkedEntry(), std::vector<std::string>{"English"});
@@ -109,7 +109,7 @@ TEST_F(MainForm, TheWholeWindowSpeaksTheChosenLanguage) {
   EXPECT_EQ(qtCancel(), "Cancel");
   Choose(form->N6);
   EXPECT_EQ(checkedEntry(), std::vector<std::string>{"简体中文"});
-  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件");
+  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件...");
   EXPECT_EQ(qtCancel(), "取消");
 }
 
@@ -175,6 +175,30 @@ TEST_F(MainForm, FileListEntriesSwitchToTheirFile) {
   }
   EXPECT_EQ(form->MultiLanguages1->LanguageFile(), ".\\/English.lg");
   EXPECT_EQ(form->Button2->Caption(), "Dialog");
+}
+
+// The first status panel counts the language files in the language shown
+// (a plural text); the Arabic file mirrors the window, English turns it back.
+TEST_F(MainForm, CountsTheLanguagesAndArabicMirrorsTheWindow) {
+  DemoFolder folder(true);
+  fs::copy_file(fs::path(ORVO_DATA_DIR) / "العربية.lg", folder.Path() / "العربية.lg");
+  Start();
+  const auto count = [this] { return form->StatusBar1->Panels()->Items(0)->Text(); };
+  const auto dialogButtonLeft = [this] { return form->Button2->Widget()->geometry().left(); };
+  EXPECT_EQ(count(), "3 种语言");
+  Choose(form->E1);
+  EXPECT_EQ(count(), "3 languages");
+  EXPECT_EQ(dialogButtonLeft(), 8);
+  for (int i = 0; i < form->FL->Count(); ++i) {
+    if (form->FL->Items(i)->Caption() == "العربية") Choose(form->FL->Items(i));
+  }
+  EXPECT_EQ(form->Button2->Caption(), "مربع حوار");
+  EXPECT_EQ(count(), "٣ لغات");
+  EXPECT_EQ(Application->BiDiMode(), TBiDiMode::bdRightToLeft);
+  EXPECT_EQ(dialogButtonLeft(), form->ClientWidget()->width() - 8 - 150);
+  Choose(form->E1);
+  EXPECT_EQ(Application->BiDiMode(), TBiDiMode::bdLeftToRight);
+  EXPECT_EQ(dialogButtonLeft(), 8);
 }
 
 TEST_F(MainForm, AnErrorInAHandlerIsShownAndTheFormGoesOn) {

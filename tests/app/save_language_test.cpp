@@ -94,6 +94,19 @@ TEST_F(SaveLanguage, NewFileHoldsHeaderPlaceholderThenEveryNamedComponentInOrder
   EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.rfind(".", 0) == 0; }), 0);
 }
 
+// Without language files the form shows, and a save writes, the texts of
+// its stored definition: the two menus without access keys.
+TEST_F(SaveLanguage, WithoutLanguageFilesTheDesignTimeMenuCaptionsAreWritten) {
+  DemoFolder folder(false);
+  TForm1* form = Start();
+  dialogs.AnswerFile(folder.File("design.lg"));
+  Press(form->Button1);
+  const auto entries = SectionEntries(folder.File("design.lg"), "Form1");
+  for (const char* entry : {"L1.Caption=Languages", "N9.Caption=新菜单", "FL.Caption=语言文件列表"}) {
+    EXPECT_NE(std::find(entries.begin(), entries.end(), entry), entries.end()) << entry;
+  }
+}
+
 TEST_F(SaveLanguage, SavingAgainAfterASwitchKeepsTheHeaderAndReplacesTheTexts) {
   DemoFolder folder(true);
   TForm1* form = Start();

@@ -1,6 +1,6 @@
 // The language files shipped with the demonstration pass lgtool's checks
-// against what "Save language data" writes for the form today, and the
-// demonstration's form definition.
+// against what "Save language data" writes for the form today and against
+// the English source, and fit the demonstration's form.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,7 +10,8 @@
 #include "demo_support.h"
 #include "dialogseam.h"
 #include "lgtool.h"
-#include "text_rules.h"
+#include "qt_window_measure.h"
+#include "access_keys.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ void SaveFreshForm(TScopedDialogSeam& dialogs, const std::string& path) {
   Press(form.Button1);
 }
 
+// lgtool as the program runs it: with the window measure, so --form also
+// builds the form offscreen and measures its texts.
 int Lgtool(std::vector<std::string> arguments, std::string* out = nullptr) {
   arguments.insert(arguments.begin(), "lgtool");
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::ostringstream output, errors;
-  const int status = RunLgtool(static_cast<int>(argv.size()), argv.data(), output, errors);
+  const QtWindowMeasure measure;
+  const int status = RunLgtool(static_cast<int>(argv.size()), argv.data(), output, errors, &measure);
   if (out) *out = output.str() + errors.str();
   return status;
 }
@@ -39,10 +43,21 @@ TEST(ShippedLanguageFiles, PassTheChecksAgainstAFreshSaveOfTheForm) {
 
   const std::string english = std::string(ORVO_DATA_DIR) + "/English.lg";
   const std::string chinese = std::string(ORVO_DATA_DIR) + "/简体中文.lg";
+  const std::string arabic = std::string(ORVO_DATA_DIR) + "/العربية.lg";
   const std::string reference = folder.File("reference.lg");
   const std::string form = std::string(ORVO_SOURCE_DIR) + "/app/Unit1.dfm";
   std::string output;
-  EXPECT_EQ(Lgtool({"check", english, chinese, "--reference", reference, "--form", form}, &output), 0);
+  // The form's own texts are component names ("RadioButton1") and Chinese
+  // samples, not the English of a source: the checks of how the texts read
+  // are the next run's.
+  EXPECT_EQ(Lgtool({"check", english, chinese, arabic, "--reference", reference, "--form", form, "--skip",
+                    "same-text,ending-punctuation,length,inconsistent"},
+                   &output),
+            0);
+  EXPECT_EQ(output, "");
+  // The Chinese and the Arabic file against the demo's source language,
+  // English: every check of its texts, and every text measured in the form.
+  EXPECT_EQ(Lgtool({"check", chinese, arabic, "--reference", english, "--form", form}, &output), 0);
   EXPECT_EQ(output, "");
 }
 
@@ -76,7 +91,7 @@ TEST(PseudoLanguage, ChangesEveryTextOfTheDemoFormAndKeepsAccessKeys) {
     }
     EXPECT_EQ(shown[i], pseudo[i]) << "not switched: " << key;
     EXPECT_NE(now, text) << key;
-    EXPECT_EQ(AccessKeyOf(now), AccessKeyOf(text)) << key;
+    EXPECT_EQ(UiText::AccessKeyOf(now), UiText::AccessKeyOf(text)) << key;
     ++changed;
   }
   EXPECT_GE(changed, 90) << "the demo form shows about a hundred texts";

@@ -57,12 +57,6 @@ class TmpfsMount {
   std::string error_;
 };
 
-std::set<std::string> EntriesOf(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 std::string SaveFailure(const std::function<void()>& save) {
   try {
     save();
@@ -88,14 +82,15 @@ class SaveBadTarget : public ::testing::Test {
   }
   void TearDown() override { delete form; }
 
-  // Saving the form into the file fails with the message, and the file's
-  // bytes and its folder's entries stay as they were.
-  void ExpectRefused(const std::string& path) {
+  // Saving the form into the file fails with the message and the reason,
+  // and the file's bytes and its folder's entries stay as they were.
+  void ExpectRefused(const std::string& path, const std::string& reason) {
     const std::string folderPath = fs::path(path).parent_path().string();
     const std::string before = TempFolder::ReadFile(path);
     const std::set<std::string> entries = EntriesOf(folderPath);
-    EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, path); }), "Unable to write to " + path);
-    EXPECT_EQ(SaveFailure([&] { gen->GenLanguageFile(path); }), "Unable to write to " + path);
+    const std::string message = "Unable to write to " + path + ": " + reason;
+    EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, path); }), message);
+    EXPECT_EQ(SaveFailure([&] { gen->GenLanguageFile(path); }), message);
     EXPECT_EQ(TempFolder::ReadFile(path), before);
     EXPECT_EQ(EntriesOf(folderPath), entries) << "no temporary file left behind";
   }
@@ -111,7 +106,7 @@ class SaveBadTarget : public ::testing::Test {
 TEST_F(SaveBadTarget, FileWithoutWriteBits) {
   const std::string path = folder.WriteBytes("readonly.lg", oldBytes);
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  ExpectRefused(path);
+  ExpectRefused(path, "the file is read-only");
 }
 
 TEST_F(SaveBadTarget, FolderThatCannotBeWritten) {
@@ -123,13 +118,14 @@ TEST_F(SaveBadTarget, FolderThatCannotBeWritten) {
     if (!mount.Mounted()) GTEST_SKIP() << "mounting a tmpfs was refused: " << mount.Error();
     folder.WriteBytes("sub/x.lg", oldBytes);
     ASSERT_TRUE(mount.RemountReadOnly());
-    ExpectRefused(sub + "/x.lg");
-    EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, sub + "/new.lg"); }), "Unable to write to " + sub + "/new.lg");
+    ExpectRefused(sub + "/x.lg", "read-only file system");
+    EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, sub + "/new.lg"); }),
+              "Unable to write to " + sub + "/new.lg: read-only file system");
   } else {
     fs::create_directory(sub);
     folder.WriteBytes("sub/x.lg", oldBytes);
     fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
-    ExpectRefused(sub + "/x.lg");
+    ExpectRefused(sub + "/x.lg", "permission denied");
     fs::permissions(sub, fs::perms::owner_all);
   }
 }
@@ -146,17 +142,23 @@ TEST_F(SaveBadTarget, FullDisk) {
     while (filler.write(block.data(), block.size()) && filler.flush()) {
     }
   }
-  ExpectRefused(path);
+  ExpectRefused(path, "no space left on device");
   // A new file is not left behind half written either.
   const std::string fresh = sub + "/new.lg";
-  EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, fresh); }), "Unable to write to " + fresh);
+  EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, fresh); }),
+            "Unable to write to " + fresh + ": no space left on device");
   EXPECT_FALSE(fs::exists(fresh) && TempFolder::ReadFile(fresh).find("Control39") != std::string::npos);
 }
 
 TEST_F(SaveBadTarget, NamesThatAreNoWritableFile) {
-  for (const std::string& path : {folder.File("missing/x.lg"), folder.File("."), folder.Path()}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.File("missing/x.lg"), "no such file or folder"},
+      {folder.File("."), "it is a folder"},
+      {folder.Path(), "it is a folder"},
+  };
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, path); }), "Unable to write to " + path);
+    EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, path); }), "Unable to write to " + path + ": " + reason);
   }
 }
 

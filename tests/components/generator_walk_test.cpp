@@ -148,7 +148,7 @@ TEST_F(GeneratorWalk, AFileThatCannotBeWrittenRaisesAndStaysAsItWas) {
     gen->SaveFormLanguage(form, path);
     FAIL() << "a read-only file was written";
   } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + path);
+    EXPECT_EQ(e.Message(), "Unable to write to " + path + ": the file is read-only");
   }
   EXPECT_EQ(Saved(), before);
 
@@ -158,7 +158,7 @@ TEST_F(GeneratorWalk, AFileThatCannotBeWrittenRaisesAndStaysAsItWas) {
     gen->SaveFormLanguage(form, nowhere);
     FAIL() << "a file in a missing folder was written";
   } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + nowhere);
+    EXPECT_EQ(e.Message(), "Unable to write to " + nowhere + ": no such file or folder");
   }
   EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
@@ -170,27 +170,30 @@ TEST_F(GeneratorWalk, NoFormToSaveWritesNoFile) {
 
 // A text holding line breaks must not split its entry: were it written as
 // it stands, this caption would add a [General] section with its own Title.
-TEST_F(GeneratorWalk, LineBreaksInATextCannotForgeEntriesOrSections) {
+// It is written with escapes, which the file then declares, and reads back
+// exactly.
+TEST_F(GeneratorWalk, LineBreaksInATextAreKeptAndForgeNoEntryOrSection) {
   folder.Write("saved.lg", {"[General]", "Title=English", "[Strings]", "string=x"});
   form->SetCaption("x\r\n[General]\r\nTitle=y");
   fix->hint = "one\ntwo\rthree";
   gen->SaveFormLanguage(form, path);
 
   EXPECT_EQ(SectionLines(path, "Form1"),
-            (std::vector<std::string>{"Form1.Caption=x [General] Title=y", "Form1.Hint=", "Fix1.Caption=Cap",
-                                      "Fix1.Hint=one two three"}));
-  EXPECT_EQ(SectionLines(path, "General"), std::vector<std::string>{"Title=English"});
+            (std::vector<std::string>{"Form1.Caption=x\\r\\n[General]\\r\\nTitle=y", "Form1.Hint=", "Fix1.Caption=Cap",
+                                      "Fix1.Hint=one\\ntwo\\rthree"}));
+  EXPECT_EQ(SectionLines(path, "General"), (std::vector<std::string>{"Title=English", "Escapes=1"}));
   TStringList sections;
   TIniFile(path).ReadSections(sections);
   EXPECT_EQ(sections.ToVector(), (std::vector<std::string>{"General", "Strings", "Form1"}));
 
-  // And a language component reading the file sets the caption as one line.
+  // And a language component reading the file sets the texts as they were.
   auto* ml = new TMultiLanguages(form);
   ml->SetName("MultiLanguages1");
   form->SetCaption("changed");
+  fix->hint = "changed";
   ml->SetLanguageFile(path);
-  EXPECT_EQ(form->Caption(), "x [General] Title=y");
-  EXPECT_EQ(fix->hint, "one two three");
+  EXPECT_EQ(form->Caption(), "x\r\n[General]\r\nTitle=y");
+  EXPECT_EQ(fix->hint, "one\ntwo\rthree");
 }
 
 }  // namespace

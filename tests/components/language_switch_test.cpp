@@ -228,6 +228,24 @@ TEST_F(LanguageSwitch, HeaderDefaultsAndConversions) {
   }
 }
 
+// The component keeps the size the header names, but gives the form only
+// one from 1 to 200 points (either sign): a 5000-point form is of no use.
+TEST_F(LanguageSwitch, FontSizesOutsideTheRangeAreNotGivenToTheForm) {
+  const struct {
+    const char* size;
+    int formSize;
+  } cases[] = {{"5000", 8}, {"0", 8}, {"201", 8}, {"-201", 8}, {"200", 200}, {"-9", -9}, {"1", 1}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    form->Font()->SetSize(8);
+    ml->SetLanguageFile(folder.Write("s" + std::to_string(n++) + ".lg",
+                                     {"[General]", std::string("FontSize=") + c.size, "[Form1]", "Button1.Caption=x"}));
+    EXPECT_EQ(ml->FontSize(), std::stoi(c.size));
+    EXPECT_EQ(form->Font()->Size(), c.formSize);
+  }
+}
+
 TEST_F(LanguageSwitch, EmptyFontNameFromFileLeavesTheFaceUnchanged) {
   ml->SetLanguageFile(folder.Write("f.lg", {"[General]", "FontName=", "FontSize=14", "[Form1]", "Button1.Caption=x"}));
   EXPECT_EQ(form->Font()->Name(), "Sans");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "MultiLanguages.h"
@@ -12,6 +13,7 @@
 #include "fixture_components.h"
 #include "forms.h"
 #include "inifiles.h"
+#include "language_file.h"
 #include "menus.h"
 #include "test_files.h"
 
@@ -106,7 +108,7 @@ TEST_P(LegacyEncoding, FileListMenuShowsTheTitle) {
 TEST_P(LegacyEncoding, WritingBackKeepsTheEncodingByteForByte) {
   const LegacyCase& c = GetParam();
   {
-    TIniFile ini(folder.File("legacy.lg"));
+    TIniFile ini = LanguageFile::Open(folder.File("legacy.lg"));
     ini.WriteString("Form1", "Button1.Caption", c.newCaption);
     ini.UpdateFile();
   }
@@ -121,7 +123,7 @@ class LegacyCodePage : public LegacyEncoding {};
 TEST_P(LegacyCodePage, TextTheCodePageCannotHoldIsRefusedAndTheFileKept) {
   const LegacyCase& c = GetParam();
   try {
-    TIniFile ini(folder.File("legacy.lg"));
+    TIniFile ini = LanguageFile::Open(folder.File("legacy.lg"));
     ini.WriteString("Form1", "Button1.Caption", c.newCaption);
     ini.WriteString("Strings", "Message", c.unencodable);
     ini.UpdateFile();
@@ -137,6 +139,27 @@ const auto kCaseName = [](const auto& info) { return std::string(info.param.labe
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyEncoding, ::testing::ValuesIn(kCases), kCaseName);
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyCodePage, ::testing::ValuesIn(kCases, kCases + 4), kCaseName);
 
+// The UTF-16 rows only: a code unit that is no character (a lone low
+// surrogate) reads as one U+FFFD, and the text after it stays in step, in
+// either byte order.
+class LegacyUtf16 : public LegacyEncoding {};
+
+TEST_P(LegacyUtf16, ADamagedCharacterReadsAsOneReplacementAndTheTextAfterItStays) {
+  const LegacyCase& c = GetParam();
+  const std::string text = LanguageFileText(c, c.caption);
+  const std::size_t cut = text.find("Message=") + 8;
+  const std::string before = ByIconv(folder, text.substr(0, cut), c);
+  const std::string after = ByIconv(folder, text.substr(cut), c).substr(std::strlen(c.byteOrderMark));
+  const bool littleEndian = std::string(c.iconvName) == "UTF-16LE";
+  const std::string loneSurrogate = littleEndian ? std::string("\x00\xDC", 2) : std::string("\xDC\x00", 2);
+  const std::string path = folder.WriteBytes("damaged.lg", before + loneSurrogate + after);
+  const TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("Strings", "Message", ""), "\xEF\xBF\xBD" + std::string(c.message));
+  EXPECT_EQ(ini.ReadString("Form1", "Button1.Caption", ""), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyUtf16, ::testing::ValuesIn(kCases + 4, kCases + 6), kCaseName);
+
 // Bytes that are no text of the code page read as U+FFFD; writing would
 // lose them, so it is refused.
 TEST(LegacyEncodingErrors, UndecodableBytesReadAsReplacementAndAreNotWrittenOver) {
@@ -144,9 +167,9 @@ TEST(LegacyEncodingErrors, UndecodableBytesReadAsReplacementAndAreNotWrittenOver
   // 0x81 is no character of code page 1252.
   const std::string bytes = "[General]\r\nFontCharset=ANSI_CHARSET\r\n[Strings]\r\nMessage=a\x81z\xE9\r\n";
   const std::string path = folder.WriteBytes("bad.lg", bytes);
-  EXPECT_EQ(TIniFile(path).ReadString("Strings", "Message", ""), "a\xEF\xBF\xBDzé");
+  EXPECT_EQ(LanguageFile::Open(path).ReadString("Strings", "Message", ""), "a\xEF\xBF\xBDzé");
   const auto write = [&](const std::string& key, const std::string& value) {
-    TIniFile ini(path);
+    TIniFile ini = LanguageFile::Open(path);
     ini.WriteString("Strings", key, value);
     ini.UpdateFile();
   };
@@ -166,7 +189,7 @@ TEST(LegacyEncodingErrors, SaveThatWouldReadBackAsUtf8IsRefused) {
   const std::string bytes = "[S]\r\nA=\xC4\xE3\xBA\xC3\r\nB=\xC4\xA1\r\n";
   const std::string path = folder.WriteBytes("old.lg", bytes);
   try {
-    TIniFile ini(path);
+    TIniFile ini = LanguageFile::Open(path);
     ini.WriteString("S", "A", "x");
     ini.UpdateFile();
     ADD_FAILURE() << "saved";
@@ -174,7 +197,20 @@ TEST(LegacyEncodingErrors, SaveThatWouldReadBackAsUtf8IsRefused) {
     EXPECT_NE(e.Message().find("Unable to write to " + path + ": in CP936"), std::string::npos) << e.Message();
   }
   EXPECT_EQ(folder.Read("old.lg"), bytes);
-  EXPECT_EQ(TIniFile(path).ReadString("S", "B", ""), "摹");
+  EXPECT_EQ(LanguageFile::Open(path).ReadString("S", "B", ""), "摹");
+}
+
+// Bytes that are ASCII only read the same as UTF-8 and in any code page: a
+// save that writes over the file's last other bytes with ASCII is taken.
+TEST(LegacyEncodingErrors, SaveThatLeavesOnlyAsciiIsTaken) {
+  TempFolder folder;
+  const std::string path = folder.WriteBytes("old.lg", "[General]\r\nFontCharset=ANSI_CHARSET\r\n[S]\r\nA=Gr\xFC\xDF" "e\r\n");
+  {
+    TIniFile ini(path);
+    ini.WriteString("S", "A", "Hello");
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(folder.Read("old.lg"), "[General]\r\nFontCharset=ANSI_CHARSET\r\n[S]\r\nA=Hello\r\n");
 }
 
 // A UTF-8 byte-order mark declares UTF-8: bytes that are not read as U+FFFD
@@ -184,12 +220,12 @@ TEST(LegacyEncodingErrors, ByteOrderMarkKeepsADamagedFileUtf8) {
   TempFolder folder;
   const std::string bytes = "\xEF\xBB\xBF[S]\nk=1\n[T]\nk=\xC4\xE3\n";
   const std::string path = folder.WriteBytes("damaged.lg", bytes);
-  const TIniFile read(path);
+  const TIniFile read = LanguageFile::Open(path);
   EXPECT_EQ(read.ReadString("S", "k", ""), "1");
   EXPECT_EQ(read.ReadString("T", "k", ""), "\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_THROW(
       {
-        TIniFile ini(path);
+        TIniFile ini = LanguageFile::Open(path);
         ini.WriteString("T", "k", "x");
         ini.UpdateFile();
       },
@@ -197,14 +233,32 @@ TEST(LegacyEncodingErrors, ByteOrderMarkKeepsADamagedFileUtf8) {
   EXPECT_EQ(folder.Read("damaged.lg"), bytes);
 }
 
+// The code page follows the header: a file whose FontCharset was changed is
+// saved in the code page it names now.
+TEST(LegacyEncodingHeader, AChangedFontCharsetSavesInTheCodePageItNames) {
+  TempFolder folder;
+  const std::string path =
+      folder.WriteBytes("old.lg", "[General]\r\nFontCharset=ANSI_CHARSET\r\n[Strings]\r\nMessage=Gr\xFC\xDF" "e\r\n");
+  {
+    TIniFile ini = LanguageFile::Open(path);
+    ini.WriteString("General", "FontCharset", "RUSSIAN_CHARSET");
+    ini.WriteString("Strings", "Message", "Привет");
+    ini.UpdateFile();
+  }
+  // Привет in code page 1251, as iconv gives it.
+  EXPECT_EQ(folder.Read("old.lg"),
+            "[General]\r\nFontCharset=RUSSIAN_CHARSET\r\n[Strings]\r\nMessage=\xCF\xF0\xE8\xE2\xE5\xF2\r\n");
+  EXPECT_EQ(LanguageFile::Open(path).ReadString("Strings", "Message", ""), "Привет");
+}
+
 // A file without a header is in the code page of the default charset (936),
 // and a new file is UTF-8.
 TEST(LegacyEncodingErrors, HeaderlessFileIsReadAsGbkAndNewFilesAreUtf8) {
   TempFolder folder;
   const std::string path = folder.WriteBytes("old.lg", "[Strings]\r\nMessage=\xC4\xE3\xBA\xC3\r\n");
-  EXPECT_EQ(TIniFile(path).ReadString("Strings", "Message", ""), "你好");
+  EXPECT_EQ(LanguageFile::Open(path).ReadString("Strings", "Message", ""), "你好");
   {
-    TIniFile created(folder.File("new.lg"));
+    TIniFile created = LanguageFile::Open(folder.File("new.lg"));
     created.WriteString("Strings", "Message", "你好");
   }
   EXPECT_EQ(folder.Read("new.lg"), "[Strings]\r\nMessage=你好\r\n");

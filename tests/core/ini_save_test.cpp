@@ -2,7 +2,6 @@
 // reading a copy of it, and replaying writes kept as the lines they wrote
 // onto a file another program changed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "child_process.h"
 #include "file_content.h"
 #include "inifiles.h"
 #include "test_files.h"
@@ -22,14 +22,11 @@ class IniSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     static int serial = 0;
-    folder_ = fs::temp_directory_path() / ("orvo_save_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    folder_ = fs::temp_directory_path() / ("orvo_save_" + std::to_string(TestProcess::CurrentProcessId()) + "_" + std::to_string(++serial));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void TearDown() override { RemoveFolder(folder_); }
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
   std::size_t EntriesInFolder() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
@@ -154,7 +151,7 @@ TEST_F(IniSaveTest, AfterASaveTheObjectFollowsTheFile) {
 }
 
 TEST(FileHolds, ComparesEveryByte) {
-  const std::string path = (fs::temp_directory_path() / ("orvo_holds_" + std::to_string(::getpid()))).string();
+  const std::string path = (fs::temp_directory_path() / ("orvo_holds_" + std::to_string(TestProcess::CurrentProcessId()))).string();
   const std::string big(200 * 1024, 'a');  // more than one piece of the comparison
   struct Case {
     std::string onDisk;

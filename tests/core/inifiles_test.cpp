@@ -3,16 +3,12 @@
 #include "inifiles.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/file.h>
+#ifdef __linux__
 #include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +21,9 @@
 #include <vector>
 
 #include "files.h"
+#include "child_process.h"
 #include "ini_file_cache.h"
-#include "processes_at_once.h"
+#include "platform_files.h"
 #include "stringlist.h"
 #include "sysutils.h"
 #include "test_files.h"
@@ -54,14 +51,11 @@ class IniFileTest : public ::testing::Test {
     static int serial = 0;
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     folder_ = fs::temp_directory_path() /
-              ("orvo_ini_" + std::to_string(::getpid()) + "_" + std::to_string(++serial) + "_" + test);
+              ("orvo_ini_" + std::to_string(TestProcess::CurrentProcessId()) + "_" + std::to_string(++serial) + "_" + test);
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void TearDown() override { RemoveFolder(folder_); }
 
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -232,9 +226,6 @@ TEST_F(IniFileTest, WriteChangesOnlyTheLineItWritesOrAdds) {
       {"byte order mark kept", "\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "2", "\xEF\xBB\xBF[A]\r\na=2\r\n"},
       {"bytes pass through", kNoFile, "\xE8\xA1\xA8", "\xE9\x94\xAE", "\xE5\x80\xBC",
        "[\xE8\xA1\xA8]\r\n\xE9\x94\xAE=\xE5\x80\xBC\r\n"},
-      {"line breaks in a value become spaces", "[A]\r\n", "A", "k", "x\r\n[General]\r\nTitle=y",
-       "[A]\r\nk=x [General] Title=y\r\n"},
-      {"each kind of line break is one space", kNoFile, "S", "k", "a\rb\n\nc\r\nd", "[S]\r\nk=a b  c d\r\n"},
       {"value beyond 2047 bytes", kNoFile, "A", "k", std::string(5000, 'x'),
        "[A]\r\nk=" + std::string(5000, 'x') + "\r\n"},
   };
@@ -283,20 +274,22 @@ TEST_F(IniFileTest, NewLanguageFileHasExactBytes) {
   EXPECT_EQ(ini.ReadInteger("General", "FontSize", 10), 8);
 }
 
-TEST_F(IniFileTest, LineBreaksInAValueForgeNoSectionOrEntry) {
-  const std::string path = FileWith("[General]\r\nTitle=English\r\n");
+// The INI layer has no escapes (a language file adds its own): a line
+// break, of any kind, is refused rather than written, which would add a
+// section, or flattened, which would change the text.
+TEST_F(IniFileTest, LineBreaksInAValueAreRefusedAndForgeNothing) {
+  const std::string original = "[General]\r\nTitle=English\r\n";
+  const std::string path = FileWith(original);
   {
     TIniFile ini(path);
-    ini.WriteString("Notes", "k", "x\r\n[General]\r\nTitle=y");
+    for (const char* value : {"x\r\n[General]\r\nTitle=y", "a\rb", "a\nb"}) {
+      EXPECT_EQ(IniFailure([&] { ini.WriteString("Notes", "k", value); }),
+                "Cannot write key \"k\" to " + path + ": its value holds a line break, which an INI line cannot hold");
+    }
+    EXPECT_EQ(ini.ReadString("Notes", "k", "<absent>"), "<absent>");
     ini.UpdateFile();
   }
-  const TIniFile ini(path);
-  EXPECT_EQ(ini.ReadString("General", "Title", ""), "English");
-  TStringList list;
-  ini.ReadSectionValues("Notes", list);
-  EXPECT_EQ(Lines(list), (std::vector<std::string>{"k=x [General] Title=y"}));
-  ini.ReadSections(list);
-  EXPECT_EQ(Lines(list), (std::vector<std::string>{"General", "Notes"}));
+  EXPECT_EQ(TempFolder::ReadFile(path), original);
 }
 
 TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
@@ -364,6 +357,7 @@ TEST_F(IniFileTest, WritesAreDroppedWhileAnExceptionUnwinds) {
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=old\r\n");
 }
 
+#ifndef _WIN32  // links and permission bits are POSIX systems' own
 TEST_F(IniFileTest, SaveFollowsALinkAndKeepsPermissionBits) {
   const std::string target = FileWith("[S]\r\nk=old\r\n", "target.lg");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -380,6 +374,7 @@ TEST_F(IniFileTest, SaveFollowsALinkAndKeepsPermissionBits) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(FolderEntries(), (std::set<std::string>{"target.lg", "link.lg"})) << "no temporary file left";
 }
+#endif
 
 // ---- Files that cannot be written ----
 
@@ -389,21 +384,24 @@ TEST_F(IniFileTest, UnwritableFileOrFolderRaisesAndKeepsTheOldFile) {
     const char* what;
     std::string fileName;
     std::function<void()> prepare;
+    const char* reason;
   } cases[] = {
       {"file without write permission", PathOf("readonly.lg"),
        [&] {
          TempFolder::WriteFile(PathOf("readonly.lg"), oldBytes);
          fs::permissions(PathOf("readonly.lg"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-       }},
-      {"folder that does not exist", PathOf("missing/folder/x.lg"), [] {}},
-      {"parent that is a file", PathOf("plain.txt/x.lg"), [&] { TempFolder::WriteFile(PathOf("plain.txt"), oldBytes); }},
-      {"name of a folder", PathOf("folder.lg"), [&] { fs::create_directory(PathOf("folder.lg")); }},
+       },
+       "the file is read-only"},
+      {"folder that does not exist", PathOf("missing/folder/x.lg"), [] {}, "no such file or folder"},
+      {"parent that is a file", PathOf("plain.txt/x.lg"), [&] { TempFolder::WriteFile(PathOf("plain.txt"), oldBytes); },
+       "a part of its path is no folder"},
+      {"name of a folder", PathOf("folder.lg"), [&] { fs::create_directory(PathOf("folder.lg")); }, "it is a folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.prepare();
     const std::set<std::string> entriesBefore = FolderEntries();
-    const std::string expected = "Unable to write to " + c.fileName;
+    const std::string expected = "Unable to write to " + c.fileName + ": " + c.reason;
     EXPECT_EQ(IniFailure([&] {
                 TIniFile ini(c.fileName);
                 ini.WriteString("S", "k", "new");
@@ -424,24 +422,37 @@ TEST_F(IniFileTest, UnwritableFileOrFolderRaisesAndKeepsTheOldFile) {
 
 // ---- Two programs saving at once ----
 
-TEST_F(IniFileTest, TwoProcessesSavingAtOnceLoseNoEntry) {
-  const std::string path = PathOf("shared.lg");
-  constexpr int kProcesses = 2;
-  constexpr int kKeysEach = 500;
-  auto keyOf = [](int process, int i) { return "p" + std::to_string(process) + ".k" + std::to_string(i); };
-  auto valueOf = [](int process, int i) { return "value " + std::to_string(process * 100000 + i); };
+constexpr int kSharedKeysEach = 500;
+std::string SharedKeyOf(int process, int i) { return "p" + std::to_string(process) + ".k" + std::to_string(i); }
+std::string SharedValueOf(int process, int i) { return "value " + std::to_string(process * 100000 + i); }
 
-  const int failed = FailedProcessesOf(kProcesses, [&](int process) {
-    // One saves after every write, the other after every seventh, so both
-    // single and batched replays meet a file the other changed.
-    const int saveEvery = process == 0 ? 1 : 7;
-    TIniFile ini(path);
-    for (int i = 0; i < kKeysEach; ++i) {
-      ini.WriteString("Shared", keyOf(process, i), valueOf(process, i));
+// A writer of the shared file: arguments path and its index. One saves
+// after every write, the other after every seventh, so both single and
+// batched replays meet a file the other changed.
+TEST_CHILD_ROLE(SharedFileWriter) {
+  const int process = std::stoi(args.at(1));
+  const int saveEvery = process == 0 ? 1 : 7;
+  try {
+    TIniFile ini(args.at(0));
+    for (int i = 0; i < kSharedKeysEach; ++i) {
+      ini.WriteString("Shared", SharedKeyOf(process, i), SharedValueOf(process, i));
       if ((i + 1) % saveEvery == 0) ini.UpdateFile();
     }
     ini.UpdateFile();
-  });
+  } catch (...) {
+    return 1;
+  }
+  return 0;
+}
+
+TEST_F(IniFileTest, TwoProcessesSavingAtOnceLoseNoEntry) {
+  const std::string path = PathOf("shared.lg");
+  constexpr int kProcesses = 2;
+  constexpr int kKeysEach = kSharedKeysEach;
+  auto keyOf = SharedKeyOf;
+  auto valueOf = SharedValueOf;
+
+  const int failed = TestProcess::FailedChildrenOf(kProcesses, "SharedFileWriter", {path});
   EXPECT_EQ(failed, 0) << "a writer failed";
 
   const TIniFile ini(path);
@@ -518,17 +529,17 @@ TEST_F(IniFileTest, AWriteThatChangesNothingIsNoWrite) {
   }
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
 
-  struct stat before {};
-  ASSERT_EQ(::stat(path.c_str(), &before), 0);
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  Platform::FileStatus before;
+  ASSERT_FALSE(Platform::StatusOf(path, before));
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_NO_THROW({
     TIniFile same(path);
     same.WriteString("S", "k", "theirs");
     same.EraseSection("Absent");
   }) << "nothing to save, so a read-only file is no error";
-  struct stat after {};
-  ASSERT_EQ(::stat(path.c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was not replaced";
+  Platform::FileStatus after;
+  ASSERT_FALSE(Platform::StatusOf(path, after));
+  EXPECT_TRUE(after.SameFileAs(before)) << "the file was not replaced";
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=theirs\r\nadded=1\r\n");
 }
 
@@ -601,8 +612,7 @@ TEST_F(IniWriteTest, NamesTheReaderCouldNotReadBackAreRefused) {
   }
 }
 
-// Values are read back through a new object exactly as written (line breaks
-// aside, which become blanks).
+// Values are read back through a new object exactly as written.
 TEST_F(IniWriteTest, ValuesReadBackExactlyAsWritten) {
   struct Case {
     std::string value;
@@ -620,7 +630,6 @@ TEST_F(IniWriteTest, ValuesReadBackExactlyAsWritten) {
       {"\"", "k=\""},
       {"'x\"", "k='x\""},
       {"a \"b\" c", "k=a \"b\" c"},
-      {"line\n", "k=\"line \""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -630,7 +639,7 @@ TEST_F(IniWriteTest, ValuesReadBackExactlyAsWritten) {
       ini.WriteString("S", "k", c.value);
     }
     EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\n" + c.line + "\r\n");
-    const std::string expected = c.value == "line\n" ? "line " : c.value;
+    const std::string& expected = c.value;
     EXPECT_EQ(TIniFile(path).ReadString("S", "k", "<absent>"), expected);
 
     // Read from the file and written again, it stays as it is.
@@ -667,43 +676,50 @@ TEST_F(IniWriteTest, AfterASaveThatWroteNothingTheObjectReadsTheFile) {
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=again\r\nnew=1\r\n");
 }
 
+// Saves a large file over and over until it is killed (or, should its
+// test have gone, for half a minute): argument the path.
+TEST_CHILD_ROLE(BigFileSaver) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+    TIniFile ini(args.at(0));
+    ini.WriteString("S", "k", std::string(1 << 20, static_cast<char>('a' + i % 26)));
+  }
+  return 0;
+}
+
 // A save killed before its rename leaves its temporary file behind; the
 // next save into that file removes such files, but never one whose writer
 // still holds it, nor those of other files.
 TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
   const std::string path = FileWith("[S]\r\nk=v\r\n");
-  TempFolder::WriteFile(PathOf(".test.lg.a1B2c3"), "killed save");
-  TempFolder::WriteFile(PathOf(".test.lg.ZZZZZZ"), "killed save");
-  TempFolder::WriteFile(PathOf(".test.lg.live01"), "save in progress");
-  TempFolder::WriteFile(PathOf(".other.lg.a1B2c3"), "another file's");
-  TempFolder::WriteFile(PathOf(".test.lg.toolong7"), "not one of ours");
-  const int live = ::open(PathOf(".test.lg.live01").c_str(), O_RDONLY);
-  ASSERT_GE(live, 0);
-  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  TempFolder::WriteFile(PathOf(".test.lg.mlsave~a1B2c3D4"), "killed save");
+  TempFolder::WriteFile(PathOf(".test.lg.mlsave~ZZZZZZZZ"), "killed save");
+  TempFolder::WriteFile(PathOf(".test.lg.mlsave~live0123"), "save in progress");
+  TempFolder::WriteFile(PathOf(".other.lg.mlsave~a1B2c3D4"), "another file's");
+  TempFolder::WriteFile(PathOf(".test.lg.mlsave~toolong78"), "not one of ours");
+  Platform::File live;
+  bool locked = false;
+  ASSERT_FALSE(Platform::File::Open(PathOf(".test.lg.mlsave~live0123"), Platform::OpenMode::Read, live));
+  ASSERT_FALSE(live.TryLock(locked));
+  ASSERT_TRUE(locked);
   {
     TIniFile ini(path);
     ini.WriteString("S", "k", "new");
   }
-  ::close(live);
-  EXPECT_EQ(FolderEntries(),
-            (std::set<std::string>{"test.lg", ".test.lg.live01", ".other.lg.a1B2c3", ".test.lg.toolong7"}));
+  live.Close();
+  EXPECT_EQ(FolderEntries(), (std::set<std::string>{"test.lg", ".test.lg.mlsave~live0123",
+                                                    ".other.lg.mlsave~a1B2c3D4", ".test.lg.mlsave~toolong78"}));
   EXPECT_EQ(TempFolder::ReadFile(path), "[S]\r\nk=new\r\n");
 
   // Real kills: children saving a large file are killed at random moments.
   const std::string big = PathOf("big.lg");
   TempFolder::WriteFile(big, "[S]\r\n");
   for (int round = 0; round < 20; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int i = 0;; ++i) {
-        TIniFile ini(big);
-        ini.WriteString("S", "k", std::string(1 << 20, static_cast<char>('a' + i % 26)));
-      }
-    }
+    TestProcess::Child child("BigFileSaver", {big});
+    ASSERT_TRUE(child.Started());
     std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 3));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    child.Kill();
+    child.Wait();
   }
   {
     TIniFile ini(big);
@@ -713,8 +729,10 @@ TEST_F(IniWriteTest, ASaveRemovesTemporaryFilesOfKilledSaves) {
   EXPECT_EQ(TIniFile(big).ReadString("S", "done", ""), "1");
 }
 
+#ifdef __linux__
 // A save whose final rename fails (here: the file is a mount point) raises,
-// keeps the old file and leaves no temporary file. Needs the right to mount.
+// keeps the old file and leaves no temporary file. Needs the right to mount;
+// save_failures_test.cpp injects the same failure on every machine.
 TEST_F(IniWriteTest, ASaveWhoseRenameFailsKeepsTheOldFileAndLeavesNothing) {
   const std::string oldBytes = "[S]\r\nk=old\r\n";
   const std::string path = FileWith(oldBytes);
@@ -728,7 +746,8 @@ TEST_F(IniWriteTest, ASaveWhoseRenameFailsKeepsTheOldFileAndLeavesNothing) {
     ini.UpdateFile();
   });
   ::umount2(path.c_str(), MNT_DETACH);
-  EXPECT_EQ(failure, "Unable to write to " + path);
+  EXPECT_EQ(failure, "Unable to write to " + path + ": device or resource busy");
   EXPECT_EQ(TempFolder::ReadFile(path), oldBytes);
   EXPECT_EQ(FolderEntries(), before);
 }
+#endif

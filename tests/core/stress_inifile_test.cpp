@@ -1,7 +1,6 @@
 // Very large INI files. Skipped unless ORVO_STRESS is set (scripts/stress.sh)
 // so the normal run stays fast.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "child_process.h"
 #include "inifiles.h"
 #include "stringlist.h"
 
@@ -20,7 +20,7 @@ class StressIniFile : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("ORVO_STRESS")) GTEST_SKIP() << "set ORVO_STRESS=1 (scripts/stress.sh) to run";
-    folder = fs::temp_directory_path() / ("orvo-stress-" + std::to_string(::getpid()));
+    folder = fs::temp_directory_path() / ("orvo-stress-" + std::to_string(TestProcess::CurrentProcessId()));
     fs::create_directories(folder);
   }
   void TearDown() override {

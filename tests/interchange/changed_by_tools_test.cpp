@@ -16,7 +16,6 @@ const std::string kLconvert = ORVO_LCONVERT;
 class ChangedByTools : public ::testing::Test {
  protected:
   void SetUp() override {
-    chinese = TempFolder::ReadFile(ShippedFile("简体中文.lg"));
     english = TempFolder::ReadFile(ShippedFile("English.lg"));
   }
   // A fresh copy of English.lg to import into.
@@ -27,7 +26,7 @@ class ChangedByTools : public ::testing::Test {
   }
 
   TempFolder folder;
-  std::string chinese, english;
+  std::string english;
 };
 
 TEST_F(ChangedByTools, MsgcatRewrappedPoImportsEveryText) {
@@ -37,7 +36,7 @@ TEST_F(ChangedByTools, MsgcatRewrappedPoImportsEveryText) {
   ASSERT_NE(folder.Read("wrapped.po"), folder.Read("export.po"));
   const std::string target = EnglishCopy();
   ImportFile(folder.File("wrapped.po"), target);
-  EXPECT_EQ(folder.Read("target.lg"), chinese);
+  EXPECT_EQ(folder.Read("target.lg"), ChineseOverEnglish());
 }
 
 TEST_F(ChangedByTools, MsgmergeFuzzyAndObsoleteEntriesStayOutUnlessAsked) {
@@ -75,7 +74,7 @@ TEST_F(ChangedByTools, LconvertRewrittenTsImportsEveryText) {
   Run(kLconvert + " -i " + ShellWord(ts) + " -o " + ShellWord(folder.File("rewritten.ts")));
   const std::string target = EnglishCopy();
   ImportFile(folder.File("rewritten.ts"), target);
-  EXPECT_EQ(folder.Read("target.lg"), chinese);
+  EXPECT_EQ(folder.Read("target.lg"), ChineseOverEnglish());
 }
 
 TEST_F(ChangedByTools, LconvertTsFromXliffImportsEveryText) {

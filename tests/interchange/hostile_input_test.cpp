@@ -1,14 +1,18 @@
 // Tool files that try to forge entries or sections of a language file, XML
 // that declares entities, and malformed input. No import may add a section
-// or an entry; refused input names its file and line and writes nothing.
+// or an entry (but the header's Escapes, when a text holds a line break);
+// refused input names its file and line and writes nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "inifiles.h"
+#include "language_file.h"
 #include "interchange_fixture.h"
+#include "plural_forms.h"
 #include "stringlist.h"
 
 namespace {
@@ -46,20 +50,32 @@ std::string Ts(const std::string& context, const std::string& id, const std::str
          "</translation></message></context>\n</TS>\n";
 }
 
+std::string PoPluralHeader(const std::string& language, const std::string& formula) {
+  return "msgid \"\"\nmsgstr \"\"\n\"Language: " + language + "\\n\"\n\"Plural-Forms: " + formula + "\\n\"\n\n";
+}
+
+// A plural entry with that many forms, from line 6 of a file with a header.
+std::string PoPlural(int forms) {
+  std::string entry = "msgctxt \"Strings|f\"\nmsgid \"f\"\nmsgid_plural \"fs\"\n";
+  for (int i = 0; i < forms; ++i) entry += "msgstr[" + std::to_string(i) + "] \"x\"\n";
+  return entry;
+}
+
 struct ForgeryCase {
   const char* label;
   const char* extension;
   std::string content;
   std::string expectNote;  // in one of the import's notes ("" for none)
-  std::string section, key, expectValue;  // an entry to check afterwards
+  std::string section, key, expectValue;  // a text to check afterwards
+  bool escapes = false;    // the text holds a line break: the file declares escapes
 };
 
 std::vector<ForgeryCase> ForgeryCases() {
   return {
       {"PoLineBreakInContext", "po", kPoHeader + PoEntry("Form1|Button1.Caption\\n[General]\\nTitle", "Evil"),
        "no such entry", "General", "Title", "Deutsch"},
-      {"PoHeaderContext", "po", kPoHeader + PoEntry("General|Title", "Evil"), "no such entry", "General", "Title",
-       "Deutsch"},
+      {"PoHeaderContext", "po", kPoHeader + PoEntry("General|Title", "Evil"), "no text to translate", "General",
+       "Title", "Deutsch"},
       {"PoForgedSectionContext", "po", kPoHeader + PoEntry("[General]|Title", "Evil"), "no such entry", "General",
        "Title", "Deutsch"},
       {"PoKeyStartingWithEquals", "po", kPoHeader + PoEntry("Form1|=Button1.Caption", "Evil"), "no such entry",
@@ -67,14 +83,16 @@ std::vector<ForgeryCase> ForgeryCases() {
       {"PoKeyStartingWithSemicolon", "po", kPoHeader + PoEntry("Form1|;Button1.Caption", "Evil"), "no such entry",
        "Form1", "Button1.Caption", "Save"},
       {"PoLineBreaksInText", "po", kPoHeader + PoEntry("Form1|Button1.Caption", "Ok\\r\\n[General]\\nTitle=Evil"),
-       "line breaks", "Form1", "Button1.Caption", "Ok [General] Title=Evil"},
+       "", "Form1", "Button1.Caption", "Ok\r\n[General]\nTitle=Evil", true},
       {"PoSectionLookalikeText", "po", kPoHeader + PoEntry("Strings|Message", "[General]"), "", "Strings", "Message",
        "[General]"},
       {"PoLineBreakInHeaderField", "po",
-       "msgid \"\"\nmsgstr \"X-Lg-Title: A\\r[Form1]\\rButton2.Caption=Evil\\n\"\n\n", "line breaks", "General",
-       "Title", "A [Form1] Button2.Caption=Evil"},
+       "msgid \"\"\nmsgstr \"X-Lg-Title: A\\r[Form1]\\rButton2.Caption=Evil\\n\"\n\n", "", "General",
+       "Title", "A\r[Form1]\rButton2.Caption=Evil", true},
       {"XliffUnknownHeaderKey", "xlf",
        Xliff("<prop-group name=\"language-file\"><prop prop-type=\"Title]&#10;[Evil\">x</prop></prop-group>", ""),
+       "no header key", "General", "Title", "Deutsch"},
+      {"XliffUnknownHeaderKeyInNote", "xlf", Xliff("<note from=\"language-file\">Title]&#10;[Evil=x</note>", ""),
        "no header key", "General", "Title", "Deutsch"},
       {"XliffLineBreakInId", "xlf",
        Xliff("", "<trans-unit id=\"Form1|Button1.Caption&#10;[Evil]\"><source>x</source><target>Evil</target>"
@@ -82,8 +100,8 @@ std::vector<ForgeryCase> ForgeryCases() {
        "no such entry", "Form1", "Button1.Caption", "Save"},
       {"TsLineBreakInContextName", "ts", Ts("Form1&#10;[General]", "Title", "Evil"), "no such entry", "General",
        "Title", "Deutsch"},
-      {"TsLineBreakInText", "ts", Ts("Form1", "Button1.Caption", "a&#13;&#10;=b"), "line breaks", "Form1",
-       "Button1.Caption", "a =b"},
+      {"TsLineBreakInText", "ts", Ts("Form1", "Button1.Caption", "a&#13;&#10;=b"), "", "Form1",
+       "Button1.Caption", "a\r\n=b", true},
   };
 }
 
@@ -97,8 +115,13 @@ TEST_P(Forgery, AddsNoSectionOrEntryAndSaysSo) {
   const std::vector<std::string> before = Entries(file);
   const std::string translated = folder.WriteBytes(std::string("in.") + c.extension, c.content);
   const ImportResult result = ImportFile(translated, file);
-  EXPECT_EQ(Entries(file), before);
-  EXPECT_EQ(TIniFile(file).ReadString(c.section, c.key, "?"), c.expectValue);
+  std::vector<std::string> after = Entries(file);
+  if (c.escapes) {
+    EXPECT_EQ(after.at(2), "Escapes");
+    after.erase(after.begin() + 2);
+  }
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(LanguageFile::ReadText(LanguageFile::Open(file), c.section, c.key, "?"), c.expectValue);
   if (c.expectNote.empty()) {
     EXPECT_TRUE(result.notes.empty());
   } else {
@@ -133,7 +156,21 @@ std::vector<RefusedCase> RefusedCases() {
   return {
       {"PoUnclosedString", "po", kPoHeader + "msgctxt \"Form1|Button1.Caption\"\nmsgid \"x\nmsgstr \"y\"\n", 7,
        "closing quote"},
-      {"PoPlural", "po", kPoHeader + "msgctxt \"Form1|A.Caption\"\nmsgid \"x\"\nmsgid_plural \"xs\"\n", 8, "plural"},
+      // Plural entries: only with the Language and Plural-Forms the table
+      // knows, as many forms as that language has, in order.
+      {"PoPluralUnknownLanguage", "po", kPoHeader + PoPlural(2), 6, "the header's Language (\"\")"},
+      {"PoPluralOtherFormula", "po", PoPluralHeader("pl", "nplurals=3; plural=(n%10==1 ? 0 : n%10==2 ? 1 : 2);") + PoPlural(3),
+       6, "the header's Plural-Forms"},
+      {"PoPluralFormCount", "po", PoPluralHeader("pl", PluralFormsOf("pl")->gettext) + PoPlural(2), 6,
+       "2 plural forms, where pl has 3"},
+      {"PoPluralFormOrder", "po",
+       PoPluralHeader("pl", PluralFormsOf("pl")->gettext) +
+           "msgctxt \"Strings|f\"\nmsgid \"f\"\nmsgid_plural \"fs\"\nmsgstr[1] \"b\"\n",
+       9, "msgstr[1] where msgstr[0] comes next"},
+      {"PoPluralWithPlainMsgstr", "po",
+       PoPluralHeader("pl", PluralFormsOf("pl")->gettext) +
+           "msgctxt \"Strings|f\"\nmsgid \"f\"\nmsgid_plural \"fs\"\nmsgstr \"b\"\n",
+       9, "msgstr in a plural entry"},
       {"PoUnknownKeyword", "po", kPoHeader + "msgctxt \"Form1|A.Caption\"\nmsgfoo \"x\"\n", 7, "unknown keyword"},
       {"PoNoContext", "po", kPoHeader + "msgid \"x\"\nmsgstr \"y\"\n", 6, "msgctxt"},
       {"PoUnknownEscape", "po", kPoHeader + PoEntry("Form1|Button1.Caption", "\\q"), 8, "escape"},
@@ -149,7 +186,12 @@ std::vector<RefusedCase> RefusedCases() {
       {"XliffOtherVersion", "xlf", "<xliff version=\"2.0\"/>", 1, "not 1.2"},
       {"TsExternalDoctype", "ts", external, 2, "document type"},
       {"TsInternalEntity", "ts", tsEntity, 2, "document type"},
-      {"TsPlural", "ts", Ts("Form1", "Button1.Caption\" numerus=\"yes", "x"), 5, "plural"},
+      {"TsPluralUnknownLanguage", "ts", Ts("Strings", "f\" numerus=\"yes", "<numerusform>x</numerusform>"), 5,
+       "the TS language (\"\")"},
+      {"TsPluralFormCount", "ts",
+       std::regex_replace(Ts("Strings", "f\" numerus=\"yes", "<numerusform>x</numerusform>"), std::regex("<TS "),
+                          "<TS language=\"pl\" "),
+       5, "1 numerus forms, where Qt gives pl 3"},
       {"TsUndeclaredEntity", "ts", Ts("Form1", "Button1.Caption", "&evil;"), 5, "not declared"},
       {"TsNotXml", "ts", "Form1=Evil\n", 1, ""},
   };

@@ -10,6 +10,16 @@
 
 inline std::string ShippedFile(const std::string& name) { return std::string(ORVO_DATA_DIR) + "/" + name; }
 
+// The shipped Chinese texts imported into the shipped English file: the
+// Chinese file, but for the English "one" variant of its plural text,
+// which Chinese does not use and an import leaves as it is.
+inline std::string ChineseOverEnglish() {
+  std::string chinese = TempFolder::ReadFile(ShippedFile("简体中文.lg"));
+  const std::string other = "LanguageCount[other]=";
+  chinese.insert(chinese.find(other), "LanguageCount[one]=%n language\r\n");
+  return chinese;
+}
+
 // Writes the file's catalog in the format into the folder; returns its path.
 inline std::string ExportFile(const TempFolder& folder, const std::string& file, const std::string& reference,
                               InterchangeFormat format, const std::string& name = "export") {

@@ -43,12 +43,12 @@ TEST_P(RoundTrip, UnchangedExportImportsToTheSameBytes) {
 
 TEST_P(RoundTrip, TranslationsAndHeaderReachAnotherLanguageFile) {
   // English.lg has the same keys: importing the Chinese texts into it must
-  // give the Chinese file byte for byte.
+  // give the Chinese file byte for byte (and English's "one" variant).
   const std::string exported = ExportFile(folder, ShippedFile("简体中文.lg"), ShippedFile("English.lg"), GetParam());
   const std::string english = folder.WriteBytes("English.lg", TempFolder::ReadFile(ShippedFile("English.lg")));
   const ImportResult result = ImportFile(exported, english);
   EXPECT_GT(result.written, 20);
-  EXPECT_EQ(folder.Read("English.lg"), TempFolder::ReadFile(ShippedFile("简体中文.lg")));
+  EXPECT_EQ(folder.Read("English.lg"), ChineseOverEnglish());
 }
 
 TEST_P(RoundTrip, EditedTranslationsFuzzyAndLocaleImportAsMarked) {
@@ -83,6 +83,38 @@ TEST_P(RoundTrip, EditedTranslationsFuzzyAndLocaleImportAsMarked) {
   EXPECT_EQ(TIniFile(file).ReadString("Form1", "Label1.Caption", ""), "Beschriftung");
 }
 
+// Tools leave header fields empty ("Language: " in a file made from a
+// template): an empty value is no header, and the file keeps its own.
+TEST_P(RoundTrip, EmptyHeaderValuesLeaveTheFilesHeader) {
+  const std::string file =
+      folder.Write("de.lg", {"[General]", "Title=Deutsch", "Locale=de", "[Form1]", "Button1.Caption=Alt"});
+  const std::string before = folder.Read("de.lg");
+  Catalog catalog;
+  catalog.header = {{"Title", ""}, {"Locale", ""}};
+  catalog.units = {{"Form1", "Button1.Caption", "Old", "Alt", false, 0}};
+  const std::string translated =
+      folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
+  const ImportResult result = ImportFile(translated, file);
+  EXPECT_EQ(result.written, 0);
+  EXPECT_EQ(folder.Read("de.lg"), before);
+}
+
+// A text with line breaks is stored on one line; importing it again finds
+// it there and changes nothing.
+TEST_P(RoundTrip, ATextWithLineBreaksImportedAgainIsUnchanged) {
+  const std::string file = folder.Write("de.lg", {"[General]", "Title=Deutsch", "[Form1]", "Label1.Caption=Alt"});
+  Catalog catalog;
+  catalog.units = {{"Form1", "Label1.Caption", "Old", "Zwei\nZeilen", false, 0}};
+  const std::string translated =
+      folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
+  EXPECT_EQ(ImportFile(translated, file).written, 1);
+  const std::string once = folder.Read("de.lg");
+  const ImportResult again = ImportFile(translated, file);
+  EXPECT_EQ(again.written, 0);
+  EXPECT_EQ(again.unchanged, 1);
+  EXPECT_EQ(folder.Read("de.lg"), once);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(FormatLabel(info.param)); });
 
@@ -90,19 +122,49 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::ValuesIn(kFormats),
 
 namespace {
 
-// Found by fuzz_xml_reader: a CR in a text came back as LF, since XML
-// readers turn a literal CR LF into LF; it is written as a reference now.
-TEST(XmlRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
-  for (const InterchangeFormat format : {InterchangeFormat::Xliff, InterchangeFormat::Ts}) {
+// A CR in a text is never written as it is: XML readers turn a literal
+// CR LF into LF (found by fuzz_xml_reader), and line-based tools split a PO
+// string at it. XML writes a reference, PO the escape \r.
+TEST(TextRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
+  for (const InterchangeFormat format : kFormats) {
     SCOPED_TRACE(FormatLabel(format));
     Catalog catalog;
     catalog.header = {{"Title", "a\rb"}};
     catalog.units = {{"Form1", "A.Caption", "x\r\ny", "甲\r\n乙\r", false, 0}};
-    const Catalog back = ReadCatalog(WriteCatalog(catalog, format, "a.lg"), format, "a");
+    const std::string written = WriteCatalog(catalog, format, "a.lg");
+    EXPECT_EQ(written.find('\r'), std::string::npos);
+    const Catalog back = ReadCatalog(written, format, "a");
     ASSERT_EQ(back.units.size(), 1u);
     EXPECT_EQ(back.units[0].source, "x\r\ny");
     EXPECT_EQ(back.units[0].target, "甲\r\n乙\r");
     EXPECT_EQ(back.HeaderValue("Title"), "a\rb");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Found by fuzz_xml_reader: a TS message without an id whose comment read
+// "Form1|Form1|" was taken, as the key "Form1|" once its context prefix was
+// dropped, but the file the writer made of it was refused. Ids are written
+// with the context prefix now, which the reader drops once, whatever the
+// key holds.
+TEST(XmlRoundTrip, KeysThatLookLikeContextsReadBackAsWritten) {
+  const char* const comments[] = {"Form1|Form1|", "Form1|Form1|Form1|x.Caption", "Form1|a|b", "Button1.Caption"};
+  for (const char* comment : comments) {
+    SCOPED_TRACE(comment);
+    const std::string ts = std::string("<?xml version=\"1.0\"?>\n<TS version=\"2.1\"><context><name>Form1</name>") +
+                           "<message><source>s</source><comment>" + comment +
+                           "</comment><translation>t</translation></message></context></TS>\n";
+    const Catalog read = ReadCatalog(ts, InterchangeFormat::Ts, "in.ts");
+    ASSERT_EQ(read.units.size(), 1u);
+    for (const InterchangeFormat format : {InterchangeFormat::Ts, InterchangeFormat::Xliff, InterchangeFormat::Po}) {
+      const Catalog back = ReadCatalog(WriteCatalog(read, format, "a.lg"), format, "written");
+      ASSERT_EQ(back.units.size(), 1u) << FormatLabel(format);
+      EXPECT_EQ(back.units[0].section, "Form1") << FormatLabel(format);
+      EXPECT_EQ(back.units[0].key, read.units[0].key) << FormatLabel(format);
+    }
   }
 }
 

@@ -21,11 +21,18 @@ struct ToolCheck {
 
 const std::string kLconvert = ORVO_LCONVERT;
 const std::string kLrelease = ORVO_LRELEASE;
+const std::string kSchemas = ORVO_SOURCE_DIR "/tests/schemas";
 
 std::vector<ToolCheck> Checks() {
   return {
       {"Msgfmt", InterchangeFormat::Po, "msgfmt -c --check-accelerators=\\& -o {out} {}", ""},
       {"XmllintXliff", InterchangeFormat::Xliff, "xmllint --noout {}", ""},
+      // OASIS's strict schema, from the copy under tests/schemas: the catalog
+      // there points its import of xml.xsd at the copy beside it.
+      {"XmllintXliffStrictSchema", InterchangeFormat::Xliff,
+       "XML_CATALOG_FILES=" + kSchemas + "/catalog.xml xmllint --noout --nonet --schema " + kSchemas +
+           "/xliff-core-1.2-strict.xsd {}",
+       ""},
       {"LconvertXliff", InterchangeFormat::Xliff, kLconvert + " -i {} -if xlf -of ts -o {out}", "多语言演示"},
       {"XmllintTs", InterchangeFormat::Ts, "xmllint --noout {}", ""},
       {"LconvertTs", InterchangeFormat::Ts, kLconvert + " -i {} -if ts -of po -o {out}", "多语言演示"},
@@ -80,5 +87,81 @@ TEST_P(RealTools, AcceptTheExportOfTheShippedFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Exports, RealTools, ::testing::ValuesIn(Checks()),
                          [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+
+namespace {
+
+// A translation with every kind of section: only the live texts are units,
+// and texts with line breaks, tabs, blanks at the ends and backslashes
+// reach the tools and come back byte for byte.
+const char* const kTranslation[] = {
+    "[General]", "Title=Deutsch", "Locale=de", "Escapes=1",
+    "[Strings]", "string=在这一段你加入自己的字串", "Message=Zeile eins\\nZeile zwei",
+    "[Form1]", "Form1.Caption=Fenster", "Label1.Caption=\"  \\tTab und \\\\ Rückstrich  \"",
+    "[Context:MainWindow]", "Open\\u007Cmenu=Öffnen",
+    "[Obsolete:Form1]", "Gone.Caption=Weg",
+};
+const char* const kReference[] = {
+    "[General]", "Title=English", "Locale=en", "Escapes=1",
+    "[Strings]", "string=在这一段你加入自己的字串", "Message=Line one\\nLine two",
+    "[Form1]", "Form1.Caption=Window", "Label1.Caption=\"  \\tTab and \\\\ backslash  \"",
+    "[Context:MainWindow]", "Open\\u007Cmenu=Open",
+};
+
+std::string Joined(const char* const* lines, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text.append(lines[i]).append("\r\n");
+  return text;
+}
+
+class LiveTexts : public ::testing::TestWithParam<InterchangeFormat> {};
+
+TEST_P(LiveTexts, OnlyLiveTextsAreUnitsAndLineBreaksTravelBothWays) {
+  TempFolder folder;
+  const std::string file = folder.WriteBytes("de.lg", Joined(kTranslation, std::size(kTranslation)));
+  const std::string reference = folder.WriteBytes("en.lg", Joined(kReference, std::size(kReference)));
+  const std::string original = folder.Read("de.lg");
+  const Catalog catalog = CatalogOfLanguageFile(file, reference);
+  ASSERT_EQ(catalog.units.size(), 4u);
+  EXPECT_EQ(catalog.units[0].target, "Zeile eins\nZeile zwei");
+  EXPECT_EQ(catalog.units[0].source, "Line one\nLine two");
+  EXPECT_EQ(catalog.units[2].target, "  \tTab und \\ Rückstrich  ");
+  EXPECT_EQ(catalog.units[3].section, "Context:MainWindow");
+  const std::string exported = ExportFile(folder, file, reference, GetParam());
+  const std::string out = folder.File("tool-output");
+
+  // The tools read what was written, and see the line break.
+  std::string command;
+  switch (GetParam()) {
+    case InterchangeFormat::Po:
+      command = "msgfmt -c -o " + ShellWord(folder.File("de.mo")) + " {} && msgunfmt " +
+                ShellWord(folder.File("de.mo")) + " -o {out}";
+      break;
+    case InterchangeFormat::Xliff: command = "xmllint --noout {} && " + kLconvert + " -i {} -if xlf -of po -o {out}"; break;
+    case InterchangeFormat::Ts:
+      command = kLrelease + " -silent {} -qm " + ShellWord(folder.File("de.qm")) + " && " + kLconvert +
+                " -i {} -if ts -of po -o {out}";
+      break;
+  }
+  const ToolRun run = RunTool(Substitute(command, exported, out));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string seen = folder.Read("tool-output");
+  EXPECT_NE(seen.find("Zeile eins\\n"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("\\tTab und \\\\ R"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("Weg"), std::string::npos) << "a retired text was exported";
+  EXPECT_EQ(seen.find("在这一段"), std::string::npos) << "the placeholder was exported";
+
+  // Imported back, the file is as it was.
+  const ImportResult result = ImportFile(exported, file);
+  EXPECT_EQ(result.written, 0);
+  EXPECT_EQ(result.unchanged, 4 + 2);  // the texts, Title and Locale
+  EXPECT_TRUE(result.notes.empty()) << result.notes.front().message;
+  EXPECT_EQ(folder.Read("de.lg"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LiveTexts,
+                         ::testing::Values(InterchangeFormat::Po, InterchangeFormat::Xliff, InterchangeFormat::Ts),
+                         [](const auto& info) { return std::string(FormatLabel(info.param)); });
 
 }  // namespace

@@ -3,7 +3,6 @@
 // language files, outputs that would write over an input, and standard
 // output that cannot take what is written.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 
 #include <cctype>
@@ -48,9 +47,9 @@ TEST_F(CommandLine, DashIsStandardInputAndOutput) {
        "-: 1 written, 0 unchanged, 0 untranslated, 0 fuzzy left out\n"},
       {{"convert", "-"}, Encoded(kGerman, kUtf16BE), kGerman, "-: UTF-16BE -> UTF-8\n"},
       {{"stats", "-", "-r", en}, kGerman,
-       "-\n  section              translated untranslated obsolete  percent\n"
-       "  [Form1]                       1            1        0    50.0%\n"
-       "  total                         1            1        0    50.0%\n",
+       "-\n  section              translated untranslated obsolete plural  percent\n"
+       "  [Form1]                       1            1        0      0    50.0%\n"
+       "  total                         1            1        0      0    50.0%\n",
        ""},
   };
   for (const auto& c : cases) {
@@ -150,11 +149,11 @@ TEST_F(CommandLine, AnOutputThatIsAnInputIsRefused) {
   EXPECT_NE(folder.Read("de.lg").find("A.Caption=Jawohl\r\n"), std::string::npos);
 }
 
-// RunTool with standard output going to a file descriptor, as main() does.
-ToolRun RunToolWritingTo(const std::vector<std::string>& arguments, int fd) {
+// RunTool with standard output going to an open file, as main() does.
+ToolRun RunToolWritingTo(const std::vector<std::string>& arguments, Platform::File file) {
   std::vector<const char*> argv{"lgtool"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  DescriptorOutput output(fd);
+  DescriptorOutput output(std::move(file));
   std::ostream out(&output);
   std::istringstream in;
   std::ostringstream err;
@@ -179,9 +178,9 @@ TEST_F(CommandLine, StandardOutputThatCannotBeWrittenFailsTheRun) {
            {"pseudo", en, "-o", "-"},
        }) {
     SCOPED_TRACE(testing::PrintToString(arguments));
-    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    const ToolRun run = RunToolWritingTo(arguments, fd);
+    Platform::File full;
+    ASSERT_FALSE(Platform::File::Open("/dev/full", Platform::OpenMode::ReadWrite, full));
+    const ToolRun run = RunToolWritingTo(arguments, std::move(full));
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.ends_with("lgtool: cannot write to standard output: no space left on device\n")) << run.err;
   }

@@ -1,7 +1,7 @@
 // A command that fails leaves every file it was given exactly as it was and
-// no file of its own behind, and says why: a full disk (a test hook, and a
-// real full file system where the machine lets a test mount one), a text
-// the file's code page cannot hold.
+// no file of its own behind, and says why: a full disk (the file layer's
+// injected failure, and a real full file system where the machine lets a
+// test mount one), a text the file's code page cannot hold.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "command_files.h"
+#include "platform_files.h"
 #include "encoded_files.h"
 #include "lgtool_test_support.h"
 
@@ -28,10 +28,10 @@ std::map<std::string, std::string> Snapshot(const ScratchFolder& folder) {
   return files;
 }
 
-// Output files fail as on a full disk while it lives.
+// The next write to a file fails as on a full disk.
 struct FullDisk {
-  explicit FullDisk(std::size_t bytes) { FailOutputFilesAfterBytes(bytes); }
-  ~FullDisk() { FailOutputFilesAfterBytes(std::nullopt); }
+  FullDisk() { Platform::Testing::FailNext(Platform::FileOperation::Write, std::errc::no_space_on_device); }
+  ~FullDisk() { Platform::Testing::ClearFailures(); }
 };
 
 TEST(FailedCommands, AFullDiskLeavesEveryFileAsItWas) {
@@ -54,12 +54,12 @@ TEST(FailedCommands, AFullDiskLeavesEveryFileAsItWas) {
       {{"convert", utf16, "-o", out}, out},
   };
   const std::map<std::string, std::string> before = Snapshot(folder);
-  const FullDisk full(16);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const FullDisk full;
     const ToolRun run = RunTool(c.arguments);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "lgtool: cannot write " + c.target + ": no space left on device\n");
+    EXPECT_EQ(run.err, "lgtool: Unable to write to " + c.target + ": no space left on device\n");
     EXPECT_EQ(Snapshot(folder), before);
   }
 }

@@ -47,6 +47,16 @@ TEST_F(InterchangeCommands, ExportWritesToStandardOutputOrTheOutputFile) {
   }
 }
 
+// "pot", which the format table takes, is a PO template: the texts to
+// translate without their translations.
+TEST_F(InterchangeCommands, ExportAsPotWritesATemplate) {
+  const ToolRun run = RunTool({"export", german, "-r", reference, "-f", "pot"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("msgctxt \"Form1|Button1.Caption\"\nmsgid \"&Save\"\nmsgstr \"\"\n"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("Speichern"), std::string::npos);
+}
+
 TEST_F(InterchangeCommands, ExportMisuseFailsWithStatusTwo) {
   EXPECT_EQ(RunTool({"export", german, "-r", reference, "-f", "csv"}).status, 2);
   EXPECT_EQ(RunTool({"export", german, "-f", "po"}).status, 2);
@@ -84,6 +94,19 @@ TEST_F(InterchangeCommands, MalformedImportFailsWithLineAndWritesNothing) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find(po + ":3: string without its closing quote"), std::string::npos) << run.err;
   EXPECT_EQ(folder.Read("de.lg"), kGerman);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("out.lg")));
+}
+
+// A save that fails (a code page file cannot hold the translation) leaves
+// the file as it was and removes the copy the import made.
+TEST_F(InterchangeCommands, AnImportTheFileCannotHoldWritesNothingAndLeavesNoCopy) {
+  const std::string bytes = Lines({"[General]", "FontCharset=ANSI_CHARSET", "[Strings]", "Message=Gr\xFC\xDF" "e"});
+  const std::string file = folder.Write("cp1252.lg", bytes);
+  const std::string po = folder.Write("zh.po", "msgctxt \"Strings|Message\"\nmsgid \"Hello\"\nmsgstr \"你好\"\n");
+  const ToolRun run = RunTool({"import", po, "--into", file, "-o", folder.File("out.lg")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("CP1252 cannot hold"), std::string::npos) << run.err;
+  EXPECT_EQ(folder.Read("cp1252.lg"), bytes);
   EXPECT_FALSE(std::filesystem::exists(folder.File("out.lg")));
 }
 

@@ -28,15 +28,15 @@ TEST(Stats, CountsPerFileAndSectionAsTableAndJson) {
   ToolRun run = RunTool({"stats", german, english, "--reference", reference});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, german + "\n"
-                     "  section              translated untranslated obsolete  percent\n"
-                     "  [Strings]                     1            1        0    50.0%\n"
-                     "  [Form1]                       2            2        3    50.0%\n"
-                     "  total                         3            3        3    50.0%\n" +
+                     "  section              translated untranslated obsolete plural  percent\n"
+                     "  [Strings]                     1            1        0      0    50.0%\n"
+                     "  [Form1]                       2            2        3      0    50.0%\n"
+                     "  total                         3            3        3      0    50.0%\n" +
                      english + "\n"
-                     "  section              translated untranslated obsolete  percent\n"
-                     "  [Strings]                     0            2        0     0.0%\n"
-                     "  [Form1]                       4            0        0   100.0%\n"
-                     "  total                         4            2        0    66.7%\n");
+                     "  section              translated untranslated obsolete plural  percent\n"
+                     "  [Strings]                     0            2        0      0     0.0%\n"
+                     "  [Form1]                       4            0        0      0   100.0%\n"
+                     "  total                         4            2        0      0    66.7%\n");
 
   run = RunTool({"stats", german, "-r", reference, "--format", "json"});
   EXPECT_EQ(run.status, 0);
@@ -51,6 +51,49 @@ TEST(Stats, CountsPerFileAndSectionAsTableAndJson) {
 
   EXPECT_EQ(RunTool({"stats", german}).status, 2);  // no reference
   EXPECT_EQ(RunTool({"stats", folder.File("absent.lg"), "-r", reference}).status, 2);
+}
+
+// A plural text counts once, translated when each category of the file's
+// language has a text; the reference's variants are no texts of their own.
+TEST(Stats, PluralTextsCountOnce) {
+  ScratchFolder folder;
+  const std::string reference = folder.Write("en.lg", Lines({
+      "[General]", "Title=English", "Locale=en", "[Strings]", "Hello=Hello",  //
+      "files[one]=%n file", "files[other]=%n files",                         //
+      "dirs[one]=%n folder", "dirs[other]=%n folders",                       //
+      "songs[one]=%n song", "songs[other]=%n songs",                         //
+      "items[one]=%n item", "items[other]=%n items",                         //
+      "empty[one]=", "empty[other]=",
+  }));
+  const std::string polish = folder.Write("pl.lg", Lines({
+      "[General]", "Title=Polski", "Locale=pl", "[Strings]", "Hello=Cześć",
+      "files[one]=%n plik", "files[few]=%n pliki", "files[many]=%n plików", "files[other]=%n pliku",
+      "dirs[one]=%n katalog", "dirs[few]=%n katalogi", "dirs[other]=%n katalogu",  // no "many"
+      "songs[one]=%n piosenka", "songs[few]=", "songs[many]=%n piosenek", "songs[other]=%n piosenki",
+      "items=%n elementów",  // the plain entry alone
+  }));
+  const ToolRun run = RunTool({"stats", polish, "-r", reference, "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json strings = nlohmann::json::parse(run.out)["files"][0]["sections"][0];
+  EXPECT_EQ(strings["section"], "Strings");
+  EXPECT_EQ(strings["translated"], 3);    // Hello, files, items
+  EXPECT_EQ(strings["untranslated"], 2);  // dirs, songs
+  EXPECT_EQ(strings["plural"], 4);
+}
+
+// A section with no text to translate (only empty texts in the reference)
+// is complete, not 0 % done.
+TEST(Stats, ASectionWithNothingToTranslateIsComplete) {
+  ScratchFolder folder;
+  const std::string reference =
+      folder.Write("ref.lg", Lines({"[General]", "Title=", "[Form1]", "Form1.Caption=Main", "[Form2]", "Form2.Hint="}));
+  const std::string german = folder.Write("de.lg", Lines({"[General]", "Title=Deutsch", "[Form1]", "Form1.Caption=Haupt"}));
+  const ToolRun run = RunTool({"stats", german, "-r", reference});
+  EXPECT_EQ(run.out, german + "\n"
+                     "  section              translated untranslated obsolete plural  percent\n"
+                     "  [Form1]                       1            0        0      0   100.0%\n"
+                     "  [Form2]                       0            0        0      0   100.0%\n"
+                     "  total                         1            0        0      0   100.0%\n");
 }
 
 }  // namespace

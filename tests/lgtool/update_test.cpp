@@ -110,13 +110,30 @@ TEST(Update, AddsObsoletesRestoresAndASecondRunChangesNothing) {
                                       Lines({"[Form2]", "Form2.Caption=Zwei"}));
 
   // The updated file passes check against its reference: only the texts
-  // still to translate, and the other form's section, are reported.
+  // still to translate, the blanks Button1's text has and its reference
+  // lacks, and the other form's section are reported.
   run = RunTool({"check", file, "-r", third});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, file + ":6: warning: untranslated: \"Hello\" is empty\n" +
-                         file + ":12: warning: untranslated: \"Label3.Caption\" is empty\n" +
-                         file + ":14: warning: untranslated: \"Label2.Caption\" is empty\n" +
-                         file + ":15: warning: section [Form2] is not in the reference\n");
+  EXPECT_EQ(run.out, file + ":6: warning: untranslated: \"Hello\" is empty [untranslated]\n" +
+                         file + ":11: warning: starts with 2 blanks, the reference with no blank [leading-blanks]\n" +
+                         file + ":11: warning: ends with 2 blanks, the reference with no blank [trailing-blanks]\n" +
+                         file + ":12: warning: untranslated: \"Label3.Caption\" is empty [untranslated]\n" +
+                         file + ":14: warning: untranslated: \"Label2.Caption\" is empty [untranslated]\n" +
+                         file + ":15: warning: section [Form2] is not in the reference [unknown-section]\n");
+}
+
+// The blank and comment lines after a section's last entry belong to what
+// follows: new keys go before them.
+TEST(Update, NewKeysFollowTheSectionsLastEntry) {
+  ScratchFolder folder;
+  const std::string file = folder.Write(
+      "de.lg", Lines({"[General]", "Title=Deutsch", "[Form1]", "Form1.Caption=Haupt", "", "; the free texts",
+                      "[Strings]", "Hello=Hallo"}));
+  const std::string reference = folder.Write("ref.lg", ReferenceWith({"Form1.Caption=Main", "Label1.Caption=L"}));
+  const ToolRun run = RunTool({"update", file, "-r", reference});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.Read("de.lg"), Lines({"[General]", "Title=Deutsch", "[Form1]", "Form1.Caption=Haupt",
+                                         "Label1.Caption=", "", "; the free texts", "[Strings]", "Hello=Hallo"}));
 }
 
 TEST(Update, WritesToAnotherFileKeepsByteOrderMarkAndLineEnds) {
@@ -130,6 +147,32 @@ TEST(Update, WritesToAnotherFileKeepsByteOrderMarkAndLineEnds) {
   EXPECT_EQ(folder.Read("out.lg"),
             "\xEF\xBB\xBF[General]\nTitle=Deutsch\n[Form1]\nForm1.Caption=Haupt\r\nLabel1.Caption=\r\n"
             "[Strings]\r\nHello=\r\n");
+}
+
+// A plural text of the reference gets the variants of the file's language,
+// where its first variant stands in the reference; those it has stay.
+TEST(Update, PluralTextsGetTheVariantsOfTheFilesLanguage) {
+  ScratchFolder folder;
+  const std::string reference = folder.Write("en.lg", Lines({
+      "[General]", "Title=English", "Locale=en", "[Strings]", "Hello=Hello", "files[one]=%n file",
+      "files[other]=%n files", "Bye=Bye",
+  }));
+  const std::string polish = folder.Write("pl.lg", Lines({
+      "[General]", "Title=Polski", "Locale=pl", "[Strings]", "files[few]=%n pliki",
+  }));
+  const std::string chinese = folder.Write("zh.lg", Lines({"[General]", "Title=中文", "Locale=zh_CN", "[Strings]"}));
+  ToolRun run = RunTool({"update", polish, "-r", reference});
+  EXPECT_EQ(run.out, polish + ": 1 kept, 5 added, 0 obsoleted, 0 restored\n");
+  EXPECT_EQ(folder.Read("pl.lg"), Lines({
+      "[General]", "Title=Polski", "Locale=pl", "[Strings]", "files[few]=%n pliki", "Hello=", "files[one]=",
+      "files[many]=", "files[other]=", "Bye=",
+  }));
+  run = RunTool({"update", chinese, "-r", reference});
+  EXPECT_EQ(folder.Read("zh.lg"),
+            Lines({"[General]", "Title=中文", "Locale=zh_CN", "[Strings]", "Hello=", "files[other]=", "Bye="}));
+  // Updated files pass the plural check.
+  run = RunTool({"check", polish, chinese});
+  EXPECT_EQ(run.out.find("[plural]"), std::string::npos) << run.out;
 }
 
 TEST(Update, FailuresExitWithTwo) {

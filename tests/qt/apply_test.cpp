@@ -124,6 +124,19 @@ TEST(ApplyTest, AnyWritableStringPropertyIsReachedByName) {
   EXPECT_EQ(f.label->accessibleName(), "spoken");
 }
 
+// A shortcut is read from its portable text; one that names no keys (a
+// translator's "Strg+S") leaves the shortcut as it was.
+TEST(ApplyTest, AShortcutThatNamesNoKeysLeavesTheShortcut) {
+  Fixture f;
+  auto* button = new QPushButton("Save", f.window.get());
+  button->setObjectName("button1");
+  button->setShortcut(QKeySequence("Ctrl+S"));
+  f.apply("[Window]\nbutton1.shortcut=Strg+S\n");
+  EXPECT_EQ(button->shortcut(), QKeySequence("Ctrl+S"));
+  f.apply("[Window]\nbutton1.shortcut=Ctrl+Shift+S, Alt+F4\n");
+  EXPECT_EQ(button->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S, Qt::ALT | Qt::Key_F4));
+}
+
 TEST(ApplyTest, TheDialogHasItsOwnSectionAndTheWindowsIsNotItsOwn) {
   Fixture f;
   const QString file = f.folder.write("t.lg", "[Window]\nlabel1.text=window\n[Dialog]\nlabel2.text=dialog\n"
@@ -191,6 +204,23 @@ TEST(ApplyTest, TheHeaderFontIsGivenUnlessTurnedOffAndAbsurdSizesAreIgnored) {
   f.apply("[General]\nFontName=Serif\nFontSize=8\n[Window]\nlabel1.text=y\n", keepFont);
   EXPECT_EQ(f.window->font().family(), "Monospace");
   EXPECT_EQ(f.label->text(), "y");
+}
+
+// A file may give sizes from 1 to 200 points, both ends included; others
+// leave the window's size.
+TEST(ApplyTest, FontSizesFromOneToTwoHundredPointsAreGiven) {
+  const struct {
+    const char* size;
+    int pointSize;
+  } cases[] = {{"1", 1}, {"200", 200}, {"0", 11}, {"201", 11}};
+  for (const auto& c : cases) {
+    Fixture f;
+    QFont font = f.window->font();
+    font.setPointSize(11);
+    f.window->setFont(font);
+    f.apply("[General]\nFontSize=" + QByteArray(c.size) + "\n[Window]\nlabel1.text=x\n");
+    EXPECT_EQ(f.window->font().pointSize(), c.pointSize) << "FontSize=" << c.size;
+  }
 }
 
 TEST(ApplyTest, MenusOfTheWindowAreReachedThroughTheirPopUps) {

@@ -7,10 +7,14 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "inifiles.h"
 #include "stringlist.h"
+
+// Failures show texts as text, not as UTF-16 code units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace qttest {
 

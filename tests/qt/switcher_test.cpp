@@ -9,9 +9,11 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -156,6 +158,46 @@ TEST(SwitcherTest, AWindowShownAfterASwitchArrivesInTheCurrentLanguage) {
   EXPECT_EQ(laterLabel->text(), "changed by the program");
 }
 
+// Windows and dialogs are hidden and shown again all the time: one that was
+// hidden during a switch shows the new language when it comes back, however
+// often, and however it was first given a language (open at a switch, or
+// when first shown).
+TEST(SwitcherTest, AWindowOrDialogHiddenDuringASwitchComesBackInTheNewLanguage) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  CodeTextWindow window(switcher);
+  QLabel* dialogLabel = nullptr;
+  auto dialog = makeDialog(&dialogLabel);
+  window.show();
+  switcher.setLanguageFile(files.chinese);  // the window is open at the switch
+  dialog->show();                           // the dialog gets it when first shown
+  ASSERT_EQ(window.label->text(), "你好");
+  ASSERT_EQ(dialogLabel->text(), "对话框");
+
+  window.hide();
+  dialog->accept();
+  switcher.setLanguageFile(files.english);
+  EXPECT_EQ(window.label->text(), "你好");  // hidden: nothing to see until shown
+  window.show();
+  dialog->show();
+  EXPECT_EQ(window.label->text(), "Hello");
+  EXPECT_EQ(dialogLabel->text(), "Dialog");
+
+  // Once more, the dialog run modally as programs run theirs.
+  window.close();
+  dialog->hide();
+  switcher.setLanguageFile(files.chinese);
+  window.show();
+  QString shownByDialog;
+  QTimer::singleShot(0, dialog.get(), [&] {
+    shownByDialog = dialogLabel->text();
+    dialog->reject();
+  });
+  dialog->exec();
+  EXPECT_EQ(window.label->text(), "你好");
+  EXPECT_EQ(shownByDialog, "对话框");
+}
+
 TEST(SwitcherTest, FreeStringsComeFromTheCurrentFileWithAFallback) {
   Languages files;
   ml::LanguageSwitcher switcher;
@@ -195,6 +237,23 @@ TEST(SwitcherTest, EachAppliedWindowIsReportedWithTheKeysThatNamedNothing) {
                    });
   switcher.setLanguageFile(files.chinese);
   EXPECT_EQ(unmatched, QStringList{"nobody.text"});
+}
+
+// Until a file is chosen there is nothing to apply: windows shown then are
+// neither touched nor reported.
+TEST(SwitcherTest, WindowsShownBeforeTheFirstSwitchAreLeftAlone) {
+  Languages files;
+  ml::LanguageSwitcher switcher;
+  QStringList applied;
+  QObject::connect(&switcher, &ml::LanguageSwitcher::windowApplied,
+                   [&](QWidget* window, const ml::ApplyReport&) { applied << window->objectName(); });
+  CodeTextWindow window(switcher);
+  window.show();
+  EXPECT_EQ(applied, QStringList{});
+  switcher.setLanguageFile(files.chinese);
+  auto dialog = makeDialog();
+  dialog->show();
+  EXPECT_EQ(applied, (QStringList{"Window", "Dialog"}));
 }
 
 TEST(SwitcherTest, TheMenuListsTheFolderChecksTheCurrentFileAndSeesNewFiles) {
@@ -273,6 +332,28 @@ TEST(SwitcherTest, RestoredFirstTextsMakeAPartialFileLookTheSameAfterAnyLanguage
   EXPECT_EQ(screenAfter(true, {files.chinese, otherWindowOnly}), "Hello|Other");
   // Off (the default), the previous language's text stays.
   EXPECT_EQ(screenAfter(false, {files.chinese, partial}), "Teil|其他");
+}
+
+// A kept text of a list entry is put back only while the entry exists: the
+// program may have shortened the list since the first switch.
+TEST(SwitcherTest, AKeptListEntryIsNotRestoredAfterTheListLostIt) {
+  Languages files;
+  const QString third = files.folder.write("Third.lg", "[Window]\nlist1.items[0]=Eins\nlist1.items[2]=Drei\n");
+  const QString first = files.folder.write("First.lg", "[Window]\nlist1.items[0]=Erste\n");
+  ml::LanguageSwitcher switcher;
+  switcher.setRestoreFormTexts(true);
+  QWidget window;
+  window.setObjectName("Window");
+  auto* list = new QListWidget(&window);
+  list->setObjectName("list1");
+  list->addItems({"one", "two", "three"});
+  window.show();
+  switcher.setLanguageFile(third);
+  delete list->takeItem(2);
+  switcher.setLanguageFile(first);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Erste");
+  EXPECT_EQ(list->item(1)->text(), "two");
 }
 
 TEST(SwitcherTest, WindowsDestroyedDuringASwitchAreNotTouched) {

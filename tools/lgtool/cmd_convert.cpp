@@ -9,7 +9,7 @@
 #include "command_files.h"
 #include "exceptions.h"
 #include "file_content.h"
-#include "ini_file_encoding.h"
+#include "language_file.h"
 #include "loaded_file.h"
 #include "tool_context.h"
 
@@ -20,16 +20,14 @@ struct ConvertOptions {
   std::string output;
 };
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
 // The text of the file's bytes when they need converting, nothing when they
 // are UTF-8 already. Bytes that are no text of their encoding raise
 // Exception: converting them would lose them.
 std::optional<Encoding::DecodedText> TextToConvert(const std::string& name, std::string_view bytes) {
-  std::optional<Encoding::DecodedText> decoded = Encoding::DecodeIniBytes(bytes);
+  std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(bytes);
   if (decoded && !decoded->exact) {
     const std::string& text = decoded->text;
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(kReplacement)), '\n');
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(Encoding::kReplacementCharacter)), '\n');
     throw Exception(name + ":" + std::to_string(line) + ": bytes that are no text in " + decoded->encoding.Name() +
                     "; nothing written");
   }
@@ -40,7 +38,7 @@ void RunConvert(const ConvertOptions& options, ToolContext& context) {
   const std::string& target = options.output.empty() ? options.file : options.output;
   const std::optional<std::string> bytes = ReadInput(options.file, context);
   if (!bytes) return;
-  const std::string reason = NoLanguageFileReason(DecodedFile(options.file, *bytes));
+  const std::string reason = NoLanguageFileReason(LoadedFromBytes(options.file, *bytes));
   if (!reason.empty()) return context.Fail(options.file + ": " + reason);
   std::optional<Encoding::DecodedText> decoded = TextToConvert(options.file, *bytes);
   const bool inPlace = (target == options.file || SameFile(target, options.file)) && !IsStandardStream(target);

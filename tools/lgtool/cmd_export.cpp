@@ -26,13 +26,19 @@ void RunExport(const ExportOptions& options, ToolContext& context) {
   if (!reference) return;
   const std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.file, context);
   if (!file) return;
+  const bool templ = IsTemplateFormatName(options.format);
   // Written unit by unit as the file is read: no catalog of it is held.
   WriteOutput(
       target,
       [&](FileRewrite*, const OutputSink& write) {
         const std::unique_ptr<CatalogWriter> writer = StartCatalog(
             CatalogHeadOf(file->document, reference->document), *FormatNamed(options.format), options.file, write);
-        ForEachUnitOf(file->document, reference->document, [&](const TranslationUnit& unit) { writer->Unit(unit); });
+        ForEachUnitOf(file->document, reference->document, [&](const TranslationUnit& unit) {
+          if (!templ) return writer->Unit(unit);
+          TranslationUnit blank = unit;
+          blank.ClearTarget();
+          writer->Unit(blank);
+        });
         writer->Finish();
       },
       context);
@@ -45,9 +51,9 @@ void AddExportCommand(CLI::App& tool, ToolContext& context) {
       "export", "Writes a language file's texts for translators' tools (gettext PO, XLIFF 1.2, Qt TS)");
   command->add_option("file", options->file, "The translation (- for standard input)")->required();
   command->add_option("--reference,-r", options->reference, "The source-language file")->required();
-  command->add_option("--format,-f", options->format, "po, xliff or ts")
+  command->add_option("--format,-f", options->format, "po (pot: without the translations), xliff or ts")
       ->required()
-      ->check(CLI::IsMember({"po", "xliff", "xlf", "ts"}, CLI::ignore_case));
+      ->check(CLI::IsMember(FormatNames(), CLI::ignore_case));
   command->add_option("--output,-o", options->output, "Write here instead of to standard output");
   command->callback([options, &context] { RunExport(*options, context); });
 }

@@ -1,22 +1,16 @@
 #include "command_files.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #include "file_content.h"
+#include "files.h"
+#include "platform_files.h"
 #include "tool_context.h"
 
 namespace {
-std::optional<std::size_t> writeLimit;  // see FailOutputFilesAfterBytes
-
-// What a failed write of the test hook throws through RewriteFileContent,
-// which then removes its temporary file.
-struct InjectedWriteFailure {};
-
-std::string WithReason(const std::string& message, int error) {
-  return error == 0 ? message : message + ": " + SystemReason(error);
+std::string WithReason(const std::string& message, std::error_code error) {
+  return error ? message + ": " + Platform::ReasonOf(error) : message;
 }
 
 std::optional<std::string> ReadStandardInput(ToolContext& context) {
@@ -31,7 +25,7 @@ std::optional<std::string> ReadStandardInput(ToolContext& context) {
     bytes.append(buffer, static_cast<std::size_t>(context.in.gcount()));
   }
   if (context.in.bad()) {
-    context.Fail(WithReason("cannot read standard input", errno));
+    context.Fail(WithReason("cannot read standard input", std::error_code(errno, std::generic_category())));
     return std::nullopt;
   }
   return bytes;
@@ -40,28 +34,19 @@ std::optional<std::string> ReadStandardInput(ToolContext& context) {
 
 bool IsStandardStream(std::string_view name) { return name == "-"; }
 
-std::string SystemReason(int error) {
-  std::string reason = std::strerror(error);
-  // strerror's messages start a sentence; here they go on after a colon.
-  if (reason.size() > 1 && reason[0] >= 'A' && reason[0] <= 'Z' && !(reason[1] >= 'A' && reason[1] <= 'Z')) {
-    reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  }
-  return reason;
-}
-
 std::optional<std::string> ReadInput(const std::string& name, ToolContext& context) {
   if (IsStandardStream(name)) return ReadStandardInput(context);
-  errno = 0;
-  std::optional<std::string> bytes = ReadFileContent(name);
-  if (!bytes) context.Fail(WithReason("cannot read " + name, errno));
+  std::error_code error;
+  std::optional<std::string> bytes = ReadFileContent(name, nullptr, &error);
+  if (!bytes) context.Fail(WithReason("cannot read " + name, error));
   return bytes;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  if (IsStandardStream(a) || IsStandardStream(b)) return false;
-  struct stat first {}, second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+  if (IsStandardStream(a) || IsStandardStream(b) || !IsPathText(a) || !IsPathText(b)) return false;
+  Platform::FileStatus first, second;
+  return !Platform::StatusOf(NativePath(a), first) && !Platform::StatusOf(NativePath(b), second) &&
+         first.SameFileAs(second);
 }
 
 bool OutputIsNoInput(const std::string& output, const std::vector<std::string>& inputs, ToolContext& context) {
@@ -83,22 +68,9 @@ bool WriteOutput(const std::string& target, const std::function<void(FileRewrite
     });
     return true;
   }
-  try {
-    errno = 0;
-    const bool written = RewriteFileContent(target, [&](FileRewrite& file) {
-      std::size_t total = 0;
-      produce(&file, [&](std::string_view piece) {
-        total += piece.size();
-        if (writeLimit && total > *writeLimit) throw InjectedWriteFailure{};
-        file.Write(piece);
-      });
-    });
-    if (written) return true;
-    context.Fail(WithReason("cannot write " + target, errno));
-  } catch (const InjectedWriteFailure&) {
-    context.Fail(WithReason("cannot write " + target, ENOSPC));
-  }
-  return false;
+  const FileWriteResult written = RewriteFileContent(target, [&](FileRewrite& file) {
+    produce(&file, [&file](std::string_view piece) { file.Write(piece); });
+  });
+  if (!written) context.Fail(written.FailureMessage(target));
+  return static_cast<bool>(written);
 }
-
-void FailOutputFilesAfterBytes(std::optional<std::size_t> bytes) { writeLimit = bytes; }

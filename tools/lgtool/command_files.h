@@ -4,8 +4,8 @@
 // is written. A file is written in one step through the INI layer's locked,
 // atomic replacement (file_content.h): a failed command leaves it exactly
 // as it was. No output may be one of the command's inputs. Failures are
-// reported with the system's reason ("cannot write out.lg: no space left on
-// device").
+// reported with the system's reason ("Unable to write to out.lg: no space
+// left on device").
 #pragma once
 
 #include <cstddef>
@@ -44,12 +44,3 @@ using OutputSink = std::function<void(std::string_view)>;
 // the reason, when the file cannot be written.
 bool WriteOutput(const std::string& target, const std::function<void(FileRewrite*, const OutputSink&)>& produce,
                  ToolContext& context);
-
-// The system's reason for an error number, as a message goes on after a
-// colon: "no space left on device".
-std::string SystemReason(int error);
-
-// For tests: from now on every output file fails as on a full disk once
-// more than the given number of bytes were written to it (nothing: never).
-// A test of what a failed command leaves behind that runs on any machine.
-void FailOutputFilesAfterBytes(std::optional<std::size_t> bytes);

@@ -1,23 +1,11 @@
 #include "descriptor_output.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 bool DescriptorOutput::WriteOut(const char* bytes, std::size_t count) {
-  if (error_ != 0) return false;  // the output is lost already
-  while (count > 0) {
-    const ssize_t n = ::write(fd_, bytes, count);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error_ = errno;
-      return false;
-    }
-    bytes += n;
-    count -= static_cast<std::size_t>(n);
-  }
-  return true;
+  if (error_) return false;  // the output is lost already
+  if (count > 0) error_ = file_.Write(std::string_view(bytes, count));
+  return !error_;
 }
 
 bool DescriptorOutput::Drain() {
@@ -50,7 +38,6 @@ std::streamsize DescriptorOutput::xsputn(const char* bytes, std::streamsize coun
 
 bool DescriptorOutput::Close() {
   const bool drained = Drain();
-  if (fd_ >= 0 && ::close(fd_) != 0 && error_ == 0) error_ = errno;
-  fd_ = -1;
-  return drained && error_ == 0;
+  if (const std::error_code closed = file_.Close(); closed && !error_) error_ = closed;
+  return drained && !error_;
 }

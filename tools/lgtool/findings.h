@@ -1,8 +1,10 @@
 // What check-like sub-commands report, printed as compilers print their
-// diagnostics ("FILE:LINE: error: message") so editors and build logs link
-// to the line, or as JSON for machines.
+// diagnostics ("FILE:LINE: error: message [check]") so editors and build
+// logs link to the line, as JSON for machines, or as SARIF 2.1.0 for
+// code-review platforms.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -18,27 +20,40 @@ struct Finding {
   int line = 0;  // 1-based; 0 when the finding concerns the whole file
   Severity severity = Severity::Error;
   std::string message;
+  // The check that found it ("placeholders"); empty for the notes of
+  // commands other than check.
+  std::string check;
+  // The entry it is about, when it is about one: a baseline knows a
+  // finding by these rather than by its line, which moves.
+  std::string section, key;
 };
 
 class Findings {
  public:
-  void Error(const std::string& file, int line, std::string message);
-  void Warning(const std::string& file, int line, std::string message);
+  // check names the check that found it (see Finding).
+  void Error(const std::string& file, int line, std::string message, std::string check = {});
+  void Warning(const std::string& file, int line, std::string message, std::string check = {});
+  void Add(Finding finding) { all_.push_back(std::move(finding)); }
   const std::vector<Finding>& All() const { return all_; }
   bool Empty() const { return all_.empty(); }
   // Puts the findings from the given one on in line order (those of one
   // line keep their order).
   void SortByLineFrom(std::size_t first);
+  // Keeps the findings the predicate accepts, in their order.
+  void KeepIf(const std::function<bool(const Finding&)>& keep);
+  // Orders the findings stably by the rank of their file, then by line.
+  void SortByFileAndLine(const std::function<std::size_t(const std::string& file)>& rank);
 
  private:
   std::vector<Finding> all_;
 };
 
-enum class OutputFormat { Text, Json };
+enum class OutputFormat { Text, Json, Sarif };
 
-// Adds "--format text|json" to a sub-command.
-void AddFormatOption(CLI::App& command, OutputFormat& format);
+// Adds "--format text|json" (and "sarif" where the sub-command offers it)
+// to a sub-command.
+void AddFormatOption(CLI::App& command, OutputFormat& format, bool withSarif = false);
 
 // Text: one line per finding. JSON: {"findings": [{"file", "line",
-// "severity", "message"}, ...]}.
+// "severity", "message", "check"}, ...]}. SARIF: see sarif_output.h.
 void PrintFindings(const std::vector<Finding>& findings, OutputFormat format, std::ostream& out);

@@ -1,16 +1,25 @@
 #include "language_check.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "LanguageFileRules.h"
+#include "access_keys.h"
+#include "consistency.h"
 #include "entry_table.h"
 #include "exceptions.h"
 #include "file_content.h"
 #include "formparser.h"
-#include "section_kinds.h"
+#include "ignore_comments.h"
+#include "string_checks.h"
 #include "sysutils.h"
+#include "text_encoding.h"
+#include "plural_check.h"
+#include "plural_rules.h"
 #include "text_rules.h"
 
 namespace LF = LanguageFile;
@@ -20,132 +29,110 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // ---- the file alone ---------------------------------------------------------
 
-bool IsPlainNumberIn(std::string_view text, int low, int high) {
-  if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return false;
-  }
-  const int value = std::stoi(std::string(text));
-  return value >= low && value <= high;
-}
-
-// A locale name such as de, zh_CN or sr_Latn_RS.
-bool IsLocaleName(std::string_view text) {
-  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  std::size_t i = 0;
-  while (i < text.size() && isLetter(text[i])) ++i;
-  if (i < 2 || i > 3) return false;
-  while (i < text.size()) {
-    if (text[i] != '_' && text[i] != '-') return false;
-    const std::size_t start = ++i;
-    while (i < text.size() && (isLetter(text[i]) || (text[i] >= '0' && text[i] <= '9'))) ++i;
-    if (i == start) return false;
-  }
-  return true;
-}
-
 void CheckHeaderValue(const std::string& file, const EntryInfo& entry, Findings& findings) {
-  if (SameText(entry.key, LF::kTitleKey)) {
-    if (entry.value.empty()) findings.Error(file, entry.line, "the title is empty: the language menu shows no name");
-  } else if (SameText(entry.key, LF::kFontSizeKey)) {
-    if (!IsPlainNumberIn(entry.value, 1, 200)) {
-      findings.Error(file, entry.line, "FontSize " + Quoted(entry.value) + " is no whole number from 1 to 200");
-    }
-  } else if (SameText(entry.key, LF::kFontCharsetKey)) {
-    bool named = false;
-    for (int slot = 0; slot < 256 && !named; ++slot) named = SameText(LF::CharsetName(static_cast<TFontCharset>(slot)), entry.value);
-    if (named) return;
-    if (IsPlainNumberIn(entry.value, 0, 255)) {
-      // Slots that hold a name do not hold their number: the reader then
-      // falls back to DEFAULT_CHARSET.
-      const std::string name = LF::CharsetName(static_cast<TFontCharset>(std::stoi(std::string(entry.value))));
-      findings.Warning(file, entry.line, "FontCharset " + std::string(entry.value) + " reads as DEFAULT_CHARSET: write " + name);
-    } else {
-      findings.Error(file, entry.line,
-                     "FontCharset " + Quoted(entry.value) + " is neither a charset name (such as ANSI_CHARSET) nor 0..255");
-    }
-  } else if (SameText(entry.key, "Locale")) {
-    if (!IsLocaleName(entry.value)) {
-      findings.Error(file, entry.line, "Locale " + Quoted(entry.value) + " is no locale name such as de or zh_CN");
-    }
-  } else if (!SameText(entry.key, LF::kFontNameKey)) {
-    findings.Warning(file, entry.line, "unknown header key " + Quoted(entry.key) + ": it is not read");
+  const std::optional<LF::HeaderFinding> finding = LF::HeaderEntryProblem(entry.key, entry.value);
+  if (!finding) return;
+  if (finding->warning) {
+    findings.Warning(file, entry.line, finding->message, "header");
+  } else {
+    findings.Error(file, entry.line, finding->message, "header");
   }
+}
+
+// Why an entry's key cannot be read as its section's kind intends.
+std::string KeyFinding(LF::SectionKind kind, std::string_view key) {
+  const std::string problem = LF::KeyProblem(kind, key);
+  if (problem.empty()) return {};
+  if (kind == LF::SectionKind::Window) return "key " + Quoted(key) + " cannot reach a text: " + problem;
+  return "key " + Quoted(key) + " of " + LF::RulesOf(kind).description + ": " + problem;
 }
 
 void CheckHeader(const std::string& file, const EntryTable& table, Findings& findings) {
   const SectionEntries* header = table.Find(LF::kHeaderSection);
   if (!header) {
-    findings.Error(file, 0, "no [General] section: the file has no title");
+    findings.Error(file, 0, "no [General] section: the file has no title", "header");
     return;
   }
-  if (!header->Find(LF::kTitleKey)) findings.Error(file, header->headerLine, "[General] has no Title");
+  if (!header->Find(LF::kTitleKey)) findings.Error(file, header->headerLine, "[General] has no Title", "header");
   for (const EntryInfo& entry : header->entries) CheckHeaderValue(file, entry, findings);
 }
 
 // The lines the reader skips or ignores, keys that lead nowhere, bytes that
 // are no text in the file's encoding; a file that is not UTF-8.
 void CheckLines(const LoadedFile& file, Findings& findings) {
+  const bool escapes = LF::UsesEscapes(file.document);
   if (file.encoding != Encoding::TextEncoding::Utf8()) {
     findings.Warning(file.name, 0, "the file is in " + file.encoding.Name() +
-                                       ", not UTF-8 (lgtool convert --to utf-8 rewrites it)");
+                                       ", not UTF-8 (lgtool convert --to utf-8 rewrites it)", "encoding");
   }
-  bool utf8Reported = false;
   std::unordered_map<std::string, int> sectionLines;  // lower-cased name -> first header line
   std::unordered_map<std::string, int> keyLines;      // keys of the current section -> first line
   bool inSection = false, repeatedSection = false;
-  SectionKind kind = SectionKind::Form;
+  LF::SectionKind kind = LF::SectionKind::Window;
   file.document.ForEachLineView([&](const IniLineView& line) {
-    if (!utf8Reported && !file.exact && line.text.find("\xEF\xBF\xBD") != std::string_view::npos) {
-      findings.Error(file.name, line.number,
-                     "bytes that are no text in " + file.encoding.Name() + " (the first of the file's such lines)");
-      utf8Reported = true;
+    // Every line: a translator fixes them one by one.
+    if (line.text.find(Encoding::kReplacementCharacter) != std::string_view::npos) {
+      if (!file.exact) {
+        findings.Error(file.name, line.number, "bytes that are no text in " + file.encoding.Name() + " (read as U+FFFD)",
+                       "undecodable");
+      } else {
+        findings.Warning(file.name, line.number, "U+FFFD, the mark of a character lost in an earlier conversion",
+                         "undecodable");
+      }
     }
     switch (line.kind) {
       case IniLineKind::Blank:
       case IniLineKind::Comment:
         return;
       case IniLineKind::Other:
-        findings.Error(file.name, line.number, "neither a section, an entry (no \"=\") nor a comment: ignored");
+        findings.Error(file.name, line.number, "neither a section, an entry (no \"=\") nor a comment: ignored", "syntax");
         return;
       case IniLineKind::SectionHeader: {
         inSection = true;
         keyLines.clear();
-        kind = SectionKindOf(line.section);
+        kind = LF::SectionKindOf(line.section);
         if (line.text.find(']') == std::string_view::npos) {
-          findings.Error(file.name, line.number, "section header without \"]\"");
+          findings.Error(file.name, line.number, "section header without \"]\"", "syntax");
         } else if (line.section.empty()) {
-          findings.Error(file.name, line.number, "section without a name");
+          findings.Error(file.name, line.number, "section without a name", "syntax");
+        } else if (const std::string problem = LF::SectionNameProblem(line.section); !problem.empty()) {
+          findings.Error(file.name, line.number, "section [" + std::string(line.section) + "]: " + problem, "syntax");
         }
         const auto [first, isNew] = sectionLines.try_emplace(LowerCase(line.section), line.number);
         repeatedSection = !isNew;
         if (repeatedSection) {
           findings.Error(file.name, line.number,
                          "section [" + std::string(line.section) + "] appears again (first on line " +
-                             std::to_string(first->second) + "): its lines are ignored");
+                             std::to_string(first->second) + "): its lines are ignored",
+                         "duplicate");
         }
         return;
       }
       case IniLineKind::Entry: {
         if (!inSection) {
-          findings.Error(file.name, line.number, "entry before the first section: ignored");
+          findings.Error(file.name, line.number, "entry before the first section: ignored", "syntax");
           return;
         }
         if (repeatedSection) return;  // reported with its header
         if (line.key.empty()) {
-          findings.Error(file.name, line.number, "entry without a key");
+          findings.Error(file.name, line.number, "entry without a key", "syntax");
           return;
         }
         const auto [first, isNew] = keyLines.try_emplace(LowerCase(line.key), line.number);
         if (!isNew) {
           findings.Error(file.name, line.number,
                          "key " + Quoted(line.key) + " appears again (first on line " + std::to_string(first->second) +
-                             ", which wins): this line is ignored");
+                             ", which wins): this line is ignored",
+                         "duplicate");
           return;
         }
-        if (kind == SectionKind::Form) {
-          const std::string problem = KeyPathProblem(line.key);
-          if (!problem.empty()) {
-            findings.Error(file.name, line.number, "key " + Quoted(line.key) + " cannot reach a text: " + problem);
+        if (const std::string problem = KeyFinding(kind, line.key); !problem.empty()) {
+          findings.Error(file.name, line.number, problem, "key-path");
+        }
+        if (escapes) {
+          if (const std::string problem = LF::EscapeProblem(line.value); !problem.empty()) {
+            findings.Error(file.name, line.number, "the text of " + Quoted(line.key) + " reads as empty: " + problem,
+                           "escape");
           }
         }
         return;
@@ -172,72 +159,129 @@ std::string NearestKey(const SectionEntries& reference, std::string_view key) {
   return nearest;
 }
 
-std::string Joined(const std::vector<std::string>& items) {
-  if (items.empty()) return "none";
-  std::string out;
-  for (const std::string& item : items) out += (out.empty() ? "" : " ") + item;
-  return out;
+std::string SectionAndKey(std::string_view section, std::string_view key) {
+  return LowerCase(section) + '\0' + LowerCase(key);
 }
 
-void CompareTexts(const std::string& file, const EntryInfo& entry, const EntryInfo& source, bool sameText,
-                  Findings& findings) {
-  if (entry.value.empty()) {
-    if (!source.value.empty()) findings.Warning(file, entry.line, "untranslated: " + Quoted(entry.key) + " is empty");
+}  // namespace
+
+// ---- one run over many files ---------------------------------------------------
+
+struct CheckRun::Impl {
+  // A translated text, kept for the checks across texts and files.
+  struct Text {
+    std::string_view source, translation;
+    std::size_t file;  // index into files
+    int line;
+    std::string_view section, key;
+  };
+  struct CheckedFile {
+    std::string name;
+    std::string language;  // its locale, or its name when it has none: texts compare within one
+    std::unique_ptr<IgnoreComments> ignores;
+  };
+
+  CheckAgainst against;
+  std::optional<EntryTable> reference;
+  std::string sourceLocale;
+  std::vector<CheckedFile> files;
+  std::vector<Text> texts;
+  std::vector<std::vector<std::size_t>> siblingGroups;  // indexes into texts
+  // Whether the file being checked and the reference store their texts
+  // with escapes, and the texts resolved from them (kept for texts).
+  bool fileEscapes = false, referenceEscapes = false;
+  PluralLanguage pluralLanguage;  // the file's
+  std::deque<std::string> resolved;
+
+  // The text a stored value holds; a value with a bad escape is compared as
+  // stored (the line check names it).
+  std::string_view TextOf(std::string_view stored, bool escapes) {
+    if (!escapes || stored.find('\\') == std::string_view::npos) return stored;
+    std::optional<std::string> text = LF::TextOfValue(stored, escapes);
+    return text ? std::string_view(resolved.emplace_back(std::move(*text))) : stored;
+  }
+
+  // One file's texts against the reference's.
+  void CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
+                            const std::unordered_set<std::string>& placed, Findings& findings);
+  // The variants of the reference's plural texts: each of the file's
+  // variants against the reference's of its category, else its "other".
+  void ComparePluralTexts(const SectionEntries& source, const SectionEntries& own, const TextChecks::Options& options,
+                          Findings& findings);
+  // keep: the pair takes part in the checks across texts (a plural text's
+  // variants share a source, each rightly translated its own way).
+  void CompareTexts(const SectionEntries& section, const EntryInfo& entry, const EntryInfo& source,
+                    TextChecks::Options options, Findings& findings, bool keep = true);
+  void CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, Findings& findings);
+  void CheckSiblings(const EntryTable& table, const std::string& section, const std::vector<std::vector<std::string>>& groups,
+                     const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings);
+
+  const std::string& FileName() const { return files.back().name; }
+};
+
+void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, const EntryInfo& source,
+                                  TextChecks::Options options, Findings& findings, bool keep) {
+  const std::string_view translation = TextOf(entry.value, fileEscapes);
+  const std::string_view sourceText = TextOf(source.value, referenceEscapes);
+  if (translation.empty()) {
+    if (!sourceText.empty()) {
+      findings.Add({FileName(), entry.line, Severity::Warning, "untranslated: " + Quoted(entry.key) + " is empty",
+                    "untranslated", std::string(section.name), std::string(entry.key)});
+    }
     return;
   }
-  if (sameText && entry.value == source.value) {
-    findings.Warning(file, entry.line, "same text as the reference: " + Quoted(entry.value));
+  for (TextChecks::Issue& issue : TextChecks::CheckTranslation(sourceText, translation, options)) {
+    findings.Add({FileName(), entry.line,
+                  issue.severity == TextChecks::Severity::Error ? Severity::Error : Severity::Warning,
+                  std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
   }
-  const bool hasKey = AccessKeyOf(entry.value).has_value(), sourceHasKey = AccessKeyOf(source.value).has_value();
-  if (sourceHasKey && !hasKey) {
-    findings.Error(file, entry.line, "no access key (\"&\"), while the reference's " + Quoted(source.value) + " has one");
-  } else if (!sourceHasKey && hasKey) {
-    findings.Error(file, entry.line, "an access key (\"&\"), while the reference's " + Quoted(source.value) + " has none");
-  }
-  const std::vector<std::string> placeholders = PlaceholdersOf(entry.value), expected = PlaceholdersOf(source.value);
-  if (placeholders != expected) {
-    findings.Error(file, entry.line,
-                   "placeholders " + Joined(placeholders) + " differ from the reference's " + Joined(expected));
-  }
+  if (keep) texts.push_back({sourceText, translation, files.size() - 1, entry.line, section.name, entry.key});
 }
 
-bool IsPlaceholderEntry(SectionKind kind, const EntryInfo& entry) {
-  return kind == SectionKind::Strings && SameText(entry.key, LF::kPlaceholderKey);
-}
-
-void CompareWithReference(const std::string& file, const EntryTable& table, const LoadedFile& referenceFile,
-                          const EntryTable& reference, bool sameText, Findings& findings) {
+void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
+                                          const std::unordered_set<std::string>& placed, Findings& findings) {
+  const std::string& file = FileName();
   // What the reference has: every key of its form sections and [Strings]
   // (but the placeholder a new file's [Strings] holds) must be there.
-  for (const SectionEntries& source : reference.Sections()) {
-    const SectionKind kind = SectionKindOf(source.name);
-    if (kind != SectionKind::Form && kind != SectionKind::Strings) continue;
+  for (const SectionEntries& source : reference->Sections()) {
+    if (!LF::RulesOf(LF::SectionKindOf(source.name)).holdsTexts) continue;
+    const auto isUnit = [&](const EntryInfo& e) { return LF::IsTranslationUnit(source.name, e.key); };
     const SectionEntries* own = table.Find(source.name);
     if (!own) {
-      if (std::any_of(source.entries.begin(), source.entries.end(), [&](const EntryInfo& e) { return !IsPlaceholderEntry(kind, e); })) {
-        findings.Error(file, 0, "section [" + std::string(source.name) + "] of the reference is missing");
+      if (std::any_of(source.entries.begin(), source.entries.end(), isUnit)) {
+        findings.Add({file, 0, Severity::Error, "section [" + std::string(source.name) + "] of the reference is missing",
+                      "missing-section", std::string(source.name), {}});
       }
       continue;
     }
+    const bool freeStrings = LF::SectionKindOf(source.name) == LF::SectionKind::FreeStrings;
+    if (freeStrings) ComparePluralTexts(source, *own, options, findings);
     for (const EntryInfo& entry : source.entries) {
-      if (IsPlaceholderEntry(kind, entry)) continue;
+      if (!isUnit(entry)) continue;
+      // Plural variants are compared above, by the file's language.
+      if (const auto variant = LF::ParseFreeStringKey(entry.key); freeStrings && variant && variant->category) continue;
       const EntryInfo* translated = own->Find(entry.key);
       if (!translated) {
-        findings.Error(file, own->headerLine,
-                       "[" + std::string(own->name) + "] lacks " + Quoted(entry.key) + " (" + referenceFile.name + ":" +
-                           std::to_string(entry.line) + ")");
-      } else {
-        CompareTexts(file, *translated, entry, sameText, findings);
+        findings.Add({file, own->headerLine, Severity::Error,
+                      "[" + std::string(own->name) + "] lacks " + Quoted(entry.key) + " (" + against.reference->name +
+                          ":" + std::to_string(entry.line) + ")",
+                      "missing-key", std::string(own->name), std::string(entry.key)});
+        continue;
       }
+      TextChecks::Options textOptions = options;
+      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(own->name, entry.key));
+      CompareTexts(*own, *translated, entry, std::move(textOptions), findings);
     }
   }
   // What the file has beyond the reference. [Strings] holds the
   // application's own texts, which a saved form does not list.
   for (const SectionEntries& own : table.Sections()) {
-    if (SectionKindOf(own.name) != SectionKind::Form) continue;
-    const SectionEntries* source = reference.Find(own.name);
+    if (!LF::RulesOf(LF::SectionKindOf(own.name)).followsReference) continue;
+    const SectionEntries* source = reference->Find(own.name);
     if (!source) {
-      findings.Warning(file, own.headerLine, "section [" + std::string(own.name) + "] is not in the reference");
+      findings.Add({file, own.headerLine, Severity::Warning,
+                    "section [" + std::string(own.name) + "] is not in the reference", "unknown-section",
+                    std::string(own.name), {}});
       continue;
     }
     // Looking for the nearest key compares with every key of the section:
@@ -250,46 +294,201 @@ void CompareWithReference(const std::string& file, const EntryTable& table, cons
       if (source->Find(entry.key)) continue;
       const std::string nearest = nameNearest ? NearestKey(*source, entry.key) : std::string();
       if (!nearest.empty()) {
-        findings.Error(file, entry.line,
-                       "key " + Quoted(entry.key) + " is not in the reference: a typo of " + Quoted(nearest) + "?");
+        findings.Add({file, entry.line, Severity::Error,
+                      "key " + Quoted(entry.key) + " is not in the reference: a typo of " + Quoted(nearest) + "?",
+                      "key-typo", std::string(own.name), std::string(entry.key)});
       } else {
-        findings.Warning(file, entry.line,
-                         "key " + Quoted(entry.key) + " is not in the reference (obsolete: lgtool update moves it away)");
+        findings.Add({file, entry.line, Severity::Warning,
+                      "key " + Quoted(entry.key) + " is not in the reference (obsolete: lgtool update moves it away)",
+                      "obsolete-key", std::string(own.name), std::string(entry.key)});
       }
     }
   }
 }
 
-// ---- against the form definition ------------------------------------------
+void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const SectionEntries& own,
+                                        const TextChecks::Options& options, Findings& findings) {
+  // A variant the language never uses is never shown (the plural check
+  // names it): its text is not compared.
+  const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
+  LF::PluralTextKeys sourceTexts, ownTexts;
+  for (const EntryInfo& entry : source.entries) sourceTexts.Add(entry.key);
+  for (const EntryInfo& entry : own.entries) ownTexts.Add(entry.key);
+  for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
+    const auto sourceVariant = [&](LF::PluralCategory category) {
+      return source.Find(LF::FormatFreeStringKey(text.id, category));
+    };
+    const EntryInfo* first = sourceVariant(text.categories.front());
+    const LF::PluralTextKeys::Text* translated = ownTexts.Find(text.id);
+    if (!translated) {
+      // The plain entry alone is a translation too: every number shows it.
+      if (!own.Find(text.id)) {
+        findings.Add({FileName(), own.headerLine, Severity::Error,
+                      "[" + std::string(own.name) + "] lacks the plural text " + Quoted(text.id) + " (" +
+                          against.reference->name + ":" + std::to_string(first->line) + ")",
+                      "missing-key", std::string(own.name), text.id});
+      }
+      continue;
+    }
+    for (const LF::PluralCategory category : translated->categories) {
+      if (std::find(used.begin(), used.end(), category) == used.end()) continue;
+      const EntryInfo* sourceText = sourceVariant(category);
+      if (!sourceText && text.Has(LF::PluralCategory::Other)) sourceText = sourceVariant(LF::PluralCategory::Other);
+      if (!sourceText) sourceText = first;
+      TextChecks::Options variantOptions = options;
+      variantOptions.countMayBeLeftOut = LF::HoldsOneNumberOnly(pluralLanguage.locale, category);
+      CompareTexts(own, *own.Find(LF::FormatFreeStringKey(translated->id, category)), *sourceText,
+                   std::move(variantOptions), findings, false);
+    }
+  }
+}
 
+// ---- against the window ----------------------------------------------------------
+
+void CheckRun::Impl::CheckSiblings(const EntryTable& table, const std::string& sectionName,
+                                   const std::vector<std::vector<std::string>>& groups,
+                                   const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings) {
+  const SectionEntries* section = table.Find(sectionName);
+  if (!section) return;
+  for (const std::vector<std::string>& group : groups) {
+    std::map<std::string, const EntryInfo*> taken;  // access key -> first text with it
+    std::vector<std::size_t> members;
+    for (const std::string& key : group) {
+      const EntryInfo* text = section->Find(key);
+      if (!text) continue;
+      if (const auto found = textOf.find(text); found != textOf.end()) members.push_back(found->second);
+      const std::optional<std::string> accessKey = UiText::AccessKeyOf(text->value);
+      if (!accessKey) continue;
+      const auto [first, isNew] = taken.try_emplace(*accessKey, text);
+      if (!isNew) {
+        findings.Add({FileName(), text->line, Severity::Error,
+                      "access key " + Quoted(*accessKey) + " of " + Quoted(text->value) + " is also that of " +
+                          Quoted(first->second->value) + " (line " + std::to_string(first->second->line) +
+                          ") in the same menu or container",
+                      "access-key-clash", std::string(section->name), std::string(text->key)});
+      }
+    }
+    if (members.size() > 1) siblingGroups.push_back(std::move(members));
+  }
+}
+
+void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, Findings& findings) {
+  if (against.outlines.empty() && fits.empty()) return;
+  // The texts of this file checked against the reference, by entry.
+  std::unordered_map<const EntryInfo*, std::size_t> textOf;
+  for (std::size_t i = texts.size(); i-- > 0 && texts[i].file == files.size() - 1;) {
+    if (const EntryInfo* entry = table.Find(texts[i].section, texts[i].key)) textOf.emplace(entry, i);
+  }
+  for (const FormOutline& outline : against.outlines) {
+    CheckSiblings(table, outline.formName, outline.siblingGroups, textOf, findings);
+  }
+  for (const WindowFit& fit : fits) {
+    if (!fit.error.empty()) {
+      findings.Add({FileName(), 0, Severity::Warning, "the window cannot be measured: " + fit.error, "fit", {}, {}});
+      continue;
+    }
+    CheckSiblings(table, fit.section, fit.siblingGroups, textOf, findings);
+    const SectionEntries* section = table.Find(fit.section);
+    for (const CutText& cut : fit.cut) {
+      const EntryInfo* entry = section ? section->Find(cut.key) : nullptr;
+      findings.Add({FileName(), entry ? entry->line : 0, against.strict ? Severity::Error : Severity::Warning,
+                    Quoted(entry ? entry->value : std::string_view(cut.key)) + " is cut in " + cut.where + ": needs " +
+                        std::to_string(cut.needed) + " px, has " + std::to_string(cut.available) + " px",
+                    "fit", fit.section, cut.key});
+    }
+  }
+}
+
+CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
+  impl_->against = std::move(against);
+  if (const LoadedFile* reference = impl_->against.reference) {
+    impl_->reference.emplace(reference->document);
+    impl_->referenceEscapes = LF::UsesEscapes(reference->document);
+    // The reference's language is the one its header names; a fresh save
+    // names none, and its texts are then taken as English.
+    if (const EntryInfo* locale = impl_->reference->Find(LF::kHeaderSection, LF::kLocaleKey)) {
+      impl_->sourceLocale = locale->value;
+    }
+  }
+}
+
+CheckRun::~CheckRun() = default;
+
+void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits, Findings& findings) {
+  Impl& run = *impl_;
+  run.files.push_back({file.name, {}, std::make_unique<IgnoreComments>(file, findings)});
+  run.fileEscapes = LF::UsesEscapes(file.document);
+  CheckLines(file, findings);
+  const EntryTable table(file.document);
+  CheckHeader(file.name, table, findings);
+  run.pluralLanguage = PluralLanguageOf(table);
+  CheckPluralTexts(file.name, table, run.pluralLanguage, findings);
+
+  TextChecks::Options options;
+  options.keptWords = run.against.keptWords;
+  options.sourceLocale = run.sourceLocale;
+  const EntryInfo* locale = table.Find(LF::kHeaderSection, LF::kLocaleKey);
+  const EntryInfo* charset = table.Find(LF::kHeaderSection, LF::kFontCharsetKey);
+  options.locale = LF::LanguageLocale(locale ? locale->value : std::string_view(),
+                                      LF::CharsetFromName(charset ? charset->value : std::string_view()));
+  run.files.back().language = options.locale.empty() ? "file:" + file.name : LowerCase(options.locale);
+
+  std::unordered_set<std::string> placed;
+  for (const WindowFit& fit : fits) {
+    for (const std::string& key : fit.placedKeys) placed.insert(SectionAndKey(fit.section, key));
+  }
+  if (run.reference) run.CompareWithReference(table, options, placed, findings);
+  run.CheckWindows(table, fits, findings);
+}
+
+void CheckRun::Finish(Findings& findings) {
+  Impl& run = *impl_;
+  std::vector<TextChecks::TranslatedText> texts;
+  texts.reserve(run.texts.size());
+  for (const Impl::Text& t : run.texts) texts.push_back({t.source, t.translation, run.files[t.file].language});
+  const auto where = [&run](const Impl::Text& t) {
+    return (run.files.size() > 1 ? run.files[t.file].name + ":" : std::string("line ")) + std::to_string(t.line);
+  };
+  for (const TextChecks::TextPair& pair : TextChecks::FindInconsistentTranslations(texts)) {
+    const Impl::Text& t = run.texts[pair.text];
+    const Impl::Text& other = run.texts[pair.other];
+    findings.Add({run.files[t.file].name, t.line, Severity::Warning,
+                  Quoted(t.source) + " is translated " + Quoted(t.translation) + " here, " + Quoted(other.translation) +
+                      " at " + where(other),
+                  "inconsistent", std::string(t.section), std::string(t.key)});
+  }
+  for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(texts, run.siblingGroups)) {
+    const Impl::Text& t = run.texts[pair.text];
+    const Impl::Text& other = run.texts[pair.other];
+    findings.Add({run.files[t.file].name, t.line, Severity::Warning,
+                  Quoted(t.translation) + " reads like " + Quoted(other.translation) + " (line " +
+                      std::to_string(other.line) + ") beside it, while the reference's " + Quoted(t.source) + " and " +
+                      Quoted(other.source) + " differ",
+                  "sibling-same-text", std::string(t.section), std::string(t.key)});
+  }
+  // The translator's ignore comments, then the order of files and lines.
+  std::unordered_map<std::string, std::size_t> rank;
+  for (std::size_t i = 0; i < run.files.size(); ++i) rank.try_emplace(run.files[i].name, i);
+  findings.KeepIf([&](const Finding& f) {
+    const auto found = rank.find(f.file);
+    return f.check.empty() || found == rank.end() || !run.files[found->second].ignores->Silences(f.line, f.check);
+  });
+  findings.SortByFileAndLine([&rank](const std::string& file) {
+    const auto found = rank.find(file);
+    return found == rank.end() ? rank.size() : found->second;
+  });
+}
+
+// ---- the form definition's outline -----------------------------------------------
+
+namespace {
 void AddGroups(const TDefObject& object, std::vector<std::vector<std::string>>& groups) {
   std::vector<std::string> children;
   for (const TDefObject& child : object.Children) {
-    if (!child.Name.empty()) children.push_back(child.Name);
+    if (!child.Name.empty()) children.push_back(child.Name + ".Caption");
     AddGroups(child, groups);
   }
   if (children.size() > 1) groups.push_back(std::move(children));
-}
-
-void CheckAccessKeys(const std::string& file, const EntryTable& table, const FormOutline& form, Findings& findings) {
-  const SectionEntries* section = table.Find(form.formName);
-  if (!section) return;
-  for (const std::vector<std::string>& group : form.siblingGroups) {
-    std::map<std::string, const EntryInfo*> taken;  // access key -> first text with it
-    for (const std::string& name : group) {
-      const EntryInfo* caption = section->Find(name + ".Caption");
-      if (!caption) continue;
-      const std::optional<std::string> key = AccessKeyOf(caption->value);
-      if (!key) continue;
-      const auto [first, isNew] = taken.try_emplace(*key, caption);
-      if (!isNew) {
-        findings.Error(file, caption->line,
-                       "access key " + Quoted(*key) + " of " + Quoted(caption->value) + " is also that of " +
-                           Quoted(first->second->value) + " (line " + std::to_string(first->second->line) +
-                           ") in the same menu or container");
-      }
-    }
-  }
 }
 }  // namespace
 
@@ -311,14 +510,7 @@ std::optional<FormOutline> ReadFormOutline(const std::string& path, std::string&
 }
 
 void CheckFile(const LoadedFile& file, const CheckAgainst& against, Findings& findings) {
-  const std::size_t firstFinding = findings.All().size();
-  CheckLines(file, findings);
-  const EntryTable table(file.document);
-  CheckHeader(file.name, table, findings);
-  if (against.reference) {
-    CompareWithReference(file.name, table, *against.reference, EntryTable(against.reference->document),
-                         against.sameText, findings);
-  }
-  if (against.form) CheckAccessKeys(file.name, table, *against.form, findings);
-  findings.SortByLineFrom(firstFinding);
+  CheckRun run(against);
+  run.Check(file, {}, findings);
+  run.Finish(findings);
 }

@@ -4,6 +4,7 @@
 
 #include "file_content.h"
 #include "ini_file_encoding.h"
+#include "language_file.h"
 
 namespace {
 bool IsPlainUtf8(const LoadedFile& file) { return file.encoding == Encoding::TextEncoding::Utf8() && file.exact; }
@@ -11,7 +12,7 @@ bool IsPlainUtf8(const LoadedFile& file) { return file.encoding == Encoding::Tex
 // True when the file on disk still holds the text that was loaded.
 bool StillHolds(const LoadedFile& file, FileRewrite& onDisk) {
   if (IsPlainUtf8(file)) return onDisk.Holds(file.document.LoadedBytes());
-  return Encoding::IniTextOf(onDisk.Current()) == file.document.LoadedBytes();
+  return Encoding::IniTextOf(onDisk.Current(), LanguageFile::CodePages()) == file.document.LoadedBytes();
 }
 }  // namespace
 
@@ -26,13 +27,14 @@ bool SaveLanguageText(const LoadedFile& file, const std::string& target, const L
       target,
       [&](FileRewrite* onDisk, const OutputSink& write) {
         std::optional<LoadedFile> changed;
-        if (inPlace && onDisk && !StillHolds(file, *onDisk)) changed = DecodedFile(file.name, onDisk->Current());
+        if (inPlace && onDisk && !StillHolds(file, *onDisk)) changed = LoadedFromBytes(file.name, onDisk->Current());
         const LoadedFile& current = changed ? *changed : file;
         if (IsPlainUtf8(current)) return make(current.document, write);
         std::string text;
         make(current.document, [&text](std::string_view piece) { text.append(piece); });
         const IniDocument result(text);
-        write(Encoding::EncodeIniText(result, text, Encoding::DecodedText{{}, current.encoding, current.exact}, target));
+        write(Encoding::EncodeIniText(result, text, Encoding::DecodedText{{}, current.encoding, current.exact}, target,
+                                      LanguageFile::CodePages()));
       },
       context);
 }

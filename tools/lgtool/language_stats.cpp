@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
 #include "LanguageFileRules.h"
 #include "entry_table.h"
-#include "section_kinds.h"
+#include "plural_check.h"
+#include "plural_rules.h"
 #include "sysutils.h"
+
+namespace LF = LanguageFile;
 
 double TranslationCounts::Percent() const {
   const int all = translated + untranslated;
@@ -19,27 +23,64 @@ TranslationCounts& TranslationCounts::operator+=(const TranslationCounts& other)
   translated += other.translated;
   untranslated += other.untranslated;
   obsolete += other.obsolete;
+  plural += other.plural;
   return *this;
 }
 
+namespace {
+
+bool HasText(const SectionEntries* section, std::string_view key) {
+  const EntryInfo* entry = section ? section->Find(key) : nullptr;
+  return entry && !entry->value.empty();
+}
+
+// The plural texts of a free-string section, each counted once.
+void CountPluralTexts(const SectionEntries& section, const SectionEntries* translation,
+                      const std::vector<LF::PluralCategory>& used, TranslationCounts& counts) {
+  LF::PluralTextKeys sourceTexts, ownTexts;
+  for (const EntryInfo& entry : section.entries) sourceTexts.Add(entry.key);
+  if (translation) {
+    for (const EntryInfo& entry : translation->entries) ownTexts.Add(entry.key);
+  }
+  for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
+    const bool hasSource = std::any_of(text.categories.begin(), text.categories.end(), [&](LF::PluralCategory c) {
+      return HasText(&section, LF::FormatFreeStringKey(text.id, c));
+    });
+    if (!hasSource) continue;
+    const bool translated = ownTexts.Find(text.id)
+                                ? std::all_of(used.begin(), used.end(), [&](LF::PluralCategory c) {
+                                    return HasText(translation, LF::FormatFreeStringKey(text.id, c));
+                                  })
+                                : HasText(translation, text.id);
+    (translated ? counts.translated : counts.untranslated) += 1;
+    ++counts.plural;
+  }
+}
+
+}  // namespace
+
 FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference) {
   const EntryTable own(file.document), source(reference.document);
+  const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(PluralLanguageOf(own).locale);
   FileStats stats{file.name, {}, {}};
   for (const SectionEntries& section : source.Sections()) {
-    const SectionKind kind = SectionKindOf(section.name);
-    if (kind != SectionKind::Form && kind != SectionKind::Strings) continue;
+    const LF::SectionKind sectionKind = LF::SectionKindOf(section.name);
+    const LF::SectionKindRules& kind = LF::RulesOf(sectionKind);
+    if (!kind.holdsTexts) continue;
     TranslationCounts counts;
     const SectionEntries* translation = own.Find(section.name);
     for (const EntryInfo& entry : section.entries) {
       if (entry.value.empty()) continue;
-      if (kind == SectionKind::Strings && SameText(entry.key, LanguageFile::kPlaceholderKey)) continue;
-      const EntryInfo* translated = translation ? translation->Find(entry.key) : nullptr;
-      (translated && !translated->value.empty() ? counts.translated : counts.untranslated) += 1;
+      if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
+      const auto freeString = LF::ParseFreeStringKey(entry.key);
+      if (sectionKind == LF::SectionKind::FreeStrings && freeString && freeString->category) continue;
+      (HasText(translation, entry.key) ? counts.translated : counts.untranslated) += 1;
     }
-    if (translation && kind == SectionKind::Form) {
+    if (sectionKind == LF::SectionKind::FreeStrings) CountPluralTexts(section, translation, used, counts);
+    if (translation && kind.followsReference) {
       for (const EntryInfo& entry : translation->entries) counts.obsolete += section.Find(entry.key) ? 0 : 1;
     }
-    if (const SectionEntries* obsolete = own.Find(ObsoleteSectionFor(section.name))) {
+    if (const SectionEntries* obsolete = own.Find(LF::RetiredSectionFor(section.name))) {
       counts.obsolete += static_cast<int>(obsolete->entries.size());
     }
     stats.total += counts;
@@ -53,13 +94,14 @@ nlohmann::json CountsJson(const TranslationCounts& counts) {
   return {{"translated", counts.translated},
           {"untranslated", counts.untranslated},
           {"obsolete", counts.obsolete},
+          {"plural", counts.plural},
           {"percent", static_cast<double>(static_cast<long>(counts.Percent() * 10 + 0.5)) / 10}};
 }
 
 std::string Row(const std::string& name, const TranslationCounts& counts) {
   char line[256];
-  std::snprintf(line, sizeof line, "  %-20s %10d %12d %8d %7.1f%%\n", name.c_str(), counts.translated,
-                counts.untranslated, counts.obsolete, counts.Percent());
+  std::snprintf(line, sizeof line, "  %-20s %10d %12d %8d %6d %7.1f%%\n", name.c_str(), counts.translated,
+                counts.untranslated, counts.obsolete, counts.plural, counts.Percent());
   return line;
 }
 }  // namespace
@@ -82,8 +124,8 @@ void PrintStats(const std::vector<FileStats>& stats, OutputFormat format, std::o
   for (const FileStats& file : stats) {
     out << file.file << '\n';
     char header[256];
-    std::snprintf(header, sizeof header, "  %-20s %10s %12s %8s %8s\n", "section", "translated", "untranslated",
-                  "obsolete", "percent");
+    std::snprintf(header, sizeof header, "  %-20s %10s %12s %8s %6s %8s\n", "section", "translated", "untranslated",
+                  "obsolete", "plural", "percent");
     out << header;
     for (const SectionStats& section : file.sections) out << Row("[" + section.section + "]", section.counts);
     out << Row("total", file.total);

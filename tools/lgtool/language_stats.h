@@ -2,8 +2,12 @@
 //
 // A text counts when the reference gives it (texts the reference leaves
 // empty need no translation): translated when the file has it non-empty,
-// untranslated when the file lacks it or leaves it empty. Obsolete are the
-// file's keys that the reference lacks, and those in [Obsolete:<section>].
+// untranslated when the file lacks it or leaves it empty. A plural text
+// counts once, whatever its variants: translated when the file has a
+// variant for each category its language uses, none of them empty (or,
+// without variants, its plain entry); plural counts how many of the texts
+// counted are plural texts. Obsolete are the file's keys that the
+// reference lacks, and those in [Obsolete:<section>].
 #pragma once
 
 #include <iosfwd>
@@ -14,7 +18,7 @@
 #include "loaded_file.h"
 
 struct TranslationCounts {
-  int translated = 0, untranslated = 0, obsolete = 0;
+  int translated = 0, untranslated = 0, obsolete = 0, plural = 0;
   // translated of translated + untranslated, 100 when there is nothing to translate.
   double Percent() const;
   TranslationCounts& operator+=(const TranslationCounts& other);
@@ -35,5 +39,6 @@ struct FileStats {
 FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference);
 
 // Text: a table per file. JSON: {"files": [{"file", "sections": [{"section",
-// "translated", "untranslated", "obsolete", "percent"}], "total": {...}}]}.
+// "translated", "untranslated", "obsolete", "plural", "percent"}], "total":
+// {...}}]}.
 void PrintStats(const std::vector<FileStats>& stats, OutputFormat format, std::ostream& out);

@@ -1,21 +1,34 @@
 #include "language_update.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "LanguageFileRules.h"
 #include "language_save.h"
-#include "section_kinds.h"
+#include "plural_rules.h"
+#include "plural_texts.h"
 #include "sysutils.h"
 #include "text_encoding.h"
+
+namespace LF = LanguageFile;
+using LF::SectionKind;
 
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool IsTranslated(SectionKind kind) { return kind == SectionKind::Form || kind == SectionKind::Strings; }
+// Window and translation-context sections lose the keys their reference lost.
+bool FollowsReference(SectionKind kind) { return LF::RulesOf(kind).followsReference; }
+bool FollowsReference(std::string_view section) { return FollowsReference(LF::SectionKindOf(section)); }
 
-bool IsPlaceholder(SectionKind kind, std::string_view key) {
-  return kind == SectionKind::Strings && SameText(key, LanguageFile::kPlaceholderKey);
+// The key as a variant of a plural text of [Strings] ("files[few]").
+std::optional<LF::FreeStringKey> PluralVariantKey(std::string_view section, std::string_view key) {
+  if (LF::SectionKindOf(section) != SectionKind::FreeStrings) return std::nullopt;
+  std::optional<LF::FreeStringKey> variant = LF::ParseFreeStringKey(key);
+  if (!variant || !variant->category) return std::nullopt;
+  return variant;
 }
 
 // The update, made while the file's lines are written out. Each rule asks
@@ -24,7 +37,12 @@ bool IsPlaceholder(SectionKind kind, std::string_view key) {
 class Update {
  public:
   Update(const IniDocument& file, const IniDocument& reference, const OutputSink& write)
-      : file_(file), reference_(reference), write_(write) {}
+      : file_(file),
+        reference_(reference),
+        write_(write),
+        used_(LF::PluralCategoriesOf(LF::LocaleOfFile(file))) {
+    reference_.ForEachKey(LF::kStringsSection, [this](std::string_view key, std::string_view) { plurals_.Add(key); });
+  }
 
   UpdateCounts Run() {
     if (file_.LoadedBytes().starts_with(Encoding::kUtf8ByteOrderMark)) write_(Encoding::kUtf8ByteOrderMark);
@@ -62,17 +80,17 @@ class Update {
   }
 
   void OpenSection(std::string_view name) {
-    section_ = Current{name, SectionKindOf(name), seen_.insert(name).second, false, {}};
+    section_ = Current{name, LF::SectionKindOf(name), seen_.insert(name).second, false, {}};
     inSection_ = true;
-    if (section_.kind == SectionKind::Obsolete) {
-      section_.base = std::string(name.substr(kObsoletePrefix.size()));
+    if (section_.kind == SectionKind::Retired) {
+      section_.base = std::string(LF::LiveSectionOf(name));
       section_.skipped = section_.first && LosesEverything();
     }
   }
 
   void CloseSection() {
     if (inSection_ && section_.first && !section_.skipped) {
-      if (section_.kind == SectionKind::Obsolete) {
+      if (section_.kind == SectionKind::Retired) {
         ForEachObsoleted(section_.base, [this](std::string_view key, std::string_view value) { Entry(key, value); });
       } else {
         ForEachFromReference(section_.name, [this](std::string_view key, std::string_view value) { Entry(key, value); });
@@ -89,7 +107,7 @@ class Update {
       if (!file_.HasSection(name)) NewSection(name, [&](const auto& entry) { ForEachFromReference(name, entry); });
     });
     file_.ForEachSectionName([this](std::string_view name) {
-      const std::string obsolete = ObsoleteSectionFor(name);
+      const std::string obsolete = LF::RetiredSectionFor(name);
       if (!file_.HasSection(obsolete)) NewSection(obsolete, [&](const auto& entry) { ForEachObsoleted(name, entry); });
     });
   }
@@ -106,16 +124,17 @@ class Update {
     });
   }
 
-  // The reference's keys of a section of the file, counted: kept, restored
-  // from [Obsolete:<section>] (visited with the kept text) or added (with
-  // an empty text).
+  // The keys of the reference's section the file needs, counted: kept,
+  // restored from [Obsolete:<section>] (visited with the kept text) or added
+  // (with an empty text). A plural text needs one variant per category of
+  // the file's language (whatever the reference's has), where its first
+  // variant stands.
   template <class Visit>
   void ForEachFromReference(std::string_view section, const Visit& visit) {
-    const SectionKind kind = SectionKindOf(section);
-    if (!IsTranslated(kind)) return;
-    const std::string obsolete = ObsoleteSectionFor(section);
-    reference_.ForEachKey(section, [&](std::string_view key, std::string_view) {
-      if (IsPlaceholder(kind, key)) return;
+    if (!LF::RulesOf(LF::SectionKindOf(section)).holdsTexts) return;
+    const std::string obsolete = LF::RetiredSectionFor(section);
+    const auto take = [&](std::string_view key) {
+      if (!LF::IsTranslationUnit(section, key)) return;
       if (FileHas(section, key)) {
         ++counts_.kept;
       } else if (const auto old = file_.FindEntry(obsolete, key, &obsoleteCursor_)) {
@@ -125,14 +144,21 @@ class Update {
         ++counts_.added;
         visit(key, std::string_view());
       }
+    };
+    std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
+    reference_.ForEachKey(section, [&](std::string_view key, std::string_view) {
+      const std::optional<LF::FreeStringKey> variant = PluralVariantKey(section, key);
+      if (!variant) return take(key);
+      if (!pluralTexts.insert(LowerCase(variant->id)).second) return;
+      for (const LF::PluralCategory category : used_) take(LF::FormatFreeStringKey(variant->id, category));
     });
   }
 
-  // The keys of a form section of the file that the reference's section of
-  // that name lacks, counted, with their texts.
+  // The keys of a window or context section of the file that the
+  // reference's section of that name lacks, counted, with their texts.
   template <class Visit>
   void ForEachObsoleted(std::string_view section, const Visit& visit) {
-    if (SectionKindOf(section) != SectionKind::Form || !reference_.HasSection(section)) return;
+    if (!FollowsReference(section) || !reference_.HasSection(section)) return;
     file_.ForEachKey(section, [&](std::string_view key, std::string_view value) {
       if (ReferenceHas(section, key)) return;
       ++counts_.obsoleted;
@@ -142,25 +168,26 @@ class Update {
 
   // Whether an entry line of the current section goes.
   bool Drops(std::string_view key) {
-    switch (section_.kind) {
-      case SectionKind::Form:
-        return reference_.HasSection(section_.name) && !ReferenceHas(section_.name, key);
-      case SectionKind::Obsolete:
-        return Restored(section_.base, key) || Superseded(section_.base, key);
-      default:
-        return false;
+    if (section_.kind == SectionKind::Retired) return Restored(section_.base, key) || Superseded(section_.base, key);
+    return FollowsReference(section_.kind) && reference_.HasSection(section_.name) && !ReferenceHas(section_.name, key);
+  }
+
+  // Whether the file needs the key of a section that holds texts: the
+  // reference has it, or it is a variant of one of the reference's plural
+  // texts of a category the file's language uses.
+  bool Wanted(std::string_view section, std::string_view key) {
+    if (!LF::IsTranslationUnit(section, key)) return false;
+    if (const std::optional<LF::FreeStringKey> variant = PluralVariantKey(section, key)) {
+      return plurals_.Find(variant->id) && std::find(used_.begin(), used_.end(), *variant->category) != used_.end();
     }
+    return ReferenceHas(section, key);
   }
 
   // The key of [Obsolete:<base>] goes back into base.
-  bool Restored(std::string_view base, std::string_view key) {
-    const SectionKind kind = SectionKindOf(base);
-    return IsTranslated(kind) && !IsPlaceholder(kind, key) && ReferenceHas(base, key) && !FileHas(base, key);
-  }
+  bool Restored(std::string_view base, std::string_view key) { return Wanted(base, key) && !FileHas(base, key); }
   // The key of [Obsolete:<base>] gives way to the text base loses now.
   bool Superseded(std::string_view base, std::string_view key) {
-    return SectionKindOf(base) == SectionKind::Form && reference_.HasSection(base) && FileHas(base, key) &&
-           !ReferenceHas(base, key);
+    return FollowsReference(base) && reference_.HasSection(base) && FileHas(base, key) && !ReferenceHas(base, key);
   }
 
   // True when the current [Obsolete:...] section loses every key it has
@@ -172,7 +199,7 @@ class Update {
       losesAll = losesAll && (Restored(section_.base, key) || Superseded(section_.base, key));
     });
     losesAll = losesAll && any;
-    if (!losesAll || SectionKindOf(section_.base) != SectionKind::Form || !reference_.HasSection(section_.base)) {
+    if (!losesAll || !FollowsReference(section_.base) || !reference_.HasSection(section_.base)) {
       return losesAll;
     }
     bool gains = false;
@@ -217,6 +244,8 @@ class Update {
   const IniDocument& file_;
   const IniDocument& reference_;
   const OutputSink& write_;
+  const std::vector<LF::PluralCategory> used_;  // the plural categories of the file's language
+  LF::PluralTextKeys plurals_;                  // the reference's plural texts
   UpdateCounts counts_;
   Current section_;
   bool inSection_ = false;

@@ -6,9 +6,11 @@
 // at run time), after the last entry of its section, in the reference's
 // order. A key the reference no longer has moves to [Obsolete:<section>] at
 // the end of the file, kept for the translator and never applied; it moves
-// back when the reference has it again. [Strings] only gains keys: it holds
-// the application's own texts, which a saved form does not list. Sections
-// the reference lacks altogether (another form's) stay as they are.
+// back when the reference has it again; so for [Context:...] sections. A
+// plural text gets a variant for each plural category of the file's
+// language. [Strings] only gains keys: it holds the application's own
+// texts, which a saved form does not list. Sections the reference lacks
+// altogether (another form's) stay as they are.
 //
 // The new text is written as it is made, line by line, and every key is
 // looked up in the two documents' own indexes: time and memory grow with

@@ -8,6 +8,7 @@
 
 #include "command_files.h"
 #include "descriptor_output.h"
+#include "platform_files.h"
 #include "tool_context.h"
 
 namespace {
@@ -29,24 +30,25 @@ bool NamesNoCommand(const CLI::App& tool, int argc, const char* const* argv, Too
 void FinishOutput(ToolContext& context) {
   context.out.flush();
   bool lost = !context.out;
-  int error = 0;
+  std::error_code error;
   if (auto* descriptor = dynamic_cast<DescriptorOutput*>(context.out.rdbuf())) {
     lost = !descriptor->Close() || lost;
     error = descriptor->Error();
   }
   if (lost) {
-    context.Fail(error ? "cannot write to standard output: " + SystemReason(error) : "cannot write to standard output");
+    context.Fail(error ? "cannot write to standard output: " + Platform::ReasonOf(error) : "cannot write to standard output");
   }
 }
 }  // namespace
 
-int RunLgtool(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunLgtool(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+              const WindowMeasure* measure) {
   CLI::App tool{"Checks, updates, pseudo-translates and counts language files (*.lg). "
                 "A file named - is standard input or output.",
                 "lgtool"};
   tool.require_subcommand(1);
   tool.set_version_flag("--version", "lgtool " LGTOOL_VERSION);
-  ToolContext context{in, out, err};
+  ToolContext context{in, out, err, measure};
   AddCheckCommand(tool, context);
   AddUpdateCommand(tool, context);
   AddPseudoCommand(tool, context);
@@ -69,6 +71,7 @@ int RunLgtool(int argc, const char* const* argv, std::istream& in, std::ostream&
   return context.status;
 }
 
-int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  return RunLgtool(argc, argv, std::cin, out, err);
+int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+              const WindowMeasure* measure) {
+  return RunLgtool(argc, argv, std::cin, out, err, measure);
 }

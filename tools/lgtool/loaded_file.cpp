@@ -1,9 +1,8 @@
 #include "loaded_file.h"
 
-
 #include "command_files.h"
 #include "file_content.h"
-#include "ini_file_encoding.h"
+#include "language_file.h"
 #include "tool_context.h"
 
 namespace {
@@ -20,16 +19,16 @@ std::size_t FirstControl(std::string_view text) {
 }
 }  // namespace
 
-LoadedFile DecodedFile(const std::string& name, std::string bytes) {
-  std::optional<Encoding::DecodedText> decoded = Encoding::DecodeIniBytes(bytes);
-  if (!decoded) return LoadedFile{name, IniDocument(std::move(bytes)), Encoding::TextEncoding::Utf8(), true};
-  return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
-}
-
 std::optional<LoadedFile> LoadFile(const std::string& name) {
   std::optional<std::string> bytes = ReadFileContent(name);
   if (!bytes) return std::nullopt;
-  return DecodedFile(name, std::move(*bytes));
+  return LoadedFromBytes(name, std::move(*bytes));
+}
+
+LoadedFile LoadedFromBytes(const std::string& name, std::string bytes) {
+  std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(bytes);
+  if (!decoded) return LoadedFile{name, IniDocument(std::move(bytes)), Encoding::TextEncoding::Utf8(), true};
+  return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
 }
 
 std::string NoLanguageFileReason(const LoadedFile& file) {
@@ -54,7 +53,7 @@ std::string NoLanguageFileReason(const LoadedFile& file) {
 std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context) {
   std::optional<std::string> bytes = ReadInput(name, context);
   if (!bytes) return std::nullopt;
-  return DecodedFile(name, std::move(*bytes));
+  return LoadedFromBytes(name, std::move(*bytes));
 }
 
 std::optional<LoadedFile> LoadLanguageFileOrFail(const std::string& name, ToolContext& context) {

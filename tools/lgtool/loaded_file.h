@@ -17,9 +17,9 @@ struct LoadedFile {
   bool exact = true;
 };
 
-// The bytes decoded as the INI layer decodes a file's (UTF-16 or a code
-// page to UTF-8).
-LoadedFile DecodedFile(const std::string& name, std::string bytes);
+// The bytes decoded as the INI layer decodes a language file's (UTF-16 or
+// the code page its header names to UTF-8).
+LoadedFile LoadedFromBytes(const std::string& name, std::string bytes);
 
 // The file read through the INI layer; nothing when it is absent or cannot
 // be read.

@@ -1,13 +1,13 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <ostream>
 
 #include "descriptor_output.h"
 #include "lgtool.h"
+#include "qt_window_measure.h"
 
 int main(int argc, char** argv) {
-  DescriptorOutput output(STDOUT_FILENO);
+  DescriptorOutput output(Platform::File::StandardOutput());
   std::ostream out(&output);
-  return RunLgtool(argc, argv, std::cin, out, std::cerr);
+  const QtWindowMeasure measure;
+  return RunLgtool(argc, argv, std::cin, out, std::cerr, &measure);
 }

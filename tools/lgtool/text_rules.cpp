@@ -1,107 +1,13 @@
 #include "text_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
+#include <vector>
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The length of the UTF-8 sequence that starts with this byte (1 for
-// anything else, so that a bad byte is taken alone).
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
-}
-
-// One segment of a property path: Name or Name[index].
-std::string SegmentProblem(std::string_view segment) {
-  if (segment.empty()) return "an empty property name";
-  const auto open = segment.find('[');
-  const std::string_view name = segment.substr(0, open);
-  if (name.empty()) return "an index without a property name";
-  if (!std::all_of(name.begin(), name.end(), IsNameChar)) return "\"" + std::string(name) + "\" is no property name";
-  if (open == std::string_view::npos) {
-    return segment.find(']') == std::string_view::npos ? "" : "\"]\" without \"[\"";
-  }
-  const std::string_view index = segment.substr(open + 1);
-  const auto close = index.find(']');
-  if (close == std::string_view::npos) return "an index without \"]\"";
-  if (close + 1 != index.size()) return "text after the index \"[" + std::string(index.substr(0, close + 1)) + "\"";
-  const std::string_view digits = index.substr(0, close);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit) || digits.size() > 9) {
-    return "the index \"[" + std::string(digits) + "]\" is no plain number from 0";
-  }
-  return "";
-}
 }  // namespace
-
-std::optional<std::string> AccessKeyOf(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i + 1])), text.size() - i - 1);
-    std::string key(text.substr(i + 1, length));
-    if (length == 1) key[0] = Fold(key[0]);
-    return key;
-  }
-  return std::nullopt;
-}
-
-std::vector<std::string> PlaceholdersOf(std::string_view text) {
-  std::vector<std::string> found;
-  for (const TextSpan& span : PlaceholderSpans(text)) found.emplace_back(text.substr(span.offset, span.length));
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-std::vector<TextSpan> PlaceholderSpans(std::string_view text) {
-  std::vector<TextSpan> found;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%') {
-      std::size_t end = i + 1;
-      if (end < text.size() && text[end] == '%') {
-        i = end;
-        continue;
-      }
-      // printf's form first (%5.2f), else a numbered one (%1 .. %99); a
-      // lone "%" (as in "50 % done") is text. A space after "%" is text
-      // too, not the rare space flag.
-      while (end < text.size() && std::string_view("-+#0").find(text[end]) != std::string_view::npos) ++end;
-      while (end < text.size() && IsDigit(text[end])) ++end;
-      if (end < text.size() && text[end] == '.') {
-        ++end;
-        while (end < text.size() && IsDigit(text[end])) ++end;
-      }
-      while (end < text.size() && std::string_view("hlLqjzt").find(text[end]) != std::string_view::npos) ++end;
-      if (end < text.size() && std::string_view("diouxXeEfFgGaAcspn").find(text[end]) != std::string_view::npos) {
-        ++end;
-      } else if (i + 1 < text.size() && IsDigit(text[i + 1])) {
-        end = i + 1;
-        while (end < text.size() && end < i + 3 && IsDigit(text[end])) ++end;
-      } else {
-        continue;
-      }
-      found.push_back({i, end - i});
-      i = end - 1;
-    } else if (text[i] == '{') {
-      std::size_t end = i + 1;
-      while (end < text.size() && IsDigit(text[end])) ++end;
-      if (end > i + 1 && end < text.size() && text[end] == '}') {
-        found.push_back({i, end + 1 - i});
-        i = end;
-      }
-    }
-  }
-  return found;
-}
 
 int EditDistanceUpTo(std::string_view a, std::string_view b, int limit) {
   const int tooFar = limit + 1;
@@ -132,22 +38,4 @@ int EditDistanceUpTo(std::string_view a, std::string_view b, int limit) {
     previous.swap(current);
   }
   return std::min(previous[b.size()], tooFar);
-}
-
-std::string KeyPathProblem(std::string_view key) {
-  const auto dot = key.find('.');
-  if (dot == std::string_view::npos) return "no \".\" between component and property";
-  const std::string_view component = key.substr(0, dot);
-  if (component.empty()) return "an empty component name";
-  if (!std::all_of(component.begin(), component.end(), IsNameChar)) {
-    return "\"" + std::string(component) + "\" is no component name";
-  }
-  std::string_view rest = key.substr(dot + 1);
-  for (;;) {
-    const auto next = rest.find('.');
-    const std::string problem = SegmentProblem(rest.substr(0, next));
-    if (!problem.empty()) return problem;
-    if (next == std::string_view::npos) return "";
-    rest.remove_prefix(next + 1);
-  }
 }

@@ -9,6 +9,7 @@
 namespace CLI {
 class App;
 }
+class WindowMeasure;
 
 // The exit status convention of every sub-command.
 enum ExitStatus : int {
@@ -21,6 +22,9 @@ struct ToolContext {
   std::istream& in;  // read where a file is named "-"
   std::ostream& out;
   std::ostream& err;
+  // Builds windows to measure texts in (check --form, --ui); null when
+  // this build of the tool has none.
+  const WindowMeasure* measure = nullptr;
   int status = kExitClean;
   bool inputTaken = false;  // standard input can be read once
 

@@ -1,0 +1,195 @@
+// Placeholders by argument and type, as msgfmt compares C format strings:
+// printf's and Object Pascal's directives become a map from argument to
+// type (unnumbered ones take the arguments in order, a "*" width or
+// precision takes one of its own), so a translation may reorder numbered
+// arguments but not swap the types of unnumbered ones. Qt's %1..%99 and the
+// brace forms compare as the sets of numbers they use.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "check_parts.h"
+#include "placeholders.h"
+
+namespace TextChecks::detail {
+
+namespace {
+
+using UiText::Placeholder;
+using UiText::PlaceholderStyle;
+
+bool IsPercentDirective(const Placeholder& p) {
+  return p.style == PlaceholderStyle::Printf || p.style == PlaceholderStyle::Pascal;
+}
+
+// What the directive reads from its argument: the length modifier and the
+// class of the conversion, so %d and %i match, %d and %u or %ld do not.
+std::string ArgumentType(const Placeholder& p) {
+  const std::string& conversion = p.conversion;
+  const char letter = conversion.back();
+  std::string modifier = conversion.substr(0, conversion.size() - 1);
+  if (p.style == PlaceholderStyle::Pascal) {
+    switch (letter | 0x20) {  // Format takes its letters in either case
+      case 'd': case 'u': case 'x': return "integer";
+      case 'e': case 'f': case 'g': case 'n': case 'm': return "floating";
+      case 'p': return "pointer";
+      default: return "string";
+    }
+  }
+  if (letter == 'S' || letter == 'C') modifier += "l";  // %S is %ls, %C is %lc
+  switch (letter) {
+    case 'd': case 'i': return modifier + "int";
+    case 'o': case 'u': case 'x': case 'X': return modifier + "unsigned";
+    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A': return modifier + "double";
+    case 'c': case 'C': return modifier + "char";
+    case 's': case 'S': return modifier + "string";
+    case 'p': return "pointer";
+    default: return modifier + "count";  // %n
+  }
+}
+
+struct Argument {
+  std::string type;
+  std::string directive;  // the first directive that reads it, for messages
+};
+
+struct PercentArguments {
+  std::map<int, Argument> byIndex;  // 0-based
+  int noArgument = 0;               // %m
+  std::string problem;              // mixed or conflicting use
+};
+
+PercentArguments ArgumentsOf(std::string_view text, const std::vector<Placeholder>& placeholders) {
+  PercentArguments out;
+  int next = 0;
+  bool numbered = false, unnumbered = false;
+  const auto take = [&](int index, std::string type, const Placeholder& p) {
+    const auto [at, isNew] = out.byIndex.try_emplace(index, Argument{type, std::string(p.In(text))});
+    if (!isNew && at->second.type != type && out.problem.empty()) {
+      out.problem = "argument " + std::to_string(index + 1) + " is read as " + at->second.directive + " and as " +
+                    std::string(p.In(text));
+    }
+  };
+  // A "*" or "*N$" width or precision reads an int.
+  const auto star = [&](int argument, const Placeholder& p) {
+    if (argument == 0) return;
+    if (argument < 0) {
+      unnumbered = true;
+      take(next++, "int", p);
+    } else {
+      numbered = true;
+      take(argument - 1, "int", p);
+    }
+  };
+  for (const Placeholder& p : placeholders) {
+    if (!p.problem.empty() || !IsPercentDirective(p)) continue;
+    if (p.conversion == "m") {
+      ++out.noArgument;
+      continue;
+    }
+    star(p.widthArgument, p);
+    star(p.precisionArgument, p);
+    int index;
+    if (p.number >= 0) {
+      // printf's %N$ counts from 1; Format's %N: from 0 and goes on from there.
+      index = p.style == PlaceholderStyle::Pascal ? p.number : p.number - 1;
+      if (p.style == PlaceholderStyle::Printf) numbered = true;
+      next = index + 1;
+    } else {
+      index = next++;
+      unnumbered = true;
+    }
+    if (index < 0) {
+      out.problem = std::string(p.In(text)) + " names argument 0, and printf counts from 1";
+      continue;
+    }
+    take(index, ArgumentType(p), p);
+  }
+  if (numbered && unnumbered && out.problem.empty()) {
+    out.problem = "numbered (%1$s) and unnumbered (%s) arguments in one text";
+  }
+  return out;
+}
+
+// The numbers one style uses; Qt's %L1 is %1 in the locale's digits.
+std::set<int> NumbersOf(const std::vector<Placeholder>& placeholders, PlaceholderStyle style) {
+  std::set<int> numbers;
+  for (const Placeholder& p : placeholders) {
+    if (p.problem.empty() && p.style == style && p.number >= 0) numbers.insert(p.number);
+  }
+  return numbers;
+}
+
+// tr()'s count, %n or %Ln: the same number, in plain or the locale's digits.
+bool HasCount(const std::vector<Placeholder>& placeholders) {
+  return std::any_of(placeholders.begin(), placeholders.end(), [](const Placeholder& p) {
+    return p.style == PlaceholderStyle::Qt && (p.conversion == "n" || p.conversion == "Ln");
+  });
+}
+
+void CompareNumbers(const std::set<int>& source, const std::set<int>& translation, const char* before,
+                    const char* after, std::vector<std::string>& differences) {
+  for (const int n : source) {
+    if (!translation.count(n)) differences.push_back(before + std::to_string(n) + after + " is missing");
+  }
+  for (const int n : translation) {
+    if (!source.count(n)) differences.push_back(before + std::to_string(n) + after + " is not in the reference");
+  }
+}
+
+void ComparePercentArguments(const PercentArguments& source, const PercentArguments& translation,
+                             std::vector<std::string>& differences) {
+  for (const auto& [index, argument] : source.byIndex) {
+    const auto found = translation.byIndex.find(index);
+    const std::string which = "argument " + std::to_string(index + 1);
+    if (found == translation.byIndex.end()) {
+      differences.push_back(which + " (" + argument.directive + ") is missing");
+    } else if (found->second.type != argument.type) {
+      differences.push_back(which + " is " + found->second.directive + " here but " + argument.directive +
+                            " in the reference");
+    }
+  }
+  for (const auto& [index, argument] : translation.byIndex) {
+    if (!source.byIndex.count(index)) {
+      differences.push_back(argument.directive + " reads argument " + std::to_string(index + 1) +
+                            ", which the reference does not pass");
+    }
+  }
+  if (source.noArgument != translation.noArgument) {
+    differences.push_back(std::string(source.noArgument ? "%m is missing" : "%m is not in the reference"));
+  }
+}
+
+}  // namespace
+
+void CheckPlaceholders(const Pair& pair, Report& report) {
+  const std::vector<Placeholder> source = UiText::FindPlaceholders(pair.source);
+  // A source without placeholders is no format string: its "%" and "{"
+  // are text, and so are the translation's.
+  if (std::none_of(source.begin(), source.end(), [](const Placeholder& p) { return p.problem.empty(); })) return;
+  const std::vector<Placeholder> translation = UiText::FindPlaceholders(pair.translation);
+  for (const Placeholder& p : translation) {
+    if (!p.problem.empty()) report.Add("placeholder-syntax", "malformed placeholder: " + p.problem);
+  }
+  const PercentArguments sourceArguments = ArgumentsOf(pair.source, source);
+  const PercentArguments translationArguments = ArgumentsOf(pair.translation, translation);
+  if (!translationArguments.problem.empty()) report.Add("placeholder-syntax", translationArguments.problem);
+
+  std::vector<std::string> differences;
+  ComparePercentArguments(sourceArguments, translationArguments, differences);
+  CompareNumbers(NumbersOf(source, PlaceholderStyle::Qt), NumbersOf(translation, PlaceholderStyle::Qt), "%", "",
+                 differences);
+  if (HasCount(source) && !HasCount(translation) && !pair.options.countMayBeLeftOut) {
+    differences.push_back("%n is missing");
+  } else if (!HasCount(source) && HasCount(translation)) {
+    differences.push_back("%n is not in the reference");
+  }
+  CompareNumbers(NumbersOf(source, PlaceholderStyle::Brace), NumbersOf(translation, PlaceholderStyle::Brace), "{",
+                 "}", differences);
+  if (differences.empty()) return;
+  std::string message = "placeholders differ from the reference's " + Quoted(pair.source) + ": ";
+  for (std::size_t i = 0; i < differences.size(); ++i) message += (i ? "; " : "") + differences[i];
+  report.Add("placeholders", message);
+}
+
+}  // namespace TextChecks::detail

@@ -1,0 +1,28 @@
+# The build of the non-visual library alone (ORVO_CORE_ONLY): platform/core
+# and the tests in tests/core, nothing that needs Qt. GoogleTest comes from
+# the system or, where the system has none for the target (a cross build),
+# from its sources (Debian's googletest package: /usr/src/googletest).
+include(OrvoInstall)
+add_subdirectory(platform/core)
+if(NOT ORVO_BUILD_TESTS)
+  return()
+endif()
+
+enable_testing()
+find_package(GTest QUIET)
+if(NOT GTest_FOUND)
+  set(ORVO_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built when the system has no GoogleTest")
+  if(NOT EXISTS ${ORVO_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest for this target and none at ORVO_GOOGLETEST_SOURCE=${ORVO_GOOGLETEST_SOURCE}")
+  endif()
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${ORVO_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  foreach(_library gtest gtest_main gmock gmock_main)
+    if(NOT TARGET GTest::${_library})
+      add_library(GTest::${_library} ALIAS ${_library})
+    endif()
+  endforeach()
+endif()
+include(GoogleTest)
+include(${PROJECT_SOURCE_DIR}/tests/test_dir.cmake)
+orvo_add_test_dir(core orvo_core ${ORVO_TEST_MAIN})

@@ -1,0 +1,98 @@
+#include "plural_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <unordered_map>
+
+#include "LanguageFileRules.h"
+#include "ini_document.h"
+#include "placeholders.h"
+#include "plural_rules.h"
+#include "sysutils.h"
+
+namespace LanguageFile {
+
+std::string LocaleOfFile(const TIniFile& ini) {
+  // No value holds a line break: it tells an absent key.
+  const std::string absent(1, '\n');
+  const auto value = [&](const char* key) -> std::optional<std::string> {
+    std::string text = ReadText(ini, kHeaderSection, key, absent);
+    return text == absent ? std::nullopt : std::optional<std::string>(std::move(text));
+  };
+  return LocaleOfHeader(value(kLocaleKey), value(kFontCharsetKey));
+}
+
+std::string LocaleOfFile(const IniDocument& document) {
+  const auto value = [&](const char* key) -> std::optional<std::string_view> {
+    const auto entry = document.FindEntry(kHeaderSection, key);
+    return entry ? std::optional<std::string_view>(entry->value) : std::nullopt;
+  };
+  return LocaleOfHeader(value(kLocaleKey), value(kFontCharsetKey));
+}
+
+std::string LocaleOfHeader(std::optional<std::string_view> locale, std::optional<std::string_view> charset) {
+  return LanguageLocale(locale.value_or(""), CharsetFromName(charset.value_or(kDefaultFontCharset)));
+}
+
+std::string PluralText(const TIniFile& ini, std::string_view id, std::int64_t n) {
+  const std::string locale = LocaleOfFile(ini);
+  const PluralCategory category = PluralCategoryOf(locale, n);
+  std::string text = ReadText(ini, kStringsSection, FormatFreeStringKey(id, category), "");
+  if (text.empty() && category != PluralCategory::Other) {
+    text = ReadText(ini, kStringsSection, FormatFreeStringKey(id, PluralCategory::Other), "");
+  }
+  if (text.empty()) text = ReadText(ini, kStringsSection, std::string(id), "");
+  return PutCount(text, n, locale);
+}
+
+std::string PutCount(std::string_view text, std::int64_t n, std::string_view locale) {
+  std::string out;
+  std::size_t copied = 0;
+  for (const UiText::Placeholder& p : UiText::FindPlaceholders(text)) {
+    if (p.style != UiText::PlaceholderStyle::Qt || (p.conversion != "n" && p.conversion != "Ln")) continue;
+    out.append(text.substr(copied, p.offset - copied));
+    out += p.conversion == "n" ? std::to_string(n) : FormatWholeNumber(locale, n);
+    copied = p.offset + p.length;
+  }
+  return out.append(text.substr(copied));
+}
+
+bool HoldsOneNumberOnly(std::string_view locale, PluralCategory category) {
+  // CLDR's rules for whole numbers look at the last one or two digits (and
+  // at millions, which no category holds alone): 0..1099 shows whether a
+  // category takes a number again in the next hundred or thousand.
+  constexpr std::int64_t kSampled = 1100;
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::array<int, kPluralCategories.size()>> counts;
+  const std::string name(locale);
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto found = counts.find(name); found != counts.end()) return found->second[static_cast<int>(category)] == 1;
+  }
+  std::array<int, kPluralCategories.size()> made{};
+  for (std::int64_t n = 0; n < kSampled; ++n) ++made[static_cast<int>(PluralCategoryOf(locale, n))];
+  const std::lock_guard<std::mutex> lock(mutex);
+  return counts.emplace(name, made).first->second[static_cast<int>(category)] == 1;
+}
+
+bool PluralTextKeys::Text::Has(PluralCategory category) const {
+  return std::find(categories.begin(), categories.end(), category) != categories.end();
+}
+
+void PluralTextKeys::Add(std::string_view key) {
+  const std::optional<FreeStringKey> parsed = ParseFreeStringKey(key);
+  if (!parsed || !parsed->category) return;
+  const auto [at, isNew] = index_.try_emplace(LowerCase(parsed->id), texts_.size());
+  if (isNew) texts_.push_back({std::string(parsed->id), {}});
+  std::vector<PluralCategory>& categories = texts_[at->second].categories;
+  if (std::find(categories.begin(), categories.end(), *parsed->category) != categories.end()) return;
+  categories.insert(std::upper_bound(categories.begin(), categories.end(), *parsed->category), *parsed->category);
+}
+
+const PluralTextKeys::Text* PluralTextKeys::Find(std::string_view id) const {
+  const auto found = index_.find(LowerCase(id));
+  return found == index_.end() ? nullptr : &texts_[found->second];
+}
+
+}  // namespace LanguageFile

@@ -1,0 +1,89 @@
+#include "section_kinds.h"
+
+#include "ini_document.h"
+#include "language_keys.h"
+#include "sysutils.h"
+
+namespace LanguageFile {
+
+namespace {
+
+constexpr SectionKindRules kRules[] = {
+    // kind                     description                          applied texts  follows reference
+    {SectionKind::Header, "the header", true, false, false},
+    {SectionKind::FreeStrings, "the free strings", true, true, false},
+    {SectionKind::Window, "a window section", true, true, true},
+    {SectionKind::Context, "a translation-context section", true, true, true},
+    {SectionKind::Retired, "a retired section", false, false, false},
+};
+
+bool HasPrefix(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+const SectionKindRules& RulesOf(SectionKind kind) {
+  for (const SectionKindRules& rules : kRules) {
+    if (rules.kind == kind) return rules;
+  }
+  return kRules[static_cast<int>(SectionKind::Window)];
+}
+
+SectionKind SectionKindOf(std::string_view section) {
+  if (SameText(section, kHeaderSection)) return SectionKind::Header;
+  if (SameText(section, kStringsSection)) return SectionKind::FreeStrings;
+  if (HasPrefix(section, kRetiredPrefix)) return SectionKind::Retired;
+  if (HasPrefix(section, kContextPrefix)) return SectionKind::Context;
+  return SectionKind::Window;
+}
+
+std::string SectionNameProblem(std::string_view section) {
+  switch (SectionKindOf(section)) {
+    case SectionKind::Context:
+      return ContextOf(section).empty() ? "a translation-context section that names no context" : "";
+    case SectionKind::Retired:
+      return LiveSectionOf(section).empty() ? "a retired section that names no section" : "";
+    default:
+      return {};
+  }
+}
+
+std::string RetiredSectionFor(std::string_view liveSection) {
+  return std::string(kRetiredPrefix).append(liveSection);
+}
+
+std::string_view LiveSectionOf(std::string_view section) {
+  return HasPrefix(section, kRetiredPrefix) ? section.substr(kRetiredPrefix.size()) : std::string_view();
+}
+
+std::string ContextSectionFor(std::string_view context) { return std::string(kContextPrefix).append(context); }
+
+std::string_view ContextOf(std::string_view section) {
+  return SectionKindOf(section) == SectionKind::Context ? section.substr(kContextPrefix.size()) : std::string_view();
+}
+
+bool IsPlaceholderEntry(std::string_view section, std::string_view key) {
+  return SectionKindOf(section) == SectionKind::FreeStrings && SameText(key, kPlaceholderKey);
+}
+
+bool IsTranslationUnit(std::string_view section, std::string_view key) {
+  const SectionKindRules& rules = RulesOf(SectionKindOf(section));
+  return rules.applied && rules.holdsTexts && !IsPlaceholderEntry(section, key);
+}
+
+std::string KeyProblem(SectionKind kind, std::string_view key) {
+  if (std::string reason = IniDocument::UnreadableKeyReason(key); !reason.empty()) return reason;
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  if (!key.empty() && (isBlank(key.front()) || isBlank(key.back()))) return "blanks at an end, which readers drop";
+  switch (kind) {
+    case SectionKind::Window: return WindowKeyProblem(key);
+    case SectionKind::FreeStrings: return FreeStringKeyProblem(key);
+    case SectionKind::Context: return ContextKeyProblem(key);
+    case SectionKind::Header:
+    case SectionKind::Retired: return {};
+  }
+  return {};
+}
+
+}  // namespace LanguageFile

@@ -1,0 +1,66 @@
+// The kinds of section a language file has, told by their names, and what
+// each is for: one table that the libraries, lgtool and the translators'
+// formats all go by.
+//
+//   [General]             the header: title, font, locale, escapes
+//   [Strings]             free strings the program asks for by identifier
+//   [Context:<context>]   translations of source texts, by tr() context
+//   [Obsolete:<section>]  a retired section: texts kept for the translator,
+//                         never applied, moved back when needed again
+//   [<window name>]       a window's texts (any other name)
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace LanguageFile {
+
+inline constexpr const char* kHeaderSection = "General";
+inline constexpr const char* kStringsSection = "Strings";
+inline constexpr std::string_view kContextPrefix = "Context:";
+inline constexpr std::string_view kRetiredPrefix = "Obsolete:";
+
+// The one free string a new file gets: tells the translator to add the
+// program's own strings to this section. It is no text of the program.
+inline constexpr const char* kPlaceholderKey = "string";
+inline constexpr const char* kPlaceholderText = "在这一段你加入自己的字串";
+
+enum class SectionKind { Header, FreeStrings, Window, Context, Retired };
+
+struct SectionKindRules {
+  SectionKind kind;
+  const char* description;  // for messages: "the header", "a window section", ...
+  bool applied;             // the libraries read its entries
+  bool holdsTexts;          // its entries are texts to translate
+  bool followsReference;    // an update retires the keys its reference lost
+};
+const SectionKindRules& RulesOf(SectionKind kind);
+
+// By the name alone, A-Z case ignored ("obsolete:Form1" is retired).
+SectionKind SectionKindOf(std::string_view section);
+
+// Why a section of that name cannot be read as its kind intends ("Context:"
+// names no context); empty when it can.
+std::string SectionNameProblem(std::string_view section);
+
+std::string RetiredSectionFor(std::string_view liveSection);
+// The live section a retired one keeps; empty for any other section.
+std::string_view LiveSectionOf(std::string_view section);
+std::string ContextSectionFor(std::string_view context);
+// The context a translation-context section is for; empty for any other.
+std::string_view ContextOf(std::string_view section);
+
+// The placeholder entry of [Strings].
+bool IsPlaceholderEntry(std::string_view section, std::string_view key);
+// True when the entry is a text handed to translators (exported as a
+// unit, counted, checked against its reference): an entry of a live
+// section that holds texts, but the placeholder.
+bool IsTranslationUnit(std::string_view section, std::string_view key);
+
+// Why the key cannot stand in a section of that kind, by the key grammar
+// of the kind (language_keys.h), or be read back from a file at all; empty
+// when it can. Header keys are judged with their values
+// (language_header.h), retired sections not at all.
+std::string KeyProblem(SectionKind kind, std::string_view key);
+
+}  // namespace LanguageFile

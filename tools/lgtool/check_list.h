@@ -1,0 +1,19 @@
+// Every check "lgtool check" runs, by name: the rules of the file itself,
+// those against the reference and the window, and the translators' checks
+// of the checks library. The names are what "; lgtool: ignore NAME"
+// comments and baselines use; "check --list-checks" prints them.
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+#include <vector>
+
+#include "string_checks.h"
+
+const std::vector<TextChecks::CheckInfo>& AllChecks();
+
+// True when a check of that name exists.
+bool IsKnownCheck(std::string_view name);
+
+// One line per check: name, severity, reason.
+void PrintCheckList(std::ostream& out);

@@ -1,0 +1,64 @@
+#include "sarif_output.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+#include "check_list.h"
+
+namespace {
+constexpr const char* kSchema = "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json";
+
+const char* LevelOf(TextChecks::Severity severity) {
+  return severity == TextChecks::Severity::Error ? "error" : "warning";
+}
+}  // namespace
+
+std::string FileUri(const std::string& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = file.starts_with('/') ? "file://" : "";
+  for (const char raw : file) {
+    const auto c = static_cast<unsigned char>(raw);
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    if (c == '\\') {
+      uri += '/';
+    } else if (unreserved) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri;
+}
+
+void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
+  const std::vector<TextChecks::CheckInfo>& checks = AllChecks();
+  nlohmann::json rules = nlohmann::json::array();
+  for (const TextChecks::CheckInfo& check : checks) {
+    rules.push_back({{"id", check.name},
+                     {"shortDescription", {{"text", check.reason}}},
+                     {"defaultConfiguration", {{"level", LevelOf(check.severity)}}}});
+  }
+  nlohmann::json results = nlohmann::json::array();
+  for (const Finding& finding : findings) {
+    nlohmann::json location = {{"artifactLocation", {{"uri", FileUri(finding.file)}}}};
+    if (finding.line > 0) location["region"] = {{"startLine", finding.line}};
+    nlohmann::json result = {{"level", finding.severity == Severity::Error ? "error" : "warning"},
+                             {"message", {{"text", finding.message}}},
+                             {"locations", {{{"physicalLocation", location}}}}};
+    const std::string& ruleId = finding.check.empty() ? std::string("lgtool") : finding.check;
+    result["ruleId"] = ruleId;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+      if (checks[i].name == ruleId) result["ruleIndex"] = i;
+    }
+    results.push_back(std::move(result));
+  }
+  const nlohmann::json log = {
+      {"$schema", kSchema},
+      {"version", "2.1.0"},
+      {"runs", {{{"tool", {{"driver", {{"name", "lgtool"}, {"rules", rules}}}}}, {"results", results}}}}};
+  out << log.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
