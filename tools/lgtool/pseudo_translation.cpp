@@ -5,6 +5,8 @@
 
 #include "LanguageFileRules.h"
 #include "entry_table.h"
+#include "exceptions.h"
+#include "file_content.h"
 #include "ini_document.h"
 #include "sysutils.h"
 #include "text_spans.h"
@@ -139,4 +141,12 @@ IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& text
     }
   }
   return pseudo;
+}
+
+int WritePseudoFile(const LoadedFile& reference, const std::string& target, int expandPercent) {
+  int texts = 0;
+  const std::string bytes = PseudoFile(reference, expandPercent, texts).Bytes();
+  const FileWriteResult saved = RewriteFileContent(target, [&bytes](std::string_view) -> const std::string& { return bytes; });
+  if (!saved) throw EIniFileException(saved.FailureMessage(target));
+  return texts;
 }

@@ -27,3 +27,6 @@ std::string PseudoFileName(const std::string& referencePath);
 // letters and the pseudo-locale en_XA; texts receives the number of texts
 // in it.
 IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& texts);
+// The same written into target in one step. Returns the number of texts
+// written; raises EIniFileException when target cannot be written.
+int WritePseudoFile(const LoadedFile& reference, const std::string& target, int expandPercent);
