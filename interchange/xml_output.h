@@ -29,7 +29,7 @@ class XmlOutput {
   // What QXmlStreamWriter writes to, handing every write on to the sink.
   class SinkDevice final : public QIODevice {
    public:
-    explicit SinkDevice(const TextSink& sink) : sink_(sink) { open(QIODevice::WriteOnly); }
+    explicit SinkDevice(const TextSink& sink) : sink_(sink) { QIODevice::open(QIODevice::WriteOnly); }
 
    protected:
     qint64 readData(char*, qint64) override { return -1; }
