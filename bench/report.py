@@ -487,33 +487,7 @@ def main():
 
     qt_widgets_section(p, qtlayer, counts)
 
-    p("## 6. lgtool check and update on files of N entries")
-    p()
-    p("Program `bench/bench_lgtool.cpp`: a translation against its reference, one")
-    p("form section of N entries; the translation lacks every tenth key and holds")
-    p("N/10 keys the reference no longer has. check: both files read, every check")
-    p("against the reference; update: both files read, the translation brought up")
-    p("to date into a new file. Instructions: valgrind `--tool=callgrind`,")
-    p("`--toggle-collect` on the call and on reading the files, per call. Goal:")
-    p("t(10N)/t(N) at most 12.")
-    p()
-    p("| Command | instr. 10k/1k | instr. 100k/10k | CPU 10k/1k | CPU 100k/10k | instr. N = 1k | 10k | 100k | CPU N = 1k | 10k | 100k |")
-    p("|---|---|---|---|---|---|---|---|---|---|---|")
-    tool = load_medians(results / "bench_lgtool.json")
-    counts = {}
-    for row in kv_lines(results / "lgtool_instructions.txt", "instructions"):
-        counts[(row["bench"], int(row["N"]))] = int(row["collected"].replace(",", "")) / int(row["iterations"])
-    for title, name in (("check --reference", "Check"), ("update --reference -o", "Update")):
-        i = [counts.get((name, n), 0) for n in (1000, 10000, 100000)]
-        t = [tool.get(f"BM_{name}/{n}", (0, 0))[1] for n in (1000, 10000, 100000)]
-        p(f"| {title} | **{ratio(i[1], i[0])}** | **{ratio(i[2], i[1])}** | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | "
-          f"{i[0] / 1e6:.1f}M | {i[1] / 1e6:.1f}M | {i[2] / 1e6:.1f}M | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} |")
-    p()
-    p("check names the nearest reference key of each unknown key (a typo?) while")
-    p("that takes at most a million key comparisons per section: at 1k it does")
-    p("(100 unknown keys against 1,000), from 10k on it does not, so 1k costs")
-    p("about as much as 10k.")
-    p()
+    lgtool_section(p, results)
 
     for line in tr_lines:
         p(line)
@@ -671,6 +645,90 @@ def qt_widgets_section(p, qtlayer, counts):
     p("(f) 45.9M (1.08x), of which Qt's `QLabel::setText` is 27.3M, `QString::fromUtf8`")
     p("of the values 5.3M and indexing the window's named objects 4.4M; (e) 53.2M")
     p("(1.25x): (f) plus parsing the file, which (f) does once per settled file.")
+    p()
+
+
+def lgtool_section(p, results):
+    """Section 6: lgtool's commands on files of N entries, by instructions,
+    CPU time and peak memory, with their goals."""
+    tool = load_medians(results / "bench_lgtool.json")
+    counts = {}
+    for row in kv_lines(results / "lgtool_instructions.txt", "instructions"):
+        counts[(row["bench"], int(row["N"]))] = int(row["collected"].replace(",", "")) / int(row["iterations"])
+    peak_file = results / "lgtool_peak.txt"
+    peaks = {(row["command"], int(row["N"])): row for row in kv_lines(peak_file, "peak")} if peak_file.exists() else {}
+
+    p("## 6. lgtool on files of N entries")
+    p()
+    p("Program `bench/bench_lgtool.cpp`, each command as a translator runs it")
+    p("(`RunLgtool`, the files read from disk, the result written to a new file).")
+    p("The translation lacks every tenth key of its reference's one form section")
+    p("of N entries and holds N/10 keys the reference no longer has. check: every")
+    p("check against the reference; update: brought up to date; update, new")
+    p("sections: a reference of N entries in sections of ten, the translation")
+    p("holding every other section, so half the entries are in sections new to")
+    p("the file; export: as a PO file; import: a PO file that changes every")
+    p("text, into a copy of the translation. Instructions: valgrind")
+    p("`--tool=callgrind`, `--toggle-collect` on the command (`RunLgtool`; for")
+    p("check on the call and on reading the files), per call. CPU: Google")
+    p("Benchmark's median. Peak memory (`bench_lgtool --peak`): each command at")
+    p("each N in a process of its own, the growth of its peak resident size")
+    p("(VmHWM, reset before) while the command runs, against the bytes of the")
+    p("files it reads (translation and reference, or tool file and language")
+    p("file); \"of the file\" against the language file it works on alone.")
+    p("Goals: t(10N)/t(N) at most 12, by instructions and by time; peak memory")
+    p("at most 3x the files read.")
+    p()
+    p("| Command | instr. 10k/1k | instr. 100k/10k | CPU 10k/1k | CPU 100k/10k | instr. N = 1k | 10k | 100k | CPU N = 1k | 10k | 100k |")
+    p("|---|---|---|---|---|---|---|---|---|---|---|")
+    i = [counts.get(("Check", n), 0) for n in (1000, 10000, 100000)]
+    t = [tool.get(f"BM_Check/{n}", (0, 0))[1] for n in (1000, 10000, 100000)]
+    p(f"| check --reference | **{ratio(i[1], i[0])}** | **{ratio(i[2], i[1])}** | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | "
+      f"{i[0] / 1e6:.1f}M | {i[1] / 1e6:.1f}M | {i[2] / 1e6:.1f}M | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} |")
+    p()
+    p("check names the nearest reference key of each unknown key (a typo?) while")
+    p("that takes at most a million key comparisons per section: at 1k it does")
+    p("(100 unknown keys against 1,000), from 10k on it does not, so 1k costs")
+    p("about as much as 10k.")
+    p()
+    sizes = (10000, 100000, 1000000)
+    rows = (("update --reference -o", "Update", "update"),
+            ("update, new sections", "UpdateNewSections", "update-new-sections"),
+            ("export --format po -o", "Export", "export"),
+            ("import -o", "Import", "import"))
+    p("| Command | instr. 100k/10k | instr. 1M/100k | CPU 100k/10k | CPU 1M/100k | instr. N = 10k | 100k | 1M | "
+      "CPU N = 10k | 100k | 1M | peak / files read, 10k | 100k | 1M | peak at 1M (of the file) |")
+    p("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+    verdicts = []
+    for title, name, command in rows:
+        i = [counts.get((name, n), 0) for n in sizes]
+        t = [tool.get(f"BM_Command/{name}/{n}", (0, 0))[1] for n in sizes]
+        peak = [peaks.get((command, n)) for n in sizes]
+        per_input = [int(r["rss"]) / int(r["inputs"]) if r else 0 for r in peak]
+        big = peak[2]
+        at_1m = (f"{int(big['rss']) / 2**20:,.0f} MiB ({int(big['rss']) / int(big['file']):.2f}x)" if big else "n/a")
+        p(f"| {title} | **{ratio(i[1], i[0])}** | **{ratio(i[2], i[1])}** | {ratio(t[1], t[0])} | {ratio(t[2], t[1])} | "
+          f"{mega(i[0])} | {mega(i[1])} | {mega(i[2])} | {ms(t[0])} | {ms(t[1])} | {ms(t[2])} | "
+          + " | ".join(f"**{x:.2f}x**" if x else "n/a" for x in per_input) + f" | {at_1m} |")
+        steps_i = [b / a for a, b in zip(i, i[1:]) if a and b]
+        steps_t = [b / a for a, b in zip(t, t[1:]) if a and b]
+        verdicts.append((title, max(steps_t, default=0), max(steps_i, default=0), per_input[2]))
+    p()
+    for title, by_time, by_count, memory in verdicts:
+        p(f"- {title}: linear, at most 12x per tenfold N: {by_time:.2f}x by CPU time: {verdict(by_time, 12)}; "
+          f"{by_count:.2f}x by instructions: {verdict(by_count, 12)}; peak memory at 1M at most 3x the files "
+          f"read: {memory:.2f}x: {verdict(memory, 3)}")
+    p()
+    p("The memory goal is judged at 1M: at 10k the program's own fixed growth")
+    p("while a command runs (pages of its libraries first touched, its buffers;")
+    p("about 2 MB) outweighs files of under a megabyte. A command holds the")
+    p("language files it reads as the INI layer does (the text; per line 36-52")
+    p("bytes of line records and key index, about as much again for lines of 40")
+    p("bytes; per section some 500 bytes of index, which files of small")
+    p("sections such as the new-sections row feel) and writes its result as it")
+    p("makes it. update and export need the translation and its reference")
+    p("both, so against the translation alone their peak is above twice its")
+    p("text already (the last column).")
     p()
 
 

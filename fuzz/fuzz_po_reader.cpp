@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats.h"
 #include "language_header.h"
-#include "po_format.h"
 
 namespace {
 [[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Catalog catalog;
   try {
-    catalog = ReadPo(text, "input.po");
+    catalog = ReadCatalog(text, InterchangeFormat::Po, "input.po");
   } catch (const InterchangeError& e) {
     const std::size_t lines = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     if (e.Line() < 1 || static_cast<std::size_t>(e.Line()) > lines) Fail("error outside the file", e.Message());
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Catalog again;
   try {
-    again = ReadPo(WritePo(catalog), "written.po");
+    again = ReadCatalog(WriteCatalog(catalog, InterchangeFormat::Po, "x.lg"), InterchangeFormat::Po, "written.po");
   } catch (const InterchangeError& e) {
     Fail("written PO refused", e.Message());
   }

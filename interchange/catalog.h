@@ -3,8 +3,10 @@
 // its source, and the header values that travel in the tool file's metadata.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,21 @@ struct Catalog {
 
   // The header value of a key, "" when absent.
   std::string HeaderValue(const std::string& key) const;
+};
+
+// Receives a file's text in pieces, as it is written.
+using TextSink = std::function<void(std::string_view)>;
+// Receives a catalog's units one by one, as they are read.
+using UnitSink = std::function<void(TranslationUnit&&)>;
+
+// A catalog written as it is made, so that no large one is held whole: the
+// header has gone to the sink when it starts, each unit follows, and Finish
+// ends the file.
+class CatalogWriter {
+ public:
+  virtual ~CatalogWriter() = default;
+  virtual void Unit(const TranslationUnit& unit) = 0;
+  virtual void Finish() = 0;
 };
 
 // Input a reader cannot take: the message names the file and line.

@@ -56,20 +56,40 @@ const char* ExtensionOf(InterchangeFormat format) {
   return "";
 }
 
-std::string WriteCatalog(const Catalog& catalog, InterchangeFormat format, const std::string& originalFile) {
+std::unique_ptr<CatalogWriter> StartCatalog(const Catalog& head, InterchangeFormat format,
+                                            const std::string& originalFile, const TextSink& sink) {
   switch (format) {
-    case InterchangeFormat::Po: return WritePo(catalog);
-    case InterchangeFormat::Xliff: return WriteXliff(catalog, originalFile);
-    case InterchangeFormat::Ts: return WriteTs(catalog);
+    case InterchangeFormat::Po: return StartPo(head, sink);
+    case InterchangeFormat::Xliff: return StartXliff(head, originalFile, sink);
+    case InterchangeFormat::Ts: return StartTs(head, sink);
+  }
+  return nullptr;
+}
+
+std::string WriteCatalog(const Catalog& catalog, InterchangeFormat format, const std::string& originalFile) {
+  std::string text;
+  const std::unique_ptr<CatalogWriter> writer =
+      StartCatalog(catalog, format, originalFile, [&text](std::string_view piece) { text.append(piece); });
+  for (const TranslationUnit& unit : catalog.units) writer->Unit(unit);
+  writer->Finish();
+  return text;
+}
+
+Catalog ReadCatalog(std::string_view text, InterchangeFormat format, const std::string& fileName,
+                    const UnitSink& unit) {
+  switch (format) {
+    case InterchangeFormat::Po: return ReadPo(text, fileName, unit);
+    case InterchangeFormat::Xliff: return ReadXliff(text, fileName, unit);
+    case InterchangeFormat::Ts: return ReadTs(text, fileName, unit);
   }
   return {};
 }
 
 Catalog ReadCatalog(std::string_view text, InterchangeFormat format, const std::string& fileName) {
-  switch (format) {
-    case InterchangeFormat::Po: return ReadPo(text, fileName);
-    case InterchangeFormat::Xliff: return ReadXliff(text, fileName);
-    case InterchangeFormat::Ts: return ReadTs(text, fileName);
-  }
-  return {};
+  std::vector<TranslationUnit> units;
+  Catalog catalog = ReadCatalog(text, format, fileName, [&units](TranslationUnit&& unit) {
+    units.push_back(std::move(unit));
+  });
+  catalog.units = std::move(units);
+  return catalog;
 }

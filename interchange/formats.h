@@ -1,6 +1,7 @@
 // The translators' file formats by name, and reading and writing any of them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,5 +25,13 @@ const char* ExtensionOf(InterchangeFormat format);
 
 // originalFile: the language file's name, which XLIFF records.
 std::string WriteCatalog(const Catalog& catalog, InterchangeFormat format, const std::string& originalFile);
+// Starts writing a catalog to sink: head's header (its units are not
+// written); the units follow through the writer.
+std::unique_ptr<CatalogWriter> StartCatalog(const Catalog& head, InterchangeFormat format,
+                                            const std::string& originalFile, const TextSink& sink);
 // Raises InterchangeError for input the format's rules refuse.
 Catalog ReadCatalog(std::string_view text, InterchangeFormat format, const std::string& fileName);
+// The same, giving each unit to unit as it is read; the catalog returned
+// holds the header only. Units before an error have been given.
+Catalog ReadCatalog(std::string_view text, InterchangeFormat format, const std::string& fileName,
+                    const UnitSink& unit);

@@ -20,26 +20,35 @@ constexpr HeaderField kHeaderFields[] = {
     {LF::kFontSizeKey, "X-Lg-FontSize"}, {LF::kLocaleKey, "Language"},
 };
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
+bool IsEscaped(char c) { return c == '"' || c == '\\' || c == '\n' || c == '\r' || c == '\t'; }
+
+// Appends the text as a PO string: in quotes, with C escapes. Runs of
+// plain characters are copied whole.
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (;;) {
+    std::size_t special = 0;
+    while (special < text.size() && !IsEscaped(text[special])) ++special;
+    out.append(text.substr(0, special));
+    if (special == text.size()) break;
+    switch (text[special]) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default: out += c;
     }
+    text.remove_prefix(special + 1);
   }
-  return out + "\"";
+  out += '"';
 }
 
 // ---- reading ----
 
 class PoReader {
  public:
-  PoReader(std::string_view text, const std::string& fileName) : text_(text), fileName_(fileName) {}
+  PoReader(std::string_view text, const std::string& fileName, const UnitSink& unit)
+      : text_(text), fileName_(fileName), unit_(unit) {}
 
   Catalog Read() {
     if (!Encoding::IsValidUtf8(text_)) Fail(1, "the file is not UTF-8; convert it with msgconv --to-code=UTF-8");
@@ -173,13 +182,13 @@ class PoReader {
     std::string out;
     std::size_t i = 1;
     for (;; ++i) {
+      // A run of plain characters is copied whole.
+      std::size_t end = i;
+      while (end < s.size() && s[end] != '"' && s[end] != '\\') ++end;
+      out.append(s.substr(i, end - i));
+      i = end;
       if (i >= s.size()) Fail(lineNumber_, "string without its closing quote");
-      const char c = s[i];
-      if (c == '"') break;
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
+      if (s[i] == '"') break;
       if (++i >= s.size()) Fail(lineNumber_, "string without its closing quote");
       const char e = s[i];
       switch (e) {
@@ -248,7 +257,7 @@ class PoReader {
     unit.fuzzy = entry_.fuzzy;
     unit.line = entry_.line;
     if (entry_.hasPlural) TakePluralForms(unit);
-    catalog_.units.push_back(std::move(unit));
+    unit_(std::move(unit));
   }
 
   // A plural entry's msgstr[i] as the variants of the categories its
@@ -302,6 +311,7 @@ class PoReader {
 
   std::string_view text_;
   const std::string& fileName_;
+  const UnitSink& unit_;
   std::size_t offset_ = 0;
   std::string_view line_;
   int lineNumber_ = 0;
@@ -313,64 +323,90 @@ class PoReader {
   Catalog catalog_;
 };
 
-}  // namespace
 
-std::string WritePo(const Catalog& catalog) {
-  std::string out;
-  // Quoted as a PO string is: a line break in the title would end the
-  // comment and leave the rest of it a line no PO reader takes.
-  out += "# Texts of the language file " + Quoted(catalog.HeaderValue(LF::kTitleKey)) + ", for translators' tools.\n";
-  out += "# Import with: lgtool import THIS-FILE --into FILE.lg\n";
-  out += "msgid \"\"\nmsgstr \"\"\n";
-  const auto field = [&out](std::string_view name, std::string_view value) {
-    out += Quoted(std::string(name) + ": " + std::string(value) + "\n") + "\n";
-  };
-  field("Project-Id-Version", "language file");
-  field("PO-Revision-Date", "2000-01-01 00:00+0000");
-  field("Last-Translator", "none");
-  field("Language-Team", "none");
-  // The language only when the file names one: a guess would be wrong for
-  // some (msgfmt -c then warns that the field is missing).
-  const std::string locale = catalog.HeaderValue(LF::kLocaleKey);
-  if (!locale.empty()) field("Language", locale);
-  field("MIME-Version", "1.0");
-  field("Content-Type", "text/plain; charset=UTF-8");
-  field("Content-Transfer-Encoding", "8bit");
-  // The numbering of plural forms, for the file's language (msgfmt needs
-  // it as soon as one entry is plural; Poedit shows the forms by it).
-  const PluralForms* plurals = PluralFormsOf(locale);
-  if (plurals) field("Plural-Forms", plurals->gettext);
-  for (const auto& [key, value] : catalog.header) {
-    for (const HeaderField& known : kHeaderFields) {
-      if (key == known.key && key != std::string(LF::kLocaleKey)) field(known.field, value);
-    }
-  }
-  const auto entry = [&out](const TranslationUnit& unit) {
-    out += "\n";
-    if (unit.fuzzy) out += "#, fuzzy\n";
-    out += "msgctxt " + Quoted(JoinContext(unit.section, unit.key)) + "\n";
-    out += "msgid " + Quoted(unit.source) + "\n";
-  };
-  for (const TranslationUnit& unit : catalog.units) {
-    if (!unit.IsPlural()) {
-      entry(unit);
-      out += "msgstr " + Quoted(unit.target) + "\n";
-      continue;
-    }
-    const PluralParts parts = SplitPlural(unit, plurals ? plurals->forms : std::span<const LF::PluralCategory>());
-    if (!parts.forms.empty()) {
-      entry(unit);
-      out += "msgid_plural " + Quoted(unit.sourcePlural) + "\n";
-      for (std::size_t i = 0; i < parts.forms.size(); ++i) {
-        out += "msgstr[" + std::to_string(i) + "] " + Quoted(parts.forms[i] ? parts.forms[i]->target : "") + "\n";
+class PoWriter final : public CatalogWriter {
+ public:
+  PoWriter(const Catalog& head, const TextSink& sink) : sink_(sink) {
+    std::string out;
+    // Quoted as a PO string is: a line break in the title would end the
+    // comment and leave the rest of it a line no PO reader takes.
+    out += "# Texts of the language file ";
+    AppendQuoted(out, head.HeaderValue(LF::kTitleKey));
+    out += ", for translators' tools.\n";
+    out += "# Import with: lgtool import THIS-FILE --into FILE.lg\n";
+    out += "msgid \"\"\nmsgstr \"\"\n";
+    const auto field = [&out](std::string_view name, std::string_view value) {
+      AppendQuoted(out, std::string(name) + ": " + std::string(value) + "\n");
+      out += '\n';
+    };
+    field("Project-Id-Version", "language file");
+    field("PO-Revision-Date", "2000-01-01 00:00+0000");
+    field("Last-Translator", "none");
+    field("Language-Team", "none");
+    // The language only when the file names one: a guess would be wrong for
+    // some (msgfmt -c then warns that the field is missing).
+    const std::string locale = head.HeaderValue(LF::kLocaleKey);
+    if (!locale.empty()) field("Language", locale);
+    field("MIME-Version", "1.0");
+    field("Content-Type", "text/plain; charset=UTF-8");
+    field("Content-Transfer-Encoding", "8bit");
+    // The numbering of plural forms, for the file's language (msgfmt needs
+    // it as soon as one entry is plural; Poedit shows the forms by it).
+    plurals_ = PluralFormsOf(locale);
+    if (plurals_) field("Plural-Forms", plurals_->gettext);
+    for (const auto& [key, value] : head.header) {
+      for (const HeaderField& known : kHeaderFields) {
+        if (key == known.key && key != std::string(LF::kLocaleKey)) field(known.field, value);
       }
     }
-    for (const TranslationUnit& apart : parts.apart) {
-      entry(apart);
-      out += "msgstr " + Quoted(apart.target) + "\n";
-    }
+    sink_(out);
   }
-  return out;
+
+  void Unit(const TranslationUnit& unit) override {
+    if (!unit.IsPlural()) {
+      Start(unit);
+      Strings("msgstr ", unit.target);
+      return sink_(entry_);
+    }
+    const PluralParts parts = SplitPlural(unit, plurals_ ? plurals_->forms : std::span<const LF::PluralCategory>());
+    if (!parts.forms.empty()) {
+      Start(unit);
+      Strings("msgid_plural ", unit.sourcePlural);
+      for (std::size_t i = 0; i < parts.forms.size(); ++i) {
+        Strings("msgstr[" + std::to_string(i) + "] ", parts.forms[i] ? parts.forms[i]->target : "");
+      }
+      sink_(entry_);
+    }
+    for (const TranslationUnit& apart : parts.apart) Unit(apart);
+  }
+
+  void Finish() override {}
+
+ private:
+  // An entry's lines up to its msgid.
+  void Start(const TranslationUnit& unit) {
+    entry_.assign("\n");
+    if (unit.fuzzy) entry_ += "#, fuzzy\n";
+    Strings("msgctxt ", JoinContext(unit.section, unit.key));
+    Strings("msgid ", unit.source);
+  }
+  void Strings(std::string_view keyword, std::string_view text) {
+    entry_ += keyword;
+    AppendQuoted(entry_, text);
+    entry_ += '\n';
+  }
+
+  TextSink sink_;  // a copy: the sink given may be a temporary
+  const PluralForms* plurals_ = nullptr;  // of the header's Language
+  std::string entry_;  // reused: one allocation for all units
+};
+
+}  // namespace
+
+std::unique_ptr<CatalogWriter> StartPo(const Catalog& head, const TextSink& sink) {
+  return std::make_unique<PoWriter>(head, sink);
 }
 
-Catalog ReadPo(std::string_view text, const std::string& fileName) { return PoReader(text, fileName).Read(); }
+Catalog ReadPo(std::string_view text, const std::string& fileName, const UnitSink& unit) {
+  return PoReader(text, fileName, unit).Read();
+}

@@ -8,12 +8,13 @@
 // own ("Strings|files[many]").
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "catalog.h"
 
-std::string WritePo(const Catalog& catalog);
+std::unique_ptr<CatalogWriter> StartPo(const Catalog& head, const TextSink& sink);
 
 // Reads a PO file as gettext writes it: strings over several lines, C
 // escapes, "#," flags (fuzzy), "#~" obsolete entries (skipped), "#|"
@@ -24,4 +25,4 @@ std::string WritePo(const Catalog& catalog);
 // language the table lacks or with other Plural-Forms, raise
 // InterchangeError with the line. Units without a "Section|Key" context
 // are errors too.
-Catalog ReadPo(std::string_view text, const std::string& fileName);
+Catalog ReadPo(std::string_view text, const std::string& fileName, const UnitSink& unit);

@@ -18,6 +18,8 @@ namespace LF = LanguageFile;
 
 namespace {
 
+enum class TsMessages { LanguageFileEntries, TrTexts };
+
 constexpr const char* kExtraPrefix = "extra-lg-";
 // A plural text's plural source, as lconvert writes PO's msgid_plural.
 constexpr const char* kPluralSourceExtra = "extra-po-msgid_plural";
@@ -203,75 +205,96 @@ void WriteTrMessages(XmlOutput& xml, const std::vector<TrMessage>& messages) {
   if (openContext) xml.End();
 }
 
-}  // namespace
-
-std::string WriteTs(const Catalog& catalog, TsMessages messages) {
-  XmlOutput xml;
+// The TS element with the catalog's language and header, left open.
+void StartTsDocument(XmlOutput& xml, const Catalog& head) {
   QXmlStreamWriter& w = xml.Writer();
   w.writeStartDocument();
   w.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
   xml.Start("TS");
   xml.Attribute("version", "2.1");
-  const std::string locale = catalog.HeaderValue(LF::kLocaleKey);
+  const std::string locale = head.HeaderValue(LF::kLocaleKey);
   if (!locale.empty()) xml.Attribute("language", locale);
-  if (!catalog.sourceLocale.empty()) xml.Attribute("sourcelanguage", catalog.sourceLocale);
-  for (const auto& [key, value] : catalog.header) {
+  if (!head.sourceLocale.empty()) xml.Attribute("sourcelanguage", head.sourceLocale);
+  for (const auto& [key, value] : head.header) {
     if (key != LF::kLocaleKey) xml.Element(ExtraName(key).c_str(), value);
   }
-  if (messages == TsMessages::TrTexts) {
-    WriteTrMessages(xml, TrMessagesOf(catalog, CategoriesOf(locale)));
-    xml.End();
-    return xml.Finish();
-  }
-  const PluralForms* plurals = PluralFormsOf(locale);
-  const std::string* openSection = nullptr;
-  const auto startMessage = [&](const TranslationUnit& unit, bool numerus) {
-    if (!openSection || *openSection != unit.section) {
-      if (openSection) xml.End();
-      openSection = &unit.section;
-      xml.Start("context");
-      xml.Element("name", unit.section);
-    }
-    xml.Start("message");
-    // The same context as PO's and XLIFF's, which lconvert carries over: a
-    // reader takes the key back whatever it holds.
-    xml.Attribute("id", JoinContext(unit.section, unit.key));
-    if (numerus) xml.Attribute("numerus", "yes");
-    xml.Element("source", unit.source);
-    xml.Element("comment", unit.key);
-    xml.Start("translation");
-  };
-  const auto singular = [&](const TranslationUnit& unit) {
-    startMessage(unit, false);
-    if (unit.target.empty() || unit.fuzzy) xml.Attribute("type", "unfinished");
-    xml.Text(unit.target);
-    xml.End();
-    xml.End();
-  };
-  for (const TranslationUnit& unit : catalog.units) {
-    if (!unit.IsPlural()) {
-      singular(unit);
-      continue;
-    }
-    const PluralParts parts = SplitPlural(unit, plurals ? plurals->QtForms() : std::span<const LF::PluralCategory>());
-    if (!parts.forms.empty()) {
-      startMessage(unit, true);
-      const bool empty = std::all_of(parts.forms.begin(), parts.forms.end(),
-                                     [](const PluralVariant* form) { return !form || form->target.empty(); });
-      if (empty || unit.fuzzy) xml.Attribute("type", "unfinished");
-      for (const PluralVariant* form : parts.forms) xml.Element("numerusform", form ? form->target : "");
-      xml.End();
-      xml.Element(kPluralSourceExtra, unit.sourcePlural);  // lconvert makes it PO's msgid_plural
-      xml.End();
-    }
-    for (const TranslationUnit& apart : parts.apart) singular(apart);
-  }
-  if (openSection) xml.End();
-  xml.End();
-  return xml.Finish();
 }
 
-Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages messages, const std::string& locale) {
+class TsWriter final : public XmlCatalogWriter {
+ public:
+  TsWriter(const Catalog& head, const TextSink& sink) : XmlCatalogWriter(sink) {
+    StartTsDocument(xml_, head);
+    plurals_ = PluralFormsOf(head.HeaderValue(LF::kLocaleKey));
+  }
+
+  void StartSection(const std::string& section) override {
+    xml_.Start("context");
+    xml_.Element("name", section);
+  }
+
+  void WriteUnit(const TranslationUnit& unit) override {
+    if (!unit.IsPlural()) return Singular(unit);
+    const PluralParts parts = SplitPlural(unit, plurals_ ? plurals_->QtForms() : std::span<const LF::PluralCategory>());
+    if (!parts.forms.empty()) {
+      StartMessage(unit, true);
+      const bool empty = std::all_of(parts.forms.begin(), parts.forms.end(),
+                                     [](const PluralVariant* form) { return !form || form->target.empty(); });
+      if (empty || unit.fuzzy) xml_.Attribute("type", "unfinished");
+      for (const PluralVariant* form : parts.forms) xml_.Element("numerusform", form ? form->target : "");
+      xml_.End();
+      xml_.Element(kPluralSourceExtra, unit.sourcePlural);  // lconvert makes it PO's msgid_plural
+      xml_.End();
+    }
+    for (const TranslationUnit& apart : parts.apart) Singular(apart);
+  }
+
+ private:
+  // A message up to its open translation element.
+  void StartMessage(const TranslationUnit& unit, bool numerus) {
+    xml_.Start("message");
+    // The same context as PO's and XLIFF's, which lconvert carries over: a
+    // reader takes the key back whatever it holds.
+    xml_.Attribute("id", JoinContext(unit.section, unit.key));
+    if (numerus) xml_.Attribute("numerus", "yes");
+    xml_.Element("source", unit.source);
+    xml_.Element("comment", unit.key);
+    xml_.Start("translation");
+  }
+
+  void Singular(const TranslationUnit& unit) {
+    StartMessage(unit, false);
+    if (unit.target.empty() || unit.fuzzy) xml_.Attribute("type", "unfinished");
+    xml_.Text(unit.target);
+    xml_.End();
+    xml_.End();
+  }
+
+  const PluralForms* plurals_ = nullptr;  // of the TS language
+};
+
+}  // namespace
+
+std::unique_ptr<CatalogWriter> StartTs(const Catalog& head, const TextSink& sink) {
+  return std::make_unique<TsWriter>(head, sink);
+}
+
+std::string WriteTrTs(const Catalog& catalog) {
+  std::string text;
+  {
+    XmlOutput xml([&text](std::string_view bytes) { text.append(bytes); });
+    StartTsDocument(xml, catalog);
+    WriteTrMessages(xml, TrMessagesOf(catalog, CategoriesOf(catalog.HeaderValue(LF::kLocaleKey))));
+    xml.Finish();
+  }
+  return text;
+}
+
+namespace {
+
+// Both kinds of TS: a language file's entries, each unit handed to the
+// sink, or a program's tr() texts, gathered into the catalog.
+Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMessages messages,
+                       const std::string& locale, const UnitSink& unitSink) {
   XmlInput xml(text, fileName, "TS");
   Catalog catalog;
   const bool trTexts = messages == TsMessages::TrTexts;
@@ -305,7 +328,7 @@ Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages me
           TakeNumerusForms(catalog, forms, unfinished, fileName, unit);
           unit.sourcePlural = pluralSource.empty() ? unit.source : pluralSource;
         }
-        catalog.units.push_back(std::move(unit));
+        unitSink(std::move(unit));
       }
       continue;
     }
@@ -353,4 +376,14 @@ Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages me
   }
   if (!sawRoot) xml.Fail("no TS element");
   return catalog;
+}
+
+}  // namespace
+
+Catalog ReadTs(std::string_view text, const std::string& fileName, const UnitSink& unitSink) {
+  return ReadTsMessages(text, fileName, TsMessages::LanguageFileEntries, {}, unitSink);
+}
+
+Catalog ReadTrTs(std::string_view text, const std::string& fileName, const std::string& locale) {
+  return ReadTsMessages(text, fileName, TsMessages::TrTexts, locale, [](TranslationUnit&&) {});
 }

@@ -10,31 +10,32 @@
 // ("Strings|files[many]").
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "catalog.h"
 
-// A TS file that lupdate writes holds a program's tr() texts instead: read
-// and written as TsMessages::TrTexts, each <context> is a language file's
-// [Context:<name>] section and each message a key of it: its <source>,
-// with its <comment> (tr()'s disambiguation) after "|"; a plural
-// (numerus="yes") message is one key per plural category of the language
-// ("source[one]", ...), its <numerusform>s in Qt's order (plural_forms.h).
-enum class TsMessages { LanguageFileEntries, TrTexts };
+std::unique_ptr<CatalogWriter> StartTs(const Catalog& head, const TextSink& sink);
 
-// TrTexts: only the units of translation-context sections are written.
-std::string WriteTs(const Catalog& catalog, TsMessages messages = TsMessages::LanguageFileEntries);
+// A TS file that lupdate writes holds a program's tr() texts instead: each
+// <context> is a language file's [Context:<name>] section and each message
+// a key of it: its <source>, with its <comment> (tr()'s disambiguation)
+// after "|"; a plural (numerus="yes") message is one key per plural
+// category of the language ("source[one]", ...), its <numerusform>s in
+// Qt's order (plural_forms.h). Only the units of translation-context
+// sections are written.
+std::string WriteTrTs(const Catalog& catalog);
 
 // An "unfinished" translation with text is fuzzy; "vanished" and
 // "obsolete" messages are skipped. A numerus message is a plural text whose
 // numerusforms are the categories Qt numbers so for the TS language; one
 // of a language the table lacks, or with another number of forms, raises
 // InterchangeError.
-//
-// TrTexts takes the plural categories of `locale`, or of the file's
-// language when it is empty; it refuses a context no section name can
-// hold, an empty source text, and translated numerus forms it cannot
-// match to categories.
-Catalog ReadTs(std::string_view text, const std::string& fileName,
-               TsMessages messages = TsMessages::LanguageFileEntries, const std::string& locale = {});
+Catalog ReadTs(std::string_view text, const std::string& fileName, const UnitSink& unit);
+
+// lupdate's tr() texts, as WriteTrTs writes them, in the plural categories
+// of `locale`, or of the file's language when it is empty. Refuses a
+// context no section name can hold, an empty source text, and translated
+// numerus forms it cannot match to categories.
+Catalog ReadTrTs(std::string_view text, const std::string& fileName, const std::string& locale = {});

@@ -27,74 +27,76 @@ std::string LanguageTag(std::string locale) {
 bool NeedsReview(const std::string& state) { return state.starts_with("needs-review"); }
 bool Untranslated(const std::string& state) { return state == "new" || state == "needs-translation"; }
 
-void WriteTransUnit(XmlOutput& xml, const TranslationUnit& unit) {
-  xml.Start(kXliffNamespace, "trans-unit");
-  xml.Attribute("id", JoinContext(unit.section, unit.key));
-  xml.Attribute("resname", unit.key);
-  // Qt's tools take only approved units as finished.
-  if (!unit.target.empty() && !unit.fuzzy) xml.Attribute("approved", "yes");
-  xml.Element(kXliffNamespace, "source", unit.source);
-  if (!unit.target.empty()) {
-    xml.Start(kXliffNamespace, "target");
-    xml.Attribute("state", unit.fuzzy ? "needs-review-translation" : "translated");
-    xml.Text(unit.target);
-    xml.End();
+class XliffWriter final : public XmlCatalogWriter {
+ public:
+  XliffWriter(const Catalog& head, const std::string& originalFile, const TextSink& sink)
+      : XmlCatalogWriter(sink) {
+    QXmlStreamWriter& w = xml_.Writer();
+    w.writeStartDocument();
+    w.writeDefaultNamespace(kXliffNamespace);
+    xml_.Start(kXliffNamespace, "xliff");
+    xml_.Attribute("version", "1.2");
+    xml_.Start(kXliffNamespace, "file");
+    xml_.Attribute("original", originalFile);
+    xml_.Attribute("datatype", "plaintext");
+    xml_.Attribute("source-language", LanguageTag(head.sourceLocale));
+    const std::string locale = head.HeaderValue(LanguageFile::kLocaleKey);
+    if (!locale.empty()) xml_.Attribute("target-language", LanguageTag(locale));
+    xml_.Start(kXliffNamespace, "header");
+    for (const auto& [key, value] : head.header) {
+      xml_.Start(kXliffNamespace, "note");
+      xml_.Attribute("from", kHeaderGroup);
+      xml_.Text(key + "=" + value);
+      xml_.End();
+    }
+    xml_.End();
+    xml_.Start(kXliffNamespace, "body");
   }
-  xml.End();
-}
+
+  void StartSection(const std::string& section) override {
+    xml_.Start(kXliffNamespace, "group");
+    xml_.Attribute("id", section);
+    xml_.Attribute("restype", kContextGroup);
+    xml_.Attribute("resname", section);
+  }
+
+  void WriteUnit(const TranslationUnit& unit) override {
+    if (!unit.IsPlural()) return WriteTransUnit(unit);
+    // A plural text: a group of one unit per variant, keyed as in the
+    // language file, as gettext's tools group the forms of a plural entry.
+    xml_.Start(kXliffNamespace, "group");
+    xml_.Attribute("id", JoinContext(unit.section, unit.key));
+    xml_.Attribute("restype", kPluralGroup);
+    xml_.Attribute("resname", unit.key);
+    for (const TranslationUnit& variant : SplitPlural(unit, {}).apart) WriteTransUnit(variant);
+    xml_.End();
+  }
+
+ private:
+  void WriteTransUnit(const TranslationUnit& unit) {
+    xml_.Start(kXliffNamespace, "trans-unit");
+    xml_.Attribute("id", JoinContext(unit.section, unit.key));
+    xml_.Attribute("resname", unit.key);
+    // Qt's tools take only approved units as finished.
+    if (!unit.target.empty() && !unit.fuzzy) xml_.Attribute("approved", "yes");
+    xml_.Element(kXliffNamespace, "source", unit.source);
+    if (!unit.target.empty()) {
+      xml_.Start(kXliffNamespace, "target");
+      xml_.Attribute("state", unit.fuzzy ? "needs-review-translation" : "translated");
+      xml_.Text(unit.target);
+      xml_.End();
+    }
+    xml_.End();
+  }
+};
 
 }  // namespace
 
-std::string WriteXliff(const Catalog& catalog, const std::string& originalFile) {
-  XmlOutput xml;
-  QXmlStreamWriter& w = xml.Writer();
-  w.writeStartDocument();
-  w.writeDefaultNamespace(kXliffNamespace);
-  xml.Start(kXliffNamespace, "xliff");
-  xml.Attribute("version", "1.2");
-  xml.Start(kXliffNamespace, "file");
-  xml.Attribute("original", originalFile);
-  xml.Attribute("datatype", "plaintext");
-  xml.Attribute("source-language", LanguageTag(catalog.sourceLocale));
-  const std::string locale = catalog.HeaderValue(LanguageFile::kLocaleKey);
-  if (!locale.empty()) xml.Attribute("target-language", LanguageTag(locale));
-  xml.Start(kXliffNamespace, "header");
-  for (const auto& [key, value] : catalog.header) {
-    xml.Start(kXliffNamespace, "note");
-    xml.Attribute("from", kHeaderGroup);
-    xml.Text(key + "=" + value);
-    xml.End();
-  }
-  xml.End();
-  xml.Start(kXliffNamespace, "body");
-  const std::string* openSection = nullptr;
-  for (const TranslationUnit& unit : catalog.units) {
-    if (!openSection || *openSection != unit.section) {
-      if (openSection) xml.End();
-      openSection = &unit.section;
-      xml.Start(kXliffNamespace, "group");
-      xml.Attribute("id", unit.section);
-      xml.Attribute("restype", kContextGroup);
-      xml.Attribute("resname", unit.section);
-    }
-    if (!unit.IsPlural()) {
-      WriteTransUnit(xml, unit);
-      continue;
-    }
-    // A plural text: a group of one unit per variant, keyed as in the
-    // language file, as gettext's tools group the forms of a plural entry.
-    xml.Start(kXliffNamespace, "group");
-    xml.Attribute("id", JoinContext(unit.section, unit.key));
-    xml.Attribute("restype", kPluralGroup);
-    xml.Attribute("resname", unit.key);
-    for (const TranslationUnit& variant : SplitPlural(unit, {}).apart) WriteTransUnit(xml, variant);
-    xml.End();
-  }
-  if (openSection) xml.End();
-  return xml.Finish();
+std::unique_ptr<CatalogWriter> StartXliff(const Catalog& head, const std::string& originalFile, const TextSink& sink) {
+  return std::make_unique<XliffWriter>(head, originalFile, sink);
 }
 
-Catalog ReadXliff(std::string_view text, const std::string& fileName) {
+Catalog ReadXliff(std::string_view text, const std::string& fileName, const UnitSink& unitSink) {
   XmlInput xml(text, fileName);
   Catalog catalog;
   bool sawRoot = false;
@@ -105,7 +107,7 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName) {
       if (xml.Is("prop-group")) inHeader = false;
       if (xml.Is("header")) inFileHeader = false;
       if (inUnit && xml.Is("trans-unit")) {
-        catalog.units.push_back(std::move(unit));
+        unitSink(std::move(unit));
         inUnit = false;
       }
       continue;

@@ -10,13 +10,14 @@
 // reader takes as it takes any unit.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "catalog.h"
 
-std::string WriteXliff(const Catalog& catalog, const std::string& originalFile);
+std::unique_ptr<CatalogWriter> StartXliff(const Catalog& head, const std::string& originalFile, const TextSink& sink);
 
 // Targets whose state asks for review (needs-review-*) are fuzzy; targets
 // in state new or needs-translation count as untranslated.
-Catalog ReadXliff(std::string_view text, const std::string& fileName);
+Catalog ReadXliff(std::string_view text, const std::string& fileName, const UnitSink& unit);

@@ -4,7 +4,7 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-XmlOutput::XmlOutput() : writer_(&bytes_) {
+XmlOutput::XmlOutput(const TextSink& sink) : device_(sink), writer_(&device_) {
   writer_.setAutoFormatting(true);
   writer_.setAutoFormattingIndent(2);
 }
@@ -33,9 +33,4 @@ void XmlOutput::Element(const QString& ns, const char* name, std::string_view te
   writer_.writeStartElement(ns, QLatin1StringView(name));
   Text(text);
   writer_.writeEndElement();
-}
-
-std::string XmlOutput::Finish() {
-  writer_.writeEndDocument();
-  return bytes_.toStdString();
 }

@@ -17,6 +17,8 @@ results="$build/bench-results"
 rm -rf "$results"
 mkdir -p "$results"
 export QT_QPA_PLATFORM=offscreen
+# lgtool's large files, made once by its first run and read by the others.
+export ORVO_BENCH_FILES="$results/lgtool-files"
 flags="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.5"
 # Each switch repaints the form outside the timing, so fewer timed seconds.
 switch_flags="--benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_min_time=0.1"
@@ -61,22 +63,29 @@ echo "bench: bench_refresh_memory"
 "$build/bench/bench_refresh_memory" >"$results/memory.txt" 2>/dev/null
 echo "bench: bench_startup"
 "$build/bench/bench_startup" --rounds=15 >"$results/startup.txt"
-# Instruction counts of lgtool's check and update (reading both files
-# included), which a shared machine's load does not blur.
+# Instruction counts of lgtool's commands (reading the files included),
+# which a shared machine's load does not blur: check's own call, every
+# other command as the program runs it (RunLgtool).
 echo "bench: bench_lgtool instruction counts"
-for run in Check:CheckFile Update:UpdateLanguageFile; do
-  name=${run%%:*}
-  for n in 1000 10000 100000; do
-    valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.$name.$n" \
-      --toggle-collect="${run#*:}*" --toggle-collect='LoadFile*' "$build/bench/bench_lgtool" \
-      --benchmark_filter="BM_$name/$n\$" --benchmark_min_time=0.01 --benchmark_format=json \
-      >"$results/callgrind.$name.$n.json" 2>"$results/callgrind.$name.$n.log"
-    collected=$(sed -n 's/.*Collected : //p' "$results/callgrind.$name.$n.log")
-    iterations=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["benchmarks"][0]["iterations"])' \
-      "$results/callgrind.$name.$n.json")
-    echo "instructions bench=$name N=$n collected=$collected iterations=$iterations" >>"$results/lgtool_instructions.txt"
-  done
+count_lgtool() {  # name in the report, benchmark, N, functions counted...
+  local name=$1 benchmark=$2 n=$3 toggles=()
+  shift 3
+  for function in "$@"; do toggles+=("--toggle-collect=$function"); done
+  valgrind --tool=callgrind --callgrind-out-file="$results/callgrind.$name.$n" "${toggles[@]}" \
+    "$build/bench/bench_lgtool" --benchmark_filter="^$benchmark/$n\$" --benchmark_min_time=0.01 \
+    --benchmark_format=json >"$results/callgrind.$name.$n.json" 2>"$results/callgrind.$name.$n.log"
+  collected=$(sed -n 's/.*Collected : //p' "$results/callgrind.$name.$n.log")
+  iterations=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["benchmarks"][0]["iterations"])' \
+    "$results/callgrind.$name.$n.json")
+  echo "instructions bench=$name N=$n collected=$collected iterations=$iterations" >>"$results/lgtool_instructions.txt"
+}
+for n in 1000 10000 100000; do count_lgtool Check BM_Check "$n" 'CheckFile*' 'LoadFile*'; done
+for name in Update UpdateNewSections Export Import; do
+  for n in 10000 100000 1000000; do count_lgtool "$name" "BM_Command/$name" "$n" 'RunLgtool*'; done
 done
+# Peak memory of each command at 10k, 100k and 1M, each in a process of its own.
+echo "bench: bench_lgtool peak memory"
+"$build/bench/bench_lgtool" --peak >"$results/lgtool_peak.txt"
 
 # Instruction counts, which do not vary between runs as times do: valgrind
 # --tool=callgrind counts what the benchmark marks as measured (one

@@ -362,16 +362,22 @@ SaveLockWait SetSaveLockWait(SaveLockWait wait) {
   return wait;
 }
 
-std::optional<std::string> ReadFileContent(const std::string& path, FileStamp* stamp) {
-  if (!IsPathText(path)) return std::nullopt;
+std::optional<std::string> ReadFileContent(const std::string& path, FileStamp* stamp, std::error_code* error) {
+  std::error_code failure;
+  if (!IsPathText(path)) failure = std::make_error_code(std::errc::invalid_argument);
   File file;
   FileStatus status;
-  if (File::Open(NativePath(path), Platform::OpenMode::Read, file) || file.Status(status)) return std::nullopt;
-  // Taken before reading: a change while we read gives the file a later
-  // stamp, so what we read is never mistaken for the newer content.
-  if (stamp) *stamp = StampOf(status);
+  if (!failure) failure = File::Open(NativePath(path), Platform::OpenMode::Read, file);
+  if (!failure) failure = file.Status(status);
   std::string content;
-  if (ReadAll(file, status.size, content)) return std::nullopt;
+  if (!failure) {
+    // Taken before reading: a change while we read gives the file a later
+    // stamp, so what we read is never mistaken for the newer content.
+    if (stamp) *stamp = StampOf(status);
+    failure = ReadAll(file, status.size, content);
+  }
+  if (error) *error = failure;
+  if (failure) return std::nullopt;
   return content;
 }
 

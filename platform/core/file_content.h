@@ -22,8 +22,10 @@ struct FileStamp {
 };
 
 // The file's bytes, or nothing when it is absent or cannot be read. stamp,
-// when given, receives the stamp of the file that was read.
-std::optional<std::string> ReadFileContent(const std::string& path, FileStamp* stamp = nullptr);
+// when given, receives the stamp of the file that was read; error, why it
+// could not be read.
+std::optional<std::string> ReadFileContent(const std::string& path, FileStamp* stamp = nullptr,
+                                           std::error_code* error = nullptr);
 
 // The file's stamp as it is now, or nothing when it is absent.
 std::optional<FileStamp> CurrentFileStamp(const std::string& path);

@@ -228,6 +228,8 @@ IniDocument::Line IniDocument::StoreText(std::initializer_list<std::string_view>
 
 std::string_view IniDocument::KeyOf(LineId entry) const { return EntryKeyOf(TextOf(entry)); }
 
+std::string_view IniDocument::SectionNameAt(LineId header) const { return SectionNameOf(TextOf(header)); }
+
 std::string_view IniDocument::ValueOf(LineId entry) const { return EntryValueOf(TextOf(entry)); }
 
 IniLineView IniDocument::ViewOf(LineId id, int number) const {
@@ -337,11 +339,17 @@ IniDocument::LineId IniDocument::FirstEntry(const Section& section, std::string_
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key, Cursor* cursor) const {
+  const std::optional<EntryView> entry = FindEntry(section, key, cursor);
+  return entry ? std::optional<std::string>(entry->value) : std::nullopt;
+}
+
+std::optional<IniDocument::EntryView> IniDocument::FindEntry(std::string_view section, std::string_view key,
+                                                             Cursor* cursor) const {
   const Section* found = FindSection(section);
   if (!found) return std::nullopt;
   const LineId entry = FirstEntry(*found, key, cursor);
   if (entry == kNoLine) return std::nullopt;
-  return std::string(EntryValueOf(TextOf(entry)));
+  return EntryView{KeyOf(entry), ValueOf(entry)};
 }
 
 bool IniDocument::HasEntries(std::string_view section) const {
@@ -372,7 +380,7 @@ std::optional<std::size_t> IniDocument::EntryLine(std::string_view section, std:
 std::vector<std::string> IniDocument::SectionNames() const {
   std::vector<std::string> out;
   out.reserve(sections_.size());
-  for (const Section& section : sections_) out.emplace_back(SectionNameOf(TextOf(section.header)));
+  ForEachSectionName([&out](std::string_view name) { out.emplace_back(name); });
   return out;
 }
 

@@ -124,7 +124,16 @@ class IniDocument {
 
   // The value of the key's first entry in the section, or nothing.
   std::optional<std::string> Value(std::string_view section, std::string_view key, Cursor* cursor = nullptr) const;
+  // The key's first entry in the section: the key as the file spells it and
+  // the value, views into the document valid until it changes. For walking
+  // a large file without a copy of each value.
+  struct EntryView {
+    std::string_view key, value;
+  };
+  std::optional<EntryView> FindEntry(std::string_view section, std::string_view key, Cursor* cursor = nullptr) const;
   bool HasEntries(std::string_view section) const;
+  // True when the section is there, with entries or without.
+  bool HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
   // Calls visit(key, value) once per entry line of the section, in file
   // order; the value is that of the key's first entry, as Value gives it.
   // The texts are views into the document, valid until it changes. Visiting
@@ -137,6 +146,23 @@ class IniDocument {
       const std::string_view key = KeyOf(entry);
       visit(key, ValueOf(found->hasRepeatedKeys ? FirstEntry(*found, key) : entry));
     }
+  }
+  // Calls visit(key, value) once per key of the section, in file order: for
+  // its first entry, as Value gives it (ForEachEntry without the repeats).
+  template <class Visit>
+  void ForEachKey(std::string_view section, const Visit& visit) const {
+    const Section* found = FindSection(section);
+    if (!found) return;
+    for (const LineId entry : found->entries) {
+      const std::string_view key = KeyOf(entry);
+      if (!found->hasRepeatedKeys || FirstEntry(*found, key) == entry) visit(key, ValueOf(entry));
+    }
+  }
+  // Calls visit(name) once per section, in file order, as SectionNames
+  // lists them; the names are views into the document.
+  template <class Visit>
+  void ForEachSectionName(const Visit& visit) const {
+    for (const Section& section : sections_) visit(SectionNameAt(section.header));
   }
   // Calls visit(const IniLineView&) once per line, in file order, repeated
   // sections and keys and lines outside any section included: what a tool
@@ -221,6 +247,7 @@ class IniDocument {
   std::optional<std::size_t> LineNumberOf(LineId line) const;
   std::string_view TextOf(LineId id) const { return std::string_view(text_).substr(lines_[id].offset, lines_[id].length); }
   std::string_view KeyOf(LineId entry) const;
+  std::string_view SectionNameAt(LineId header) const;
   IniLineView ViewOf(LineId id, int number) const;
   std::string_view ValueOf(LineId entry) const;
   IniEdit WriteOf(std::uint32_t section, LineId line) const;

@@ -57,7 +57,6 @@ std::string ReadText(const TIniFile& ini, const std::string& section, const std:
 }
 
 TextWriter::TextWriter(TIniFile& ini) : ini_(&ini), escapes_(UsesEscapes(ini)) {}
-
 TextWriter::TextWriter(IniDocument& document) : document_(&document), escapes_(UsesEscapes(document)) {}
 
 void TextWriter::Write(const std::string& section, const std::string& key, std::string_view text) {
@@ -83,20 +82,22 @@ void TextWriter::UpgradeToEscapes() {
     std::string section, key, value;
   };
   std::vector<Rewrite> rewrites;
-  const auto keep = [&rewrites](const std::string& section, std::string_view key, std::string_view value) {
-    if (value.find('\\') != std::string_view::npos) rewrites.push_back({section, std::string(key), Escape(value)});
+  const auto take = [&rewrites](std::string_view section, std::string_view key, std::string_view value) {
+    if (value.find('\\') != std::string_view::npos) {
+      rewrites.push_back({std::string(section), std::string(key), Escape(value)});
+    }
   };
   if (ini_) {
     TStringList sections;
     ini_->ReadSections(sections);
     for (int s = 0; s < sections.Count(); ++s) {
       const std::string& section = sections.Strings(s);
-      ini_->VisitSectionValues(section, [&](std::string_view key, std::string_view value) { keep(section, key, value); });
+      ini_->VisitSectionValues(section, [&](std::string_view key, std::string_view value) { take(section, key, value); });
     }
   } else {
-    for (const std::string& section : document_->SectionNames()) {
-      document_->ForEachEntry(section, [&](std::string_view key, std::string_view value) { keep(section, key, value); });
-    }
+    document_->ForEachSectionName([&](std::string_view section) {
+      document_->ForEachKey(section, [&](std::string_view key, std::string_view value) { take(section, key, value); });
+    });
   }
   for (const Rewrite& rewrite : rewrites) Store(rewrite.section, rewrite.key, rewrite.value);
   Store(kHeaderSection, kEscapesKey, kEscapesOn);

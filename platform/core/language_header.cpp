@@ -12,15 +12,13 @@ namespace LanguageFile {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Plain decimal digits, at most three, with an optional leading "-".
 std::optional<int> SmallNumber(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
   const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), IsDigit)) return std::nullopt;
+  if (digits.empty() || digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), IsAsciiDigit)) return std::nullopt;
   const int value = StrToIntDef(digits, -1);
   return negative ? -value : value;
 }
@@ -44,14 +42,14 @@ bool IsUsableFontSize(int size) {
 
 std::string LocaleNameProblem(std::string_view text) {
   const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  const std::string problem = Quoted(text) + " is no locale name such as de or zh_CN";
+  const std::string problem = DoubleQuoted(text) + " is no locale name such as de or zh_CN";
   std::size_t i = 0;
   while (i < text.size() && isLetter(text[i])) ++i;
   if (i < 2 || i > 3) return problem;
   while (i < text.size()) {
     if (text[i] != '_' && text[i] != '-') return problem;
     const std::size_t start = ++i;
-    while (i < text.size() && (isLetter(text[i]) || IsDigit(text[i]))) ++i;
+    while (i < text.size() && (isLetter(text[i]) || IsAsciiDigit(text[i]))) ++i;
     if (i == start) return problem;
   }
   return {};
@@ -63,7 +61,7 @@ std::optional<HeaderFinding> HeaderEntryProblem(std::string_view key, std::strin
   } else if (SameText(key, kFontSizeKey)) {
     const std::optional<int> size = SmallNumber(value);
     if (!size || !IsUsableFontSize(*size)) {
-      return Error("FontSize " + Quoted(value) + " is no whole number from " + std::to_string(kMinFontSize) + " to " +
+      return Error("FontSize " + DoubleQuoted(value) + " is no whole number from " + std::to_string(kMinFontSize) + " to " +
                    std::to_string(kMaxFontSize));
     }
   } else if (SameText(key, kFontCharsetKey)) {
@@ -77,15 +75,15 @@ std::optional<HeaderFinding> HeaderEntryProblem(std::string_view key, std::strin
       return Warning("FontCharset " + std::string(value) + " reads as DEFAULT_CHARSET: write " +
                      CharsetName(static_cast<TFontCharset>(*number)));
     }
-    return Error("FontCharset " + Quoted(value) + " is neither a charset name (such as ANSI_CHARSET) nor 0..255");
+    return Error("FontCharset " + DoubleQuoted(value) + " is neither a charset name (such as ANSI_CHARSET) nor 0..255");
   } else if (SameText(key, kLocaleKey)) {
     if (std::string problem = LocaleNameProblem(value); !problem.empty()) return Error("Locale " + problem);
   } else if (SameText(key, kEscapesKey)) {
     if (value != "0" && value != "1") {
-      return Error("Escapes " + Quoted(value) + " is neither 1 (values use escapes such as \\n) nor 0");
+      return Error("Escapes " + DoubleQuoted(value) + " is neither 1 (values use escapes such as \\n) nor 0");
     }
   } else if (!SameText(key, kFontNameKey)) {
-    return Warning("unknown header key " + Quoted(key) + ": it is not read");
+    return Warning("unknown header key " + DoubleQuoted(key) + ": it is not read");
   }
   return std::nullopt;
 }

@@ -12,14 +12,12 @@ namespace {
 constexpr std::string_view kReservedInNames = "./=[]|";
 constexpr std::string_view kReservedInContextKeys = "=|[";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsPropertyNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsAsciiDigit(c) || c == '_';
 }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // One segment of a property path: Name or Name[index].
 std::string SegmentProblem(std::string_view segment) {
@@ -27,7 +25,7 @@ std::string SegmentProblem(std::string_view segment) {
   const auto open = segment.find('[');
   const std::string_view name = segment.substr(0, open);
   if (name.empty()) return "an index without a property name";
-  if (!std::all_of(name.begin(), name.end(), IsPropertyNameChar)) return Quoted(name) + " is no property name";
+  if (!std::all_of(name.begin(), name.end(), IsPropertyNameChar)) return DoubleQuoted(name) + " is no property name";
   if (open == std::string_view::npos) {
     return segment.find(']') == std::string_view::npos ? "" : "\"]\" without \"[\"";
   }
@@ -39,7 +37,7 @@ std::string SegmentProblem(std::string_view segment) {
   if (PluralCategoryNamed(digits)) {
     return "\"[" + std::string(digits) + "]\" is a plural category: only free strings have plural variants";
   }
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit) || digits.size() > 9) {
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsAsciiDigit) || digits.size() > 9) {
     return "the index \"[" + std::string(digits) + "]\" is no plain number from 0";
   }
   return "";
@@ -123,12 +121,12 @@ std::string ObjectNameProblem(std::string_view name) {
   if (name.empty()) return "an empty name";
   for (const char c : name) {
     if (kReservedInNames.find(c) != std::string_view::npos) {
-      return Quoted(name) + " holds \"" + std::string(1, c) + "\", which keys reserve";
+      return DoubleQuoted(name) + " holds \"" + std::string(1, c) + "\", which keys reserve";
     }
-    if (IsControl(c)) return Quoted(name) + " holds a control character or line break";
+    if (IsControl(c)) return DoubleQuoted(name) + " holds a control character or line break";
   }
-  if (IsBlank(name.front()) || IsBlank(name.back())) return Quoted(name) + " has blanks at an end, which readers drop";
-  if (name.front() == ';') return Quoted(name) + " begins with \";\", which makes its line a comment";
+  if (IsBlank(name.front()) || IsBlank(name.back())) return DoubleQuoted(name) + " has blanks at an end, which readers drop";
+  if (name.front() == ';') return DoubleQuoted(name) + " begins with \";\", which makes its line a comment";
   return {};
 }
 
@@ -145,7 +143,7 @@ std::vector<std::string_view> ParseQualifiedName(std::string_view name) {
 std::string QualifiedNameProblem(std::string_view name) {
   if (name.empty()) return "an empty component name";
   for (const std::string_view part : ParseQualifiedName(name)) {
-    if (part.empty()) return "an empty name in the qualified name " + Quoted(name);
+    if (part.empty()) return "an empty name in the qualified name " + DoubleQuoted(name);
     if (std::string problem = ObjectNameProblem(part); !problem.empty()) return problem;
   }
   return {};
@@ -191,7 +189,7 @@ std::optional<ListEntry> ParseListEntry(std::string_view step) {
   const auto open = step.find('[');
   if (open == std::string_view::npos || open == 0 || step.back() != ']') return std::nullopt;
   const std::string_view digits = step.substr(open + 1, step.size() - open - 2);
-  if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), IsDigit)) return std::nullopt;
+  if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), IsAsciiDigit)) return std::nullopt;
   return ListEntry{step.substr(0, open), StrToIntDef(digits, -1)};
 }
 
@@ -228,7 +226,7 @@ std::string FreeStringKeyProblem(std::string_view key) {
   if (ParseFreeStringKey(key)) return {};
   const auto open = key.rfind('[');
   if (open == 0) return "a plural category without an identifier before it";
-  return Quoted(key.substr(open)) + " names no plural category (" + PluralCategoryNames() +
+  return DoubleQuoted(key.substr(open)) + " names no plural category (" + PluralCategoryNames() +
          "); \"[...]\" at the end of a key is kept for them";
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "sysutils.h"
+
 namespace UiText {
 
 namespace {
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Longer names than HTML's longest are no entity.
 constexpr std::size_t kLongestEntity = 32;
@@ -53,11 +53,11 @@ std::size_t EntityLengthAt(std::string_view text, std::size_t offset) {
     const bool hex = at < text.size() && (text[at] == 'x' || text[at] == 'X');
     if (hex) ++at;
     const std::size_t digitsStart = at;
-    while (at < text.size() && at - offset < kLongestEntity && (hex ? IsHexDigit(text[at]) : IsDigit(text[at]))) ++at;
+    while (at < text.size() && at - offset < kLongestEntity && (hex ? IsHexDigit(text[at]) : IsAsciiDigit(text[at]))) ++at;
     if (at == digitsStart) return 0;
   } else {
     if (!IsAsciiLetter(text[at])) return 0;
-    while (at < text.size() && at - offset < kLongestEntity && (IsAsciiLetter(text[at]) || IsDigit(text[at]))) ++at;
+    while (at < text.size() && at - offset < kLongestEntity && (IsAsciiLetter(text[at]) || IsAsciiDigit(text[at]))) ++at;
   }
   return at < text.size() && text[at] == ';' ? at + 1 - offset : 0;
 }

@@ -1,5 +1,6 @@
 #include "placeholders.h"
 
+#include "sysutils.h"
 #include "utf8_characters.h"
 
 namespace UiText {
@@ -13,11 +14,9 @@ constexpr std::string_view kPascalConversions = "dDuUeEfFgGnNmMpPsSxX";
 constexpr std::string_view kFlags = "-+#0'";
 constexpr std::string_view kLengthModifiers = "hlLqjzt";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::size_t DigitsEnd(std::string_view text, std::size_t from) {
-  while (from < text.size() && IsDigit(text[from])) ++from;
+  while (from < text.size() && IsAsciiDigit(text[from])) ++from;
   return from;
 }
 

@@ -80,6 +80,9 @@ class File {
   File& operator=(const File&) = delete;
 
   static std::error_code Open(const std::string& path, OpenMode mode, File& file);
+  // The program's standard output, to write to as to a file; closed, like
+  // any other, when the object goes.
+  static File StandardOutput();
 
   bool IsOpen() const { return handle_ != kClosed; }
   // An error here may mean written data never reached the disk.

@@ -136,6 +136,12 @@ std::error_code File::Open(const std::string& path, OpenMode mode, File& file) {
   return Success();
 }
 
+File File::StandardOutput() {
+  File file;
+  file.handle_ = STDOUT_FILENO;
+  return file;
+}
+
 std::error_code File::Close() {
   if (!IsOpen()) return Success();
   const int fd = Descriptor(handle_);

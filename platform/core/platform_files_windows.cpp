@@ -326,6 +326,13 @@ std::error_code File::Open(const std::string& path, OpenMode mode, File& file) {
   return Success();
 }
 
+File File::StandardOutput() {
+  File file;
+  const HANDLE handle = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  if (handle != INVALID_HANDLE_VALUE && handle != nullptr) file.handle_ = Stored(handle);
+  return file;
+}
+
 std::error_code File::Close() {
   if (!IsOpen()) return Success();
   const HANDLE handle = Handle(handle_);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "LanguageFileRules.h"
+#include "ini_document.h"
 #include "placeholders.h"
 #include "plural_rules.h"
 #include "sysutils.h"
@@ -18,6 +19,14 @@ std::string LocaleOfFile(const TIniFile& ini) {
   const auto value = [&](const char* key) -> std::optional<std::string> {
     std::string text = ReadText(ini, kHeaderSection, key, absent);
     return text == absent ? std::nullopt : std::optional<std::string>(std::move(text));
+  };
+  return LocaleOfHeader(value(kLocaleKey), value(kFontCharsetKey));
+}
+
+std::string LocaleOfFile(const IniDocument& document) {
+  const auto value = [&](const char* key) -> std::optional<std::string_view> {
+    const auto entry = document.FindEntry(kHeaderSection, key);
+    return entry ? std::optional<std::string_view>(entry->value) : std::nullopt;
   };
   return LocaleOfHeader(value(kLocaleKey), value(kFontCharsetKey));
 }

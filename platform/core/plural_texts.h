@@ -18,6 +18,7 @@
 
 #include "plural_categories.h"
 
+class IniDocument;
 class TIniFile;
 
 namespace LanguageFile {
@@ -26,6 +27,7 @@ namespace LanguageFile {
 // one its FontCharset names (GB2312_CHARSET's when it names none), as the
 // libraries read the header; empty when neither names a language.
 std::string LocaleOfFile(const TIniFile& ini);
+std::string LocaleOfFile(const IniDocument& document);
 // The same from the header's two values (nothing: the key is absent).
 std::string LocaleOfHeader(std::optional<std::string_view> locale, std::optional<std::string_view> charset);
 

@@ -14,6 +14,12 @@ std::string UpperCase(std::string_view s);
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
 
+// Characters of ASCII alone, whatever the locale.
+inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// The text in double quotes, for messages.
+inline std::string DoubleQuoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 // 1-based position of the first occurrence of sub in s, 0 when absent.
 std::size_t Pos(std::string_view sub, std::string_view s);
 

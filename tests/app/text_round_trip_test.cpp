@@ -53,7 +53,7 @@ TEST(TextRoundTrip, ComponentsCarryATextByteForByte) {
       LF::TextWriter(ini).Write("Form1", "Label1.Caption", "old");
     }
     ASSERT_EQ(TextIn(c, "Label1.Caption"), "old");
-    const ImportResult result = ImportCatalog(read, c, c, {});
+    const ImportResult result = ImportCatalog(read, c, {});
     EXPECT_EQ(result.written, 1);
     EXPECT_TRUE(result.notes.empty()) << result.notes.front().message;
     EXPECT_EQ(ReadBytes(c), written);

@@ -4,10 +4,15 @@
 #               then configures the consumer with find_package from there;
 #   subproject: configures the consumer with the source tree added through
 #               add_subdirectory, GoogleTest and Google Benchmark made
-#               unfindable, so the subproject cannot need them.
+#               unfindable, so the subproject cannot need them, and builds
+#               the consumer and what it links, as cheaply as can be: CMake
+#               has no way to take the objects BUILD_DIR compiled (only a
+#               compiler cache could, and CI has none), so the three
+#               libraries are compiled as unity sources (Qt's headers read
+#               once per batch, not once per file) without optimisation.
 # Inputs: MODE, SOURCE_DIR (checkout), BUILD_DIR (its build), WORK_DIR,
 # GENERATOR, BUILD_TYPE, CXX_COMPILER, LAUNCHER (may be empty), BUILD_TYPE_FLAGS
-# (the build's flags of that type, so the subproject compiles as it did).
+# (the build's flags of that type, for the consumer against the installed copy).
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -24,6 +29,13 @@ endfunction()
 file(REMOVE_RECURSE ${WORK_DIR})
 set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK_DIR} -G ${GENERATOR}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+# The subproject's libraries compile as unity sources without optimisation
+# (see above); the consumer alone against the installed copy as the build
+# compiled.
+if(MODE STREQUAL "subproject")
+  set(BUILD_TYPE_FLAGS -O0)
+  list(APPEND configure -DCMAKE_UNITY_BUILD=ON)
+endif()
 if(BUILD_TYPE_FLAGS AND BUILD_TYPE)
   string(TOUPPER "${BUILD_TYPE}" build_type)
   list(APPEND configure "-DCMAKE_CXX_FLAGS_${build_type}=${BUILD_TYPE_FLAGS}")
@@ -59,5 +71,6 @@ else()
   message(FATAL_ERROR "MODE must be installed or subproject, not '${MODE}'")
 endif()
 
-run(${CMAKE_COMMAND} --build ${WORK_DIR})
+# The consumer and what it links; nothing else the tree defines.
+run(${CMAKE_COMMAND} --build ${WORK_DIR} --target consumer)
 run(${WORK_DIR}/consumer)

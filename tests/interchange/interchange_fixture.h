@@ -30,7 +30,7 @@ inline std::string ExportFile(const TempFolder& folder, const std::string& file,
 inline ImportResult ImportFile(const std::string& translated, const std::string& into, bool includeFuzzy = false) {
   const InterchangeFormat format = *FormatOfFile(translated);
   const Catalog catalog = ReadCatalog(TempFolder::ReadFile(translated), format, translated);
-  return ImportCatalog(catalog, into, into, ImportOptions{includeFuzzy});
+  return ImportCatalog(catalog, into, ImportOptions{includeFuzzy});
 }
 
 inline const char* FormatLabel(InterchangeFormat format) {

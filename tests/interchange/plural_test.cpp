@@ -15,14 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "formats.h"
 #include "interchange_fixture.h"
 #include "language_header.h"
 #include "language_keys.h"
 #include "plural_forms.h"
 #include "plural_rules.h"
-#include "po_format.h"
 #include "tool_run.h"
-#include "ts_format.h"
 
 namespace LF = LanguageFile;
 
@@ -168,7 +167,7 @@ TEST(PluralFormsTable, GettextAndQtNumberTheFormsAsTheTableSays) {
     ASSERT_NE(forms, nullptr) << locale;
     const Catalog catalog = CategoryNames(locale);
     // gettext: msgfmt compiles the PO, Python's gettext evaluates its formula.
-    const std::string po = folder.WriteBytes("n.po", WritePo(catalog));
+    const std::string po = folder.WriteBytes("n.po", WriteCatalog(catalog, InterchangeFormat::Po, "n.lg"));
     const ToolRun compiled = RunTool("msgfmt -c -o " + ShellWord(folder.File("n.mo")) + " " + ShellWord(po));
     ASSERT_EQ(compiled.status, 0) << locale << ": " << compiled.output;
     const ToolRun picked = RunTool("python3 -c 'import gettext,sys; t=gettext.GNUTranslations(open(sys.argv[1],\"rb\"));"
@@ -182,7 +181,7 @@ TEST(PluralFormsTable, GettextAndQtNumberTheFormsAsTheTableSays) {
     ExpectFormsFollowCategories("gettext", locale, numbers, names, forms->forms);
 
     // Qt: lrelease compiles the TS, Qt's translator picks the numerusform.
-    const std::string ts = folder.WriteBytes("n.ts", WriteTs(catalog));
+    const std::string ts = folder.WriteBytes("n.ts", WriteCatalog(catalog, InterchangeFormat::Ts, "n.lg"));
     const ToolRun released = RunTool(std::string(ORVO_LRELEASE) + " -silent " + ShellWord(ts) + " -qm " +
                                      ShellWord(folder.File("n.qm")));
     ASSERT_EQ(released.status, 0) << released.output;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "po_format.h"
+#include "formats.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(PoReader, ReadsWhatGettextWrites) {
       "#~ msgid \"gone\"\n"
       "#~ msgstr \"\"\n"
       "#~ \"weg\"\n";
-  const Catalog catalog = ReadPo(po, "zh.po");
+  const Catalog catalog = ReadCatalog(po, InterchangeFormat::Po, "zh.po");
   ASSERT_EQ(catalog.header.size(), 3u);
   EXPECT_EQ(catalog.HeaderValue("Locale"), "zh_CN");
   EXPECT_EQ(catalog.HeaderValue("Title"), "简体中文");
@@ -58,7 +58,7 @@ TEST(PoReader, ReadsWhatGettextWrites) {
 }
 
 TEST(PoReader, ContextSplitsAtTheFirstBar) {
-  const Catalog catalog = ReadPo("msgctxt \"Form1|Grid1.Cells|x\"\nmsgid \"a\"\nmsgstr \"b\"\n", "x.po");
+  const Catalog catalog = ReadCatalog("msgctxt \"Form1|Grid1.Cells|x\"\nmsgid \"a\"\nmsgstr \"b\"\n", InterchangeFormat::Po, "x.po");
   ASSERT_EQ(catalog.units.size(), 1u);
   EXPECT_EQ(catalog.units[0].section, "Form1");
   EXPECT_EQ(catalog.units[0].key, "Grid1.Cells|x");
@@ -68,7 +68,7 @@ TEST(PoReader, WriterOutputReadsBackUnchanged) {
   Catalog catalog;
   catalog.header = {{"Title", "T \"q\""}, {"FontName", "新宋体"}, {"Locale", "zh_CN"}};
   catalog.units = {{"Form1", "A.Caption", "a\\b\"c", "甲\t乙", true, 0}, {"Strings", "S", "", "", false, 0}};
-  const Catalog back = ReadPo(WritePo(catalog), "x.po");
+  const Catalog back = ReadCatalog(WriteCatalog(catalog, InterchangeFormat::Po, "x.lg"), InterchangeFormat::Po, "x.po");
   EXPECT_EQ(back.HeaderValue("Title"), "T \"q\"");
   EXPECT_EQ(back.HeaderValue("FontName"), "新宋体");
   EXPECT_EQ(back.HeaderValue("Locale"), "zh_CN");

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ts_format.h"
+#include "formats.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(TsReader, TranslationTypesMarkFuzzyAndDropGoneMessages) {
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
         "<context><name>Form1</name>\n<message id=\"Button1.Caption\"><source>Save</source><translation" +
         type + ">" + c.text + "</translation></message>\n</context>\n</TS>\n";
-    const Catalog catalog = ReadTs(ts, "de.ts");
+    const Catalog catalog = ReadCatalog(ts, InterchangeFormat::Ts, "de.ts");
     ASSERT_EQ(catalog.units.size(), static_cast<std::size_t>(c.units)) << c.type;
     if (c.units == 0) continue;
     EXPECT_EQ(catalog.units[0].target, c.text) << c.type;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "xliff_format.h"
+#include "formats.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(XliffReader, TargetStatesMarkFuzzyAndUntranslatedTexts) {
         "<file original=\"de.lg\" datatype=\"plaintext\" source-language=\"en\"><body>\n"
         "<trans-unit id=\"Form1|Button1.Caption\"><source>Save</source><target" +
         state + ">Speichern</target></trans-unit>\n</body></file></xliff>\n";
-    const Catalog catalog = ReadXliff(xliff, "de.xlf");
+    const Catalog catalog = ReadCatalog(xliff, InterchangeFormat::Xliff, "de.xlf");
     ASSERT_EQ(catalog.units.size(), 1u) << c.state;
     EXPECT_EQ(catalog.units[0].fuzzy, c.fuzzy) << c.state;
     EXPECT_EQ(catalog.units[0].target, c.translated ? "Speichern" : "") << c.state;

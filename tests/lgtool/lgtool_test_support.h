@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,12 +18,14 @@ struct ToolRun {
   std::string out, err;
 };
 
-inline ToolRun RunTool(const std::vector<std::string>& arguments) {
+// input: what the tool finds on its standard input.
+inline ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& input = "") {
   std::vector<const char*> argv{"lgtool"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  std::istringstream in(input);
   std::ostringstream out, err;
   ToolRun run;
-  run.status = RunLgtool(static_cast<int>(argv.size()), argv.data(), out, err);
+  run.status = RunLgtool(static_cast<int>(argv.size()), argv.data(), in, out, err);
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -42,6 +45,7 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+  std::string Path() const { return path_.string(); }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(File(name), std::ios::binary) << bytes;
@@ -61,4 +65,14 @@ inline std::string Lines(std::initializer_list<const char*> lines) {
   std::string out;
   for (const char* line : lines) out.append(line).append("\r\n");
   return out;
+}
+
+// The folder's entries by name, to show that a command left no file behind.
+inline std::vector<std::string> Listing(const ScratchFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include "lgtool_test_support.h"
 
 namespace {
@@ -187,6 +190,32 @@ TEST(Update, FailuresExitWithTwo) {
     EXPECT_NE(run.err, "") << testing::PrintToString(arguments);
   }
   EXPECT_EQ(folder.Read("de.lg"), "[General]\r\nTitle=X\r\n");
+}
+
+// Each section of the reference that the file lacks is added whole: ten
+// times the sections take about ten times as long (a search of the new
+// sections for each key made it a hundred). CPU time, the best of three.
+TEST(Update, TimeGrowsLinearlyWithSectionsNewToTheFile) {
+  ScratchFolder folder;
+  const auto seconds = [&](int sections) {
+    std::string reference = kReferenceHead;
+    for (int s = 0; s < sections; ++s) {
+      reference += "[Form" + std::to_string(s) + "]\r\nLabel1.Caption=One\r\nLabel2.Caption=Two\r\n";
+    }
+    const std::string ref = folder.Write("ref.lg", reference);
+    const std::string file = folder.Write("de.lg", "[General]\r\nTitle=Deutsch\r\n");
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+      const std::clock_t start = std::clock();
+      const ToolRun run = RunTool({"update", file, "-r", ref, "-o", folder.File("out.lg")});
+      best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+      EXPECT_EQ(run.out, folder.File("out.lg") + ": 0 kept, " + std::to_string(2 * sections + 1) +
+                             " added, 0 obsoleted, 0 restored\n");
+    }
+    return best;
+  };
+  const double small = seconds(2000), large = seconds(20000);
+  EXPECT_LT(large, 25 * small) << small << " s for 2,000 sections, " << large << " s for 20,000";
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(TrExampleTest, ACaptureMadeByUsingItHoldsEveryTextLupdateLists) {
   ASSERT_TRUE(languages.writeMissingTexts(captured).ok());
   // lupdate's messages, read as tr() texts of English, are the captured
   // file's keys.
-  const Catalog listed = ReadTs(qttest::readAll(ts).toStdString(), ts.toStdString(), TsMessages::TrTexts, "en");
+  const Catalog listed = ReadTrTs(qttest::readAll(ts).toStdString(), ts.toStdString(), "en");
   EXPECT_EQ(listed.units.size(), 25u);  // 21 texts, and two plural ones in English's two categories
   const qttest::Section texts = qttest::readSection(captured, "Context:OrderWindow");
   for (const TranslationUnit& unit : listed.units) {

@@ -98,7 +98,7 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
 void AddCheckCommand(CLI::App& tool, ToolContext& context) {
   auto options = std::make_shared<CheckOptions>();
   CLI::App* command = tool.add_subcommand("check", "Reports the mistakes in language files");
-  command->add_option("files", options->files, "Language files to check");
+  command->add_option("files", options->files, "Language files to check (- for standard input)");
   command->add_option("--reference,-r", options->reference,
                       "The source-language file (a fresh \"Save language data\"): missing, obsolete and untranslated "
                       "keys, and each text against the reference's (placeholders, access keys, punctuation, ...)");

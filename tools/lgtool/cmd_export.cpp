@@ -2,11 +2,13 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "file_content.h"
+#include "command_files.h"
 #include "formats.h"
 #include "language_file_catalog.h"
+#include "loaded_file.h"
 #include "tool_context.h"
 
 namespace {
@@ -18,19 +20,28 @@ struct ExportOptions {
 };
 
 void RunExport(const ExportOptions& options, ToolContext& context) {
-  for (const std::string& name : {options.file, options.reference}) {
-    if (!CurrentFileStamp(name)) return context.Fail("cannot read " + name);
-  }
-  Catalog catalog = CatalogOfLanguageFile(options.file, options.reference);
-  if (IsTemplateFormatName(options.format)) {
-    for (TranslationUnit& unit : catalog.units) unit.ClearTarget();
-  }
-  const std::string text = WriteCatalog(catalog, *FormatNamed(options.format), options.file);
-  if (options.output.empty()) {
-    context.out << text;
-  } else if (!RewriteFileContent(options.output, [&](std::string_view) -> const std::string& { return text; })) {
-    context.Fail("cannot write " + options.output);
-  }
+  const std::string target = options.output.empty() ? "-" : options.output;
+  if (!OutputIsNoInput(target, {options.file, options.reference}, context)) return;
+  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
+  if (!reference) return;
+  const std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.file, context);
+  if (!file) return;
+  const bool templ = IsTemplateFormatName(options.format);
+  // Written unit by unit as the file is read: no catalog of it is held.
+  WriteOutput(
+      target,
+      [&](FileRewrite*, const OutputSink& write) {
+        const std::unique_ptr<CatalogWriter> writer = StartCatalog(
+            CatalogHeadOf(file->document, reference->document), *FormatNamed(options.format), options.file, write);
+        ForEachUnitOf(file->document, reference->document, [&](const TranslationUnit& unit) {
+          if (!templ) return writer->Unit(unit);
+          TranslationUnit blank = unit;
+          blank.ClearTarget();
+          writer->Unit(blank);
+        });
+        writer->Finish();
+      },
+      context);
 }
 }  // namespace
 
@@ -38,7 +49,7 @@ void AddExportCommand(CLI::App& tool, ToolContext& context) {
   auto options = std::make_shared<ExportOptions>();
   CLI::App* command = tool.add_subcommand(
       "export", "Writes a language file's texts for translators' tools (gettext PO, XLIFF 1.2, Qt TS)");
-  command->add_option("file", options->file, "The translation")->required();
+  command->add_option("file", options->file, "The translation (- for standard input)")->required();
   command->add_option("--reference,-r", options->reference, "The source-language file")->required();
   command->add_option("--format,-f", options->format, "po (pot: without the translations), xliff or ts")
       ->required()

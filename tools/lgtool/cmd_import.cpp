@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "file_content.h"
+#include "command_files.h"
 #include "findings.h"
 #include "formats.h"
 #include "language_file_catalog.h"
+#include "language_save.h"
+#include "loaded_file.h"
 #include "tool_context.h"
 
 namespace {
@@ -30,20 +32,46 @@ InterchangeFormat FormatOf(const std::string& name, const std::string& text) {
 }
 
 void RunImport(const ImportCommandOptions& options, ToolContext& context) {
-  const std::optional<std::string> text = ReadFileContent(options.translated);
-  if (!text) return context.Fail("cannot read " + options.translated);
-  // Reading raises InterchangeError for malformed input before any file is
-  // touched.
-  const Catalog catalog = ReadCatalog(*text, FormatOf(options.translated, *text), options.translated);
-  const ImportResult result =
-      ImportCatalog(catalog, options.into, options.output, ImportOptions{options.includeFuzzy});
+  // Writing into FILE is what import does; over the tool file never.
+  const std::string& target = options.output.empty() ? options.into : options.output;
+  if (!OutputIsNoInput(target, {options.translated}, context)) return;
+  const std::optional<std::string> text = ReadInput(options.translated, context);
+  if (!text) return;
+  std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.into, context);
+  if (!file) return;
+  const InterchangeFormat format = FormatOf(options.translated, *text);
+  // The tool file is read unit by unit into the file's text, which is
+  // written in one step afterwards: a malformed tool file (InterchangeError)
+  // or one that cannot be written leaves every file as it was.
+  const auto importInto = [&](IniDocument& document) {
+    CatalogImport import(document, ImportOptions{options.includeFuzzy});
+    const Catalog head = ReadCatalog(*text, format, options.translated,
+                                     [&import](TranslationUnit&& unit) { import.Unit(unit); });
+    import.Header(head.header);
+    return import.Result();
+  };
+  ImportResult result = importInto(file->document);
+  const bool inPlace = IsInPlace(*file, target) && !IsStandardStream(target);
+  if (!inPlace || result.written > 0) {
+    const bool saved = SaveLanguageText(
+        *file, target,
+        [&](const IniDocument& current, const OutputSink& write) {
+          if (&current == &file->document) return current.WriteBytes(write);
+          IniDocument again(current.Bytes());  // changed by another program meanwhile
+          result = importInto(again);
+          again.WriteBytes(write);
+        },
+        context);
+    if (!saved) return;
+  }
+  // With the file on standard output, the report goes beside it.
+  std::ostream& report = IsStandardStream(target) ? context.err : context.out;
   Findings findings;
   for (const ImportNote& note : result.notes) findings.Warning(options.translated, note.line, note.message);
-  PrintFindings(findings.All(), options.format, context.out);
+  PrintFindings(findings.All(), options.format, report);
   if (options.format == OutputFormat::Text) {
-    const std::string& target = options.output.empty() ? options.into : options.output;
-    context.out << target << ": " << result.written << " written, " << result.unchanged << " unchanged, "
-                << result.untranslated << " untranslated, " << result.fuzzySkipped << " fuzzy left out\n";
+    report << target << ": " << result.written << " written, " << result.unchanged << " unchanged, "
+           << result.untranslated << " untranslated, " << result.fuzzySkipped << " fuzzy left out\n";
   }
   if (!findings.Empty()) context.status = kExitFindings;
 }
@@ -53,9 +81,11 @@ void AddImportCommand(CLI::App& tool, ToolContext& context) {
   auto options = std::make_shared<ImportCommandOptions>();
   CLI::App* command = tool.add_subcommand(
       "import", "Takes translations from a PO, XLIFF or TS file back into a language file, by context");
-  command->add_option("translated", options->translated, "The PO, XLIFF or TS file")->required();
+  command->add_option("translated", options->translated, "The PO, XLIFF or TS file (- for standard input)")
+      ->required();
   command->add_option("--into", options->into, "The language file to write the translations into")->required();
-  command->add_option("--output,-o", options->output, "Write here (a copy of FILE) instead of into FILE");
+  command->add_option("--output,-o", options->output,
+                      "Write here (a copy of FILE with the translations) instead of into FILE; - for standard output");
   command->add_flag("--include-fuzzy", options->includeFuzzy, "Also take translations marked for review");
   AddFormatOption(*command, options->format);
   command->callback([options, &context] { RunImport(*options, context); });

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "LanguageFileRules.h"
-#include "exceptions.h"
+#include "command_files.h"
 #include "file_content.h"
 #include "inifiles.h"
+#include "language_save.h"
 #include "loaded_file.h"
 #include "tool_context.h"
 #include "ts_format.h"
@@ -31,39 +32,44 @@ std::string LocaleOf(const IniDocument& document) {
 }
 
 void RunMergeTs(const MergeTsOptions& options, ToolContext& context) {
-  const std::optional<std::string> text = ReadFileContent(options.ts);
-  if (!text) return context.Fail("cannot read " + options.ts);
-  const bool exists = CurrentFileStamp(options.into).has_value();
+  // Writing into the language file is what merge-ts does; over the TS never.
+  const std::string& target = options.output.empty() ? options.into : options.output;
+  if (!OutputIsNoInput(target, {options.ts}, context)) return;
+  const std::optional<std::string> text = ReadInput(options.ts, context);
+  if (!text) return;
+  const bool exists = IsStandardStream(options.into) || CurrentFileStamp(options.into).has_value();
   std::optional<LoadedFile> file;
-  if (exists && !(file = LoadFileOrFail(options.into, context))) return;
+  if (exists && !(file = LoadLanguageFileOrFail(options.into, context))) return;
   // The file's keys are in its own language's plural categories.
   std::string locale = options.locale;
   if (locale.empty() && file) locale = LocaleOf(file->document);
   // Reading raises InterchangeError for malformed input before any file is
   // touched.
-  const Catalog tr = ReadTs(*text, options.ts, TsMessages::TrTexts, locale);
+  const Catalog tr = ReadTrTs(*text, options.ts, locale);
   if (!file) {
     if (locale.empty()) locale = tr.HeaderValue(LF::kLocaleKey);
-    file = LoadedFromBytes(options.into, NewFileHeader(locale));
+    // A new file, unnamed: nothing on disk is its earlier text.
+    file = LoadedFromBytes(std::string(), NewFileHeader(locale));
   }
-  const std::string& target = options.output.empty() ? options.into : options.output;
-  const bool inPlace = exists && target == options.into;
   MergedText merged = MergeTsText(file->document, tr, options.includeFuzzy);
+  const bool inPlace = exists && IsInPlace(*file, target) && !IsStandardStream(target);
   if (!inPlace || merged.bytes != file->document.LoadedBytes()) {
     // In place, the merge applies to the file as it is under the lock, in
     // case another program saved it since it was read.
-    const FileWriteResult saved = RewriteFileContent(target, [&](std::string_view onDisk) -> const std::string& {
-      if (inPlace && onDisk != file->document.LoadedBytes()) {
-        merged = MergeTsText(LoadedFromBytes(target, std::string(onDisk)).document, tr, options.includeFuzzy);
-      }
-      return merged.bytes;
-    });
-    if (!saved) throw EIniFileException(saved.FailureMessage(target));
+    const bool saved = SaveLanguageText(
+        *file, target,
+        [&](const IniDocument& current, const OutputSink& write) {
+          if (&current != &file->document) merged = MergeTsText(current, tr, options.includeFuzzy);
+          write(merged.bytes);
+        },
+        context);
+    if (!saved) return;
   }
   const UpdateCounts& counts = merged.counts.update;
-  context.out << target << ": " << counts.kept << " kept, " << counts.added << " added, " << counts.obsoleted
-              << " retired, " << counts.restored << " restored, " << merged.counts.translated
-              << " translations taken from " << options.ts << "\n";
+  std::ostream& report = IsStandardStream(target) ? context.err : context.out;
+  report << target << ": " << counts.kept << " kept, " << counts.added << " added, " << counts.obsoleted
+         << " retired, " << counts.restored << " restored, " << merged.counts.translated
+         << " translations taken from " << options.ts << "\n";
 }
 }  // namespace
 
@@ -72,7 +78,7 @@ void AddMergeTsCommand(CLI::App& tool, ToolContext& context) {
   CLI::App* command = tool.add_subcommand(
       "merge-ts", "Makes or updates a language file from the tr() texts lupdate lists in a TS file: new source "
                   "texts added, gone ones moved to [Obsolete:Context:...], translations kept");
-  command->add_option("ts", options->ts, "The TS file lupdate wrote (or one a translator finished)")->required();
+  command->add_option("ts", options->ts, "The TS file lupdate wrote (or one a translator finished; - for standard input)")->required();
   command->add_option("--into", options->into, "The language file (made when it does not exist)")->required();
   command->add_option("--output,-o", options->output, "Write here instead of into FILE");
   command->add_option("--locale", options->locale,

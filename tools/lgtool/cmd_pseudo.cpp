@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "command_files.h"
 #include "loaded_file.h"
 #include "pseudo_translation.h"
 #include "tool_context.h"
@@ -17,11 +18,17 @@ struct PseudoOptions {
 };
 
 void RunPseudo(const PseudoOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadFileOrFail(options.reference, context);
-  if (!reference) return;
   const std::string target = options.output.empty() ? PseudoFileName(options.reference) : options.output;
-  const int written = WritePseudoFile(*reference, target, options.expandPercent);
-  context.out << target << ": " << written << " texts\n";
+  if (!OutputIsNoInput(target, {options.reference}, context)) return;
+  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
+  if (!reference) return;
+  int texts = 0;
+  const IniDocument pseudo = PseudoFile(*reference, options.expandPercent, texts);
+  const bool written = WriteOutput(
+      target, [&pseudo](FileRewrite*, const OutputSink& write) { pseudo.WriteBytes(write); }, context);
+  if (!written) return;
+  std::ostream& report = IsStandardStream(target) ? context.err : context.out;
+  report << target << ": " << texts << " texts\n";
 }
 }  // namespace
 
@@ -29,8 +36,9 @@ void AddPseudoCommand(CLI::App& tool, ToolContext& context) {
   auto options = std::make_shared<PseudoOptions>();
   CLI::App* command = tool.add_subcommand(
       "pseudo", "Writes a pseudo-language file: accented look-alike letters, longer texts in brackets");
-  command->add_option("reference", options->reference, "The source-language file")->required();
-  command->add_option("--output,-o", options->output, "The file to write (default: Pseudo.lg beside REF)");
+  command->add_option("reference", options->reference, "The source-language file (- for standard input)")->required();
+  command->add_option("--output,-o", options->output,
+                      "The file to write (default: Pseudo.lg beside REF; - for standard output)");
   command->add_option("--expand", options->expandPercent, "Lengthen each text by this percentage")
       ->check(CLI::Range(0, 400))
       ->capture_default_str();

@@ -19,11 +19,11 @@ struct StatsOptions {
 };
 
 void RunStats(const StatsOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadFileOrFail(options.reference, context);
+  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
   if (!reference) return;
   std::vector<FileStats> all;
   for (const std::string& name : options.files) {
-    const std::optional<LoadedFile> file = LoadFileOrFail(name, context);
+    const std::optional<LoadedFile> file = LoadLanguageFileOrFail(name, context);
     if (!file) return;
     all.push_back(CountTranslations(*file, *reference));
   }
@@ -35,7 +35,7 @@ void AddStatsCommand(CLI::App& tool, ToolContext& context) {
   auto options = std::make_shared<StatsOptions>();
   CLI::App* command = tool.add_subcommand(
       "stats", "Counts translated, untranslated and obsolete texts per file and section");
-  command->add_option("files", options->files, "Language files")->required();
+  command->add_option("files", options->files, "Language files (- for standard input)")->required();
   command->add_option("--reference,-r", options->reference, "The source-language file")->required();
   AddFormatOption(*command, options->format);
   command->callback([options, &context] { RunStats(*options, context); });

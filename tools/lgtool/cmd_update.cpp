@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "command_files.h"
 #include "language_update.h"
 #include "loaded_file.h"
 #include "tool_context.h"
@@ -17,14 +18,19 @@ struct UpdateOptions {
 };
 
 void RunUpdate(const UpdateOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadFileOrFail(options.reference, context);
-  if (!reference) return;
-  const std::optional<LoadedFile> file = LoadFileOrFail(options.file, context);
-  if (!file) return;
+  // Writing over the translation is what update does; over the reference never.
   const std::string& target = options.output.empty() ? options.file : options.output;
-  const UpdateCounts counts = UpdateLanguageFile(*file, *reference, target);
-  context.out << target << ": " << counts.kept << " kept, " << counts.added << " added, " << counts.obsoleted
-              << " obsoleted, " << counts.restored << " restored\n";
+  if (!OutputIsNoInput(target, {options.reference}, context)) return;
+  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
+  if (!reference) return;
+  const std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.file, context);
+  if (!file) return;
+  UpdateCounts counts;
+  if (!UpdateLanguageFile(*file, *reference, target, counts, context)) return;
+  // With the file on standard output, what was done goes beside it.
+  std::ostream& report = IsStandardStream(target) ? context.err : context.out;
+  report << target << ": " << counts.kept << " kept, " << counts.added << " added, " << counts.obsoleted
+         << " obsoleted, " << counts.restored << " restored\n";
 }
 }  // namespace
 
@@ -33,8 +39,9 @@ void AddUpdateCommand(CLI::App& tool, ToolContext& context) {
   CLI::App* command = tool.add_subcommand(
       "update", "Brings a translation up to date with the reference: new keys added empty, "
                 "keys gone moved to [Obsolete:<section>]");
-  command->add_option("file", options->file, "The translation")->required();
+  command->add_option("file", options->file, "The translation (- for standard input, written to standard output)")
+      ->required();
   command->add_option("--reference,-r", options->reference, "The source-language file")->required();
-  command->add_option("--output,-o", options->output, "Write here instead of into FILE");
+  command->add_option("--output,-o", options->output, "Write here instead of into FILE (- for standard output)");
   command->callback([options, &context] { RunUpdate(*options, context); });
 }

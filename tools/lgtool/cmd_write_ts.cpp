@@ -2,10 +2,12 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "file_content.h"
+#include "command_files.h"
 #include "language_file_catalog.h"
+#include "loaded_file.h"
 #include "tool_context.h"
 #include "ts_format.h"
 
@@ -16,15 +18,16 @@ struct WriteTsOptions {
 };
 
 void RunWriteTs(const WriteTsOptions& options, ToolContext& context) {
-  if (!CurrentFileStamp(options.file)) return context.Fail("cannot read " + options.file);
-  Catalog catalog = CatalogOfLanguageFile(options.file, options.file);
+  const std::string target = options.output.empty() ? "-" : options.output;
+  if (!OutputIsNoInput(target, {options.file}, context)) return;
+  const std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.file, context);
+  if (!file) return;
+  // The file is its own reference: each unit's source is its own text.
+  Catalog catalog = CatalogHeadOf(file->document, file->document);
   catalog.sourceLocale.clear();  // the program's own language, which the file does not name
-  const std::string text = WriteTs(catalog, TsMessages::TrTexts);
-  if (options.output.empty()) {
-    context.out << text;
-  } else if (!RewriteFileContent(options.output, [&](std::string_view) -> const std::string& { return text; })) {
-    context.Fail("cannot write " + options.output);
-  }
+  ForEachUnitOf(file->document, file->document, [&](const TranslationUnit& unit) { catalog.units.push_back(unit); });
+  const std::string text = WriteTrTs(catalog);
+  WriteOutput(target, [&](FileRewrite*, const OutputSink& write) { write(text); }, context);
 }
 }  // namespace
 
@@ -33,7 +36,7 @@ void AddWriteTsCommand(CLI::App& tool, ToolContext& context) {
   CLI::App* command = tool.add_subcommand(
       "write-ts", "Writes a language file's tr() texts ([Context:...] sections) as a TS file for Qt Linguist "
                   "and lupdate, as lupdate writes them; merge-ts takes it back");
-  command->add_option("file", options->file, "The language file")->required();
-  command->add_option("--output,-o", options->output, "Write here instead of to standard output");
+  command->add_option("file", options->file, "The language file (- for standard input)")->required();
+  command->add_option("--output,-o", options->output, "Write here instead of to standard output (- for it)");
   command->callback([options, &context] { RunWriteTs(*options, context); });
 }

@@ -1,211 +1,296 @@
 #include "language_update.h"
 
-#include <deque>
-#include <map>
-#include <set>
-#include <unordered_map>
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "LanguageFileRules.h"
-#include "entry_table.h"
-#include "exceptions.h"
-#include "plural_check.h"
+#include "language_save.h"
 #include "plural_rules.h"
-#include "file_content.h"
+#include "plural_texts.h"
 #include "sysutils.h"
 #include "text_encoding.h"
 
 namespace LF = LanguageFile;
+using LF::SectionKind;
 
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Views into the file's or the reference's document, or the plan's own keys.
-struct NewEntry {
-  std::string_view key, value;
-};
+// Window and translation-context sections lose the keys their reference lost.
+bool FollowsReference(SectionKind kind) { return LF::RulesOf(kind).followsReference; }
+bool FollowsReference(std::string_view section) { return FollowsReference(LF::SectionKindOf(section)); }
 
-// What the update does to each section, by lower-cased section name.
-struct Plan {
-  std::map<std::string, std::set<std::string>> dropped;          // keys whose entry lines go
-  std::map<std::string, std::vector<NewEntry>> appended;         // entries added after the last one
-  std::vector<std::pair<std::string, std::vector<NewEntry>>> newSections;  // name and entries, in order
-  std::unordered_map<std::string, std::size_t> newSectionOf;     // lowered name -> place in newSections
-  std::unordered_set<std::string> emptied;                       // sections that go whole
-  std::deque<std::string> madeKeys;                              // plural variants the entries view
-  UpdateCounts counts;
-};
-
-std::string EntryLine(const NewEntry& entry) { return std::string(entry.key) + "=" + IniDocument::StoredValue(entry.value); }
-
-// Entries to append to a section: into it when the file has it, else into a
-// new section at the end (kept in the order first asked for).
-void Append(Plan& plan, const EntryTable& file, std::string_view section, NewEntry entry) {
-  if (file.Find(section)) {
-    plan.appended[LowerCase(section)].push_back(std::move(entry));
-    return;
-  }
-  const auto [at, added] = plan.newSectionOf.try_emplace(LowerCase(section), plan.newSections.size());
-  if (added) plan.newSections.push_back({std::string(section), {}});
-  plan.newSections[at->second].second.push_back(std::move(entry));
+// The key as a variant of a plural text of [Strings] ("files[few]").
+std::optional<LF::FreeStringKey> PluralVariantKey(std::string_view section, std::string_view key) {
+  if (LF::SectionKindOf(section) != SectionKind::FreeStrings) return std::nullopt;
+  std::optional<LF::FreeStringKey> variant = LF::ParseFreeStringKey(key);
+  if (!variant || !variant->category) return std::nullopt;
+  return variant;
 }
 
-// The keys of the reference's section the file needs, in the reference's
-// order: a plural text needs one variant per category of the file's
-// language (whatever the reference's has), where its first variant stands.
-// The keys made for them are kept in made.
-std::vector<std::string_view> WantedKeys(const SectionEntries& source, const std::vector<LF::PluralCategory>& used,
-                                         std::deque<std::string>& made) {
-  const bool freeStrings = LF::SectionKindOf(source.name) == LF::SectionKind::FreeStrings;
-  std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
-  std::vector<std::string_view> keys;
-  for (const EntryInfo& entry : source.entries) {
-    const auto freeString = freeStrings ? LF::ParseFreeStringKey(entry.key) : std::nullopt;
-    if (!freeString || !freeString->category) {
-      keys.push_back(entry.key);
-    } else if (pluralTexts.insert(LowerCase(freeString->id)).second) {
-      for (const LF::PluralCategory category : used) {
-        keys.push_back(made.emplace_back(LF::FormatFreeStringKey(freeString->id, category)));
-      }
-    }
+// The update, made while the file's lines are written out. Each rule asks
+// the two documents about one key; the cursors make a run of keys asked for
+// in file order as cheap as walking the file.
+class Update {
+ public:
+  Update(const IniDocument& file, const IniDocument& reference, const OutputSink& write)
+      : file_(file),
+        reference_(reference),
+        write_(write),
+        used_(LF::PluralCategoriesOf(LF::LocaleOfFile(file))) {
+    reference_.ForEachKey(LF::kStringsSection, [this](std::string_view key, std::string_view) { plurals_.Add(key); });
   }
-  return keys;
-}
 
-Plan MakePlan(const EntryTable& file, const EntryTable& reference) {
-  Plan plan;
-  const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(PluralLanguageOf(file).locale);
-  // Keys the reference has: kept, restored from [Obsolete:...], or added.
-  for (const SectionEntries& source : reference.Sections()) {
-    if (!LF::RulesOf(LF::SectionKindOf(source.name)).holdsTexts) continue;
-    const SectionEntries* own = file.Find(source.name);
-    const std::string obsoleteName = LF::RetiredSectionFor(source.name);
-    const SectionEntries* obsolete = file.Find(obsoleteName);
-    for (const std::string_view key : WantedKeys(source, used, plan.madeKeys)) {
-      if (!LF::IsTranslationUnit(source.name, key)) continue;
-      if (own && own->Find(key)) {
-        ++plan.counts.kept;
-      } else if (const EntryInfo* old = obsolete ? obsolete->Find(key) : nullptr) {
-        plan.dropped[LowerCase(obsoleteName)].insert(LowerCase(key));
-        Append(plan, file, source.name, {old->key, old->value});
-        ++plan.counts.restored;
-      } else {
-        Append(plan, file, source.name, {key, ""});
-        ++plan.counts.added;
-      }
-    }
+  UpdateCounts Run() {
+    if (file_.LoadedBytes().starts_with(Encoding::kUtf8ByteOrderMark)) write_(Encoding::kUtf8ByteOrderMark);
+    file_.ForEachLineView([this](const IniLineView& line) { Take(line); });
+    CloseSection();
+    AddMissingSections();
+    return counts_;
   }
-  // Keys of the reference's window (and context) sections that it no
-  // longer has.
-  for (const SectionEntries& own : file.Sections()) {
-    if (!LF::RulesOf(LF::SectionKindOf(own.name)).followsReference) continue;
-    const SectionEntries* source = reference.Find(own.name);
-    if (!source) continue;
-    const std::string obsoleteName = LF::RetiredSectionFor(own.name);
-    for (const EntryInfo& entry : own.entries) {
-      if (source->Find(entry.key)) continue;
-      plan.dropped[LowerCase(own.name)].insert(LowerCase(entry.key));
-      // An older obsolete text of the key gives way to this one.
-      if (const SectionEntries* obsolete = file.Find(obsoleteName); obsolete && obsolete->Find(entry.key)) {
-        plan.dropped[LowerCase(obsoleteName)].insert(LowerCase(entry.key));
-      }
-      Append(plan, file, obsoleteName, {entry.key, entry.value});
-      ++plan.counts.obsoleted;
-    }
-  }
-  // An [Obsolete:...] section left without entries goes altogether, and so
-  // does a translation-context section all of whose keys were retired (its
-  // context is gone).
-  for (const SectionEntries& own : file.Sections()) {
-    const LF::SectionKind kind = LF::SectionKindOf(own.name);
-    if (kind != LF::SectionKind::Retired && kind != LF::SectionKind::Context) continue;
-    if (own.entries.empty()) continue;
-    const std::string name = LowerCase(own.name);
-    const auto dropped = plan.dropped.find(name);
-    if (dropped != plan.dropped.end() && dropped->second.size() == own.entries.size() && !plan.appended.count(name)) {
-      plan.emptied.insert(name);
-    }
-  }
-  return plan;
-}
 
-// Where appended entries go: after the section's last entry line (or its
-// header), by section and line number.
-std::unordered_map<std::string, int> InsertionLines(const IniDocument& file) {
-  std::unordered_map<std::string, int> after;
-  std::string current;
-  bool counted = false;  // in the first section of its name
-  file.ForEachLineView([&](const IniLineView& line) {
+ private:
+  // A section of the file while its lines are written.
+  struct Current {
+    std::string_view name;
+    SectionKind kind = SectionKind::Header;
+    bool first = false;  // its first occurrence, the one the reader sees
+    bool skipped = false;  // an [Obsolete:...] or context section that loses every entry
+    std::string base;  // of an [Obsolete:<base>] section
+  };
+
+  void Take(const IniLineView& line) {
     if (line.kind == IniLineKind::SectionHeader) {
-      current = LowerCase(line.section);
-      counted = after.try_emplace(current, line.number).second;
-    } else if (line.kind == IniLineKind::Entry && counted) {
-      after[current] = line.number;
+      CloseSection();
+      OpenSection(line.section);
+      if (!section_.skipped) Line(line.text, line.end);
+      return;
     }
-  });
-  return after;
-}
+    if (section_.skipped) return;
+    if (!section_.first) return Line(line.text, line.end);
+    // New entries go after the section's last entry: the lines after an
+    // entry wait until the next entry or the section's end.
+    if (line.kind != IniLineKind::Entry) return held_.push_back(line);
+    for (const IniLineView& held : held_) Line(held.text, held.end);
+    held_.clear();
+    if (!Drops(line.key)) Line(line.text, line.end);
+  }
+
+  void OpenSection(std::string_view name) {
+    section_ = Current{name, LF::SectionKindOf(name), seen_.insert(name).second, false, {}};
+    inSection_ = true;
+    if (section_.kind == SectionKind::Retired) {
+      section_.base = std::string(LF::LiveSectionOf(name));
+      section_.skipped = section_.first && LosesEverything();
+    } else if (section_.kind == SectionKind::Context) {
+      section_.skipped = section_.first && ContextIsGone();
+    }
+  }
+
+  void CloseSection() {
+    if (inSection_ && section_.first && !section_.skipped) {
+      if (section_.kind == SectionKind::Retired) {
+        ForEachObsoleted(section_.base, [this](std::string_view key, std::string_view value) { Entry(key, value); });
+      } else {
+        ForEachFromReference(section_.name, [this](std::string_view key, std::string_view value) { Entry(key, value); });
+      }
+    }
+    for (const IniLineView& held : held_) Line(held.text, held.end);
+    held_.clear();
+  }
+
+  // Sections the file lacks: the reference's, then the [Obsolete:...] ones
+  // that keys lost from the file's sections open.
+  void AddMissingSections() {
+    reference_.ForEachSectionName([this](std::string_view name) {
+      if (!file_.HasSection(name)) NewSection(name, [&](const auto& entry) { ForEachFromReference(name, entry); });
+    });
+    file_.ForEachSectionName([this](std::string_view name) {
+      const std::string obsolete = LF::RetiredSectionFor(name);
+      if (!file_.HasSection(obsolete)) NewSection(obsolete, [&](const auto& entry) { ForEachObsoleted(name, entry); });
+    });
+  }
+
+  // A section at the end of the file with the entries entries(visit) gives,
+  // when it gives any.
+  template <class Entries>
+  void NewSection(std::string_view name, const Entries& entries) {
+    bool any = false;
+    entries([&](std::string_view key, std::string_view value) {
+      if (!any) Header(name);
+      any = true;
+      Entry(key, value);
+    });
+  }
+
+  // The keys of the reference's section the file needs, counted: kept,
+  // restored from [Obsolete:<section>] (visited with the kept text) or added
+  // (with an empty text). A plural text needs one variant per category of
+  // the file's language (whatever the reference's has), where its first
+  // variant stands.
+  template <class Visit>
+  void ForEachFromReference(std::string_view section, const Visit& visit) {
+    if (!LF::RulesOf(LF::SectionKindOf(section)).holdsTexts) return;
+    const std::string obsolete = LF::RetiredSectionFor(section);
+    const auto take = [&](std::string_view key) {
+      if (!LF::IsTranslationUnit(section, key)) return;
+      if (FileHas(section, key)) {
+        ++counts_.kept;
+      } else if (const auto old = file_.FindEntry(obsolete, key, &obsoleteCursor_)) {
+        ++counts_.restored;
+        visit(old->key, old->value);
+      } else {
+        ++counts_.added;
+        visit(key, std::string_view());
+      }
+    };
+    std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
+    reference_.ForEachKey(section, [&](std::string_view key, std::string_view) {
+      const std::optional<LF::FreeStringKey> variant = PluralVariantKey(section, key);
+      if (!variant) return take(key);
+      if (!pluralTexts.insert(LowerCase(variant->id)).second) return;
+      for (const LF::PluralCategory category : used_) take(LF::FormatFreeStringKey(variant->id, category));
+    });
+  }
+
+  // The keys of a window or context section of the file that the
+  // reference's section of that name lacks, counted, with their texts.
+  template <class Visit>
+  void ForEachObsoleted(std::string_view section, const Visit& visit) {
+    if (!FollowsReference(section) || !reference_.HasSection(section)) return;
+    file_.ForEachKey(section, [&](std::string_view key, std::string_view value) {
+      if (ReferenceHas(section, key)) return;
+      ++counts_.obsoleted;
+      visit(key, value);
+    });
+  }
+
+  // Whether an entry line of the current section goes.
+  bool Drops(std::string_view key) {
+    if (section_.kind == SectionKind::Retired) return Restored(section_.base, key) || Superseded(section_.base, key);
+    return FollowsReference(section_.kind) && reference_.HasSection(section_.name) && !ReferenceHas(section_.name, key);
+  }
+
+  // Whether the file needs the key of a section that holds texts: the
+  // reference has it, or it is a variant of one of the reference's plural
+  // texts of a category the file's language uses.
+  bool Wanted(std::string_view section, std::string_view key) {
+    if (!LF::IsTranslationUnit(section, key)) return false;
+    if (const std::optional<LF::FreeStringKey> variant = PluralVariantKey(section, key)) {
+      return plurals_.Find(variant->id) && std::find(used_.begin(), used_.end(), *variant->category) != used_.end();
+    }
+    return ReferenceHas(section, key);
+  }
+
+  // The key of [Obsolete:<base>] goes back into base.
+  bool Restored(std::string_view base, std::string_view key) { return Wanted(base, key) && !FileHas(base, key); }
+  // The key of [Obsolete:<base>] gives way to the text base loses now.
+  bool Superseded(std::string_view base, std::string_view key) {
+    return FollowsReference(base) && reference_.HasSection(base) && FileHas(base, key) && !ReferenceHas(base, key);
+  }
+
+  // True when the current [Obsolete:...] section loses every key it has
+  // and gains none: it then goes altogether.
+  bool LosesEverything() {
+    bool losesAll = true, any = false;
+    file_.ForEachKey(section_.name, [&](std::string_view key, std::string_view) {
+      any = true;
+      losesAll = losesAll && (Restored(section_.base, key) || Superseded(section_.base, key));
+    });
+    losesAll = losesAll && any;
+    if (!losesAll || !FollowsReference(section_.base) || !reference_.HasSection(section_.base)) {
+      return losesAll;
+    }
+    bool gains = false;
+    file_.ForEachKey(section_.base, [&](std::string_view key, std::string_view) {
+      gains = gains || !ReferenceHas(section_.base, key);
+    });
+    return !gains;
+  }
+
+  // True when every key of the current translation-context section moves
+  // to [Obsolete:...] and the reference's section brings none: the context
+  // is gone from the program, and its section goes altogether.
+  bool ContextIsGone() {
+    if (!reference_.HasSection(section_.name)) return false;
+    bool any = false, losesAll = true;
+    file_.ForEachKey(section_.name, [&](std::string_view key, std::string_view) {
+      any = true;
+      losesAll = losesAll && !ReferenceHas(section_.name, key);
+    });
+    if (!any || !losesAll) return false;
+    bool gains = false;
+    reference_.ForEachKey(section_.name, [&](std::string_view key, std::string_view) {
+      gains = gains || LF::IsTranslationUnit(section_.name, key);
+    });
+    return !gains;
+  }
+
+  bool FileHas(std::string_view section, std::string_view key) {
+    return file_.FindEntry(section, key, &fileCursor_).has_value();
+  }
+  bool ReferenceHas(std::string_view section, std::string_view key) {
+    return reference_.FindEntry(section, key, &referenceCursor_).has_value();
+  }
+
+  void Line(std::string_view text, std::string_view end) {
+    write_(text);
+    write_(end);
+    lastEnd_ = end;
+    wroteLine_ = true;
+  }
+  void Header(std::string_view name) {
+    if (wroteLine_ && lastEnd_.empty()) write_(kLineEnd);  // the last line had none
+    write_("[");
+    write_(name);
+    write_("]");
+    write_(kLineEnd);
+    lastEnd_ = kLineEnd;
+    wroteLine_ = true;
+  }
+  void Entry(std::string_view key, std::string_view value) {
+    if (lastEnd_.empty()) write_(kLineEnd);
+    write_(key);
+    write_("=");
+    write_(IniDocument::StoredValue(value));
+    write_(kLineEnd);
+    lastEnd_ = kLineEnd;
+    wroteLine_ = true;
+  }
+
+  const IniDocument& file_;
+  const IniDocument& reference_;
+  const OutputSink& write_;
+  const std::vector<LF::PluralCategory> used_;  // the plural categories of the file's language
+  LF::PluralTextKeys plurals_;                  // the reference's plural texts
+  UpdateCounts counts_;
+  Current section_;
+  bool inSection_ = false;
+  std::vector<IniLineView> held_;
+  std::unordered_set<std::string_view, TextHash, TextEqual> seen_;  // the file's sections so far
+  std::string_view lastEnd_ = kLineEnd;
+  bool wroteLine_ = false;
+  IniDocument::Cursor fileCursor_, referenceCursor_, obsoleteCursor_;
+};
 }  // namespace
 
-UpdatedText UpdateText(const IniDocument& file, const IniDocument& reference) {
-  const EntryTable fileTable(file);
-  const Plan plan = MakePlan(fileTable, EntryTable(reference));
-  const std::unordered_map<std::string, int> insertAfter = InsertionLines(file);
-  std::unordered_map<int, const std::vector<NewEntry>*> insertions;  // line number -> entries after it
-  for (const auto& [section, entries] : plan.appended) insertions[insertAfter.at(section)] = &entries;
-
-  UpdatedText out;
-  out.counts = plan.counts;
-  std::string& bytes = out.bytes;
-  if (file.LoadedBytes().starts_with(Encoding::kUtf8ByteOrderMark)) bytes += Encoding::kUtf8ByteOrderMark;
-  std::string current;
-  bool counted = false, skipSection = false;
-  std::unordered_set<std::string> seen;
-  std::string_view lastEnd = kLineEnd;
-  file.ForEachLineView([&](const IniLineView& line) {
-    if (line.kind == IniLineKind::SectionHeader) {
-      current = LowerCase(line.section);
-      counted = seen.insert(current).second;
-      skipSection = counted && plan.emptied.count(current);
-    }
-    if (skipSection) return;
-    bool keep = true;
-    if (counted && line.kind == IniLineKind::Entry) {
-      const auto dropped = plan.dropped.find(current);
-      keep = dropped == plan.dropped.end() || !dropped->second.count(LowerCase(line.key));
-    }
-    if (keep) {
-      bytes.append(line.text).append(line.end);
-      lastEnd = line.end;
-    }
-    if (const auto at = insertions.find(line.number); at != insertions.end()) {
-      if (lastEnd.empty()) bytes += kLineEnd;  // the last line had none
-      for (const NewEntry& entry : *at->second) bytes.append(EntryLine(entry)).append(kLineEnd);
-      lastEnd = kLineEnd;
-    }
-  });
-  const bool onlyMark = bytes == Encoding::kUtf8ByteOrderMark;
-  if (!plan.newSections.empty() && lastEnd.empty() && !bytes.empty() && !onlyMark) {
-    bytes += kLineEnd;
-  }
-  for (const auto& [name, entries] : plan.newSections) {
-    bytes.append("[").append(name).append("]").append(kLineEnd);
-    for (const NewEntry& entry : entries) bytes.append(EntryLine(entry)).append(kLineEnd);
-  }
-  return out;
+UpdateCounts WriteUpdatedText(const IniDocument& file, const IniDocument& reference, const OutputSink& write) {
+  return Update(file, reference, write).Run();
 }
 
-UpdateCounts UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target) {
-  UpdatedText updated = UpdateText(file.document, reference.document);
-  const bool inPlace = target == file.name;
-  if (inPlace && updated.bytes == file.document.LoadedBytes()) return updated.counts;
-  // In place, the update applies to the file as it is under the lock, in
-  // case another program saved it since it was read.
-  const FileWriteResult saved = RewriteFileContent(target, [&](std::string_view onDisk) -> const std::string& {
-    if (inPlace && onDisk != file.document.LoadedBytes()) updated = UpdateText(IniDocument(std::string(onDisk)), reference.document);
-    return updated.bytes;
-  });
-  if (!saved) throw EIniFileException(saved.FailureMessage(target));
-  return updated.counts;
+bool UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
+                        UpdateCounts& counts, ToolContext& context) {
+  if (IsInPlace(file, target) && !IsStandardStream(target)) {
+    counts = WriteUpdatedText(file.document, reference.document, [](std::string_view) {});
+    if (!counts.Changes()) return true;
+  }
+  return SaveLanguageText(
+      file, target,
+      [&](const IniDocument& current, const OutputSink& write) {
+        counts = WriteUpdatedText(current, reference.document, write);
+      },
+      context);
 }

@@ -6,14 +6,21 @@
 // at run time), after the last entry of its section, in the reference's
 // order. A key the reference no longer has moves to [Obsolete:<section>] at
 // the end of the file, kept for the translator and never applied; it moves
-// back when the reference has it again; a translation-context section that
-// loses every key goes whole. [Strings] only gains keys: it holds
-// the application's own texts, which a saved form does not list. Sections
-// the reference lacks altogether (another form's) stay as they are.
+// back when the reference has it again; so for [Context:...] sections, and
+// a translation-context section that loses every key goes whole. A plural
+// text gets a variant for each plural category of the file's language.
+// [Strings] only gains keys: it holds the application's own texts, which a
+// saved form does not list. Sections the reference lacks altogether
+// (another form's) stay as they are.
+//
+// The new text is written as it is made, line by line, and every key is
+// looked up in the two documents' own indexes: time and memory grow with
+// the files and nothing more.
 #pragma once
 
 #include <string>
 
+#include "command_files.h"
 #include "ini_document.h"
 #include "loaded_file.h"
 
@@ -22,19 +29,18 @@ struct UpdateCounts {
   int added = 0;      // keys new in the reference, added empty
   int obsoleted = 0;  // keys the reference lost, moved to [Obsolete:<section>]
   int restored = 0;   // keys back in the reference, moved out of [Obsolete:...]
+  bool Changes() const { return added + obsoleted + restored > 0; }
   bool operator==(const UpdateCounts&) const = default;
 };
 
-struct UpdatedText {
-  std::string bytes;
-  UpdateCounts counts;
-};
+// Writes the file's text brought up to date (UTF-8; unchanged lines keep
+// their bytes) and returns what the update did. A file that needs no change
+// is written as it is.
+UpdateCounts WriteUpdatedText(const IniDocument& file, const IniDocument& reference, const OutputSink& write);
 
-// The file's bytes brought up to date; unchanged lines keep their bytes.
-UpdatedText UpdateText(const IniDocument& file, const IniDocument& reference);
-
-// Writes the updated translation to target (the file itself or another)
-// through the INI layer's locked, atomic replacement. A file that is up to
-// date already is not written. Raises EIniFileException when target cannot
-// be written.
-UpdateCounts UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target);
+// Writes the updated translation to target: the file itself (in place,
+// under its lock, in its own encoding), another file or standard output
+// ("-"). A file that is up to date already is not written in place. False,
+// the run failed with the reason, when target cannot be written.
+bool UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
+                        UpdateCounts& counts, ToolContext& context);

@@ -3,14 +3,52 @@
 #include <CLI/CLI.hpp>
 
 #include <exception>
-#include <ostream>
+#include <iostream>
+#include <string>
 
+#include "command_files.h"
+#include "descriptor_output.h"
+#include "platform_files.h"
 #include "tool_context.h"
 
-int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const WindowMeasure* measure) {
-  CLI::App tool{"Checks, updates, pseudo-translates and counts language files (*.lg).", "lgtool"};
+namespace {
+// A first argument that is no option must name a sub-command; CLI11 alone
+// would only say that one is required.
+bool NamesNoCommand(const CLI::App& tool, int argc, const char* const* argv, ToolContext& context) {
+  if (argc < 2 || argv[1][0] == '-') return false;
+  const std::string name = argv[1];
+  std::string known;
+  for (const CLI::App* command : tool.get_subcommands({})) {
+    if (command->check_name(name)) return false;
+    known += (known.empty() ? "" : ", ") + command->get_name();
+  }
+  context.Fail("unknown command '" + name + "' (the commands: " + known + ")");
+  return true;
+}
+
+// Everything written to standard output must have arrived.
+void FinishOutput(ToolContext& context) {
+  context.out.flush();
+  bool lost = !context.out;
+  std::error_code error;
+  if (auto* descriptor = dynamic_cast<DescriptorOutput*>(context.out.rdbuf())) {
+    lost = !descriptor->Close() || lost;
+    error = descriptor->Error();
+  }
+  if (lost) {
+    context.Fail(error ? "cannot write to standard output: " + Platform::ReasonOf(error) : "cannot write to standard output");
+  }
+}
+}  // namespace
+
+int RunLgtool(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+              const WindowMeasure* measure) {
+  CLI::App tool{"Checks, updates, pseudo-translates and counts language files (*.lg). "
+                "A file named - is standard input or output.",
+                "lgtool"};
   tool.require_subcommand(1);
-  ToolContext context{out, err, measure};
+  tool.set_version_flag("--version", "lgtool " LGTOOL_VERSION);
+  ToolContext context{in, out, err, measure};
   AddCheckCommand(tool, context);
   AddUpdateCommand(tool, context);
   AddPseudoCommand(tool, context);
@@ -20,13 +58,22 @@ int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream
   AddConvertCommand(tool, context);
   AddMergeTsCommand(tool, context);
   AddWriteTsCommand(tool, context);
-  try {
-    tool.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    // --help ends parsing with status 0; every other parse error is misuse.
-    return tool.exit(e, out, err) == 0 ? kExitClean : kExitFailure;
-  } catch (const std::exception& e) {
-    context.Fail(e.what());
+  if (!NamesNoCommand(tool, argc, argv, context)) {
+    try {
+      tool.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+      // --help and --version end parsing with status 0; every other parse
+      // error is misuse.
+      context.status = tool.exit(e, out, err) == 0 ? kExitClean : kExitFailure;
+    } catch (const std::exception& e) {
+      context.Fail(e.what());
+    }
   }
+  FinishOutput(context);
   return context.status;
+}
+
+int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+              const WindowMeasure* measure) {
+  return RunLgtool(argc, argv, std::cin, out, err, measure);
 }

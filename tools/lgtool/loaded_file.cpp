@@ -1,8 +1,23 @@
 #include "loaded_file.h"
 
+#include "command_files.h"
 #include "file_content.h"
 #include "language_file.h"
 #include "tool_context.h"
+
+namespace {
+// A control character other than tab and the line ends.
+bool IsControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\r' && c != '\n'; }
+
+// Where the text holds such a character first, or npos. A language file's
+// text is read once for this, so the common case costs a compare per byte.
+std::size_t FirstControl(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (static_cast<unsigned char>(text[at]) < 0x20 && IsControl(static_cast<unsigned char>(text[at]))) return at;
+  }
+  return std::string_view::npos;
+}
+}  // namespace
 
 std::optional<LoadedFile> LoadFile(const std::string& name) {
   std::optional<std::string> bytes = ReadFileContent(name);
@@ -16,8 +31,37 @@ LoadedFile LoadedFromBytes(const std::string& name, std::string bytes) {
   return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
 }
 
+std::string NoLanguageFileReason(const LoadedFile& file) {
+  const std::string_view text = file.document.LoadedBytes();
+  if (const std::size_t control = FirstControl(text); control != std::string_view::npos) {
+    int line = 0;
+    file.document.ForEachLineView([&](const IniLineView& view) {
+      if (!line && view.text.data() + view.text.size() >= text.data() + control) line = view.number;
+    });
+    return "line " + std::to_string(line) + " holds control characters: no language file (binary data?)";
+  }
+  bool hasSection = false;
+  file.document.ForEachSectionName([&hasSection](std::string_view) { hasSection = true; });
+  if (hasSection) return "";
+  bool hasText = false;
+  file.document.ForEachLineView([&hasText](const IniLineView& line) {
+    hasText = hasText || line.kind == IniLineKind::Entry || line.kind == IniLineKind::Other;
+  });
+  return hasText ? "it has no [section]: no language file" : "";
+}
+
 std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context) {
-  std::optional<LoadedFile> file = LoadFile(name);
-  if (!file) context.Fail("cannot read " + name);
+  std::optional<std::string> bytes = ReadInput(name, context);
+  if (!bytes) return std::nullopt;
+  return LoadedFromBytes(name, std::move(*bytes));
+}
+
+std::optional<LoadedFile> LoadLanguageFileOrFail(const std::string& name, ToolContext& context) {
+  std::optional<LoadedFile> file = LoadFileOrFail(name, context);
+  if (!file) return file;
+  if (const std::string reason = NoLanguageFileReason(*file); !reason.empty()) {
+    context.Fail(name + ": " + reason);
+    return std::nullopt;
+  }
   return file;
 }

@@ -17,14 +17,23 @@ struct LoadedFile {
   bool exact = true;
 };
 
-// The file read through the INI layer (a file in UTF-16 or a code page is
-// decoded as the product decodes it); nothing when it is absent or cannot
+// The bytes decoded as the INI layer decodes a language file's (UTF-16 or
+// the code page its header names to UTF-8).
+LoadedFile LoadedFromBytes(const std::string& name, std::string bytes);
+
+// The file read through the INI layer; nothing when it is absent or cannot
 // be read.
 std::optional<LoadedFile> LoadFile(const std::string& name);
 
-// The same for bytes at hand.
-LoadedFile LoadedFromBytes(const std::string& name, std::string bytes);
+// Why the text is no language file, or "" when it may be one: a language
+// file is text (no control characters but tab and line ends), and text that
+// is not blank or comments only has sections. What check reports as
+// findings, the other sub-commands refuse with this.
+std::string NoLanguageFileReason(const LoadedFile& file);
 
 struct ToolContext;
-// LoadFile for a sub-command: a file that cannot be read fails the run.
+// LoadFile for a sub-command ("-" is standard input): a file that cannot be
+// read fails the run with the system's reason.
 std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context);
+// The same, and a file that is no language file fails the run too.
+std::optional<LoadedFile> LoadLanguageFileOrFail(const std::string& name, ToolContext& context);

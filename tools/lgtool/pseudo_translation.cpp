@@ -107,7 +107,7 @@ std::string PseudoFileName(const std::string& referencePath) {
   return (std::filesystem::path(referencePath).parent_path() / "Pseudo.lg").string();
 }
 
-int WritePseudoFile(const LoadedFile& reference, const std::string& target, int expandPercent) {
+IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& texts) {
   const EntryTable source(reference.document);
   IniDocument pseudo;
   const auto write = [&pseudo](std::string_view section, std::string_view key, std::string_view value) {
@@ -126,7 +126,7 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
   // The big platforms' pseudo-locale: check knows the file for one and
   // leaves the look of its texts alone.
   write(LF::kHeaderSection, LF::kLocaleKey, kPseudoLocale);
-  int texts = 0;
+  texts = 0;
   for (const SectionEntries& section : source.Sections()) {
     for (const EntryInfo& entry : section.entries) {
       if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
@@ -140,7 +140,12 @@ int WritePseudoFile(const LoadedFile& reference, const std::string& target, int 
       ++texts;
     }
   }
-  const std::string bytes = pseudo.Bytes();
+  return pseudo;
+}
+
+int WritePseudoFile(const LoadedFile& reference, const std::string& target, int expandPercent) {
+  int texts = 0;
+  const std::string bytes = PseudoFile(reference, expandPercent, texts).Bytes();
   const FileWriteResult saved = RewriteFileContent(target, [&bytes](std::string_view) -> const std::string& { return bytes; });
   if (!saved) throw EIniFileException(saved.FailureMessage(target));
   return texts;

@@ -22,9 +22,11 @@ std::string PseudoText(std::string_view text, int expandPercent);
 // Pseudo.lg in the reference's folder.
 std::string PseudoFileName(const std::string& referencePath);
 
-// Writes the pseudo-language file for the reference's form sections and
-// [Strings] through the INI layer, with a header that names it "Pseudo",
-// gives a font that has the accented letters and the pseudo-locale en_XA.
-// Returns the number of texts written; raises EIniFileException when target
-// cannot be written.
+// The pseudo-language file for the reference's form sections and [Strings],
+// with a header that names it "Pseudo", gives a font that has the accented
+// letters and the pseudo-locale en_XA; texts receives the number of texts
+// in it.
+IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& texts);
+// The same written into target in one step. Returns the number of texts
+// written; raises EIniFileException when target cannot be written.
 int WritePseudoFile(const LoadedFile& reference, const std::string& target, int expandPercent);

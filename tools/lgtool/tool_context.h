@@ -1,7 +1,8 @@
-// What every sub-command shares: where it prints, and the exit status it
-// leaves behind.
+// What every sub-command shares: where it reads and prints, and the exit
+// status it leaves behind.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 
@@ -18,12 +19,14 @@ enum ExitStatus : int {
 };
 
 struct ToolContext {
+  std::istream& in;  // read where a file is named "-"
   std::ostream& out;
   std::ostream& err;
   // Builds windows to measure texts in (check --form, --ui); null when
   // this build of the tool has none.
   const WindowMeasure* measure = nullptr;
   int status = kExitClean;
+  bool inputTaken = false;  // standard input can be read once
 
   // Records a failure that ends the run: usage or input/output.
   // Sub-commands return right after it.

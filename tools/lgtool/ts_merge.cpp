@@ -39,10 +39,11 @@ std::string ReferenceText(const IniDocument& file, const Catalog& tr) {
 }  // namespace
 
 MergedText MergeTsText(const IniDocument& file, const Catalog& tr, bool includeFuzzy) {
-  const UpdatedText updated = UpdateText(file, IniDocument(ReferenceText(file, tr)));
+  std::string updated;
   MergedText merged;
-  merged.counts.update = updated.counts;
-  IniDocument document(updated.bytes);
+  merged.counts.update = WriteUpdatedText(file, IniDocument(ReferenceText(file, tr)),
+                                          [&updated](std::string_view piece) { updated.append(piece); });
+  IniDocument document(updated);
   LF::TextWriter writer(document);
   std::unordered_set<std::string> taken;  // a key the TS gives twice: its first translation counts
   for (const TranslationUnit& unit : tr.units) {
