@@ -13,6 +13,9 @@
 // application's layout direction: right to left for a file whose language
 // is written so (its header's Locale: ar, he, fa, ur, ...), left to right
 // for any other.
+//
+// Translators start a program with ML_TRANSLATOR_MODE=1 to translate it
+// in place (setTranslatorMode).
 #pragma once
 
 #include <QObject>
@@ -37,6 +40,9 @@ namespace ml {
 
 namespace detail {
 class KeptTexts;
+}
+namespace translator {
+class TranslatorMode;
 }
 
 class LanguageSwitcher : public QObject {
@@ -76,6 +82,14 @@ class LanguageSwitcher : public QObject {
   void setRestoreFormTexts(bool on) { restoreFormTexts_ = on; }
   bool restoreFormTexts() const { return restoreFormTexts_; }
 
+  // The translator mode: point at a text of any window to see its key,
+  // type its translation into the current file and see it at once (a tool
+  // window lists every key of the window with its state). Off unless asked
+  // for here or by the environment: ML_TRANSLATOR_MODE=1 starts any
+  // program in it without a rebuild. It writes only into the current file.
+  void setTranslatorMode(bool on);
+  bool translatorMode() const { return translatorMode_ != nullptr; }
+
   // Gives windows the font the file's header names (on by default).
   void setChangeFont(bool on) { applyOptions_.changeFont = on; }
   bool changeFont() const { return applyOptions_.changeFont; }
@@ -114,6 +128,7 @@ class LanguageSwitcher : public QObject {
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;
   std::unique_ptr<IniFileCache> cache_;
+  translator::TranslatorMode* translatorMode_ = nullptr;  // a child while on
 };
 
 }  // namespace ml

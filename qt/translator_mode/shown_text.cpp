@@ -1,0 +1,27 @@
+#include "shown_text.h"
+
+#include "language_keys.h"
+
+namespace LF = LanguageFile;
+
+namespace ml::translator {
+
+int listIndexOfKey(const std::string& key) {
+  const std::size_t dot = key.find_last_of('.');
+  const std::string_view lastStep = std::string_view(key).substr(dot == std::string::npos ? 0 : dot + 1);
+  const auto entry = LF::ParseListEntry(lastStep);
+  return entry ? entry->index : -1;
+}
+
+std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex) {
+  std::vector<ShownText> found;
+  for (const ShownText& text : texts) {
+    if (text.object != object) continue;
+    if (listIndex >= 0 && text.listIndex >= 0 && text.listIndex != listIndex) continue;
+    if (listIndex < 0 && text.listIndex >= 0) continue;
+    found.push_back(text);
+  }
+  return found;
+}
+
+}  // namespace ml::translator
