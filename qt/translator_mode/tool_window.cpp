@@ -49,8 +49,13 @@ ToolWindow::ToolWindow()
   keyList_->setRootIsDecorated(false);
   keyList_->setUniformRowHeights(true);
   keyList_->setAllColumnsShowFocus(true);
-  keyList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  keyList_->header()->setSectionResizeMode(KeyColumn, QHeaderView::ResizeToContents);
+  keyList_->header()->setSectionResizeMode(StateColumn, QHeaderView::ResizeToContents);
   keyList_->header()->setStretchLastSection(true);
+  // Room for a key, its state and the start of its text, in the font's
+  // own measure, so it grows with the scale.
+  const int em = fontMetrics().averageCharWidth();
+  keyList_->setMinimumSize(em * 60, em * 40);
   editButton_->setObjectName(QStringLiteral("editButton"));
   undoButton_->setObjectName(QStringLiteral("undoButton"));
   undoButton_->setEnabled(false);

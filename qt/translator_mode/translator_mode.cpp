@@ -66,6 +66,7 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
   connect(editor_.get(), &EntryEditor::saveRequested, this, &TranslatorMode::save);
   connect(editor_.get(), &EntryEditor::cancelled, this, [this] {
     editing_.reset();
+    outline_->hide();
     toolWindow_->keyList()->setFocus();
   });
   retranslate();
@@ -196,6 +197,8 @@ void TranslatorMode::openEditor(const ShownText& text) {
   reviewTyped(editor_->translation());
   QRect area;
   if (widgetShowing(text.object, text.listIndex, &area)) {
+    // The text being edited stays outlined, the editor just below it.
+    outline_->show(area, {});
     editor_->adjustSize();
     editor_->move(area.left(), area.bottom() + 8);
   }
@@ -234,6 +237,7 @@ void TranslatorMode::save(const QString& typed) {
   const QString key = QString::fromStdString(editing_->key);
   editing_.reset();
   editor_->hide();
+  outline_->hide();
   source_->applyAgain();
   refresh();
   toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
@@ -257,6 +261,7 @@ void TranslatorMode::retranslate() {
   modeTexts_->chooseFor(source_->languageFile());
   modeTexts_->apply(toolWindow_.get());
   modeTexts_->apply(editor_.get());
+  if (!outline_->isShown()) toolWindow_->setPointed(modeTexts_->text("NothingPointed"));
 }
 
 bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
@@ -277,7 +282,7 @@ bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
   }
   const bool pointingNow = pointing() || (mouse->modifiers() & kPointingModifiers) == kPointingModifiers;
   if (!pointingNow) {
-    if (outline_->isShown() && event->type() == QEvent::MouseMove) outline_->hide();
+    if (outline_->isShown() && event->type() == QEvent::MouseMove && !editor_->isVisible()) outline_->hide();
     return false;
   }
   auto* widget = static_cast<QWidget*>(watched);
