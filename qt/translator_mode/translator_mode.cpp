@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -23,6 +24,10 @@ namespace {
 
 // Holding these while moving the pointer points without the switch.
 constexpr Qt::KeyboardModifiers kPointingModifiers = Qt::ControlModifier | Qt::ShiftModifier;
+// The key that brings the tool window forward, its list focused.
+bool isToolWindowKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_F12 && (key.modifiers() & kPointingModifiers) == kPointingModifiers;
+}
 // How many keys the note beside the outline names.
 constexpr std::size_t kKeysInNote = 4;
 
@@ -265,6 +270,13 @@ void TranslatorMode::retranslate() {
 }
 
 bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && isToolWindowKey(*static_cast<QKeyEvent*>(event))) {
+    // From anywhere in the program to the list of keys, by keyboard alone.
+    toolWindow_->show();
+    toolWindow_->activateWindow();
+    toolWindow_->keyList()->setFocus();
+    return true;
+  }
   switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:

@@ -4,7 +4,8 @@
 // its key and reference text; a click opens the editor; Enter saves the
 // entry into the current language file and applies the file again; Escape
 // leaves everything as it was; the last saves can be undone. The tool
-// window lists every key of the current window with its state.
+// window lists every key of the current window with its state;
+// Ctrl+Shift+F12 brings it forward from anywhere, for the keyboard alone.
 //
 // Off unless a program or the environment (ML_TRANSLATOR_MODE=1) asks for
 // it: nothing of it runs otherwise, and no file's content can turn it on.

@@ -345,7 +345,11 @@ TEST(TranslatorMode, TheListTellsEachKeysStateAndTheProgress) {
   // The window shows 12 texts; 4 of them have no text in the file.
   EXPECT_EQ(f.mode->toolWindow()->findChild<QLabel*>("progressLabel")->text(), "8 of 12 translated");
 
-  // Enter on a row edits its key.
+  // By keyboard alone: from the program to the list, down to a row, Enter
+  // edits its key.
+  QTest::keyClick(f.okButton, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(f.mode->toolWindow()->isVisible());
+  EXPECT_EQ(f.mode->toolWindow()->focusWidget(), list);
   f.mode->toolWindow()->selectKey("tabs.tabText[0]");
   QTest::keyClick(list, Qt::Key_Return);
   ASSERT_TRUE(f.editor().isVisible());
