@@ -57,7 +57,7 @@ TMultiLanguages::TMultiLanguages(TComponent* owner)
 }
 
 void TMultiLanguages::SetTranslatorMode(bool on) {
-  if (on == (translatorMode_ != nullptr)) return;
+  if (on == (translatorMode_ != nullptr) || (on && !ml::translator::TranslatorMode::canRun())) return;
   translatorMode_ = on ? std::make_unique<ml::translator::TranslatorMode>(ml::translator::formTexts(*this)) : nullptr;
 }
 

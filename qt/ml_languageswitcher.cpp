@@ -89,7 +89,7 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
 }
 
 void LanguageSwitcher::setTranslatorMode(bool on) {
-  if (on == translatorMode()) return;
+  if (on == translatorMode() || (on && !translator::TranslatorMode::canRun())) return;
   if (!on) {
     delete translatorMode_;
     translatorMode_ = nullptr;

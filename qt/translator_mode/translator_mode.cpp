@@ -43,7 +43,11 @@ QWidget* ownerWindow(QWidget* widget) {
 
 }  // namespace
 
-bool TranslatorMode::askedForByEnvironment() { return qEnvironmentVariableIntValue(kEnvironmentVariable) == 1; }
+bool TranslatorMode::askedForByEnvironment() {
+  return qEnvironmentVariableIntValue(kEnvironmentVariable) == 1 && canRun();
+}
+
+bool TranslatorMode::canRun() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* parent)
     : QObject(parent),
@@ -74,6 +78,7 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
     outline_->hide();
     toolWindow_->keyList()->setFocus();
   });
+  readFiles();
   retranslate();
   // Beside the program's windows, once they are shown.
   QTimer::singleShot(0, this, [this] {
@@ -119,7 +124,8 @@ void TranslatorMode::refresh() {
     }
   }
   texts_ = source_->textsOf(currentWindow_);
-  const LanguageFiles files(source_->languageFile(), referenceFileFor(source_->languageFile(), referenceFile_));
+  readFiles();
+  const LanguageFiles& files = *files_;
   const std::vector<std::optional<FitMeasure>> cuts = measureCuts(currentWindow_, texts_);
   reviews_.clear();
   std::vector<ToolWindow::Row> rows;
@@ -168,11 +174,15 @@ std::vector<ShownText> TranslatorMode::pointAt(QWidget* widget, QPoint pos) {
   return {};
 }
 
+void TranslatorMode::readFiles() {
+  files_ = std::make_unique<LanguageFiles>(source_->languageFile(),
+                                           referenceFileFor(source_->languageFile(), referenceFile_));
+}
+
 QString TranslatorMode::describe(const std::vector<ShownText>& texts) const {
-  const LanguageFiles files(QString(), referenceFileFor(source_->languageFile(), referenceFile_));
   QStringList lines;
   for (std::size_t i = 0; i < texts.size() && i < kKeysInNote; ++i) {
-    const std::optional<std::string> reference = files.reference(texts[i]);
+    const std::optional<std::string> reference = files_->reference(texts[i]);
     lines << QString::fromStdString(texts[i].key) + QStringLiteral("  \u2014  ") +
                  (reference ? QString::fromStdString(*reference) : texts[i].shown);
   }
@@ -191,10 +201,12 @@ bool TranslatorMode::edit(const QString& key) {
 }
 
 void TranslatorMode::openEditor(const ShownText& text) {
+  // An open menu would keep the keyboard from the editor.
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   editing_ = text;
-  const LanguageFiles files(source_->languageFile(), referenceFileFor(source_->languageFile(), referenceFile_));
-  const std::optional<std::string> stored = files.translation(text);
-  const std::optional<std::string> reference = files.reference(text);
+  readFiles();  // as they are now: another program may have changed them
+  const std::optional<std::string> stored = files_->translation(text);
+  const std::optional<std::string> reference = files_->reference(text);
   editor_->setEntry(QString::fromStdString(text.key),
                     reference ? QString::fromStdString(*reference) : modeTexts_->text("NoReference"),
                     stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"),
@@ -215,9 +227,8 @@ void TranslatorMode::openEditor(const ShownText& text) {
 
 void TranslatorMode::reviewTyped(const QString& typed) {
   if (!editing_) return;
-  const LanguageFiles files(source_->languageFile(), referenceFileFor(source_->languageFile(), referenceFile_));
   const std::optional<FitMeasure> cut = measureCut(*source_, *editing_, typed);
-  const EntryReview review = reviewEntry(files, *editing_, typed.toStdString(), cut);
+  const EntryReview review = reviewEntry(*files_, *editing_, typed.toStdString(), cut);
   QStringList findings;
   for (const TextChecks::Issue& issue : review.findings) {
     findings << QString::fromUtf8(issue.check.data(), static_cast<qsizetype>(issue.check.size())) +

@@ -41,7 +41,10 @@ class TranslatorMode : public QObject {
 
   // The environment variable that starts a program in the mode ("1").
   static constexpr const char* kEnvironmentVariable = "ML_TRANSLATOR_MODE";
+  // True when the environment asks for the mode and the program has the
+  // widgets it needs (a QApplication).
   static bool askedForByEnvironment();
+  static bool canRun();
 
   // The file the translations are checked against (see referenceFileFor).
   void setReferenceFile(const QString& file) { referenceFile_ = file; }
@@ -81,6 +84,8 @@ class TranslatorMode : public QObject {
 
  private:
   bool isOwnPart(const QObject* object) const;
+  // Reads the current file and its reference again.
+  void readFiles();
   QString describe(const std::vector<ShownText>& texts) const;
   void openEditor(const ShownText& text);
   void reviewTyped(const QString& typed);
@@ -98,6 +103,7 @@ class TranslatorMode : public QObject {
   QPointer<QWidget> currentWindow_;
   std::vector<ShownText> texts_;
   std::vector<EntryReview> reviews_;
+  std::unique_ptr<LanguageFiles> files_;  // as read by the last refresh, or the editor's opening
   std::optional<ShownText> editing_;
   bool eatRelease_ = false;
 };
