@@ -204,6 +204,7 @@ void TranslatorMode::openEditor(const ShownText& text) {
   // An open menu would keep the keyboard from the editor.
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   editing_ = text;
+  editingFile_ = source_->languageFile();
   readFiles();  // as they are now: another program may have changed them
   const std::optional<std::string> stored = files_->translation(text);
   const std::optional<std::string> reference = files_->reference(text);
@@ -245,7 +246,9 @@ void TranslatorMode::reviewTyped(const QString& typed) {
 void TranslatorMode::save(const QString& typed) {
   if (!editing_) return;
   const QString file = source_->languageFile();
-  const QString error = history_.save(file, *editing_, typed.toStdString());
+  // The translation is of the file the editor was opened on.
+  const QString error = file == editingFile_ ? history_.save(file, *editing_, typed.toStdString())
+                                             : modeTexts_->text("Switched").arg(editingFile_, file);
   if (!error.isEmpty()) {
     editor_->setError(error);
     return;

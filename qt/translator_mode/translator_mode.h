@@ -105,6 +105,7 @@ class TranslatorMode : public QObject {
   std::vector<EntryReview> reviews_;
   std::unique_ptr<LanguageFiles> files_;  // as read by the last refresh, or the editor's opening
   std::optional<ShownText> editing_;
+  QString editingFile_;  // the program's file when the editor opened
   bool eatRelease_ = false;
 };
 

@@ -384,6 +384,17 @@ TEST(TranslatorMode, OffUnlessAskedForAndOnFromTheEnvironment) {
   EXPECT_EQ(asked.findChild<TranslatorMode*>(), nullptr);
 }
 
+TEST(TranslatorMode, ASaveAfterTheProgramSwitchedFilesWritesNeither) {
+  Fixture f;
+  ASSERT_TRUE(f.mode->edit("okButton.text"));
+  f.switcher.setLanguageFile(f.english);
+  f.type("Gut");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
+  EXPECT_TRUE(f.editor().findChild<QLabel*>("errorLabel")->text().startsWith("Not saved"));
+  EXPECT_EQ(qttest::readAll(f.german), kGerman);
+  EXPECT_EQ(qttest::readAll(f.english), kEnglish);
+}
+
 TEST(TranslatorMode, AFailedSaveSaysWhyAndLeavesTheFile) {
   Fixture f;
   ASSERT_TRUE(f.mode->edit("okButton.text"));
