@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -58,13 +59,22 @@ Pointed pointedAt(QWidget* widget, QPoint pos) {
     return {owner, tab, globalRect(tabs, tabs->tabRect(tab))};
   }
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return {combo, combo->currentIndex(), whole};
-  // A combo box's pop-up list, and the items of a list widget.
+  // A combo box's pop-up list, and the items of list and table widgets
+  // (numbered as their keys number them: row by row, column by column).
   if (auto* view = qobject_cast<QAbstractItemView*>(widget->parentWidget())) {
     const QModelIndex index = view->indexAt(pos);
     QObject* owner = view;
-    if (QComboBox* combo = comboOfPopup(view)) owner = combo;
+    int entry = -1;
+    if (QComboBox* combo = comboOfPopup(view)) {
+      owner = combo;
+      entry = index.row();
+    } else if (qobject_cast<QListWidget*>(view)) {
+      entry = index.row();
+    } else if (auto* table = qobject_cast<QTableWidget*>(view); table && index.isValid()) {
+      entry = index.row() * table->columnCount() + index.column();
+    }
     if (!index.isValid()) return {owner, -1, globalRect(view, view->rect())};
-    return {owner, index.row(), globalRect(widget, view->visualRect(index))};
+    return {owner, entry, globalRect(widget, view->visualRect(index))};
   }
   return {widget, -1, whole};
 }

@@ -18,7 +18,6 @@ std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const 
   for (const ShownText& text : texts) {
     if (text.object != object) continue;
     if (listIndex >= 0 && text.listIndex >= 0 && text.listIndex != listIndex) continue;
-    if (listIndex < 0 && text.listIndex >= 0) continue;
     found.push_back(text);
   }
   return found;

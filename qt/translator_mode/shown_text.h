@@ -38,8 +38,8 @@ class TextSource {
   virtual void show(const ShownText& text, const QString& value) = 0;
 };
 
-// The texts of the object among the window's (for a list entry, those of
-// that entry and the object's own).
+// The texts of the object among the window's: for a list entry, those of
+// that entry and the object's own; else all of them.
 std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex = -1);
 
 // The list entry a key names: n for a path ending in "[n]", else -1.
