@@ -46,7 +46,9 @@ void TForm1::ShowLanguageCount(TObject*) {
   }
   // A file without the string leaves the panel as the file set it.
   const std::string text = MultiLanguages1->GetPluralString("LanguageCount", count);
-  if (!text.empty()) StatusBar1->Panels()->Items(0)->SetText(text);
+  if (text.empty()) return;
+  statusTextOfFile_ = StatusBar1->Panels()->Items(0)->Text();
+  StatusBar1->Panels()->Items(0)->SetText(text);
 }
 
 // Both language files are looked for in the current folder.
@@ -66,10 +68,15 @@ void TForm1::S1Click(TObject*) {
   MultiLanguages1->Refresh(this);
 }
 
-// Writes the texts the form shows now, whichever language gave them.
+// Writes the texts the form shows now, whichever language gave them; the
+// count the program put into the first status panel is no such text.
 void TForm1::Button1Click(TObject*) {
   if (!SaveDialog1->Execute()) return;
+  TStatusPanel* panel = StatusBar1->Panels()->Items(0);
+  const std::string count = panel->Text();
+  if (!statusTextOfFile_.empty()) panel->SetText(statusTextOfFile_);
   GenLangFile1->SaveFormLanguage(this, SaveDialog1->FileName());
+  panel->SetText(count);
 }
 
 void TForm1::Button2Click(TObject*) {

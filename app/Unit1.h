@@ -69,6 +69,11 @@ class TForm1 : public TForm {
   // language files of the file list menu's folder, in the language just
   // applied (a plural free string, LanguageCount).
   void ShowLanguageCount(TObject* Sender);
+
+ private:
+  // What the language file gave the first status panel before the count
+  // took its place: the text a save writes for it.
+  std::string statusTextOfFile_;
 };
 
 extern TForm1* Form1;

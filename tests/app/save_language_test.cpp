@@ -126,6 +126,23 @@ TEST_F(SaveLanguage, SavingAgainAfterASwitchKeepsTheHeaderAndReplacesTheTexts) {
   EXPECT_NE(std::find(english.begin(), english.end(), "Button1.Caption=Save language data"), english.end());
 }
 
+// The first status panel shows a count the program computes; a save writes
+// the text the language file gave the panel, not the count.
+TEST_F(SaveLanguage, TheCountInTheStatusBarIsNotWrittenAsTheFilesText) {
+  DemoFolder folder(true);
+  TForm1* form = Start();
+  Choose(form->E1);
+  TStatusPanel* panel = form->StatusBar1->Panels()->Items(0);
+  const std::string count = panel->Text();
+  ASSERT_NE(count.find("language"), std::string::npos) << count;
+  const std::string target = folder.File("saved.lg");
+  dialogs.AnswerFile(target);
+  Press(form->Button1);
+  const auto entries = SectionEntries(target, "Form1");
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "StatusBar1.Panels.Panels[0].Text=Ready"), entries.end());
+  EXPECT_EQ(panel->Text(), count);
+}
+
 TEST_F(SaveLanguage, RoundTripOfBothShippedLanguages) {
   for (const char* language : {"English", "简体中文"}) {
     SCOPED_TRACE(language);
