@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -121,6 +122,21 @@ QWidget* widgetShowing(QObject* object, int listIndex, QRect* area) {
   }
   if (area) *area = where;
   return shown;
+}
+
+bool bringIntoView(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return widgetShowing(object, -1) != nullptr;
+  for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (!stack) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+      tabs->setCurrentWidget(w);
+    } else {
+      stack->setCurrentWidget(w);
+    }
+  }
+  return widget->isVisible();
 }
 
 }  // namespace ml::translator

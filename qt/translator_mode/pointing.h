@@ -28,4 +28,8 @@ Pointed pointedAt(QWidget* widget, QPoint pos);
 // button) and where in it, in global coordinates; null when none is shown.
 QWidget* widgetShowing(QObject* object, int listIndex, QRect* area = nullptr);
 
+// Shows the page (of a tab widget or a stacked widget) that holds the
+// object's widget, so that it can be found; false when it stays hidden.
+bool bringIntoView(QObject* object);
+
 }  // namespace ml::translator

@@ -63,11 +63,10 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
   connect(toolWindow_.get(), &ToolWindow::editRequested, this, [this](const QString& key) { edit(key); });
   connect(toolWindow_.get(), &ToolWindow::keySelected, this, [this](const QString& key) {
     for (const ShownText& text : texts_) {
+      if (QString::fromStdString(text.key) != key) continue;
       QRect area;
-      if (QString::fromStdString(text.key) == key && widgetShowing(text.object, text.listIndex, &area)) {
-        outline_->flash(area);
-        return;
-      }
+      if (bringIntoView(text.object) && widgetShowing(text.object, text.listIndex, &area)) outline_->flash(area);
+      return;
     }
   });
   connect(toolWindow_.get(), &ToolWindow::undoRequested, this, &TranslatorMode::undo);

@@ -50,9 +50,10 @@ const QByteArray kEnglish =
     "tabs.tabText[0]=General\r\n"
     "tabs.tabText[1]=Advanced\r\n"
     "sizeCombo.items[0]=Small\r\n"
-    "sizeCombo.items[1]=Large\r\n";
+    "sizeCombo.items[1]=Large\r\n"
+    "expertLabel.text=Expert\r\n";
 
-// Lacks actionSave.text and tabs.tabText[0]; sizeCombo.items[0] is empty,
+// Lacks actionSave.text, tabs.tabText[0] and expertLabel.text; sizeCombo.items[0] is empty,
 // okButton.text is the English one, countLabel.text loses a placeholder.
 const QByteArray kGerman =
     "[General]\r\nTitle=Deutsch\r\nLocale=de\r\n"
@@ -97,7 +98,10 @@ struct Fixture {
     tabs = new QTabWidget;
     tabs->setObjectName("tabs");
     tabs->addTab(new QWidget, "General");
-    tabs->addTab(new QWidget, "Advanced");
+    auto* advanced = new QWidget;
+    expertLabel = new QLabel("Expert", advanced);
+    expertLabel->setObjectName("expertLabel");
+    tabs->addTab(advanced, "Advanced");
     combo = new QComboBox;
     combo->setObjectName("sizeCombo");
     combo->addItems({"Small", "Large"});
@@ -145,6 +149,7 @@ struct Fixture {
   QPushButton* okButton;
   QLabel* nameLabel;
   QLabel* countLabel;
+  QLabel* expertLabel;  // on the second tab
   QTabWidget* tabs;
   QComboBox* combo;
   ml::LanguageSwitcher switcher;
@@ -334,7 +339,7 @@ TEST(TranslatorMode, TheListTellsEachKeysStateAndTheProgress) {
   f.mode->refresh();
   const std::pair<std::string, EntryState> expected[] = {
       {"actionSave.text", EntryState::Missing},       {"tabs.tabText[0]", EntryState::Missing},
-      {"toolBar.windowTitle", EntryState::Missing},
+      {"toolBar.windowTitle", EntryState::Missing},   {"expertLabel.text", EntryState::Missing},
       {"sizeCombo.items[0]", EntryState::Untranslated}, {"okButton.text", EntryState::SameAsSource},
       {"countLabel.text", EntryState::HasFindings},    {"tabs.tabText[1]", EntryState::Translated},
   };
@@ -342,8 +347,13 @@ TEST(TranslatorMode, TheListTellsEachKeysStateAndTheProgress) {
   QTreeWidget* list = f.mode->toolWindow()->keyList();
   ASSERT_EQ(list->topLevelItemCount(), static_cast<int>(f.mode->texts().size()));
   EXPECT_EQ(list->topLevelItem(0)->text(0), "MainWindow.windowTitle");
-  // The window shows 12 texts; 4 of them have no text in the file.
-  EXPECT_EQ(f.mode->toolWindow()->findChild<QLabel*>("progressLabel")->text(), "8 of 12 translated");
+  // The window shows 13 texts; 5 of them have no text in the file.
+  EXPECT_EQ(f.mode->toolWindow()->findChild<QLabel*>("progressLabel")->text(), "8 of 13 translated");
+
+  // Choosing a row finds its widget, on a tab not shown too.
+  f.mode->toolWindow()->selectKey("expertLabel.text");
+  EXPECT_EQ(f.tabs->currentIndex(), 1);
+  EXPECT_TRUE(f.mode->outline().area().contains(f.expertLabel->mapToGlobal(f.expertLabel->rect().center())));
 
   // By keyboard alone: from the program to the list, down to a row, Enter
   // edits its key.
