@@ -25,7 +25,8 @@ def load_medians(path, counters=None):
         k = scale[b.get("time_unit", "ns")]
         out[b["run_name"]] = (b["real_time"] * k, b["cpu_time"] * k)
         if counters is not None:
-            counters[b["run_name"]] = {key: b[key] for key in ("faults", "ours_ms", "qt_ms", "ratio") if key in b}
+            counters[b["run_name"]] = {key: b[key] for key in ("faults", "ours_ms", "qt_ms", "ratio", "heap_bytes", "file_bytes")
+                                   if key in b}
     return out
 
 
@@ -473,6 +474,9 @@ def main():
     p("what the run-time definition is for; by time start-up meets its goal.")
     p()
 
+    tr_lines, tr_goals = tr_section(results)
+    goals.extend(tr_goals)
+
     p("## Goals in this run")
     p()
     p("| Goal | by time | by instructions |")
@@ -511,6 +515,9 @@ def main():
     p("about as much as 10k.")
     p()
 
+    for line in tr_lines:
+        p(line)
+
     p("## Changes the profiles led to, with figures before and after")
     p()
     p("Found with valgrind `--tool=callgrind` (`--toggle-collect` on the call")
@@ -545,6 +552,79 @@ def main():
     p()
     p("The rows above without an \"After\" figure of their own are read off the")
     p("tables of this run.")
+
+def tr_section(results):
+    """Section 7 (tr() from language files against Qt's translator on the
+    same messages) as lines, and its goals."""
+    counters = {}
+    path = results / "bench_qt_translator.json"
+    if not path.exists():
+        return [], []
+    tr = load_medians(path, counters)
+    lines, goals = [], []
+    p = lines.append
+
+    def cpu(name):
+        return tr.get(name, (0, 0))[1]
+
+    p("## 7. tr() from language files, against Qt's translator on the same messages")
+    p("")
+    p("Program `bench/bench_qt_translator.cpp`. N messages in N/100 contexts, as a")
+    p("language file's `[Context:...]` sections (`ml::Translator`) and as the `.qm`")
+    p("that `lrelease` makes of a `.ts` of the same messages (`QTranslator`):")
+    p("")
+    p("- lookup: `translate()` of every message, in file order;")
+    p("- load: a translator made and its file loaded; Qt maps its `.qm` and reads")
+    p("  each message when asked, ours reads the file whole and builds its table;")
+    p("- load and use: loaded, then every message translated once, what the first")
+    p("  `retranslateUi` after a switch costs;")
+    p("- memory: heap in use by one loaded translator that has answered every")
+    p("  message (`mallinfo2`), against the `.qm` Qt maps (its heap grows by 0);")
+    p("- retranslate: a shown window of N labels whose `changeEvent` sets every")
+    p("  text from `tr()`: the switch to the other language and the `LanguageChange`")
+    p("  delivered (so `retranslateUi` ran); ours through `ml::LanguageSwitcher`")
+    p("  (the file kept parsed and its translator kept once settled, Qt's own")
+    p("  translation installed too), Qt's by installing the other `.qm`.")
+    p("")
+    p("| N | lookup ours/Qt | load ours/Qt | load and use ours/Qt | memory ours/Qt | retranslate ours/Qt | lookup ours | lookup Qt | load ours | load Qt | load and use ours | load and use Qt | heap ours | .qm | retranslate ours | retranslate Qt |")
+    p("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+    for n in (1000, 10000):
+        row = {}
+        for way in ("Lookup", "Load", "LoadAndUse", "Retranslate"):
+            row[way] = (cpu(f"BM_{way}_Ours/{n}"), cpu(f"BM_{way}_Qt/{n}"))
+        heap = counters.get(f"BM_Load_Ours/{n}", {}).get("heap_bytes", 0)
+        qm = counters.get(f"BM_Load_Qt/{n}", {}).get("file_bytes", 0)
+        qt_heap = counters.get(f"BM_Load_Qt/{n}", {}).get("heap_bytes", 0)
+        qt_memory = qm + max(qt_heap, 0)
+        p(f"| {n} | **{ratio(*row['Lookup'])}** | **{ratio(*row['Load'])}** | {ratio(*row['LoadAndUse'])} | "
+          f"**{ratio(heap, qt_memory)}** | **{ratio(*row['Retranslate'])}** | {ms(row['Lookup'][0])} | "
+          f"{ms(row['Lookup'][1])} | {ms(row['Load'][0])} | {ms(row['Load'][1])} | {ms(row['LoadAndUse'][0])} | "
+          f"{ms(row['LoadAndUse'][1])} | {heap / 1e6:.2f} MB | {qt_memory / 1e6:.2f} MB | {ms(row['Retranslate'][0])} | "
+          f"{ms(row['Retranslate'][1])} |")
+        if n == 10000:
+            for title, value, goal in (("tr() lookup at 10k within 1.0x of Qt's", ratio(*row["Lookup"]), 1.0),
+                                       ("loading 10k messages within 3x of Qt's .qm", ratio(*row["Load"]), 3.0),
+                                       ("memory of 10k messages within 2x of Qt's .qm", ratio(heap, qt_memory), 2.0),
+                                       ("retranslate of a 10k-text tr() window within 1.1x of Qt's",
+                                        ratio(*row["Retranslate"]), 1.1)):
+                number = float(value[:-1]) if value != "n/a" else 0
+                goals.append((title, f"{value}: {verdict(number, goal)}", "not counted"))
+    p("")
+    for goal, by_time, _ in goals:
+        p(f"- {goal}: {by_time}")
+    p("")
+    p("Loading is where a text file parsed at load meets a compiled, mapped one:")
+    p("Qt's load opens the `.qm`, reads 16 bytes and maps it, and reads each")
+    p("message when it is asked for; ours reads the file, checks its encoding,")
+    p("indexes its lines and reads every key by the key grammar (escapes,")
+    p("disambiguation, plural category) into a table kept compact (names folded")
+    p("once, texts as UTF-16 in one block). Load and use, which a switch pays,")
+    p("is the figure to compare for a program; the switcher keeps the")
+    p("translators of the last two files, so switching back and forth loads")
+    p("neither again (the retranslate row).")
+    p("")
+    return lines, goals
+
 
 def qt_widgets_section(p, qtlayer, counts):
     def cpu(name):

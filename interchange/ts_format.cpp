@@ -1,12 +1,16 @@
 #include "ts_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <map>
 #include <span>
 #include <vector>
 
-#include "language_header.h"
+#include "LanguageFileRules.h"
 #include "plural_forms.h"
+#include "plural_rules.h"
+#include "sysutils.h"
 #include "xml_input.h"
 #include "xml_output.h"
 
@@ -58,9 +62,150 @@ std::string KeyOfExtra(const std::string& element) {
   return {};
 }
 
+// One tr() message of lupdate's TS as the units of a language file.
+struct TrMessage {
+  std::string context, source, disambiguation;
+  bool numerus = false;
+  std::string target;              // a plain message's translation
+  std::vector<std::string> forms;  // a numerus message's, in Qt's order
+  bool fuzzy = false;
+  int line = 0;
+};
+
+// The plural categories of a language: those its keys have, and those its
+// numerus forms stand for, in Qt's order (empty: a language whose forms
+// plural_forms.h does not know).
+struct NumerusCategories {
+  std::vector<LF::PluralCategory> keys;
+  std::span<const LF::PluralCategory> forms;
+};
+
+void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategories& categories,
+                const std::string& fileName) {
+  if (std::string problem = LF::ContextNameProblem(message.context); !problem.empty()) {
+    throw InterchangeError(fileName, message.line,
+                           "the context \"" + message.context + "\" can have no section: " + problem);
+  }
+  if (message.source.empty()) throw InterchangeError(fileName, message.line, "a message without a source text");
+  TranslationUnit unit;
+  unit.section = LF::ContextSectionFor(message.context);
+  unit.source = message.source;
+  unit.fuzzy = message.fuzzy;
+  unit.line = message.line;
+  if (!message.numerus) {
+    unit.key = *LF::FormatContextKey({message.source, message.disambiguation, std::nullopt});
+    unit.target = message.target;
+    catalog.units.push_back(std::move(unit));
+    return;
+  }
+  // Forms are matched to categories only where their numbers agree; one
+  // form serves every number. Translations that match no category are
+  // refused rather than lost; lupdate's empty forms are only taken as such.
+  std::array<std::string, LF::kPluralCategories.size()> texts;
+  if (message.forms.size() == categories.forms.size()) {
+    for (std::size_t i = 0; i < message.forms.size(); ++i) {
+      texts[static_cast<std::size_t>(categories.forms[i])] = message.forms[i];
+    }
+  } else if (message.forms.size() == 1) {
+    texts[static_cast<std::size_t>(LF::PluralCategory::Other)] = message.forms[0];
+  } else if (std::any_of(message.forms.begin(), message.forms.end(), [](const std::string& f) { return !f.empty(); })) {
+    throw InterchangeError(fileName, message.line,
+                           std::to_string(message.forms.size()) + " translated numerus forms, where Qt gives the language " +
+                               (categories.forms.empty() ? std::string("forms not known here")
+                                                         : std::to_string(categories.forms.size())) +
+                               "; give each variant a key of its own (\"source[few]\")");
+  }
+  for (const LF::PluralCategory category : categories.keys) {
+    TranslationUnit variant = unit;
+    variant.key = *LF::FormatContextKey({message.source, message.disambiguation, category});
+    variant.target = texts[static_cast<std::size_t>(category)];
+    catalog.units.push_back(std::move(variant));
+  }
+}
+
+NumerusCategories CategoriesOf(const std::string& locale) {
+  const PluralForms* plurals = PluralFormsOf(locale);
+  return {LF::PluralCategoriesOf(locale), plurals ? plurals->QtForms() : std::span<const LF::PluralCategory>()};
+}
+
+// The units of translation-context sections as tr() messages, in the order
+// their first units come; a message with any plural variant is a numerus
+// one, its forms in Qt's order.
+std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategories& categories) {
+  struct Texts {
+    TrMessage message;
+    std::array<std::string, LF::kPluralCategories.size()> variants;
+  };
+  std::vector<Texts> messages;
+  std::map<std::string, std::size_t> byKey;  // folded section, source, disambiguation
+  for (const TranslationUnit& unit : catalog.units) {
+    const std::string_view context = LF::ContextOf(unit.section);
+    const std::optional<LF::ContextKey> key = LF::ParseContextKey(unit.key);
+    if (context.empty() || !key) continue;
+    const std::string folded = LowerCase(unit.section) + '\n' + LowerCase(key->source) + '\n' + LowerCase(key->disambiguation);
+    auto [at, added] = byKey.try_emplace(folded, messages.size());
+    if (added) {
+      Texts texts;
+      texts.message.context = context;
+      texts.message.source = key->source;
+      texts.message.disambiguation = key->disambiguation;
+      messages.push_back(std::move(texts));
+    }
+    Texts& texts = messages[at->second];
+    texts.message.fuzzy = texts.message.fuzzy || unit.fuzzy;
+    if (key->category) {
+      texts.message.numerus = true;
+      texts.variants[static_cast<std::size_t>(*key->category)] = unit.target;
+    } else {
+      texts.message.target = unit.target;
+    }
+  }
+  // A language whose numerus forms are not known here gets its categories
+  // in CLDR's order, which is Qt's for most languages.
+  const std::span<const LF::PluralCategory> forms = categories.forms.empty() ? categories.keys : categories.forms;
+  std::vector<TrMessage> out;
+  for (Texts& texts : messages) {
+    if (texts.message.numerus) {
+      for (const LF::PluralCategory category : forms) {
+        texts.message.forms.push_back(texts.variants[static_cast<std::size_t>(category)]);
+      }
+    }
+    out.push_back(std::move(texts.message));
+  }
+  return out;
+}
+
+void WriteTrMessages(XmlOutput& xml, const std::vector<TrMessage>& messages) {
+  const std::string* openContext = nullptr;
+  for (const TrMessage& message : messages) {
+    if (!openContext || *openContext != message.context) {
+      if (openContext) xml.End();
+      openContext = &message.context;
+      xml.Start("context");
+      xml.Element("name", message.context);
+    }
+    xml.Start("message");
+    if (message.numerus) xml.Attribute("numerus", "yes");
+    xml.Element("source", message.source);
+    if (!message.disambiguation.empty()) xml.Element("comment", message.disambiguation);
+    xml.Start("translation");
+    bool unfinished = message.fuzzy || (message.numerus ? message.forms.empty() : message.target.empty());
+    for (const std::string& form : message.forms) unfinished = unfinished || form.empty();
+    if (unfinished) xml.Attribute("type", "unfinished");
+    if (message.numerus) {
+      for (const std::string& form : message.forms) xml.Element("numerusform", form);
+    } else {
+      xml.Text(message.target);
+    }
+    xml.End();
+    xml.End();
+  }
+  if (openContext) xml.End();
+}
+
 }  // namespace
 
-std::string WriteTs(const Catalog& catalog) {
+std::string WriteTs(const Catalog& catalog, TsMessages messages) {
   XmlOutput xml;
   QXmlStreamWriter& w = xml.Writer();
   w.writeStartDocument();
@@ -72,6 +217,11 @@ std::string WriteTs(const Catalog& catalog) {
   if (!catalog.sourceLocale.empty()) xml.Attribute("sourcelanguage", catalog.sourceLocale);
   for (const auto& [key, value] : catalog.header) {
     if (key != LF::kLocaleKey) xml.Element(ExtraName(key).c_str(), value);
+  }
+  if (messages == TsMessages::TrTexts) {
+    WriteTrMessages(xml, TrMessagesOf(catalog, CategoriesOf(locale)));
+    xml.End();
+    return xml.Finish();
   }
   const PluralForms* plurals = PluralFormsOf(locale);
   const std::string* openSection = nullptr;
@@ -121,9 +271,11 @@ std::string WriteTs(const Catalog& catalog) {
   return xml.Finish();
 }
 
-Catalog ReadTs(std::string_view text, const std::string& fileName) {
+Catalog ReadTs(std::string_view text, const std::string& fileName, TsMessages messages, const std::string& locale) {
   XmlInput xml(text, fileName, "TS");
   Catalog catalog;
+  const bool trTexts = messages == TsMessages::TrTexts;
+  std::optional<NumerusCategories> categories;  // of the TS's language, once it is known
   bool sawRoot = false, inMessage = false, skipMessage = false, numerus = false, unfinished = false;
   std::string section, comment, pluralSource;
   std::vector<std::string> forms;  // a numerus message's numerusforms
@@ -133,6 +285,15 @@ Catalog ReadTs(std::string_view text, const std::string& fileName) {
       if (inMessage && xml.Is("message")) {
         inMessage = false;
         if (skipMessage) continue;
+        if (trTexts) {
+          if (!categories) categories = CategoriesOf(locale.empty() ? catalog.HeaderValue(LF::kLocaleKey) : locale);
+          if (numerus) {
+            unit.fuzzy = unfinished && std::any_of(forms.begin(), forms.end(), [](const std::string& f) { return !f.empty(); });
+          }
+          AddTrUnits(catalog, {section, unit.source, comment, numerus, unit.target, forms, unit.fuzzy, unit.line},
+                     *categories, fileName);
+          continue;
+        }
         if (unit.key.empty()) unit.key = comment;
         // Ids are "Section|Key", as this writer and lconvert (from XLIFF)
         // write them; an id without that prefix is the key itself.

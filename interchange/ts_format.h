@@ -15,11 +15,26 @@
 
 #include "catalog.h"
 
-std::string WriteTs(const Catalog& catalog);
+// A TS file that lupdate writes holds a program's tr() texts instead: read
+// and written as TsMessages::TrTexts, each <context> is a language file's
+// [Context:<name>] section and each message a key of it: its <source>,
+// with its <comment> (tr()'s disambiguation) after "|"; a plural
+// (numerus="yes") message is one key per plural category of the language
+// ("source[one]", ...), its <numerusform>s in Qt's order (plural_forms.h).
+enum class TsMessages { LanguageFileEntries, TrTexts };
+
+// TrTexts: only the units of translation-context sections are written.
+std::string WriteTs(const Catalog& catalog, TsMessages messages = TsMessages::LanguageFileEntries);
 
 // An "unfinished" translation with text is fuzzy; "vanished" and
 // "obsolete" messages are skipped. A numerus message is a plural text whose
 // numerusforms are the categories Qt numbers so for the TS language; one
 // of a language the table lacks, or with another number of forms, raises
 // InterchangeError.
-Catalog ReadTs(std::string_view text, const std::string& fileName);
+//
+// TrTexts takes the plural categories of `locale`, or of the file's
+// language when it is empty; it refuses a context no section name can
+// hold, an empty source text, and translated numerus forms it cannot
+// match to categories.
+Catalog ReadTs(std::string_view text, const std::string& fileName,
+               TsMessages messages = TsMessages::LanguageFileEntries, const std::string& locale = {});

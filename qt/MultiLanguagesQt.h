@@ -3,3 +3,5 @@
 
 #include "ml_languagefile.h"
 #include "ml_languageswitcher.h"
+#include "ml_textcapture.h"
+#include "ml_translator.h"

@@ -2,13 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFontInfo>
-#include <QLocale>
 #include <QWidget>
 
 #include "LanguageFileRules.h"
 #include "files.h"
 #include "inifiles.h"
+#include "ml_file_header.h"
 #include "ml_text_paths.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
@@ -60,30 +59,6 @@ constexpr const char* kDefaultControlProps[] = {
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// A new file's header: the language it is in, by name and locale, and the
-// window's font. The components' stand-ins (a title in Chinese, a line
-// asking for the program's own strings) are no part of it: a file that
-// names no language of its own would claim to be in another one.
-void writeNewFileHeader(TIniFile& ini, const QWidget* window, const WriteOptions& options) {
-  // Without a locale the texts are taken to be in English, the language
-  // Qt's tools take source texts to be in.
-  const QString localeName = options.locale.isEmpty() ? QStringLiteral("en") : options.locale;
-  QString title = options.title;
-  if (title.isEmpty())
-    title = options.locale.isEmpty() ? QStringLiteral("English") : QLocale(localeName).nativeLanguageName();
-  if (title.isEmpty()) title = localeName;  // a locale Qt does not know
-  const QFont font = window->font();
-  int size = options.fontSize;
-  if (size <= 0) size = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
-  const std::string header = LF::kHeaderSection;
-  ini.WriteString(header, LF::kTitleKey, title.toStdString());
-  ini.WriteString(header, LF::kLocaleKey, localeName.toStdString());
-  ini.WriteString(header, LF::kFontNameKey,
-                  (options.fontName.isEmpty() ? font.family() : options.fontName).toStdString());
-  ini.WriteString(header, LF::kFontCharsetKey, LF::CharsetName(LF::kDefaultCharset));
-  ini.WriteInteger(header, LF::kFontSizeKey, size);
-}
-
 }  // namespace
 
 ApplyReport applyLanguageFile(QWidget* window, const QString& path, const ApplyOptions& options) {
@@ -116,26 +91,34 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
     }
     // One writer for header and texts: the file is replaced once.
     TIniFile ini = LF::Open(file);
-    if (!FileExists(file)) writeNewFileHeader(ini, window, options);
+    if (!FileExists(file)) detail::writeNewFileHeader(ini, window->font(), options);
     LF::TextWriter writer(ini);
 
     detail::WindowObjects objects(window, true);
     detail::WindowTextWalk walk(window, options.controlProps);
     const auto forEachText = [&](QObject* object, const auto& visit) { walk.forEachText(object, visit); };
     std::vector<detail::WindowObjects::Named> unkeyable;  // names no key can hold
-    for (const auto& named : objects.objects()) {
+    std::vector<detail::WindowObjects::Named> unreachable;  // shared names no qualified one tells apart
+    const auto writeTexts = [&](const detail::WindowObjects::Named& named) {
       QObject* object = named.object.data();
-      if (!object) continue;
-      const std::string name = named.name.toStdString();
-      if (!LF::ObjectNameProblem(name).empty()) {
+      if (!object) return;
+      if (!LF::ObjectNameProblem(named.name.toStdString()).empty()) {
         unkeyable.push_back(named);
-        continue;
+        return;
+      }
+      // A name another object of the window shares is written qualified.
+      const std::string name = objects.keyName(named).toStdString();
+      if (name.empty()) {
+        unreachable.push_back(named);
+        return;
       }
       forEachText(object, [&](const std::string& textPath, const QString& text) {
         writer.Write(section, LF::FormatWindowKey(name, textPath), text.toStdString());
         ++result.written;
       });
-    }
+    };
+    for (const auto& named : objects.objects()) writeTexts(named);
+    for (const auto& named : objects.hidden()) writeTexts(named);
     // What no key can reach, so that a programmer knows what stays as it is.
     const auto tellSkipped = [&](QObject* object, const QString& name, SkippedObject::Reason reason) {
       QString shown;
@@ -149,7 +132,7 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
     for (const auto& named : unkeyable) {
       if (named.object) tellSkipped(named.object.data(), named.name, SkippedObject::Reason::NameNoKeyCanHold);
     }
-    for (const auto& hidden : objects.hidden()) {
+    for (const auto& hidden : unreachable) {
       if (hidden.object) tellSkipped(hidden.object.data(), hidden.name, SkippedObject::Reason::DuplicateName);
     }
     for (const QPointer<QObject>& unnamed : objects.unnamed()) {

@@ -4,7 +4,9 @@
 // A window's section is named after its objectName (its class name when it
 // has none). A key is an object's name, ".", and a path: the object is found
 // by name under the window (widgets and actions, in tree order, A-Z case
-// ignored), and the path names one of its texts: any writable QString
+// ignored; where objects share a name, by a qualified name
+// "Ancestor/Name", the names of its nearest named ancestors before its
+// own, the window's among them), and the path names one of its texts: any writable QString
 // property by name ("text", "toolTip", "placeholderText", ...), a
 // QKeySequence property ("shortcut") in its portable text form
 // ("Ctrl+Shift+S"), or one entry of a list the widget shows:
@@ -43,7 +45,12 @@ struct ApplyReport {
   bool sectionFound = false; // it has a section for the window, with entries
   int applied = 0;           // entries whose text was set
   QStringList unmatchedKeys; // keys that named no object or no text
-  QStringList duplicateNames;  // objects that another of the same name hides
+  // Names the window's objects share: a plain key of such a name reaches
+  // the first in tree order only; a qualified one ("Panel/name") each.
+  QStringList duplicateNames;
+  // Keys of the file that named more than one object (the text went to the
+  // first in tree order): what stays ambiguous.
+  QStringList ambiguousKeys;
 };
 
 // Gives the window the header's font and the texts of its section. An entry
@@ -71,7 +78,10 @@ struct WriteOptions {
 struct SkippedObject {
   enum class Reason {
     NoName,         // it has no objectName
-    DuplicateName,  // an earlier object of the window has its name (A-Z case ignored)
+    // Other objects of the window have its name (A-Z case ignored), and no
+    // qualified name tells it from them: their nearest named ancestors
+    // have the same names as its own.
+    DuplicateName,
     // Its name holds what the key grammar reserves: one of ". / = [ ] |", a
     // control character, blanks at an end or a leading ";".
     NameNoKeyCanHold,
@@ -90,8 +100,9 @@ struct WriteResult {
 };
 
 // Writes the window's current non-empty texts into its section, under the
-// keys applyLanguageFile reads, and lists the objects that show texts no
-// key reaches. A new file starts with a header of the window's language
+// keys applyLanguageFile reads (a name other objects share qualified by as
+// few of its nearest named ancestors as tell it apart), and lists the
+// objects that show texts no key reaches. A new file starts with a header of the window's language
 // (Title, Locale, FontName, FontCharset=DEFAULT_CHARSET, FontSize) and has
 // no other section than the window's. Texts Qt makes by itself are not
 // written (an action's tool tip made from its text, a window title made

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -14,11 +15,13 @@
 #include "LanguageFileRules.h"
 #include "file_content.h"
 #include "files.h"
-#include "ini_file_cache.h"
+#include "RecentLanguageFiles.h"
 #include "inifiles.h"
+#include "ml_translator.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
 #include "plural_rules.h"
+#include "qttranslation.h"
 #include "translator_mode/qt_layer_texts.h"
 #include "translator_mode/translator_mode.h"
 
@@ -55,11 +58,9 @@ QStringList foldersLeadingTo(const QString& file) {
   return folders;
 }
 
-// The language file, read through the cache; nothing when it is gone.
-std::unique_ptr<TIniFile> openFile(const std::string& path, IniFileCache& cache) {
-  if (path.empty() || !FileExists(path)) return nullptr;
-  return std::make_unique<TIniFile>(path, cache.Document(path, LF::CodePages()), LF::CodePages());
-}
+// Posted to the switcher when a window is handling a LanguageChange: it
+// arrives once the window has handled it.
+const QEvent::Type kApplyAfterLanguageChange = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // The program's windows, as guards: a slot run by a switch may destroy any.
 std::vector<QPointer<QWidget>> ownWindows() {
@@ -76,7 +77,8 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
     : QObject(parent),
       watcher_(new QFileSystemWatcher(this)),
       reloadTimer_(new QTimer(this)),
-      cache_(std::make_unique<IniFileCache>()) {
+      files_(std::make_unique<LF::RecentLanguageFiles>()) {
+  capture_ = TextCapture::fromEnvironment();
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   reloadTimer_->setSingleShot(true);
   reloadTimer_->setInterval(kReloadDelayMs);
@@ -99,7 +101,18 @@ void LanguageSwitcher::setTranslatorMode(bool on) {
   connect(this, &LanguageSwitcher::languageChanged, translatorMode_, &translator::TranslatorMode::languageChanged);
 }
 
-LanguageSwitcher::~LanguageSwitcher() = default;
+LanguageSwitcher::~LanguageSwitcher() {
+  if (translator_ && QCoreApplication::instance()) QCoreApplication::removeTranslator(translator_);
+}
+
+std::shared_ptr<const IniDocument> LanguageSwitcher::currentDocument() const {
+  return files_->Document(languageFileLocal_);
+}
+
+std::unique_ptr<TIniFile> LanguageSwitcher::openFile() const {
+  if (languageFileLocal_.empty() || !FileExists(languageFileLocal_)) return nullptr;
+  return std::make_unique<TIniFile>(languageFileLocal_, currentDocument(), LF::CodePages());
+}
 
 bool LanguageSwitcher::setLanguageFile(const QString& path) {
   if (!FileExists(localPath(path))) return false;
@@ -127,21 +140,25 @@ void LanguageSwitcher::switchTo(const QString& path) {
   const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
   appliedStamp_ = stamp ? std::make_unique<FileStamp>(*stamp) : nullptr;
   watchCurrentFile();
-  if (const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_)) {
+  if (FileExists(languageFileLocal_)) {
+    installTranslations(currentDocument());
     // Set every time: a direction the program set is kept, where Qt would
     // take one from the translations installed.
-    QGuiApplication::setLayoutDirection(LF::IsRightToLeft(LF::LocaleOfFile(*file)) ? Qt::RightToLeft : Qt::LeftToRight);
+    const bool rightToLeft = LF::IsRightToLeft(translator_->locale().toStdString());
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   }
   const std::vector<QPointer<QWidget>> windows = ownWindows();
   // Hidden windows get the file when next shown (eventFilter).
   for (const QPointer<QWidget>& window : windows) {
     if (window && window->isVisible() && languageFile_ == path) applyTo(window);
   }
-  // Posted, as Qt's own translators post it: a window of thousands of
-  // widgets passes it on to each, and several switches in a row are
-  // delivered once.
-  for (const QPointer<QWidget>& window : windows) {
-    if (window) QCoreApplication::postEvent(window, new QEvent(QEvent::LanguageChange));
+  // Through the application, as installing a translator does: it posts
+  // every window one LanguageChange (this switch's translators' own
+  // included), which a window of thousands of widgets passes on to each,
+  // and several switches in a row are delivered once.
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(app, &languageChange);
   }
   for (auto& [menu, folder] : menus_) {
     if (menu) refillMenu(menu);
@@ -149,14 +166,42 @@ void LanguageSwitcher::switchTo(const QString& path) {
   emit languageChanged();
 }
 
+void LanguageSwitcher::installTranslations(const std::shared_ptr<const IniDocument>& document) {
+  // The file's translator as made before, while the file is unchanged.
+  if (!translators_[0].madeOf(document)) std::swap(translators_[0], translators_[1]);
+  MadeTranslator& made = translators_[0];
+  if (!made.madeOf(document)) {
+    if (made.translator.get() == translator_ && translator_ && QCoreApplication::instance()) {
+      QCoreApplication::removeTranslator(translator_);
+      translator_ = nullptr;
+    }
+    made.translator = std::make_unique<Translator>();
+    made.translator->loadDocument(*document, languageFile_);
+    made.document = document;
+  }
+  Translator* next = made.translator.get();
+  next->setCapture(capture_);
+  const std::string locale = next->locale().toStdString();
+  // Qt's translation first, then the file's: the one installed last is
+  // asked first, so a file may also give Qt's own texts.
+  QtTranslation::Use(locale);
+  if (QCoreApplication::instance()) {
+    if (translator_) QCoreApplication::removeTranslator(translator_);
+    QCoreApplication::installTranslator(next);
+  }
+  translator_ = next;
+  if (changeDefaultLocale_) QLocale::setDefault(locale.empty() ? QLocale::system() : QLocale(QString::fromStdString(locale)));
+}
+
 void LanguageSwitcher::applyTo(QWidget* window) {
-  if (appliedGeneration_.find(window) == appliedGeneration_.end()) {
+  if (applied_.find(window) == applied_.end()) {
     connect(window, &QObject::destroyed, this, [this](QObject* gone) {
-      appliedGeneration_.erase(gone);
+      applied_.erase(gone);
       keptTexts_.erase(gone);
     });
   }
-  appliedGeneration_[window] = generation_;
+  Applied& applied = applied_[window];
+  applied.generation = generation_;
   detail::KeptTexts* kept = nullptr;
   if (restoreFormTexts_) {
     auto& slot = keptTexts_[window];
@@ -164,36 +209,84 @@ void LanguageSwitcher::applyTo(QWidget* window) {
     kept = slot.get();
   }
   ApplyReport report;
-  if (FileExists(languageFileLocal_)) {
-    const TIniFile file = LF::Open(languageFileLocal_, cache_->Document(languageFileLocal_, LF::CodePages()));
-    report = detail::applyToWindow(window, file, applyOptions_, kept);
+  if (const std::unique_ptr<TIniFile> file = openFile()) {
+    report = detail::applyToWindow(window, *file, applyOptions_, kept);
   }
+  applied.hadSection = report.sectionFound || kept;
   emit windowApplied(window, report);
 }
 
+void LanguageSwitcher::applyAfterLanguageChange(QWidget* window) {
+  for (const QPointer<QWidget>& pending : applyAfterLanguageChange_) {
+    if (pending == window) return;
+  }
+  applyAfterLanguageChange_.emplace_back(window);
+  if (!applyPosted_) {
+    applyPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kApplyAfterLanguageChange));
+  }
+}
+
+bool LanguageSwitcher::event(QEvent* event) {
+  if (event->type() != kApplyAfterLanguageChange) return QObject::event(event);
+  applyPosted_ = false;
+  const std::vector<QPointer<QWidget>> windows = std::move(applyAfterLanguageChange_);
+  applyAfterLanguageChange_.clear();
+  for (const QPointer<QWidget>& window : windows) {
+    if (window) applyTo(window);
+  }
+  return true;
+}
+
 bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && watched->isWidgetType() && generation_ > 0) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Show || type == QEvent::LanguageChange) && watched->isWidgetType() && generation_ > 0) {
     auto* widget = static_cast<QWidget*>(watched);
     if (detail::WindowObjects::isOwnWindow(widget)) {
-      const auto applied = appliedGeneration_.find(widget);
-      if (applied == appliedGeneration_.end() || applied->second != generation_) applyTo(widget);
+      const auto applied = applied_.find(widget);
+      if (type == QEvent::Show) {
+        if (applied == applied_.end() || applied->second.generation != generation_) applyTo(widget);
+      } else if (applied != applied_.end() && applied->second.hadSection) {
+        // Its changeEvent is about to set its tr() texts: its own entries
+        // follow.
+        applyAfterLanguageChange(widget);
+      }
     }
   }
   return QObject::eventFilter(watched, event);
 }
 
 QString LanguageSwitcher::text(const QString& id, const QString& fallback) const {
-  const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_);
+  const std::unique_ptr<TIniFile> file = openFile();
   if (!file) return fallback;
   const std::string value = LF::ReadText(*file, LF::kStringsSection, id.toStdString(), "");
   return value.empty() ? fallback : QString::fromStdString(value);
 }
 
 QString LanguageSwitcher::text(const QString& id, qint64 n, const QString& fallback) const {
-  const std::unique_ptr<TIniFile> file = openFile(languageFileLocal_, *cache_);
+  const std::unique_ptr<TIniFile> file = openFile();
   const std::string value = file ? LF::PluralText(*file, id.toStdString(), n) : std::string();
   if (!value.empty()) return QString::fromStdString(value);
   return QString::fromStdString(LF::PutCount(fallback.toStdString(), n, file ? LF::LocaleOfFile(*file) : ""));
+}
+
+// ---- Texts the program asks for ---------------------------------------------------
+
+void LanguageSwitcher::setCaptureTexts(bool on) {
+  if (on == (capture_ != nullptr)) return;
+  capture_ = on ? std::make_shared<TextCapture>() : nullptr;
+  for (MadeTranslator& made : translators_) {
+    if (made.translator) made.translator->setCapture(capture_);
+  }
+}
+
+CaptureWriteResult LanguageSwitcher::writeMissingTexts(const QString& path) const {
+  if (!capture_) {
+    CaptureWriteResult result;
+    result.error = QStringLiteral("no texts were noted: capturing is off (setCaptureTexts, ML_CAPTURE_TEXTS)");
+    return result;
+  }
+  return capture_->writeMissing(path, translator_ ? translator_->locale() : QString());
 }
 
 // ---- Language menu ---------------------------------------------------------------

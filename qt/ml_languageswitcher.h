@@ -7,12 +7,22 @@
 //
 // A switch applies the file to every open window at once and to each other
 // window when it is next shown (dialogs made on demand arrive in the current
-// language), posts every window QEvent::LanguageChange, as Qt's own
-// translators do, so a changeEvent that sets texts made in code from
-// text(id) runs as usual, and emits languageChanged. It also sets the
-// application's layout direction: right to left for a file whose language
-// is written so (its header's Locale: ar, he, fa, ur, ...), left to right
-// for any other.
+// language); installs an ml::Translator of the file in place of the one
+// before, so every tr() text follows the file's translation-context
+// sections, and Qt's own translation for the file's locale (standard
+// buttons, "About Qt"), and makes that locale the default QLocale (dates
+// and numbers the program formats follow it); posts every window
+// QEvent::LanguageChange, as Qt's own translators do, so a changeEvent that
+// sets texts from tr() or text(id) runs as usual; and emits
+// languageChanged. It also sets the application's layout direction: right
+// to left for a file whose language is written so (its header's Locale: ar,
+// he, fa, ur, ...), left to right for any other.
+//
+// Where a window has both, its name-keyed entries win over tr() texts: each
+// time a window has handled a LanguageChange (from a switch, or a
+// translator the program installs), its section is applied again, so a
+// changeEvent that sets tr() texts (a Designer form's retranslateUi) never
+// reverts an entry of the window's section.
 //
 // Translators start a program with ML_TRANSLATOR_MODE=1 to translate it
 // in place (setTranslatorMode).
@@ -21,20 +31,27 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ml_languagefile.h"
+#include "ml_textcapture.h"
 
 class QEvent;
 class QFileSystemWatcher;
 class QMenu;
 class QTimer;
 class QWidget;
-class IniFileCache;
+class IniDocument;
+class TIniFile;
 struct FileStamp;
+
+namespace LanguageFile {
+class RecentLanguageFiles;
+}
 
 namespace ml {
 
@@ -44,6 +61,7 @@ class KeptTexts;
 namespace translator {
 class TranslatorMode;
 }
+class Translator;
 
 class LanguageSwitcher : public QObject {
   Q_OBJECT
@@ -94,6 +112,24 @@ class LanguageSwitcher : public QObject {
   void setChangeFont(bool on) { applyOptions_.changeFont = on; }
   bool changeFont() const { return applyOptions_.changeFont; }
 
+  // Makes the file's locale the default QLocale at each switch (on by
+  // default); a file that names none gives the system's.
+  void setChangeDefaultLocale(bool on) { changeDefaultLocale_ = on; }
+  bool changeDefaultLocale() const { return changeDefaultLocale_; }
+
+  // The translator of the current file, installed; null before the first
+  // switch.
+  Translator* translator() const { return translator_; }
+
+  // Notes every tr() text the program asks for from now on (the capture
+  // ML_CAPTURE_TEXTS turns on is noted into already), across switches; off
+  // forgets what was noted.
+  void setCaptureTexts(bool on);
+  bool captureTexts() const { return capture_ != nullptr; }
+  // Adds the noted texts the file lacks to it (see TextCapture); an error
+  // when capturing is off.
+  CaptureWriteResult writeMissingTexts(const QString& path) const;
+
  signals:
   void languageChanged();
   // After each window's texts were set: what the apply did (keys that named
@@ -102,10 +138,17 @@ class LanguageSwitcher : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void switchTo(const QString& path);
+  void installTranslations(const std::shared_ptr<const IniDocument>& document);
+  std::shared_ptr<const IniDocument> currentDocument() const;
+  // The language file as parsed last; nothing when it is gone.
+  std::unique_ptr<TIniFile> openFile() const;
   void applyTo(QWidget* window);
+  // After the window handles the LanguageChange it is getting now.
+  void applyAfterLanguageChange(QWidget* window);
   void refillMenu(QMenu* menu);
   void watchCurrentFile();
   void reloadAfterChange();
@@ -114,12 +157,34 @@ class LanguageSwitcher : public QObject {
   std::string languageFileLocal_;  // the path as the file system takes it
   quint64 generation_ = 0;          // one more per switch; 0: none yet
   // The switch each window has been given, so a window is applied once
-  // when next shown. Entries go when the window is destroyed.
-  std::map<const QObject*, quint64> appliedGeneration_;
+  // when next shown, and whether the file had a section for it (only such
+  // a window is applied again after a LanguageChange). Entries go when the
+  // window is destroyed.
+  struct Applied {
+    quint64 generation = 0;
+    bool hadSection = false;
+  };
+  std::map<const QObject*, Applied> applied_;
+  std::vector<QPointer<QWidget>> applyAfterLanguageChange_;
+  bool applyPosted_ = false;
   std::map<const QObject*, std::unique_ptr<detail::KeptTexts>> keptTexts_;
   std::vector<std::pair<QPointer<QMenu>, QString>> menus_;
 
   ApplyOptions applyOptions_;
+  // The translators of the last two files, by the parsed text they were
+  // made of, so switching back and forth makes none again; the first is
+  // the one installed.
+  struct MadeTranslator {
+    std::weak_ptr<const IniDocument> document;  // not kept alive by this
+    std::unique_ptr<Translator> translator;
+    bool madeOf(const std::shared_ptr<const IniDocument>& text) const {
+      return translator && !document.owner_before(text) && !text.owner_before(document);
+    }
+  };
+  std::array<MadeTranslator, 2> translators_;
+  Translator* translator_ = nullptr;  // installed
+  std::shared_ptr<TextCapture> capture_;
+  bool changeDefaultLocale_ = true;
   bool restoreFormTexts_ = false;
   bool autoReload_ = false;
   bool switching_ = false;
@@ -127,7 +192,7 @@ class LanguageSwitcher : public QObject {
   std::unique_ptr<FileStamp> appliedStamp_;  // the file as it was at the last switch
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;
-  std::unique_ptr<IniFileCache> cache_;
+  std::unique_ptr<LanguageFile::RecentLanguageFiles> files_;
   translator::TranslatorMode* translatorMode_ = nullptr;  // a child while on
 };
 

@@ -338,7 +338,10 @@ std::optional<TextTarget> TextPaths::resolve(QObject* object, std::string_view p
 }
 
 QString TextPaths::read(const TextTarget& target) {
-  if (target.list) return target.list->get(target.object, target.index);
+  if (target.list) {
+    // The list may have shrunk since the path was resolved.
+    return target.index < target.list->count(target.object) ? target.list->get(target.object, target.index) : QString();
+  }
   if (target.direct) return target.direct->get(target.object);
   const QMetaProperty property = target.object->metaObject()->property(target.property);
   const QVariant value = property.read(target.object);

@@ -41,16 +41,20 @@ void KeptTexts::beginApply() {
 }
 
 void KeptTexts::keep(const TextTarget& target) {
-  const Key key{target.object, target.list, target.property, target.index};
+  const Key key = keyOf(target);
   auto found = kept_.find(key);
   if (found != kept_.end() && !found->second.object) {
     kept_.erase(found);  // a destroyed object's text; the pointer now names another
     found = kept_.end();
   }
   if (found == kept_.end()) {
-    found = kept_.emplace(key, Kept{target.object, target, TextPaths::read(target), false}).first;
+    found = kept_.emplace(key, Kept{target.object, target, TextPaths::read(target), {}, false}).first;
   }
   found->second.given = true;
+}
+
+void KeptTexts::wrote(const TextTarget& target) {
+  if (const auto found = kept_.find(keyOf(target)); found != kept_.end()) found->second.written = TextPaths::read(target);
 }
 
 void KeptTexts::restoreOthers() {
@@ -60,7 +64,10 @@ void KeptTexts::restoreOthers() {
       it = kept_.erase(it);
       continue;
     }
-    if (!kept.given) TextPaths::write(kept.target, kept.original);
+    if (!kept.given && TextPaths::read(kept.target) == kept.written) {
+      TextPaths::write(kept.target, kept.original);
+      kept.written = TextPaths::read(kept.target);
+    }
     ++it;
   }
 }
@@ -93,7 +100,9 @@ ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOpti
   file.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
     if (!alive) return;
     const auto parts = LF::ParseWindowKey(key);
-    QObject* object = parts ? objects.find(parts->name) : nullptr;
+    int matches = 0;
+    QObject* object = parts ? objects.find(parts->name, &matches) : nullptr;
+    if (matches > 1) report.ambiguousKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     const auto target = object ? paths.resolve(object, parts->path) : std::nullopt;
     if (!target) {
       report.unmatchedKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
@@ -102,8 +111,11 @@ ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOpti
     if (value.empty()) return;  // an empty text never blanks what is shown
     const std::optional<std::string> text = LF::TextOfValue(value, escapes);
     if (!text) return;  // a bad escape: the text is not known
+    const QString shown = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
     if (kept) kept->keep(*target);
-    TextPaths::write(*target, QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
+    const QPointer<QObject> written(target->object);  // a slot the text runs may destroy it
+    TextPaths::write(*target, shown);
+    if (kept && written) kept->wrote(*target);
     ++report.applied;
   });
   if (kept && alive) kept->restoreOthers();

@@ -17,22 +17,27 @@ namespace ml::detail {
 // The texts a window showed before language files first changed them. Kept
 // so that a later file that lacks a key (or leaves it empty) puts back the
 // text the window had, and the screen is the same whatever language was
-// shown before.
+// shown before. A text the program set since a file's (a changeEvent's
+// tr() text) stays as the program set it.
 class KeptTexts {
  public:
   void beginApply();
   // Before a file's text goes to the target: keeps what it shows now, the
   // first time only, and notes that this apply gives it a text.
   void keep(const TextTarget& target);
+  // After: notes what the target shows now.
+  void wrote(const TextTarget& target);
   // Puts back every kept text the current apply did not give.
   void restoreOthers();
 
  private:
   using Key = std::tuple<const QObject*, const IndexedList*, int, int>;
+  static Key keyOf(const TextTarget& target) { return {target.object, target.list, target.property, target.index}; }
   struct Kept {
     QPointer<QObject> object;  // the key's pointer may name a new object once this one is gone
     TextTarget target;
     QString original;
+    QString written;  // what the last apply or restore put there
     bool given = false;
   };
   std::map<Key, Kept> kept_;

@@ -15,7 +15,10 @@
 #include <QToolButton>
 #include <QWizard>
 #include <QWizardPage>
+#include <algorithm>
 #include <utility>
+
+#include "language_keys.h"
 
 namespace ml::detail {
 
@@ -105,7 +108,7 @@ bool sameFolded(const QString& a, std::string_view ascii) {
 
 }  // namespace
 
-WindowObjects::WindowObjects(QWidget* window, bool keepUnnamed) {
+WindowObjects::WindowObjects(QWidget* window, bool keepUnnamed) : window_(window) {
   if (!window) return;
   add(window, sectionName(window));
   collectChildren(window, keepUnnamed);
@@ -181,7 +184,7 @@ QStringList WindowObjects::duplicateNames() const {
   return names;
 }
 
-QObject* WindowObjects::find(std::string_view name) const {
+const WindowObjects::Named* WindowObjects::findFirst(std::string_view name) const {
   if (objects_.empty()) return nullptr;
   const bool ascii = isAscii(name);
   const QString wide = ascii ? QString() : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -189,11 +192,95 @@ QObject* WindowObjects::find(std::string_view name) const {
   const std::size_t mask = table_.size() - 1;
   for (std::size_t slot = hash & mask; table_[slot] != 0; slot = (slot + 1) & mask) {
     const Named& named = objects_[table_[slot] - 1];
-    if (named.hash == hash && (ascii ? sameFolded(named.name, name) : sameFolded(named.name, wide))) {
-      return named.object.data();
-    }
+    if (named.hash == hash && (ascii ? sameFolded(named.name, name) : sameFolded(named.name, wide))) return &named;
   }
   return nullptr;
+}
+
+std::vector<const WindowObjects::Named*> WindowObjects::sharing(const Named& first) const {
+  std::vector<const Named*> group{&first};
+  for (const Named& hidden : hidden_) {
+    if (hidden.hash == first.hash && sameFolded(hidden.name, first.name)) group.push_back(&hidden);
+  }
+  return group;
+}
+
+QStringList WindowObjects::ancestorNames(const QObject* object) const {
+  QStringList names;
+  for (const QObject* at = object->parent(); at; at = at->parent()) {
+    if (at == window_) {
+      names.append(sectionName(window_));
+      break;
+    }
+    const QString name = at->objectName();
+    if (!name.isEmpty() && !isQtInternalName(name)) names.append(name);
+  }
+  return names;
+}
+
+QObject* WindowObjects::find(std::string_view name, int* matches) const {
+  if (matches) *matches = 0;
+  const std::vector<std::string_view> names = LanguageFile::ParseQualifiedName(name);
+  const Named* first = findFirst(names.back());
+  if (!first) return nullptr;
+  if (names.size() == 1) {
+    if (matches) *matches = hidden_.empty() ? 1 : static_cast<int>(sharing(*first).size());
+    return first->object.data();
+  }
+  // "A/B/x": an object named x whose nearest named ancestor is B, and the
+  // one above that A.
+  QObject* found = nullptr;
+  int fitting = 0;
+  for (const Named* candidate : sharing(*first)) {
+    if (!candidate->object) continue;
+    const QStringList ancestors = ancestorNames(candidate->object);
+    const std::size_t qualifiers = names.size() - 1;
+    bool fits = static_cast<std::size_t>(ancestors.size()) >= qualifiers;
+    for (std::size_t k = 0; fits && k < qualifiers; ++k) {
+      const std::string_view wanted = names[qualifiers - 1 - k];
+      fits = sameFolded(ancestors[static_cast<qsizetype>(k)],
+                        QString::fromUtf8(wanted.data(), static_cast<qsizetype>(wanted.size())));
+    }
+    if (!fits) continue;
+    if (!found) found = candidate->object.data();
+    ++fitting;
+  }
+  if (matches) *matches = fitting;
+  return found;
+}
+
+QString WindowObjects::keyName(const Named& named) const {
+  const Named* first = findFirst(named.name.toStdString());
+  if (!first || !named.object) return {};
+  const std::vector<const Named*> group = sharing(*first);
+  if (group.size() == 1) return named.name;
+  // Ancestors up to the first whose name no key can hold.
+  QStringList own = ancestorNames(named.object);
+  for (qsizetype i = 0; i < own.size(); ++i) {
+    if (!LanguageFile::ObjectNameProblem(own[i].toStdString()).empty()) {
+      own = own.mid(0, i);
+      break;
+    }
+  }
+  std::vector<QStringList> others;
+  for (const Named* other : group) {
+    if (other != &named && other->object) others.push_back(ancestorNames(other->object));
+  }
+  for (qsizetype count = 1; count <= own.size(); ++count) {
+    const auto sameStart = [&](const QStringList& other) {
+      if (other.size() < count) return false;
+      for (qsizetype k = 0; k < count; ++k) {
+        if (!sameFolded(other[k], own[k])) return false;
+      }
+      return true;
+    };
+    if (std::none_of(others.begin(), others.end(), sameStart)) {
+      QStringList parts = own.mid(0, count);
+      std::reverse(parts.begin(), parts.end());
+      return parts.join(QLatin1Char(LanguageFile::kQualifierSeparator)) + QLatin1Char('/') + named.name;
+    }
+  }
+  return &named == first ? named.name : QString();
 }
 
 QString WindowObjects::sectionName(const QWidget* window) {

@@ -2,6 +2,14 @@
 // them: the window itself, and every widget and action under it in tree
 // order, without descending into other windows (dialogs parented to it have
 // sections of their own). Menus and other pop-ups belong to their window.
+//
+// Where objects share a name (a window composed of forms made apart), each
+// is reached by a qualified name, "Ancestor/Name" (language_keys.h): the
+// names of its nearest named ancestors, the nearest last before its own,
+// as many as tell it from the others; the window counts as an ancestor by
+// its section name. "MainWindow/actionDelete" and
+// "EntryPanel/actionDelete" are the window's own action and the one of
+// the panel placed in it.
 #pragma once
 
 #include <QPointer>
@@ -30,9 +38,16 @@ class WindowObjects {
   // Each name once, the first object of that name, in tree order (the
   // window first).
   const std::vector<Named>& objects() const { return objects_; }
-  // The object of that name (UTF-8, A-Z case ignored); null when none, or
-  // when it has been destroyed since.
-  QObject* find(std::string_view name) const;
+  // The object of that name (UTF-8, A-Z case ignored), plain or qualified;
+  // null when none, or when it has been destroyed since. Where the name
+  // fits several objects, the first in tree order, and *matches tells how
+  // many it fits.
+  QObject* find(std::string_view name, int* matches = nullptr) const;
+  // The name a key reaches the object by: its own when no other object of
+  // the window has it, else the shortest qualified one that only it has;
+  // empty when none tells it from the others and a name of the window
+  // reaches another first.
+  QString keyName(const Named& named) const;
   // The objects that came after an object of the same name and so cannot
   // be reached, in tree order.
   const std::vector<Named>& hidden() const { return hidden_; }
@@ -54,6 +69,12 @@ class WindowObjects {
   void add(QObject* object, const QString& name);
   void collectChildren(QObject* parent, bool keepUnnamed);
   void buildTable();
+  // The names of the object's named ancestors, nearest first, the window's
+  // section name last.
+  QStringList ancestorNames(const QObject* object) const;
+  // The objects of the name (the first of it and those it hides), tree order.
+  std::vector<const Named*> sharing(const Named& first) const;
+  const Named* findFirst(std::string_view name) const;
 
   std::vector<Named> objects_;
   // An open-addressing table of indexes into objects_ plus one (0: empty):
@@ -62,6 +83,7 @@ class WindowObjects {
   std::vector<std::uint32_t> table_;
   std::vector<Named> hidden_;
   std::vector<QPointer<QObject>> unnamed_;
+  QPointer<QWidget> window_;
 };
 
 }  // namespace ml::detail

@@ -10,7 +10,7 @@ build_type=${BUILD_TYPE:-RelWithDebInfo}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory
-          bench_startup bench_lgtool)
+          bench_startup bench_lgtool bench_qt_translator)
 cmake --build "$build" --target "${programs[@]}"
 
 results="$build/bench-results"
@@ -26,7 +26,8 @@ fuzzers() {
 }
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 seen_before=$(fuzzers)
-for program in bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_lgtool; do
+for program in bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_lgtool \
+  bench_qt_translator; do
   echo "bench: $program"
   program_flags=$flags
   case $program in bench_language_switch | bench_qt_switch) program_flags=$switch_flags ;; esac

@@ -14,7 +14,8 @@ build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-600}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_inifile fuzz_property_path fuzz_form_reader fuzz_qt_apply fuzz_po_reader fuzz_xml_reader fuzz_check)
+((${#targets[@]})) || targets=(fuzz_inifile fuzz_property_path fuzz_form_reader fuzz_qt_apply fuzz_translator fuzz_po_reader fuzz_xml_reader
+                              fuzz_check)
 
 "$root/scripts/setup.sh" clang libclang-rt-14-dev
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
-# Builds and starts the Qt Widgets example (examples/qt_widgets_demo), which
-# switches language from the .lg files in its languages/ folder.
+# Builds and starts a Qt Widgets example, which switches language from the
+# .lg files in its languages/ folder:
 #
 #   scripts/qt-demo.sh [program options, e.g. --language Chinese.lg]
+#       examples/qt_widgets_demo: Qt Designer forms, no translation code
+#   scripts/qt-demo.sh --tr [program options]
+#       examples/tr_widgets_demo: a window built in code with tr()
 #
 # Without a display the window runs under a virtual display once per
-# language (English, Chinese, Arabic), with its preferences dialog open;
-# the screenshots are saved and their places printed.
+# language (English, Chinese, Arabic), with a dialog open beside it (the
+# preferences; the question before deleting orders); the screenshots are
+# saved and their places printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+example=qt_widgets_demo open=--preferences screen=1024x640
+if [ "${1:-}" = --tr ]; then
+  shift
+  example=tr_widgets_demo open=--ask screen=580x440
+fi
 "$root/scripts/setup.sh"
 build=${BUILD_DIR:-$root/build}
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target qt_widgets_demo grabscreen
-exe="$build/examples/qt_widgets_demo/qt_widgets_demo"
+cmake --build "$build" --target "$example" grabscreen
+exe="$build/examples/$example/$example"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"
 fi
 for language in English Chinese Arabic; do
-  shot="$build/qt-demo-$language.png"
-  export DEMO_EXE="$exe" DEMO_GRAB="$build/tools/grabscreen" DEMO_SHOT="$shot" DEMO_LANGUAGE="$language.lg"
-  xvfb-run -a -s "-screen 0 1024x640x24" bash -c '
-    "$DEMO_EXE" --language "$DEMO_LANGUAGE" --preferences & pid=$!
+  shot="$build/$example-$language.png"
+  [ "$example" = qt_widgets_demo ] && shot="$build/qt-demo-$language.png"
+  export DEMO_EXE="$exe" DEMO_GRAB="$build/tools/grabscreen" DEMO_SHOT="$shot" DEMO_LANGUAGE="$language.lg" DEMO_OPEN="$open"
+  xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
+    "$DEMO_EXE" --language "$DEMO_LANGUAGE" "$DEMO_OPEN" & pid=$!
     sleep 3
     "$DEMO_GRAB" "$DEMO_SHOT"
     kill "$pid" 2>/dev/null || true

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the stress tests (a 50 MB language file, a million keys), which the
+# Runs the stress tests (a 50 MB language file, a million keys, a TS file of
+# a million messages merged), which the
 # normal test run skips, and prints how long they took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

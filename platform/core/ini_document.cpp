@@ -116,6 +116,27 @@ std::string IniDocument::UnreadableSectionReason(std::string_view section) {
   return {};
 }
 
+std::optional<IniDocument::Unwritable> IniDocument::UnwritableEntry(std::string_view section, std::string_view key,
+                                                                   std::string_view value) {
+  const std::string keyName = "key \"" + std::string(key) + "\"";
+  // A name the reader would not find again is refused rather than written:
+  // it would read back as another section, a comment or another key.
+  if (std::string reason = UnreadableSectionReason(section); !reason.empty()) {
+    return Unwritable{"section [" + std::string(section) + "]", std::move(reason)};
+  }
+  if (std::string reason = UnreadableKeyReason(key); !reason.empty()) return Unwritable{keyName, std::move(reason)};
+  // Texts are UTF-8 inside; other bytes would make the file read as one in
+  // a code page (ini_file_encoding.h).
+  if (!Encoding::IsValidUtf8(section) || !Encoding::IsValidUtf8(key) || !Encoding::IsValidUtf8(value)) {
+    return Unwritable{keyName, "its text is not UTF-8"};
+  }
+  // Flattened into one line it would read back as another text.
+  if (value.find_first_of("\r\n") != std::string_view::npos) {
+    return Unwritable{keyName, "its value holds a line break, which an INI line cannot hold"};
+  }
+  return std::nullopt;
+}
+
 std::string IniDocument::StoredValue(std::string_view value) {
   std::string line = OneLine(value);
   const bool blankAtAnEnd = !line.empty() && (IsBlank(line.front()) || IsBlank(line.back()));

@@ -72,6 +72,16 @@ class IniDocument {
   static std::string UnreadableKeyReason(std::string_view key);
   static std::string UnreadableSectionReason(std::string_view section);
 
+  // Why an entry cannot be written so that the reader gives it back (see
+  // UnreadableSectionReason and UnreadableKeyReason; also a text that is
+  // not UTF-8, a value holding a line break): what cannot ("section [S]",
+  // "key \"K\"") and why; nothing when it can.
+  struct Unwritable {
+    std::string what, reason;
+  };
+  static std::optional<Unwritable> UnwritableEntry(std::string_view section, std::string_view key,
+                                                   std::string_view value);
+
   // The text to write for a value so that the reader gives it back as it is:
   // one line (see OneLine), put inside one pair of double quotes when the
   // reader would otherwise drop blanks at its ends or a pair of quotes around

@@ -127,23 +127,8 @@ void TIniFile::KeepPendingEdit(const IniEdit& edit) {
 bool TIniFile::HasPendingEdits() const { return !pending_.empty() || (document_ && document_->HasWrittenLines()); }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  // A name the reader would not find again is refused rather than written:
-  // it would read back as another section, a comment or another key.
-  if (const std::string reason = IniDocument::UnreadableSectionReason(section); !reason.empty()) {
-    throw EIniFileException("Cannot write section [" + section + "] to " + fileName_ + ": " + reason);
-  }
-  if (const std::string reason = IniDocument::UnreadableKeyReason(key); !reason.empty()) {
-    throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ + ": " + reason);
-  }
-  // Texts are UTF-8 inside; other bytes would make the file read as one in
-  // a code page (ini_file_encoding.h).
-  if (!Encoding::IsValidUtf8(section) || !Encoding::IsValidUtf8(key) || !Encoding::IsValidUtf8(value)) {
-    throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ + ": its text is not UTF-8");
-  }
-  // Flattened into one line it would read back as another text.
-  if (value.find_first_of("\r\n") != std::string::npos) {
-    throw EIniFileException("Cannot write key \"" + key + "\" to " + fileName_ +
-                            ": its value holds a line break, which an INI line cannot hold");
+  if (const auto unwritable = IniDocument::UnwritableEntry(section, key, value)) {
+    throw EIniFileException("Cannot write " + unwritable->what + " to " + fileName_ + ": " + unwritable->reason);
   }
   const std::string stored = IniDocument::StoredValue(value);
   Edit({IniEdit::Kind::WriteValue, section, key, stored});

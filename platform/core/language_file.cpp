@@ -56,11 +56,22 @@ std::string ReadText(const TIniFile& ini, const std::string& section, const std:
   return Unescape(stored).value_or(std::string());
 }
 
-TextWriter::TextWriter(TIniFile& ini) : ini_(ini), escapes_(UsesEscapes(ini)) {}
+TextWriter::TextWriter(TIniFile& ini) : ini_(&ini), escapes_(UsesEscapes(ini)) {}
+
+TextWriter::TextWriter(IniDocument& document) : document_(&document), escapes_(UsesEscapes(document)) {}
 
 void TextWriter::Write(const std::string& section, const std::string& key, std::string_view text) {
   if (!escapes_ && NeedsEscapes(text)) UpgradeToEscapes();
-  ini_.WriteString(section, key, ValueOfText(text, escapes_));
+  Store(section, key, ValueOfText(text, escapes_));
+}
+
+void TextWriter::Store(const std::string& section, const std::string& key, const std::string& value) {
+  if (ini_) return ini_->WriteString(section, key, value);
+  if (const auto unwritable = IniDocument::UnwritableEntry(section, key, value)) {
+    throw EIniFileException("Cannot write " + unwritable->what + ": " + unwritable->reason);
+  }
+  const std::string stored = IniDocument::StoredValue(value);
+  document_->Apply({IniEdit::Kind::WriteValue, section, key, stored});
 }
 
 void TextWriter::UpgradeToEscapes() {
@@ -72,18 +83,23 @@ void TextWriter::UpgradeToEscapes() {
     std::string section, key, value;
   };
   std::vector<Rewrite> rewrites;
-  TStringList sections;
-  ini_.ReadSections(sections);
-  for (int s = 0; s < sections.Count(); ++s) {
-    const std::string& section = sections.Strings(s);
-    ini_.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
-      if (value.find('\\') != std::string_view::npos) {
-        rewrites.push_back({section, std::string(key), Escape(value)});
-      }
-    });
+  const auto keep = [&rewrites](const std::string& section, std::string_view key, std::string_view value) {
+    if (value.find('\\') != std::string_view::npos) rewrites.push_back({section, std::string(key), Escape(value)});
+  };
+  if (ini_) {
+    TStringList sections;
+    ini_->ReadSections(sections);
+    for (int s = 0; s < sections.Count(); ++s) {
+      const std::string& section = sections.Strings(s);
+      ini_->VisitSectionValues(section, [&](std::string_view key, std::string_view value) { keep(section, key, value); });
+    }
+  } else {
+    for (const std::string& section : document_->SectionNames()) {
+      document_->ForEachEntry(section, [&](std::string_view key, std::string_view value) { keep(section, key, value); });
+    }
   }
-  for (const Rewrite& rewrite : rewrites) ini_.WriteString(rewrite.section, rewrite.key, rewrite.value);
-  ini_.WriteString(kHeaderSection, kEscapesKey, kEscapesOn);
+  for (const Rewrite& rewrite : rewrites) Store(rewrite.section, rewrite.key, rewrite.value);
+  Store(kHeaderSection, kEscapesKey, kEscapesOn);
   escapes_ = true;
 }
 

@@ -52,17 +52,24 @@ std::string ReadText(const TIniFile& ini, const std::string& section, const std:
                      const std::string& absent);
 
 // Writes texts into a language file, escaped when the file uses escapes,
-// upgrading the file first when a text needs them (see above).
+// upgrading the file first when a text needs them (see above): into a file
+// through its TIniFile, or into a document in memory (a tool that makes a
+// file's whole new text before saving it once). Raises EIniFileException
+// for an entry the reader could not give back.
 class TextWriter {
  public:
   explicit TextWriter(TIniFile& ini);
+  explicit TextWriter(IniDocument& document);
   void Write(const std::string& section, const std::string& key, std::string_view text);
   bool Escapes() const { return escapes_; }
   // Declares escapes and writes every value that holds a "\" again.
   void UpgradeToEscapes();
 
  private:
-  TIniFile& ini_;
+  void Store(const std::string& section, const std::string& key, const std::string& value);
+
+  TIniFile* ini_ = nullptr;
+  IniDocument* document_ = nullptr;
   bool escapes_;
 };
 

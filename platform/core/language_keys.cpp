@@ -49,10 +49,16 @@ std::string SegmentProblem(std::string_view segment) {
 // the character after it), or npos.
 std::size_t FindUnescaped(std::string_view text, std::string_view characters, std::size_t from = 0) {
   for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == '\\') {
+    const char c = text[i];
+    if (c == '\\') {
       ++i;
-    } else if (characters.find(text[i]) != std::string_view::npos) {
-      return i;
+      continue;
+    }
+    // A loop, not characters.find(): a library call per character of every
+    // key costs more than the few compares (a language file's keys are read
+    // on every switch).
+    for (const char wanted : characters) {
+      if (c == wanted) return i;
     }
   }
   return std::string_view::npos;
@@ -71,7 +77,9 @@ ContextKeyParts SplitContextKey(std::string_view text) {
   };
   // What a writer escapes, which a key read from a file cannot hold anyway.
   if (text.find('=') != std::string_view::npos) return fail("a \"=\", which ends a key (write \\u003D)");
-  if (text.find_first_of("\r\n") != std::string_view::npos) return fail("a line break (write \\n)");
+  if (text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos) {
+    return fail("a line break (write \\n)");
+  }
   if (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back()))) {
     return fail("blanks at an end, which readers drop (write \\u0020 or \\t)");
   }

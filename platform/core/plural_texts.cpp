@@ -26,14 +26,17 @@ std::string LocaleOfHeader(std::optional<std::string_view> locale, std::optional
   return LanguageLocale(locale.value_or(""), CharsetFromName(charset.value_or(kDefaultFontCharset)));
 }
 
+std::array<std::optional<PluralCategory>, 3> VariantsToTry(PluralCategory category) {
+  return {category, PluralCategory::Other, std::nullopt};
+}
+
 std::string PluralText(const TIniFile& ini, std::string_view id, std::int64_t n) {
   const std::string locale = LocaleOfFile(ini);
-  const PluralCategory category = PluralCategoryOf(locale, n);
-  std::string text = ReadText(ini, kStringsSection, FormatFreeStringKey(id, category), "");
-  if (text.empty() && category != PluralCategory::Other) {
-    text = ReadText(ini, kStringsSection, FormatFreeStringKey(id, PluralCategory::Other), "");
+  std::string text;
+  for (const std::optional<PluralCategory> variant : VariantsToTry(PluralCategoryOf(locale, n))) {
+    text = ReadText(ini, kStringsSection, FormatFreeStringKey(id, variant), "");
+    if (!text.empty()) break;
   }
-  if (text.empty()) text = ReadText(ini, kStringsSection, std::string(id), "");
   return PutCount(text, n, locale);
 }
 

@@ -8,6 +8,7 @@
 // An empty text is "not translated yet" here as everywhere.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ namespace LanguageFile {
 std::string LocaleOfFile(const TIniFile& ini);
 // The same from the header's two values (nothing: the key is absent).
 std::string LocaleOfHeader(std::optional<std::string_view> locale, std::optional<std::string_view> charset);
+
+// The entries a number of the category reads, in turn, until one has a
+// text: its category's variant, the "other" variant, the plain entry
+// (nullopt). Every reader of plural texts goes by it.
+std::array<std::optional<PluralCategory>, 3> VariantsToTry(PluralCategory category);
 
 // The text of the free string for the number n, with %n and %Ln put in
 // (PutCount); empty when neither variant nor plain entry has one.

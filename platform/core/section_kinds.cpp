@@ -3,6 +3,7 @@
 #include "ini_document.h"
 #include "language_keys.h"
 #include "sysutils.h"
+#include "text_encoding.h"
 
 namespace LanguageFile {
 
@@ -58,6 +59,16 @@ std::string_view LiveSectionOf(std::string_view section) {
 }
 
 std::string ContextSectionFor(std::string_view context) { return std::string(kContextPrefix).append(context); }
+
+std::string ContextNameProblem(std::string_view context) {
+  if (context.empty()) return "an empty context name";
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  if (isBlank(context.front()) || isBlank(context.back())) return "blanks at an end of the context name, which readers drop";
+  if (!Encoding::IsValidUtf8(context)) return "a context name that is not UTF-8";
+  if (context.find_first_of("\r\n") != std::string_view::npos) return "a line break in the context name";
+  if (context.find(']') != std::string_view::npos) return "a \"]\" in the context name, which would end the section's name";
+  return {};
+}
 
 std::string_view ContextOf(std::string_view section) {
   return SectionKindOf(section) == SectionKind::Context ? section.substr(kContextPrefix.size()) : std::string_view();

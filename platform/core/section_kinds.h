@@ -47,6 +47,10 @@ std::string RetiredSectionFor(std::string_view liveSection);
 // The live section a retired one keeps; empty for any other section.
 std::string_view LiveSectionOf(std::string_view section);
 std::string ContextSectionFor(std::string_view context);
+// Why no section can hold the texts of a tr() context of that name (a "]"
+// or line break, which end a section's name; blanks at an end, which
+// readers drop; an empty name); empty when [Context:<context>] holds them.
+std::string ContextNameProblem(std::string_view context);
 // The context a translation-context section is for; empty for any other.
 std::string_view ContextOf(std::string_view section);
 

@@ -125,9 +125,9 @@ TEST(FormSwitch, ARichLabelShowsAccentedWordsNotMarkup) {
   EXPECT_TRUE(label->text().contains("href=\"https://example.org/\""));
 }
 
-// Forms put into one window that share object names: the later objects'
-// texts are counted as hidden.
-TEST(FormSwitch, SharedNamesInAComposedWindowAreCounted) {
+// Forms put into one window that share object names: each object is
+// written under a name qualified by its form's, and every text switches.
+TEST(FormSwitch, SharedNamesInAComposedWindowAllSwitch) {
   const QTemporaryDir folder;
   const auto form = [&](const QString& name, const QString& labelText) {
     QFile file(folder.filePath(name + ".ui"));
@@ -143,11 +143,16 @@ TEST(FormSwitch, SharedNamesInAComposedWindowAreCounted) {
     return file.fileName();
   };
   const QStringList forms{form("First", "One"), form("Second", "Two"), form("Third", "Three")};
-  const formswitch::ComposedResult result = formswitch::measureComposed(forms, listedTexts(forms));
+  const formswitch::ComposedResult result =
+      formswitch::measureComposed(forms, listedTexts(forms), folder.path());
+  EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
   EXPECT_EQ(result.forms, 3);
   EXPECT_EQ(result.texts, 6);
-  EXPECT_EQ(result.hiddenTexts, 2);
+  EXPECT_EQ(result.switched, 6);
+  EXPECT_EQ(result.sharedTexts, 3);
+  EXPECT_EQ(result.sharedSwitched, 3);
   EXPECT_EQ(result.sharedNames, QStringList{"labelTitle"});
+  EXPECT_TRUE(result.skipped.isEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPointer>
 #include <QUiLoader>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "form_texts.h"
 #include "inifiles.h"
 #include "loaded_file.h"
+#include "ml_window_objects.h"
 #include "pseudo_translation.h"
 
 namespace formswitch {
@@ -59,6 +61,28 @@ void changeShortcuts(const std::string& file, const std::string& section) {
   ini.UpdateFile();
 }
 
+// The window's language file written with the rules, made a pseudo-language
+// (shortcuts changed too) and applied to its twin: the error, else none;
+// what the writer skipped goes to skipped.
+QString switchToPseudoLanguage(QWidget* original, QWidget* twin, const QString& base, const ml::WriteOptions& options,
+                               QList<ml::SkippedObject>& skipped) {
+  const QString written = base + ".lg", pseudo = base + ".pseudo.lg";
+  QFile::remove(written);
+  const ml::WriteResult write = ml::writeLanguageFile(original, written, options);
+  if (!write.ok()) return write.error;
+  skipped = write.skipped;
+  try {
+    const std::optional<LoadedFile> reference = LoadFile(written.toStdString());
+    if (!reference) throw std::runtime_error("cannot read " + written.toStdString());
+    WritePseudoFile(*reference, pseudo.toStdString(), kExpandPercent);
+    changeShortcuts(pseudo.toStdString(), ml::detail::WindowObjects::sectionName(original).toStdString());
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+  ml::applyLanguageFile(twin, pseudo);
+  return {};
+}
+
 void savePicture(QWidget* window, const QString& file) {
   window->resize(window->sizeHint().expandedTo(QSize(320, 160)));
   window->show();
@@ -100,25 +124,10 @@ FormResult measureForm(const QString& uiPath, const std::vector<ListedText>& lis
     text.dynamicProperty = isDynamicProperty(original.get(), text.site);
   }
 
-  const QString base = QDir(workFolder).filePath(QFileInfo(uiPath).completeBaseName());
-  const QString written = base + ".lg", pseudo = base + ".pseudo.lg";
-  QFile::remove(written);
-  const ml::WriteResult write = ml::writeLanguageFile(original.get(), written, options);
-  if (!write.ok()) {
-    result.error = write.error;
-    return result;
-  }
-  result.skipped = write.skipped;
-  try {
-    const std::optional<LoadedFile> reference = LoadFile(written.toStdString());
-    if (!reference) throw std::runtime_error("cannot read " + written.toStdString());
-    WritePseudoFile(*reference, pseudo.toStdString(), kExpandPercent);
-    changeShortcuts(pseudo.toStdString(), original->objectName().toStdString());
-  } catch (const std::exception& e) {
-    result.error = QString::fromUtf8(e.what());
-    return result;
-  }
-  ml::applyLanguageFile(switched.get(), pseudo);
+  result.error = switchToPseudoLanguage(original.get(), switched.get(),
+                                        QDir(workFolder).filePath(QFileInfo(uiPath).completeBaseName()), options,
+                                        result.skipped);
+  if (!result.error.isEmpty()) return result;
   if (!picturesFolder.isEmpty()) {
     const QString name = QDir(picturesFolder).filePath(QFileInfo(uiPath).completeBaseName());
     savePicture(original.get(), name + ".png");
@@ -133,60 +142,109 @@ FormResult measureForm(const QString& uiPath, const std::vector<ListedText>& lis
   return result;
 }
 
-ComposedResult measureComposed(const QStringList& forms, const std::vector<ListedText>& listed) {
-  ComposedResult result;
-  QString error;
-  // Each form's top in the window and the form it came from.
-  std::vector<std::pair<QWidget*, QString>> placed;
+namespace {
+
+// One text of a form in the composed window, on the object its form made.
+struct PlacedText {
+  TextSite site;
+  QPointer<QObject> object;
+  bool placedTitle = false;  // the title of a form placed inside the window
+};
+
+struct Composition {
   std::unique_ptr<QWidget> window;
+  int forms = 0;
+  std::vector<PlacedText> texts;
+};
+
+// The texts of the form just loaded under top, resolved before any other
+// form joins the window, so that a name another form shares finds this
+// form's object.
+void placeTexts(Composition& composition, QWidget* top, const QString& form, const std::vector<ListedText>& listed) {
+  ++composition.forms;
+  QString error;
+  const TextSites sites = readTextSites(form, &error);
+  for (const ListedText& text : textsOf(form, listed)) {
+    if (const TextSite* site = findSite(sites, text.line, text.source); site && site->translatable) {
+      QObject* object = findFormObject(top, site->objectName);
+      const bool placedTitle = object == top && !top->isWindow() && site->name == u"windowTitle";
+      composition.texts.push_back({*site, object, placedTitle});
+    }
+  }
+}
+
+Composition compose(const QStringList& forms, const std::vector<ListedText>& listed) {
+  Composition composition;
+  QString error;
+  QString mainForm;
   for (const QString& form : forms) {
     QWidget* loaded = loadForm(form, nullptr, &error);
-    if (auto* main = qobject_cast<QMainWindow*>(loaded); main && !window) {
-      window.reset(main);
-      placed.emplace_back(main, form);
+    if (auto* main = qobject_cast<QMainWindow*>(loaded); main && !composition.window) {
+      composition.window.reset(main);
+      mainForm = form;
+      placeTexts(composition, main, form, listed);
     } else {
       delete loaded;
     }
   }
-  if (!window) {
-    window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("ComposedWindow"));
+  if (!composition.window) {
+    composition.window = std::make_unique<QWidget>();
+    composition.window->setObjectName(QStringLiteral("ComposedWindow"));
   }
-  auto* main = qobject_cast<QMainWindow*>(window.get());
-  QWidget* inside = main && main->centralWidget() ? main->centralWidget() : window.get();
+  auto* main = qobject_cast<QMainWindow*>(composition.window.get());
+  QWidget* inside = main && main->centralWidget() ? main->centralWidget() : composition.window.get();
   for (const QString& form : forms) {
-    if (main && form == placed.front().second) continue;
+    if (form == mainForm) continue;
     QWidget* top = loadForm(form, inside, &error);
     if (!top) continue;
     if (top->isWindow()) {
       delete top;  // a dialog or window of its own: not part of this one
       continue;
     }
-    placed.emplace_back(top, form);
+    placeTexts(composition, top, form, listed);
   }
+  return composition;
+}
 
-  // Name keys find the first object of a name in tree order, A-Z case ignored.
-  std::map<QString, QObject*> first;
-  const auto note = [&first](QObject* object) {
-    const QString name = object->objectName().toLower();
-    if (!name.isEmpty()) first.try_emplace(name, object);
-  };
-  note(window.get());
-  for (QObject* object : window->findChildren<QObject*>()) note(object);
+}  // namespace
 
-  for (const auto& [top, form] : placed) {
-    ++result.forms;
-    const TextSites sites = readTextSites(form, &error);
-    for (const ListedText& text : textsOf(form, listed)) {
-      const TextSite* site = findSite(sites, text.line, text.source);
-      if (!site) continue;
-      ++result.texts;
-      QObject* own = findFormObject(top, site->objectName);
-      const auto firstOfName = first.find(site->objectName.toLower());
-      if (own && firstOfName != first.end() && firstOfName->second != own) {
-        ++result.hiddenTexts;
-        if (!result.sharedNames.contains(site->objectName)) result.sharedNames.append(site->objectName);
-      }
+ComposedResult measureComposed(const QStringList& forms, const std::vector<ListedText>& listed,
+                               const QString& workFolder, const ml::WriteOptions& options) {
+  ComposedResult result;
+  const Composition original = compose(forms, listed);
+  const Composition switched = compose(forms, listed);
+  result.forms = original.forms;
+  result.error = switchToPseudoLanguage(original.window.get(), switched.window.get(),
+                                        QDir(workFolder).filePath(QStringLiteral("composed")), options, result.skipped);
+  if (!result.error.isEmpty()) return result;
+
+  // How many objects of the window have each name, A-Z case ignored.
+  std::map<QString, int> named;
+  for (QObject* object : original.window->findChildren<QObject*>()) {
+    if (!object->objectName().isEmpty()) ++named[object->objectName().toLower()];
+  }
+  for (std::size_t i = 0; i < original.texts.size(); ++i) {
+    const PlacedText& text = original.texts[i];
+    const auto before = readObjectText(text.object, text.site);
+    if (!before || before->isEmpty()) continue;
+    const auto after = readObjectText(switched.texts[i].object, text.site);
+    const bool changed = after && *after != *before;
+    const bool shared = named[text.site.objectName.toLower()] > 1;
+    ++result.texts;
+    result.switched += changed;
+    if (shared) {
+      ++result.sharedTexts;
+      result.sharedSwitched += changed;
+      if (!result.sharedNames.contains(text.site.objectName)) result.sharedNames.append(text.site.objectName);
+    }
+    if (changed) continue;
+    if (text.placedTitle) {
+      ++result.placedTitles;
+    } else if (text.site.kind == TextSite::Kind::Property &&
+               text.object->metaObject()->indexOfProperty(text.site.name.toUtf8().constData()) < 0) {
+      ++result.dynamicProperties;
+    } else {
+      result.stays.append(text.site.describe() + " \"" + *before + "\"");
     }
   }
   return result;

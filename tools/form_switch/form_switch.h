@@ -48,14 +48,27 @@ FormResult measureForm(const QString& uiPath, const std::vector<ListedText>& lis
 
 // The program's forms put together as a program puts them: every form whose
 // top is a plain widget, inside the first main window among the forms (or
-// one window of their own). Counts the texts lupdate lists on objects that
-// an object of the same name earlier in that window hides from name keys.
+// one window of their own). The composed window's language file is
+// written with the options, a pseudo-language made of it and applied to a
+// second copy, as measureForm does for one form; then each text lupdate
+// lists is read back on the object its form made. Objects of one form that
+// share a name with another's are reached by qualified names.
 struct ComposedResult {
-  int forms = 0;  // forms in the window
-  int texts = 0;  // texts lupdate lists in them
-  int hiddenTexts = 0;
+  int forms = 0;           // forms in the window
+  int texts = 0;           // texts lupdate lists in them that the window shows
+  int switched = 0;
+  int sharedTexts = 0;     // texts on objects whose name another object of the window has
+  int sharedSwitched = 0;  // of those, the ones that switched
+  // Texts that stay and are none the window shows: the title of a form
+  // placed inside it, and dynamic properties (style classes, ids).
+  int placedTitles = 0;
+  int dynamicProperties = 0;
   QStringList sharedNames;
+  QStringList stays;       // what stays, to know it by
+  QList<ml::SkippedObject> skipped;  // what the writer could not give a key
+  QString error;
 };
-ComposedResult measureComposed(const QStringList& forms, const std::vector<ListedText>& listed);
+ComposedResult measureComposed(const QStringList& forms, const std::vector<ListedText>& listed,
+                               const QString& workFolder, const ml::WriteOptions& options = {});
 
 }  // namespace formswitch

@@ -89,7 +89,10 @@ QObject* findFormObject(QWidget* root, const QString& name) {
 }
 
 std::optional<QString> readSiteText(QWidget* root, const TextSite& site) {
-  QObject* object = findFormObject(root, site.objectName);
+  return readObjectText(findFormObject(root, site.objectName), site);
+}
+
+std::optional<QString> readObjectText(QObject* object, const TextSite& site) {
   if (!object || site.index < -1 || site.column < -1) return std::nullopt;
   switch (site.kind) {
     case TextSite::Kind::Property:

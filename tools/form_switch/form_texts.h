@@ -20,5 +20,7 @@ QObject* findFormObject(QWidget* root, const QString& name);
 // The text at the site; nothing when the window has no such object or text
 // (a custom widget built as its base class lacks the property).
 std::optional<QString> readSiteText(QWidget* root, const TextSite& site);
+// The same on the site's object, found already.
+std::optional<QString> readObjectText(QObject* object, const TextSite& site);
 
 }  // namespace formswitch

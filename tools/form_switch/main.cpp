@@ -125,11 +125,24 @@ void reportProgram(const QString& folder, const QString& lupdate, const QString&
   }
   out() << "   writer skipped: " << totals.noName << " objects with text but no name, " << totals.duplicates
         << " duplicate names\n";
-  const formswitch::ComposedResult composed = formswitch::measureComposed(forms, listed);
-  out() << "   composed window (" << composed.forms << " forms, " << composed.texts
-        << " texts): " << composed.hiddenTexts << " texts on objects a same-named one hides";
+  const formswitch::ComposedResult composed = formswitch::measureComposed(forms, listed, work, write);
+  out() << "   composed window (" << composed.forms << " forms): " << composed.switched << " of " << composed.texts
+        << " texts switched (" << percent(composed.switched, composed.texts) << "); " << composed.sharedTexts
+        << " texts on objects whose name another has, " << composed.sharedSwitched << " of them switched";
   if (!composed.sharedNames.isEmpty()) out() << " (" << composed.sharedNames.join(", ") << ")";
   out() << "\n";
+  if (!composed.error.isEmpty()) out() << "   composed window: " << composed.error << "\n";
+  const int shown = composed.texts - composed.placedTitles - composed.dynamicProperties;
+  out() << "   composed window without the " << composed.placedTitles << " titles of forms placed inside it (not shown)"
+        << " and " << composed.dynamicProperties << " dynamic properties that stay: " << composed.switched << " of "
+        << shown << " (" << percent(composed.switched, shown) << ")\n";
+  for (const QString& stays : composed.stays) out() << "         stays in the composed window: " << stays << "\n";
+  int unreachable = 0;
+  for (const ml::SkippedObject& skipped : composed.skipped) {
+    unreachable += skipped.reason == ml::SkippedObject::Reason::DuplicateName;
+  }
+  out() << "   composed window, writer skipped: " << unreachable
+        << " objects no qualified name tells from another of their name\n";
   out().flush();
 }
 

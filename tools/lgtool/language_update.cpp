@@ -31,7 +31,8 @@ struct Plan {
   std::map<std::string, std::set<std::string>> dropped;          // keys whose entry lines go
   std::map<std::string, std::vector<NewEntry>> appended;         // entries added after the last one
   std::vector<std::pair<std::string, std::vector<NewEntry>>> newSections;  // name and entries, in order
-  std::unordered_set<std::string> emptied;                       // [Obsolete:...] sections that go whole
+  std::unordered_map<std::string, std::size_t> newSectionOf;     // lowered name -> place in newSections
+  std::unordered_set<std::string> emptied;                       // sections that go whole
   std::deque<std::string> madeKeys;                              // plural variants the entries view
   UpdateCounts counts;
 };
@@ -45,10 +46,9 @@ void Append(Plan& plan, const EntryTable& file, std::string_view section, NewEnt
     plan.appended[LowerCase(section)].push_back(std::move(entry));
     return;
   }
-  for (auto& [name, entries] : plan.newSections) {
-    if (SameText(name, section)) return entries.push_back(std::move(entry));
-  }
-  plan.newSections.push_back({std::string(section), {std::move(entry)}});
+  const auto [at, added] = plan.newSectionOf.try_emplace(LowerCase(section), plan.newSections.size());
+  if (added) plan.newSections.push_back({std::string(section), {}});
+  plan.newSections[at->second].second.push_back(std::move(entry));
 }
 
 // The keys of the reference's section the file needs, in the reference's
@@ -114,9 +114,13 @@ Plan MakePlan(const EntryTable& file, const EntryTable& reference) {
       ++plan.counts.obsoleted;
     }
   }
-  // An [Obsolete:...] section left without entries goes altogether.
+  // An [Obsolete:...] section left without entries goes altogether, and so
+  // does a translation-context section all of whose keys were retired (its
+  // context is gone).
   for (const SectionEntries& own : file.Sections()) {
-    if (LF::SectionKindOf(own.name) != LF::SectionKind::Retired) continue;
+    const LF::SectionKind kind = LF::SectionKindOf(own.name);
+    if (kind != LF::SectionKind::Retired && kind != LF::SectionKind::Context) continue;
+    if (own.entries.empty()) continue;
     const std::string name = LowerCase(own.name);
     const auto dropped = plan.dropped.find(name);
     if (dropped != plan.dropped.end() && dropped->second.size() == own.entries.size() && !plan.appended.count(name)) {

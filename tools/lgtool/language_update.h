@@ -6,7 +6,8 @@
 // at run time), after the last entry of its section, in the reference's
 // order. A key the reference no longer has moves to [Obsolete:<section>] at
 // the end of the file, kept for the translator and never applied; it moves
-// back when the reference has it again. [Strings] only gains keys: it holds
+// back when the reference has it again; a translation-context section that
+// loses every key goes whole. [Strings] only gains keys: it holds
 // the application's own texts, which a saved form does not list. Sections
 // the reference lacks altogether (another form's) stay as they are.
 #pragma once

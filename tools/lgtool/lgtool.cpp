@@ -18,6 +18,8 @@ int RunLgtool(int argc, const char* const* argv, std::ostream& out, std::ostream
   AddExportCommand(tool, context);
   AddImportCommand(tool, context);
   AddConvertCommand(tool, context);
+  AddMergeTsCommand(tool, context);
+  AddWriteTsCommand(tool, context);
   try {
     tool.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

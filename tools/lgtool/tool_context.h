@@ -42,3 +42,5 @@ void AddStatsCommand(CLI::App& tool, ToolContext& context);
 void AddExportCommand(CLI::App& tool, ToolContext& context);
 void AddImportCommand(CLI::App& tool, ToolContext& context);
 void AddConvertCommand(CLI::App& tool, ToolContext& context);
+void AddMergeTsCommand(CLI::App& tool, ToolContext& context);
+void AddWriteTsCommand(CLI::App& tool, ToolContext& context);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -79,5 +80,19 @@ bool Use(const std::string& locale) {
 }
 
 std::string Installed() { return State().installedLocale; }
+
+bool IsQtText(const char* context, const char* source, const char* disambiguation) {
+  static const std::unique_ptr<QTranslator> reference = [] {
+    auto translator = std::make_unique<QTranslator>();
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QStringList names = folder.entryList({QStringLiteral("qtbase_*.qm")}, QDir::Files, QDir::Name);
+    names.prepend(QStringLiteral("qtbase_de.qm"));
+    for (const QString& name : names) {
+      if (translator->load(name, folder.path()) && !translator->isEmpty()) return translator;
+    }
+    return std::unique_ptr<QTranslator>();
+  }();
+  return reference && !reference->translate(context, source, disambiguation).isNull();
+}
 
 }  // namespace QtTranslation

@@ -19,4 +19,9 @@ bool Use(const std::string& locale);
 // The locale Use was last given with success; empty while none is installed.
 std::string Installed();
 
+// True when the text is one of Qt's own (its widgets' and dialogs' texts,
+// which Qt's translations hold), as one of Qt's translations tells:
+// German's, else the first Qt has. False when Qt has none installed.
+bool IsQtText(const char* context, const char* source, const char* disambiguation);
+
 }  // namespace QtTranslation

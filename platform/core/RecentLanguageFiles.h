@@ -1,7 +1,7 @@
-// The language files a component reads, each parsed once and read again
-// only when it has changed on disk (ini_file_cache.h). The two read last
-// are kept: a user switches languages back and forth, and the file switched
-// from is the one most likely asked for next.
+// The language files a language component or switcher reads, each parsed
+// once and read again only when it has changed on disk (ini_file_cache.h).
+// The two read last are kept: a user switches languages back and forth,
+// and the file switched from is the one most likely asked for next.
 #pragma once
 
 #include <array>

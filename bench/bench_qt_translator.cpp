@@ -1,0 +1,260 @@
+// tr() from a language file (ml::Translator) against Qt's QTranslator on
+// the .qm that lrelease makes of the same messages: N messages in N/100
+// contexts, side by side in one run.
+//
+//   Lookup          translate() of every message, in file order
+//   Load            a translator made and its file loaded (Qt maps its .qm
+//                   and reads it as asked; ours reads the file whole)
+//   LoadAndUse      loaded, then every message translated once: what a
+//                   program's first retranslateUi after a switch costs
+//   Retranslate     a shown window of N labels whose changeEvent sets every
+//                   text from tr() (retranslateUi): the switch to the other
+//                   language and the LanguageChange delivered; ours through
+//                   ml::LanguageSwitcher (file kept parsed once settled),
+//                   Qt's by installing the other .qm in place of the last
+//
+// Memory (counters of the Load rows, after every message was translated):
+// heap bytes in use (mallinfo2) beside Qt's mapped .qm.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTranslator>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ml_languageswitcher.h"
+#include "ml_translator.h"
+#include "support/qt_bench_main.h"
+#include "support/qt_translation.h"
+#include "support/settled_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPerContext = 100;
+constexpr int kLanguages = 2;  // 0: English, 1: Chinese
+
+std::string ContextOf(int i) { return "Window" + std::to_string(i / kPerContext); }
+std::string SourceOf(int i) { return "Label number " + std::to_string(i) + " of the window"; }
+std::string TranslationOf(int language, int i) {
+  return language == 0 ? "Label " + std::to_string(i) + " of the window" : "窗口的第 " + std::to_string(i) + " 号标签";
+}
+
+// Both languages' N messages as language files and as lrelease's .qm.
+struct Messages {
+  explicit Messages(int n)
+      : folder(fs::temp_directory_path() /
+               ("orvo-bench-tr-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(n))) {
+    fs::create_directories(folder);
+    for (int i = 0; i < n; ++i) {
+      contexts.push_back(ContextOf(i));
+      sources.push_back(SourceOf(i));
+    }
+    for (int language = 0; language < kLanguages; ++language) {
+      const std::string stem = (language == 0 ? "English-" : "Chinese-") + std::to_string(n);
+      lg[language] = (folder / (stem + ".lg")).string();
+      {
+        std::ofstream out(lg[language], std::ios::binary);
+        out << "[General]\r\nLocale=" << (language == 0 ? "en" : "zh_CN") << "\r\n";
+        for (int i = 0; i < n; ++i) {
+          if (i % kPerContext == 0) out << "[Context:" << contexts[i] << "]\r\n";
+          out << sources[i] << "=" << TranslationOf(language, i) << "\r\n";
+        }
+      }
+      qm[language] = QString::fromStdString((folder / (stem + ".qm")).string());
+      std::ofstream ts((folder / (stem + ".ts")).string(), std::ios::binary);
+      ts << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
+         << (language == 0 ? "en" : "zh_CN") << "\">\n";
+      for (int i = 0; i < n; ++i) {
+        if (i % kPerContext == 0) ts << (i > 0 ? "</context>\n" : "") << "<context>\n<name>" << contexts[i] << "</name>\n";
+        ts << "<message><source>" << sources[i] << "</source><translation>" << TranslationOf(language, i)
+           << "</translation></message>\n";
+      }
+      ts << "</context>\n</TS>\n";
+      ts.close();
+      if (QProcess::execute(LReleasePath(), {"-silent", QString::fromStdString((folder / (stem + ".ts")).string()),
+                                             "-qm", qm[language]}) != 0) {
+        throw std::runtime_error("lrelease failed");
+      }
+      WaitUntilSettled(lg[language]);
+    }
+  }
+  ~Messages() { fs::remove_all(folder); }
+
+  fs::path folder;
+  std::vector<std::string> contexts, sources;
+  std::array<std::string, kLanguages> lg;
+  std::array<QString, kLanguages> qm;
+};
+
+Messages& MessagesOf(int n) {
+  static std::map<int, std::unique_ptr<Messages>> made;
+  auto& slot = made[n];
+  if (!slot) slot = std::make_unique<Messages>(n);
+  return *slot;
+}
+
+template <class Translator>
+void TranslateAll(const Translator& translator, const Messages& m) {
+  for (std::size_t i = 0; i < m.sources.size(); ++i) {
+    benchmark::DoNotOptimize(translator.translate(m.contexts[i].c_str(), m.sources[i].c_str()));
+  }
+}
+
+template <class Translator>
+bool TranslatesAll(const Translator& translator, const Messages& m) {
+  for (std::size_t i = 0; i < m.sources.size(); ++i) {
+    if (translator.translate(m.contexts[i].c_str(), m.sources[i].c_str()).toStdString() !=
+        TranslationOf(1, static_cast<int>(i))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Heap bytes in use now.
+std::int64_t HeapInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }
+
+bool LoadOurs(ml::Translator& translator, const Messages& m) {
+  return translator.loadLanguageFile(QString::fromStdString(m.lg[1]));
+}
+bool LoadQt(QTranslator& translator, const Messages& m) { return translator.load(m.qm[1]); }
+
+template <class Translator, class Load>
+void Lookup(benchmark::State& state, const Load& load) {
+  const Messages& m = MessagesOf(static_cast<int>(state.range(0)));
+  Translator translator;
+  if (!load(translator, m) || !TranslatesAll(translator, m)) return state.SkipWithError("the texts are not found");
+  for (auto _ : state) TranslateAll(translator, m);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_Lookup_Ours(benchmark::State& state) { Lookup<ml::Translator>(state, LoadOurs); }
+void BM_Lookup_Qt(benchmark::State& state) { Lookup<QTranslator>(state, LoadQt); }
+
+template <class Translator, class Load>
+void Load_(benchmark::State& state, const Load& load, bool use) {
+  const Messages& m = MessagesOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Translator translator;
+    if (!load(translator, m)) return state.SkipWithError("not loaded");
+    if (use) TranslateAll(translator, m);
+  }
+  // What one loaded translator holds, once it has answered every message.
+  const std::int64_t before = HeapInUse();
+  {
+    auto translator = std::make_unique<Translator>();
+    load(*translator, m);
+    TranslateAll(*translator, m);
+    state.counters["heap_bytes"] = static_cast<double>(HeapInUse() - before);
+  }
+  state.counters["file_bytes"] = static_cast<double>(
+      fs::file_size(std::is_same_v<Translator, QTranslator> ? fs::path(m.qm[1].toStdString()) : fs::path(m.lg[1])));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_Load_Ours(benchmark::State& state) { Load_<ml::Translator>(state, LoadOurs, false); }
+void BM_Load_Qt(benchmark::State& state) { Load_<QTranslator>(state, LoadQt, false); }
+void BM_LoadAndUse_Ours(benchmark::State& state) { Load_<ml::Translator>(state, LoadOurs, true); }
+void BM_LoadAndUse_Qt(benchmark::State& state) { Load_<QTranslator>(state, LoadQt, true); }
+
+// A window of N labels as a tr() program writes it.
+class TrWindow : public QWidget {
+ public:
+  explicit TrWindow(const Messages& m) : messages_(m) {
+    resize(800, 600);
+    for (std::size_t i = 0; i < m.sources.size(); ++i) {
+      auto* label = new QLabel(this);
+      label->setGeometry(static_cast<int>(i % 8) * 100, static_cast<int>(i / 8 % 40) * 15, 100, 15);
+      labels.push_back(label);
+    }
+    retranslateUi();
+  }
+  std::vector<QLabel*> labels;
+  bool shows(int language) const {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (labels[i]->text().toStdString() != TranslationOf(language, static_cast<int>(i))) return false;
+    }
+    return true;
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QWidget::changeEvent(event);
+  }
+
+ private:
+  void retranslateUi() {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->setText(
+          QCoreApplication::translate(messages_.contexts[i].c_str(), messages_.sources[i].c_str()));
+    }
+  }
+  const Messages& messages_;
+};
+
+// One switch: the translator changed, then the LanguageChange delivered
+// (retranslateUi runs); repaints between iterations, untimed.
+void Retranslate(benchmark::State& state, const std::function<void(int)>& switchTo) {
+  const Messages& m = MessagesOf(static_cast<int>(state.range(0)));
+  TrWindow window(m);
+  window.show();
+  switchTo(0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  QCoreApplication::processEvents();
+  int target = 1;
+  for (auto _ : state) {
+    switchTo(target);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    target = 1 - target;
+    state.ResumeTiming();
+  }
+  if (!window.shows(1 - target)) state.SkipWithError("the labels do not show the language switched to");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Retranslate_Ours(benchmark::State& state) {
+  const Messages& m = MessagesOf(static_cast<int>(state.range(0)));
+  ml::LanguageSwitcher switcher;
+  switcher.setChangeFont(false);
+  switcher.setChangeDefaultLocale(false);
+  Retranslate(state, [&](int target) { switcher.setLanguageFile(QString::fromStdString(m.lg[target])); });
+}
+
+void BM_Retranslate_Qt(benchmark::State& state) {
+  const Messages& m = MessagesOf(static_cast<int>(state.range(0)));
+  std::array<QTranslator, kLanguages> translators;
+  QTranslator* installed = nullptr;
+  Retranslate(state, [&](int target) {
+    if (installed) QCoreApplication::removeTranslator(installed);
+    installed = &translators[static_cast<std::size_t>(target)];
+    if (!installed->load(m.qm[target])) throw std::runtime_error("cannot load a .qm file");
+    QCoreApplication::installTranslator(installed);
+  });
+  if (installed) QCoreApplication::removeTranslator(installed);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000); }
+
+BENCHMARK(BM_Lookup_Ours)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lookup_Qt)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load_Ours)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load_Qt)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAndUse_Ours)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAndUse_Qt)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Retranslate_Ours)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Retranslate_Qt)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

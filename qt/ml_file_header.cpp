@@ -1,0 +1,33 @@
+#include "ml_file_header.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QLocale>
+
+#include "LanguageFileRules.h"
+#include "inifiles.h"
+
+namespace LF = LanguageFile;
+
+namespace ml::detail {
+
+void writeNewFileHeader(TIniFile& ini, const QFont& font, const WriteOptions& options) {
+  // Without a locale the texts are taken to be in English, the language
+  // Qt's tools take source texts to be in.
+  const QString localeName = options.locale.isEmpty() ? QStringLiteral("en") : options.locale;
+  QString title = options.title;
+  if (title.isEmpty())
+    title = options.locale.isEmpty() ? QStringLiteral("English") : QLocale(localeName).nativeLanguageName();
+  if (title.isEmpty()) title = localeName;  // a locale Qt does not know
+  int size = options.fontSize;
+  if (size <= 0) size = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+  const std::string header = LF::kHeaderSection;
+  ini.WriteString(header, LF::kTitleKey, title.toStdString());
+  ini.WriteString(header, LF::kLocaleKey, localeName.toStdString());
+  ini.WriteString(header, LF::kFontNameKey,
+                  (options.fontName.isEmpty() ? font.family() : options.fontName).toStdString());
+  ini.WriteString(header, LF::kFontCharsetKey, LF::CharsetName(LF::kDefaultCharset));
+  ini.WriteInteger(header, LF::kFontSizeKey, size);
+}
+
+}  // namespace ml::detail

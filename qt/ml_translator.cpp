@@ -1,0 +1,74 @@
+#include "ml_translator.h"
+
+#include <QFile>
+#include <string_view>
+
+#include "LanguageFileRules.h"
+#include "file_content.h"
+#include "ini_document.h"
+#include "ini_file_encoding.h"
+#include "inifiles.h"
+#include "ml_translation_table.h"
+#include "plural_rules.h"
+
+namespace LF = LanguageFile;
+
+namespace ml {
+
+Translator::Translator(QObject* parent)
+    : QTranslator(parent), table_(std::make_unique<detail::TranslationTable>()), capture_(TextCapture::fromEnvironment()) {
+  for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
+}
+
+Translator::~Translator() = default;
+
+bool Translator::loadLanguageFile(const QString& path) {
+  const std::string local = QFile::encodeName(path).toStdString();
+  std::optional<std::string> bytes = ReadFileContent(local);
+  if (!bytes) {
+    loadDocument(IniDocument(), path);
+    return false;
+  }
+  loadDocument(IniDocument(Encoding::IniTextOf(std::move(*bytes), LF::CodePages())), path);
+  return true;
+}
+
+void Translator::loadDocument(const IniDocument& document, const QString& path) {
+  table_ = std::make_unique<detail::TranslationTable>(document);
+  // A reader over the document, which it neither copies nor writes.
+  const TIniFile header = LF::Open(std::string(), std::shared_ptr<const IniDocument>(&document, [](const IniDocument*) {}));
+  localeName_ = LF::LocaleOfFile(header);
+  locale_ = QString::fromStdString(localeName_);
+  languageFile_ = path;
+  for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
+}
+
+std::uint8_t Translator::categoryOf(int n) const {
+  const auto find = [this](int number) {
+    return static_cast<std::uint8_t>(LF::PluralCategoryOf(localeName_, number));
+  };
+  if (n < 0 || static_cast<std::size_t>(n) >= categories_.size()) return find(n);
+  std::atomic<std::uint8_t>& known = categories_[static_cast<std::size_t>(n)];
+  std::uint8_t category = known.load(std::memory_order_relaxed);
+  if (category == kUnknown) {
+    category = find(n);
+    known.store(category, std::memory_order_relaxed);
+  }
+  return category;
+}
+
+QString Translator::translate(const char* context, const char* sourceText, const char* disambiguation,
+                              int n) const {
+  if (!sourceText || !*sourceText) return {};
+  const std::string_view contextText = context ? context : "";
+  const std::string_view source = sourceText;
+  const std::string_view distinction = disambiguation ? disambiguation : "";
+  if (capture_) capture_->note(contextText, source, distinction, n >= 0);
+  std::optional<LF::PluralCategory> category;
+  if (n >= 0) category = static_cast<LF::PluralCategory>(categoryOf(n));
+  return table_->find(contextText, source, distinction, category);
+}
+
+bool Translator::isEmpty() const { return table_->empty() && !capture_; }
+
+}  // namespace ml
