@@ -48,7 +48,9 @@ class FormTexts : public TextSource {
       if (!object) return;
       // Each item of a list is an entry of the control's list.
       const int index = tab >= 0 ? tab : listIndexOfKey(key);
-      texts.push_back({form->Name(), key, object, index, QString::fromStdString(text)});
+      const auto parts = LF::ParseWindowKey(key);
+      texts.push_back({form->Name(), key, object, index, QString::fromStdString(text),
+                       parts ? std::string(parts->path) : std::string()});
     });
     return texts;
   }
@@ -59,9 +61,8 @@ class FormTexts : public TextSource {
 
   void show(const ShownText& text, const QString& value) override {
     TForm* form = ownerForm();
-    const auto parts = LF::ParseWindowKey(text.key);
     TComponent* component = form ? componentOf(form, text.key) : nullptr;
-    if (component && parts) languages_.SetObjectProp(component, std::string(parts->path), value.toStdString());
+    if (component) languages_.SetObjectProp(component, text.path, value.toStdString());
   }
 
  private:

@@ -1,16 +1,23 @@
 #include "qt_layer_texts.h"
 
 #include <QWidget>
+#include <map>
 
 #include "LanguageFileRules.h"
 #include "ml_languagefile.h"
 #include "ml_languageswitcher.h"
+#include "ml_textcapture.h"
+#include "ml_translator.h"
 #include "ml_window_objects.h"
 #include "ml_window_texts.h"
 
 namespace LF = LanguageFile;
 
 namespace ml::translator {
+
+QtLayerTexts::QtLayerTexts(LanguageSwitcher* switcher) : switcher_(switcher) {
+  if (switcher_) switcher_->setCaptureTexts(true);
+}
 
 std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
   std::vector<ShownText> texts;
@@ -26,10 +33,45 @@ std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
     if (!object || !LF::ObjectNameProblem(name).empty()) continue;
     walk.forEachText(object, [&](const std::string& path, const QString& shown) {
       const std::string key = LF::FormatWindowKey(name, path);
-      texts.push_back({section, key, object, listIndexOfKey(key), shown});
+      texts.push_back({section, key, object, listIndexOfKey(key), shown, path});
     });
   }
+  addTranslatedTexts(window, texts);
   return texts;
+}
+
+void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts) {
+  const Translator* translator = switcher_ ? switcher_->translator() : nullptr;
+  if (!translator || !translator->capture()) return;
+  // What each text asked for through tr() shows now, as the translator
+  // answers it (the source text where it has no translation). A text
+  // asked for with a number shows as many ways as there are numbers.
+  std::map<QString, std::pair<std::string, std::string>> byShown;  // shown -> section, key
+  for (const TextCapture::Noted& noted : translator->capture()->noted()) {
+    if (noted.plural) continue;
+    const auto key = LF::FormatContextKey({noted.source, noted.disambiguation, std::nullopt});
+    if (!key) continue;
+    QString shown = translator->translate(noted.context.c_str(), noted.source.c_str(),
+                                          noted.disambiguation.empty() ? nullptr : noted.disambiguation.c_str());
+    if (shown.isEmpty()) shown = QString::fromStdString(noted.source);
+    byShown.try_emplace(shown, LF::ContextSectionFor(noted.context), *key);
+  }
+  if (byShown.empty()) return;
+  // Every text the writer's rules name, on named objects and others alike.
+  detail::WindowObjects objects(window, true);
+  std::vector<QObject*> all;
+  for (const auto& named : objects.objects()) all.push_back(named.object.data());
+  for (const auto& hidden : objects.hidden()) all.push_back(hidden.object.data());
+  for (const QPointer<QObject>& unnamed : objects.unnamed()) all.push_back(unnamed.data());
+  detail::WindowTextWalk walk(window, defaultControlProps());
+  for (QObject* object : all) {
+    if (!object) continue;
+    walk.forEachText(object, [&](const std::string& path, const QString& shown) {
+      const auto found = byShown.find(shown);
+      if (found == byShown.end()) return;
+      texts.push_back({found->second.first, found->second.second, object, listIndexOfKey(path), shown, path});
+    });
+  }
 }
 
 QString QtLayerTexts::languageFile() const { return switcher_ ? switcher_->languageFile() : QString(); }
@@ -39,10 +81,9 @@ void QtLayerTexts::applyAgain() {
 }
 
 void QtLayerTexts::show(const ShownText& text, const QString& value) {
-  const auto parts = LF::ParseWindowKey(text.key);
-  if (!text.object || !parts) return;
+  if (!text.object) return;
   detail::TextPaths paths;
-  if (const auto target = paths.resolve(text.object, parts->path)) detail::TextPaths::write(*target, value);
+  if (const auto target = paths.resolve(text.object, text.path)) detail::TextPaths::write(*target, value);
 }
 
 }  // namespace ml::translator

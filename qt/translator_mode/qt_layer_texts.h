@@ -1,5 +1,6 @@
 // The Qt layer's texts for the translator mode: the keys the switcher's
-// apply and the writer reach in a plain Qt Widgets window.
+// apply and the writer reach in a plain Qt Widgets window, and the texts
+// the window shows from tr(), by their translation-context keys.
 #pragma once
 
 #include <QPointer>
@@ -14,7 +15,8 @@ namespace ml::translator {
 
 class QtLayerTexts : public TextSource {
  public:
-  explicit QtLayerTexts(LanguageSwitcher* switcher) : switcher_(switcher) {}
+  // Notes the program's tr() texts from now on, to know them when shown.
+  explicit QtLayerTexts(LanguageSwitcher* switcher);
 
   std::vector<ShownText> textsOf(QWidget* window) override;
   QString languageFile() const override;
@@ -22,6 +24,8 @@ class QtLayerTexts : public TextSource {
   void show(const ShownText& text, const QString& value) override;
 
  private:
+  void addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts);
+
   QPointer<LanguageSwitcher> switcher_;
 };
 

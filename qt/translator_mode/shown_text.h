@@ -1,8 +1,10 @@
 // What the translator mode knows of a window: each text a key of the
 // current language file reaches, the object that shows it, and the library
 // that reaches it (TextSource: the Qt layer's windows, the components'
-// forms, tr() texts). Each library tells its keys through the same code that
-// applies and writes its files.
+// forms). Each library tells its keys through the same code that applies
+// and writes its files. A text that came from tr() is reached by its
+// translation-context key ([Context:MainWindow] "&Open..."), through the
+// installed ml::Translator's own lookup.
 #pragma once
 
 #include <QPointer>
@@ -22,6 +24,7 @@ struct ShownText {
   QPointer<QObject> object;  // the widget or action that shows it
   int listIndex = -1;   // the entry of a list the object shows (a tab, an item); -1: none
   QString shown;        // as it shows now
+  std::string path;     // the text's path on the object ("text", "items[2]")
 };
 
 // One library's way to its texts.

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <algorithm>
 
 #include "entry_editor.h"
 #include "fit_probe.h"
@@ -160,6 +161,10 @@ std::vector<ShownText> TranslatorMode::pointAt(QWidget* widget, QPoint pos) {
   for (QWidget* w = widget; w; w = w->parentWidget()) {
     const Pointed pointed = pointedAt(w, pos);
     std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.listIndex);
+    // A text both a name and tr() reach: the key whose entry gives it now
+    // comes first (a name's entry wins where there is one).
+    std::stable_partition(found.begin(), found.end(),
+                          [this](const ShownText& text) { return files_->translation(text).has_value(); });
     if (!found.empty()) {
       outline_->show(pointed.area, describe(found));
       toolWindow_->setPointed(describe(found));
@@ -258,6 +263,9 @@ void TranslatorMode::save(const QString& typed) {
   outline_->hide();
   source_->applyAgain();
   refresh();
+  // Texts from tr() change as the windows handle the switch's posted
+  // LanguageChange: the list reads them again after.
+  QTimer::singleShot(0, this, &TranslatorMode::refresh);
   toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
   toolWindow_->keyList()->setFocus();
 }
@@ -267,6 +275,7 @@ QString TranslatorMode::undo() {
   const QString error = history_.undo(source_->languageFile(), *source_);
   toolWindow_->setStatus(error.isEmpty() ? modeTexts_->text("Undone").arg(key) : error);
   refresh();
+  QTimer::singleShot(0, this, &TranslatorMode::refresh);
   return error;
 }
 

@@ -270,6 +270,59 @@ TEST_P(Editing, EnterSavesTheOneEntryAndShowsItAndUndoPutsBothBack) {
 INSTANTIATE_TEST_SUITE_P(TranslatorMode, Editing, testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A window whose label has no name and takes its text from tr(), again at
+// each language change, as a window built in code does.
+class CodeWindow : public QWidget {
+ public:
+  CodeWindow() : label(new QLabel(this)) {
+    setObjectName("CodeWindow");
+    retranslate();
+  }
+  void retranslate() { label->setText(QCoreApplication::translate("CodeWindow", "Hello")); }
+  QLabel* label;
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+  }
+};
+
+TEST(TranslatorMode, ATextFromTrIsReachedByItsContextKeyAndEditedThere) {
+  qttest::Folder folder;
+  const QByteArray german = "[General]\r\nLocale=de\r\n[Context:CodeWindow]\r\nHello=Hallo\r\n";
+  const QString file = folder.write("Deutsch.lg", german);
+  ml::LanguageSwitcher switcher;
+  switcher.setTranslatorMode(true);
+  CodeWindow window;
+  window.show();
+  switcher.setLanguageFile(file);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window.label->text(), "Hallo");
+  auto* mode = switcher.findChild<TranslatorMode*>();
+  mode->setCurrentWindow(&window);
+  mode->refresh();
+
+  const auto pointed = mode->pointAt(window.label, window.label->rect().center());
+  ASSERT_FALSE(pointed.empty());
+  EXPECT_EQ(pointed.front().section, "Context:CodeWindow");
+  EXPECT_EQ(pointed.front().key, "Hello");
+
+  ASSERT_TRUE(mode->edit("Hello"));
+  mode->editor()->translationEdit()->setText("Servus");
+  QTest::keyClick(mode->editor()->translationEdit(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  QByteArray expected = german;
+  expected.replace("Hello=Hallo", "Hello=Servus");
+  EXPECT_EQ(qttest::readAll(file), expected);
+  EXPECT_EQ(window.label->text(), "Servus");
+
+  EXPECT_EQ(mode->undo(), QString());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qttest::readAll(file), german);
+  EXPECT_EQ(window.label->text(), "Hallo");
+}
+
 TEST(TranslatorMode, ClickWhilePointingEditsTheTextAndTheProgramDoesNotSeeTheClick) {
   Fixture f;
   f.mode->setPointing(true);
