@@ -58,7 +58,7 @@ QString EntryHistory::save(const QString& file, const ShownText& text, const std
 }
 
 QString EntryHistory::lastKey() const {
-  return saves_.empty() ? QString() : QString::fromStdString(saves_.back().text.key);
+  return saves_.empty() ? QString() : keyLabel(saves_.back().text);
 }
 
 QString EntryHistory::undo(const QString& currentFile, TextSource& source) {

@@ -31,6 +31,8 @@ class LanguageFiles {
 
   // The text of the entry; nothing when the file has no such entry.
   std::optional<std::string> translation(const ShownText& text) const;
+  // The reference's text; for a tr() text the reference lacks or leaves
+  // empty, its source text.
   std::optional<std::string> reference(const ShownText& text) const;
   const TextChecks::Options& checkOptions() const { return options_; }
   bool hasReference() const { return referenceFile_ != nullptr; }

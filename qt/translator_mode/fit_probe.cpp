@@ -11,33 +11,25 @@ namespace ml::translator {
 
 namespace {
 
-// Texts shown only in a tip, a status bar or to a screen reader, and
-// shortcuts, have no room in the widget to measure.
-bool drawnInPlace(const std::string& key) {
-  static constexpr const char* kNotDrawn[] = {"tooltip", "statustip", "whatsthis", "accessible", "shortcut"};
-  const std::size_t dot = key.find('.');
-  const std::string path = LowerCase(dot == std::string::npos ? key : key.substr(dot + 1));
+// Texts shown only in a tip, a status bar, a title bar or to a screen
+// reader, and shortcuts, have no room in the widget to measure.
+bool drawnInPlace(const std::string& path) {
+  static constexpr const char* kNotDrawn[] = {"tooltip", "statustip", "whatsthis", "accessible", "shortcut",
+                                              "windowtitle"};
+  const std::string lowered = LowerCase(path);
   for (const char* part : kNotDrawn) {
-    if (path.find(part) != std::string::npos) return false;
+    if (lowered.find(part) != std::string::npos) return false;
   }
   return true;
 }
 
-bool within(const QWidget* inner, const QWidget* outer) {
-  for (const QWidget* w = inner; w; w = w->parentWidget()) {
-    if (w == outer) return true;
-    if (w->isWindow()) break;
-  }
-  return false;
-}
-
 std::optional<FitMeasure> cutAmong(const std::vector<TextFit::Finding>& findings, const ShownText& text) {
-  if (!drawnInPlace(text.key)) return std::nullopt;
+  if (!drawnInPlace(text.path)) return std::nullopt;
   const QWidget* widget = widgetShowing(text.object, text.listIndex);
   if (!widget) return std::nullopt;
   const std::string tabItem = "tab " + IntToStr(text.listIndex);
   for (const TextFit::Finding& finding : findings) {
-    if (finding.What != TextFit::Finding::Problem::Clipped || !within(finding.Widget, widget)) continue;
+    if (finding.What != TextFit::Finding::Problem::Clipped || finding.Widget != widget) continue;
     if (!finding.Item.empty() && finding.Item != tabItem) continue;
     return FitMeasure{finding.Needed, finding.Available};
   }
@@ -47,7 +39,7 @@ std::optional<FitMeasure> cutAmong(const std::vector<TextFit::Finding>& findings
 }  // namespace
 
 bool measurable(const ShownText& text) {
-  return drawnInPlace(text.key) && widgetShowing(text.object, text.listIndex) != nullptr;
+  return drawnInPlace(text.path) && widgetShowing(text.object, text.listIndex) != nullptr;
 }
 
 std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, const QString& candidate) {

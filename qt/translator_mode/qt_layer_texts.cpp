@@ -1,5 +1,7 @@
 #include "qt_layer_texts.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 #include <map>
 
@@ -40,6 +42,31 @@ std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
   return texts;
 }
 
+namespace {
+
+// The window, and its widgets and actions but those of other windows (its
+// dialogs) and the actions that stand for a menu (the menu has the text).
+std::vector<QObject*> textObjectsOf(QWidget* window) {
+  std::vector<QObject*> objects{window};
+  for (QObject* object : window->findChildren<QObject*>()) {
+    QWidget* widget = qobject_cast<QWidget*>(object);
+    auto* action = qobject_cast<QAction*>(object);
+    if (action) {
+      if (action->menu()) continue;
+      widget = qobject_cast<QWidget*>(action->parent());
+    }
+    if (!widget) continue;
+    QWidget* own = widget->window();
+    while (own != window && !detail::WindowObjects::isOwnWindow(own) && own->parentWidget()) {
+      own = own->parentWidget()->window();
+    }
+    if (own == window) objects.push_back(object);
+  }
+  return objects;
+}
+
+}  // namespace
+
 void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts) {
   const Translator* translator = switcher_ ? switcher_->translator() : nullptr;
   if (!translator || !translator->capture()) return;
@@ -57,15 +84,11 @@ void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& t
     byShown.try_emplace(shown, LF::ContextSectionFor(noted.context), *key);
   }
   if (byShown.empty()) return;
-  // Every text the writer's rules name, on named objects and others alike.
-  detail::WindowObjects objects(window, true);
-  std::vector<QObject*> all;
-  for (const auto& named : objects.objects()) all.push_back(named.object.data());
-  for (const auto& hidden : objects.hidden()) all.push_back(hidden.object.data());
-  for (const QPointer<QObject>& unnamed : objects.unnamed()) all.push_back(unnamed.data());
+  // Every text the writer's rules name, on any widget or action of the
+  // window: those inside Qt's own widgets (menus of a menu bar, the
+  // actions of a menu) show tr() texts as well.
   detail::WindowTextWalk walk(window, defaultControlProps());
-  for (QObject* object : all) {
-    if (!object) continue;
+  for (QObject* object : textObjectsOf(window)) {
     walk.forEachText(object, [&](const std::string& path, const QString& shown) {
       const auto found = byShown.find(shown);
       if (found == byShown.end()) return;

@@ -1,10 +1,16 @@
 #include "shown_text.h"
 
-#include "language_keys.h"
+#include "LanguageFileRules.h"
 
 namespace LF = LanguageFile;
 
 namespace ml::translator {
+
+QString keyLabel(const ShownText& text) {
+  const QString key = QString::fromStdString(text.key);
+  if (LF::SectionKindOf(text.section) == LF::SectionKind::Window) return key;
+  return QStringLiteral("[%1] %2").arg(QString::fromStdString(text.section), key);
+}
 
 int listIndexOfKey(const std::string& key) {
   const std::size_t dot = key.find_last_of('.');

@@ -45,6 +45,11 @@ class TextSource {
 // that entry and the object's own; else all of them.
 std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex = -1);
 
+// The key as the mode shows it, one for each entry of the file: a window's
+// key as it stands (its section is the window's), another section's after
+// that section ("[Context:MainWindow] &Open...").
+QString keyLabel(const ShownText& text);
+
 // The list entry a key names: n for a path ending in "[n]", else -1.
 int listIndexOfKey(const std::string& key);
 

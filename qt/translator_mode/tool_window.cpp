@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ml::translator {
 
@@ -49,7 +50,7 @@ ToolWindow::ToolWindow()
   keyList_->setRootIsDecorated(false);
   keyList_->setUniformRowHeights(true);
   keyList_->setAllColumnsShowFocus(true);
-  keyList_->header()->setSectionResizeMode(KeyColumn, QHeaderView::ResizeToContents);
+  keyList_->header()->setSectionResizeMode(KeyColumn, QHeaderView::Interactive);
   keyList_->header()->setSectionResizeMode(StateColumn, QHeaderView::ResizeToContents);
   keyList_->header()->setStretchLastSection(true);
   // Room for a key, its state and the start of its text, in the font's
@@ -107,6 +108,10 @@ void ToolWindow::setRows(const std::vector<Row>& rows, const QString& progress) 
       item->setFont(StateColumn, bold);
     }
   }
+  // Keys as wide as they are, but never more than half the list: the state
+  // and the text stay in sight.
+  keyList_->resizeColumnToContents(KeyColumn);
+  keyList_->setColumnWidth(KeyColumn, std::min(keyList_->columnWidth(KeyColumn), keyList_->viewport()->width() / 2));
   progressLabel_->setText(progress);
   applyFilter();
   selectKey(selected);

@@ -64,7 +64,7 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
   connect(toolWindow_.get(), &ToolWindow::editRequested, this, [this](const QString& key) { edit(key); });
   connect(toolWindow_.get(), &ToolWindow::keySelected, this, [this](const QString& key) {
     for (const ShownText& text : texts_) {
-      if (QString::fromStdString(text.key) != key) continue;
+      if (keyLabel(text) != key) continue;
       QRect area;
       if (bringIntoView(text.object) && widgetShowing(text.object, text.listIndex, &area)) outline_->flash(area);
       return;
@@ -132,7 +132,7 @@ void TranslatorMode::refresh() {
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     reviews_.push_back(reviewEntry(files, texts_[i], files.translation(texts_[i]), cuts[i]));
     const EntryState state = reviews_.back().state;
-    rows.push_back({QString::fromStdString(texts_[i].key), stateName(state), texts_[i].shown,
+    rows.push_back({keyLabel(texts_[i]), stateName(state), texts_[i].shown,
                     state != EntryState::Translated});
   }
   const Progress progress = progressOf(reviews_);
@@ -187,7 +187,7 @@ QString TranslatorMode::describe(const std::vector<ShownText>& texts) const {
   QStringList lines;
   for (std::size_t i = 0; i < texts.size() && i < kKeysInNote; ++i) {
     const std::optional<std::string> reference = files_->reference(texts[i]);
-    lines << QString::fromStdString(texts[i].key) + QStringLiteral("  \u2014  ") +
+    lines << keyLabel(texts[i]) + QStringLiteral("  \u2014  ") +
                  (reference ? QString::fromStdString(*reference) : texts[i].shown);
   }
   return lines.join(QLatin1Char('\n'));
@@ -195,7 +195,7 @@ QString TranslatorMode::describe(const std::vector<ShownText>& texts) const {
 
 bool TranslatorMode::edit(const QString& key) {
   for (const ShownText& text : texts_) {
-    if (QString::fromStdString(text.key) == key) {
+    if (keyLabel(text) == key) {
       toolWindow_->selectKey(key);
       openEditor(text);
       return true;
@@ -212,7 +212,7 @@ void TranslatorMode::openEditor(const ShownText& text) {
   readFiles();  // as they are now: another program may have changed them
   const std::optional<std::string> stored = files_->translation(text);
   const std::optional<std::string> reference = files_->reference(text);
-  editor_->setEntry(QString::fromStdString(text.key),
+  editor_->setEntry(keyLabel(text),
                     reference ? QString::fromStdString(*reference) : modeTexts_->text("NoReference"),
                     stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"),
                     stored && !stored->empty() ? QString::fromStdString(*stored) : text.shown);
@@ -257,15 +257,13 @@ void TranslatorMode::save(const QString& typed) {
     editor_->setError(error);
     return;
   }
-  const QString key = QString::fromStdString(editing_->key);
+  const QString key = keyLabel(*editing_);
   editing_.reset();
   editor_->hide();
   outline_->hide();
   source_->applyAgain();
   refresh();
-  // Texts from tr() change as the windows handle the switch's posted
-  // LanguageChange: the list reads them again after.
-  QTimer::singleShot(0, this, &TranslatorMode::refresh);
+  refreshAfterLanguageChange();
   toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
   toolWindow_->keyList()->setFocus();
 }
@@ -275,13 +273,25 @@ QString TranslatorMode::undo() {
   const QString error = history_.undo(source_->languageFile(), *source_);
   toolWindow_->setStatus(error.isEmpty() ? modeTexts_->text("Undone").arg(key) : error);
   refresh();
-  QTimer::singleShot(0, this, &TranslatorMode::refresh);
+  refreshAfterLanguageChange();
   return error;
 }
 
 void TranslatorMode::languageChanged() {
   retranslate();
   refresh();
+  refreshAfterLanguageChange();
+}
+
+void TranslatorMode::refreshAfterLanguageChange() {
+  // Texts from tr() change as the windows handle the switch's posted
+  // LanguageChange: the list reads them again once that is done.
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refreshPending_ = false;
+    refresh();
+  });
 }
 
 void TranslatorMode::retranslate() {
@@ -324,7 +334,7 @@ bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove || pointed.empty() || mouse->button() != Qt::LeftButton) return false;
   // A click on a text edits it, and the program does not see the click.
   if (event->type() == QEvent::MouseButtonPress) {
-    edit(QString::fromStdString(pointed.front().key));
+    edit(keyLabel(pointed.front()));
     eatRelease_ = true;
   }
   return true;

@@ -91,6 +91,7 @@ class TranslatorMode : public QObject {
   void reviewTyped(const QString& typed);
   void save(const QString& typed);
   void retranslate();
+  void refreshAfterLanguageChange();
   QString stateName(EntryState state) const;
 
   std::unique_ptr<TextSource> source_;
@@ -107,6 +108,7 @@ class TranslatorMode : public QObject {
   std::optional<ShownText> editing_;
   QString editingFile_;  // the program's file when the editor opened
   bool eatRelease_ = false;
+  bool refreshPending_ = false;
 };
 
 }  // namespace ml::translator

@@ -308,7 +308,7 @@ TEST(TranslatorMode, ATextFromTrIsReachedByItsContextKeyAndEditedThere) {
   EXPECT_EQ(pointed.front().section, "Context:CodeWindow");
   EXPECT_EQ(pointed.front().key, "Hello");
 
-  ASSERT_TRUE(mode->edit("Hello"));
+  ASSERT_TRUE(mode->edit("[Context:CodeWindow] Hello"));
   mode->editor()->translationEdit()->setText("Servus");
   QTest::keyClick(mode->editor()->translationEdit(), Qt::Key_Return);
   QCoreApplication::processEvents();
