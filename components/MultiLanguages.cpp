@@ -18,6 +18,8 @@
 #include "stringlist.h"
 #include "sysutils.h"
 #include "textfitbatch.h"
+#include "translator_mode/form_texts.h"
+#include "translator_mode/translator_mode.h"
 #include "typinfo.h"
 
 namespace LF = LanguageFile;
@@ -51,6 +53,12 @@ TMultiLanguages::TMultiLanguages(TComponent* owner)
   charset_ = static_cast<TFontCharset>(font->Charset());
   fontName_ = font->Name();
   fontSize_ = font->Size();
+  if (ml::translator::TranslatorMode::askedForByEnvironment()) SetTranslatorMode(true);
+}
+
+void TMultiLanguages::SetTranslatorMode(bool on) {
+  if (on == (translatorMode_ != nullptr) || (on && !ml::translator::TranslatorMode::canRun())) return;
+  translatorMode_ = on ? std::make_unique<ml::translator::TranslatorMode>(ml::translator::formTexts(*this)) : nullptr;
 }
 
 TMultiLanguages::~TMultiLanguages() {
@@ -172,6 +180,7 @@ void TMultiLanguages::Refresh(TForm* form) {
   }
 
   fits.End();
+  if (translatorMode_) translatorMode_->languageChanged();
   if (onChangeLanguage_) onChangeLanguage_(this);
 }
 

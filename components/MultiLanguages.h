@@ -18,6 +18,9 @@
 
 class TForm;
 class TMenuItem;
+namespace ml::translator {
+class TranslatorMode;
+}
 
 using TFilePath = std::string;
 
@@ -93,6 +96,12 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // there, not those of the language shown before.
   bool RestoreFormTexts() const { return restoreFormTexts_; }
   void SetRestoreFormTexts(bool on) { restoreFormTexts_ = on; }
+  // The translator mode over the owner form: point at a text to see its
+  // key, type its translation into the current file and see it at once.
+  // Off unless asked for here or by the environment (ML_TRANSLATOR_MODE=1
+  // starts any program in it). It writes only into the current file.
+  void SetTranslatorMode(bool on);
+  ml::translator::TranslatorMode* TranslatorMode() const { return translatorMode_.get(); }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -148,4 +157,5 @@ class TMultiLanguages : public TOrvoBaseComponent {
   mutable LanguageFile::RecentLanguageFiles languageFiles_;
   // Where the last refresh found the form section's entries to lead.
   LanguageFile::EntryTargets entryTargets_;
+  std::unique_ptr<ml::translator::TranslatorMode> translatorMode_;
 };

@@ -9,9 +9,9 @@
 #include "inifiles.h"
 #include "ml_file_header.h"
 #include "ml_text_paths.h"
-#include "ml_text_rules.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
+#include "ml_window_texts.h"
 #include "sysutils.h"
 
 namespace LF = LanguageFile;
@@ -95,16 +95,8 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
     LF::TextWriter writer(ini);
 
     detail::WindowObjects objects(window, true);
-    detail::TextRules rules(options.controlProps);
-    detail::TextPaths paths;
-    // Calls visit(path, text) for each text the rules name on the object.
-    const auto forEachText = [&](QObject* object, const auto& visit) {
-      if (object == window) paths.forEachText(object, "windowTitle", visit);
-      for (const std::string& textPath : rules.pathsFor(object->metaObject())) {
-        if (object == window && SameText(textPath, "windowTitle")) continue;
-        paths.forEachText(object, textPath, visit);
-      }
-    };
+    detail::WindowTextWalk walk(window, options.controlProps);
+    const auto forEachText = [&](QObject* object, const auto& visit) { walk.forEachText(object, visit); };
     std::vector<detail::WindowObjects::Named> unkeyable;  // names no key can hold
     std::vector<detail::WindowObjects::Named> unreachable;  // shared names no qualified one tells apart
     const auto writeTexts = [&](const detail::WindowObjects::Named& named) {

@@ -22,6 +22,8 @@
 #include "ml_window_objects.h"
 #include "plural_rules.h"
 #include "qttranslation.h"
+#include "translator_mode/qt_layer_texts.h"
+#include "translator_mode/translator_mode.h"
 
 namespace LF = LanguageFile;
 
@@ -85,6 +87,18 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
   // A file replaced by renaming is no longer watched; its folder (and that
   // of a link's target) sees it.
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
+  if (translator::TranslatorMode::askedForByEnvironment()) setTranslatorMode(true);
+}
+
+void LanguageSwitcher::setTranslatorMode(bool on) {
+  if (on == translatorMode() || (on && !translator::TranslatorMode::canRun())) return;
+  if (!on) {
+    delete translatorMode_;
+    translatorMode_ = nullptr;
+    return;
+  }
+  translatorMode_ = new translator::TranslatorMode(std::make_unique<translator::QtLayerTexts>(this), this);
+  connect(this, &LanguageSwitcher::languageChanged, translatorMode_, &translator::TranslatorMode::languageChanged);
 }
 
 LanguageSwitcher::~LanguageSwitcher() {

@@ -23,6 +23,9 @@
 // translator the program installs), its section is applied again, so a
 // changeEvent that sets tr() texts (a Designer form's retranslateUi) never
 // reverts an entry of the window's section.
+//
+// Translators start a program with ML_TRANSLATOR_MODE=1 to translate it
+// in place (setTranslatorMode).
 #pragma once
 
 #include <QObject>
@@ -54,6 +57,9 @@ namespace ml {
 
 namespace detail {
 class KeptTexts;
+}
+namespace translator {
+class TranslatorMode;
 }
 class Translator;
 
@@ -93,6 +99,14 @@ class LanguageSwitcher : public QObject {
   // file lacking a key then leaves the previous language's text.
   void setRestoreFormTexts(bool on) { restoreFormTexts_ = on; }
   bool restoreFormTexts() const { return restoreFormTexts_; }
+
+  // The translator mode: point at a text of any window to see its key,
+  // type its translation into the current file and see it at once (a tool
+  // window lists every key of the window with its state). Off unless asked
+  // for here or by the environment: ML_TRANSLATOR_MODE=1 starts any
+  // program in it without a rebuild. It writes only into the current file.
+  void setTranslatorMode(bool on);
+  bool translatorMode() const { return translatorMode_ != nullptr; }
 
   // Gives windows the font the file's header names (on by default).
   void setChangeFont(bool on) { applyOptions_.changeFont = on; }
@@ -179,6 +193,7 @@ class LanguageSwitcher : public QObject {
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;
   std::unique_ptr<LanguageFile::RecentLanguageFiles> files_;
+  translator::TranslatorMode* translatorMode_ = nullptr;  // a child while on
 };
 
 }  // namespace ml

@@ -113,6 +113,11 @@ void TextCapture::note(std::string_view context, std::string_view source, std::s
   texts_.push_back({std::string(context), std::string(source), std::string(disambiguation), plural});
 }
 
+std::vector<TextCapture::Noted> TextCapture::noted() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return texts_;
+}
+
 std::size_t TextCapture::size() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return texts_.size();
@@ -127,7 +132,7 @@ bool TextCapture::full() const { return notNoted() > 0; }
 
 CaptureWriteResult TextCapture::writeMissing(const QString& path, const QString& locale) const {
   CaptureWriteResult result;
-  std::vector<Text> texts;
+  std::vector<Noted> texts;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     texts = texts_;
@@ -148,7 +153,7 @@ CaptureWriteResult TextCapture::writeMissing(const QString& path, const QString&
       writer.Write(section, *LF::FormatContextKey(key), "");
       ++result.written;
     };
-    for (const Text& text : texts) {
+    for (const Noted& text : texts) {
       std::string problem = LF::ContextNameProblem(text.context);
       if (problem.empty() && !(Encoding::IsValidUtf8(text.source) && Encoding::IsValidUtf8(text.disambiguation))) {
         problem = "a text that is not UTF-8";

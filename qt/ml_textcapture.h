@@ -50,6 +50,13 @@ class TextCapture {
   // from any thread.
   void note(std::string_view context, std::string_view source, std::string_view disambiguation, bool plural);
 
+  struct Noted {
+    std::string context, source, disambiguation;
+    bool plural = false;  // asked for with a number
+  };
+  // The texts noted so far, in the order first asked for.
+  std::vector<Noted> noted() const;
+
   std::size_t size() const;      // distinct texts noted
   std::size_t notNoted() const;  // asks for texts not noted because the capture was full
   bool full() const;
@@ -67,15 +74,11 @@ class TextCapture {
   static std::shared_ptr<TextCapture> fromEnvironment();
 
  private:
-  struct Text {
-    std::string context, source, disambiguation;
-    bool plural = false;
-  };
   mutable std::mutex mutex_;
   std::size_t limit_;
   std::size_t bytes_ = 0;
   std::size_t notNoted_ = 0;
-  std::vector<Text> texts_;  // in the order first asked for
+  std::vector<Noted> texts_;  // in the order first asked for
   std::unordered_map<std::string, std::size_t> index_;  // folded key -> place in texts_
 };
 

@@ -1,0 +1,94 @@
+#include "entry_history.h"
+
+#include <QFile>
+#include <exception>
+
+#include "LanguageFileRules.h"
+#include "files.h"
+#include "inifiles.h"
+
+namespace LF = LanguageFile;
+
+namespace ml::translator {
+
+namespace {
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Only entries of windows and translation contexts are a translator's to
+// write: never the header, whose keys tell how the file is read.
+QString refusal(const QString& file, const ShownText& text) {
+  if (file.isEmpty()) return QStringLiteral("the program shows no language file");
+  if (!FileExists(localPath(file))) return QStringLiteral("%1 does not exist").arg(file);
+  const LF::SectionKind kind = LF::SectionKindOf(text.section);
+  if (kind != LF::SectionKind::Window && kind != LF::SectionKind::Context) {
+    return QStringLiteral("[%1] of %2 holds no texts of windows").arg(QString::fromStdString(text.section), file);
+  }
+  return {};
+}
+
+// The value stored for the key, exactly (escapes kept); nothing without one.
+std::optional<std::string> storedValue(const TIniFile& ini, const ShownText& text) {
+  static const std::string absent = "\n";  // no value holds a line break
+  std::string value = ini.ReadString(text.section, text.key, absent);
+  if (value == absent) return std::nullopt;
+  return value;
+}
+
+QString failure(const QString& file, const std::exception& error) {
+  return QStringLiteral("%1 was left as it was: %2").arg(file, QString::fromUtf8(error.what()));
+}
+
+}  // namespace
+
+QString EntryHistory::save(const QString& file, const ShownText& text, const std::string& translation) {
+  if (QString refused = refusal(file, text); !refused.isEmpty()) return refused;
+  try {
+    TIniFile ini = LF::Open(localPath(file));
+    Save save{file, text, storedValue(ini, text), ini.SectionExists(text.section)};
+    LF::TextWriter writer(ini);
+    writer.Write(text.section, text.key, translation);
+    ini.UpdateFile();
+    saves_.push_back(std::move(save));
+    if (saves_.size() > kDepth) saves_.pop_front();
+  } catch (const std::exception& error) {
+    return failure(file, error);
+  }
+  return {};
+}
+
+QString EntryHistory::lastKey() const {
+  return saves_.empty() ? QString() : keyLabel(saves_.back().text);
+}
+
+QString EntryHistory::undo(const QString& currentFile, TextSource& source) {
+  if (saves_.empty()) return QStringLiteral("nothing to undo");
+  const Save& last = saves_.back();
+  if (last.file != currentFile) {
+    return QStringLiteral("the save into %1 is not undone while %2 is shown").arg(last.file, currentFile);
+  }
+  if (QString refused = refusal(last.file, last.text); !refused.isEmpty()) return refused;
+  try {
+    TIniFile ini = LF::Open(localPath(last.file));
+    // The value as it was stored, escapes and all: written back as a raw
+    // value, it reads as it did.
+    if (last.before) {
+      ini.WriteString(last.text.section, last.text.key, *last.before);
+    } else {
+      ini.DeleteKey(last.text.section, last.text.key);
+      if (!last.sectionExisted && !ini.SectionExists(last.text.section)) ini.EraseSection(last.text.section);
+    }
+    ini.UpdateFile();
+  } catch (const std::exception& error) {
+    return failure(last.file, error);
+  }
+  const ShownText shownBefore = last.text;
+  saves_.pop_back();
+  source.applyAgain();
+  // A file without the entry gives the object nothing: it gets back what it
+  // showed before the save.
+  if (shownBefore.object) source.show(shownBefore, shownBefore.shown);
+  return {};
+}
+
+}  // namespace ml::translator

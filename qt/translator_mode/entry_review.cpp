@@ -1,0 +1,112 @@
+#include "entry_review.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "LanguageFileRules.h"
+#include "files.h"
+#include "inifiles.h"
+
+namespace LF = LanguageFile;
+
+namespace ml::translator {
+
+namespace {
+
+constexpr const char* kReferenceVariable = "ML_TRANSLATOR_REFERENCE";
+constexpr const char* kSourceLanguage = "en";
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::unique_ptr<TIniFile> openIfThere(const QString& path) {
+  if (path.isEmpty() || !FileExists(localPath(path))) return nullptr;
+  return std::make_unique<TIniFile>(localPath(path), LF::CodePages());
+}
+
+std::string languageOf(const std::string& locale) { return locale.substr(0, locale.find_first_of("_-")); }
+
+std::optional<std::string> entryText(const TIniFile* file, const ShownText& text) {
+  if (!file) return std::nullopt;
+  // Values hold no line break, so this stands for an absent entry alone.
+  static const std::string absent = "\n";
+  const std::string stored = file->ReadString(text.section, text.key, absent);
+  if (stored == absent) return std::nullopt;
+  return LF::TextOfValue(stored, LF::UsesEscapes(*file)).value_or(std::string());
+}
+
+}  // namespace
+
+QString referenceFileFor(const QString& currentFile, const QString& named) {
+  const QString fromEnvironment = qEnvironmentVariable(kReferenceVariable);
+  if (!fromEnvironment.isEmpty()) return fromEnvironment;
+  if (!named.isEmpty()) return named;
+  if (currentFile.isEmpty()) return {};
+  const QFileInfoList files = QFileInfo(currentFile).absoluteDir().entryInfoList(
+      {QString::fromLatin1(LF::kFileMask)}, QDir::Files | QDir::Readable, QDir::Name);
+  for (const QFileInfo& info : files) {
+    const TIniFile file = LF::Open(localPath(info.absoluteFilePath()));
+    if (languageOf(LF::LocaleOfFile(file)) == kSourceLanguage) return info.absoluteFilePath();
+  }
+  return {};
+}
+
+LanguageFiles::LanguageFiles(const QString& current, const QString& reference)
+    : file_(openIfThere(current)), referenceFile_(openIfThere(reference)) {
+  if (file_) options_.locale = LF::LocaleOfFile(*file_);
+  if (referenceFile_) options_.sourceLocale = LF::LocaleOfFile(*referenceFile_);
+  // Each text is measured in its widget: no length is guessed.
+  options_.guessLength = false;
+}
+
+LanguageFiles::~LanguageFiles() = default;
+
+std::optional<std::string> LanguageFiles::translation(const ShownText& text) const {
+  return entryText(file_.get(), text);
+}
+
+std::optional<std::string> LanguageFiles::reference(const ShownText& text) const {
+  std::optional<std::string> reference = entryText(referenceFile_.get(), text);
+  // A tr() text's key is its source text, which a file in the source
+  // language leaves empty or lacks.
+  if ((!reference || reference->empty()) && LF::SectionKindOf(text.section) == LF::SectionKind::Context) {
+    if (const auto key = LF::ParseContextKey(text.key)) return key->source;
+  }
+  return reference;
+}
+
+EntryReview reviewEntry(const LanguageFiles& files, const ShownText& text, const std::optional<std::string>& translation,
+                        const std::optional<FitMeasure>& cut) {
+  EntryReview review;
+  review.translation = translation;
+  review.reference = files.reference(text);
+  review.cut = cut;
+  if (translation && review.reference && !translation->empty()) {
+    review.findings = TextChecks::CheckTranslation(*review.reference, *translation, files.checkOptions());
+  }
+  if (!translation) {
+    review.state = EntryState::Missing;
+  } else if (translation->empty()) {
+    review.state = EntryState::Untranslated;
+  } else if (cut) {
+    review.state = EntryState::Cut;
+  } else if (review.reference && *review.reference == *translation) {
+    review.state = EntryState::SameAsSource;
+  } else if (!review.findings.empty()) {
+    review.state = EntryState::HasFindings;
+  } else {
+    review.state = EntryState::Translated;
+  }
+  return review;
+}
+
+Progress progressOf(const std::vector<EntryReview>& reviews) {
+  Progress progress;
+  for (const EntryReview& review : reviews) {
+    ++progress.total;
+    if (review.translation && !review.translation->empty()) ++progress.translated;
+  }
+  return progress;
+}
+
+}  // namespace ml::translator

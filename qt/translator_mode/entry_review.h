@@ -1,0 +1,72 @@
+// How one text of a window stands in the current language file: its
+// translation, the reference (source-language) text, the translators'
+// per-string checks' findings and whether it fits its widget; and from
+// these its state in the list.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shown_text.h"
+#include "string_checks.h"
+
+class TIniFile;
+
+namespace ml::translator {
+
+// The file a translation is checked against. Named by the environment
+// (ML_TRANSLATOR_REFERENCE) or the program; else the file beside the
+// current one whose language is English, the language Qt's tools take
+// source texts to be in. Empty when there is none.
+QString referenceFileFor(const QString& currentFile, const QString& named = {});
+
+// The current language file and its reference, read once for many texts.
+class LanguageFiles {
+ public:
+  LanguageFiles(const QString& current, const QString& reference);
+  ~LanguageFiles();
+
+  // The text of the entry; nothing when the file has no such entry.
+  std::optional<std::string> translation(const ShownText& text) const;
+  // The reference's text; for a tr() text the reference lacks or leaves
+  // empty, its source text.
+  std::optional<std::string> reference(const ShownText& text) const;
+  const TextChecks::Options& checkOptions() const { return options_; }
+  bool hasReference() const { return referenceFile_ != nullptr; }
+
+ private:
+  std::unique_ptr<TIniFile> file_, referenceFile_;
+  TextChecks::Options options_;
+};
+
+enum class EntryState { Translated, Missing, Untranslated, SameAsSource, HasFindings, Cut };
+
+// Pixels a text needs and its widget gives it.
+struct FitMeasure {
+  int needed = 0;
+  int available = 0;
+};
+
+struct EntryReview {
+  EntryState state = EntryState::Missing;
+  std::optional<std::string> translation;  // the file's entry; nothing: no entry
+  std::optional<std::string> reference;    // the reference's entry
+  std::vector<TextChecks::Issue> findings;
+  std::optional<FitMeasure> cut;           // when the text does not fit
+};
+
+// The review of a translation (the file's, or one being typed) of the text.
+EntryReview reviewEntry(const LanguageFiles& files, const ShownText& text, const std::optional<std::string>& translation,
+                        const std::optional<FitMeasure>& cut);
+
+// "84 of 91 translated": the texts whose entry holds a translation.
+struct Progress {
+  int translated = 0;
+  int total = 0;
+};
+Progress progressOf(const std::vector<EntryReview>& reviews);
+
+}  // namespace ml::translator

@@ -1,0 +1,63 @@
+#include "fit_probe.h"
+
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include "pointing.h"
+#include "sysutils.h"
+#include "textfit.h"
+
+namespace ml::translator {
+
+namespace {
+
+// Texts shown only in a tip, a status bar, a title bar or to a screen
+// reader, and shortcuts, have no room in the widget to measure.
+bool drawnInPlace(const std::string& path) {
+  static constexpr const char* kNotDrawn[] = {"tooltip", "statustip", "whatsthis", "accessible", "shortcut",
+                                              "windowtitle"};
+  const std::string lowered = LowerCase(path);
+  for (const char* part : kNotDrawn) {
+    if (lowered.find(part) != std::string::npos) return false;
+  }
+  return true;
+}
+
+std::optional<FitMeasure> cutAmong(const std::vector<TextFit::Finding>& findings, const ShownText& text) {
+  if (!drawnInPlace(text.path)) return std::nullopt;
+  const QWidget* widget = widgetShowing(text.object, text.listIndex);
+  if (!widget) return std::nullopt;
+  const std::string tabItem = "tab " + IntToStr(text.listIndex);
+  for (const TextFit::Finding& finding : findings) {
+    if (finding.What != TextFit::Finding::Problem::Clipped || finding.Widget != widget) continue;
+    if (!finding.Item.empty() && finding.Item != tabItem) continue;
+    return FitMeasure{finding.Needed, finding.Available};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool measurable(const ShownText& text) {
+  return drawnInPlace(text.path) && widgetShowing(text.object, text.listIndex) != nullptr;
+}
+
+std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, const QString& candidate) {
+  if (!measurable(text)) return std::nullopt;
+  QWidget* window = widgetShowing(text.object, text.listIndex)->window();
+  const QSignalBlocker quiet(text.object);
+  source.show(text, candidate);
+  const std::optional<FitMeasure> cut = cutAmong(TextFit::Report(window), text);
+  source.show(text, text.shown);
+  return cut;
+}
+
+std::vector<std::optional<FitMeasure>> measureCuts(QWidget* window, const std::vector<ShownText>& texts) {
+  const std::vector<TextFit::Finding> findings = window ? TextFit::Report(window) : std::vector<TextFit::Finding>{};
+  std::vector<std::optional<FitMeasure>> cuts;
+  cuts.reserve(texts.size());
+  for (const ShownText& text : texts) cuts.push_back(cutAmong(findings, text));
+  return cuts;
+}
+
+}  // namespace ml::translator

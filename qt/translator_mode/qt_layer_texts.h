@@ -1,0 +1,32 @@
+// The Qt layer's texts for the translator mode: the keys the switcher's
+// apply and the writer reach in a plain Qt Widgets window, and the texts
+// the window shows from tr(), by their translation-context keys.
+#pragma once
+
+#include <QPointer>
+
+#include "shown_text.h"
+
+namespace ml {
+class LanguageSwitcher;
+}
+
+namespace ml::translator {
+
+class QtLayerTexts : public TextSource {
+ public:
+  // Notes the program's tr() texts from now on, to know them when shown.
+  explicit QtLayerTexts(LanguageSwitcher* switcher);
+
+  std::vector<ShownText> textsOf(QWidget* window) override;
+  QString languageFile() const override;
+  void applyAgain() override;
+  void show(const ShownText& text, const QString& value) override;
+
+ private:
+  void addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts);
+
+  QPointer<LanguageSwitcher> switcher_;
+};
+
+}  // namespace ml::translator

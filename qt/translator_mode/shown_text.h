@@ -1,0 +1,56 @@
+// What the translator mode knows of a window: each text a key of the
+// current language file reaches, the object that shows it, and the library
+// that reaches it (TextSource: the Qt layer's windows, the components'
+// forms). Each library tells its keys through the same code that applies
+// and writes its files. A text that came from tr() is reached by its
+// translation-context key ([Context:MainWindow] "&Open..."), through the
+// installed ml::Translator's own lookup.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace ml::translator {
+
+struct ShownText {
+  std::string section;  // the file's section ("MainWindow", "Context:Dialog")
+  std::string key;      // the entry's key in it ("okButton.text")
+  QPointer<QObject> object;  // the widget or action that shows it
+  int listIndex = -1;   // the entry of a list the object shows (a tab, an item); -1: none
+  QString shown;        // as it shows now
+  std::string path;     // the text's path on the object ("text", "items[2]")
+};
+
+// One library's way to its texts.
+class TextSource {
+ public:
+  virtual ~TextSource() = default;
+  // Every text of the window a key reaches, in the window's order.
+  virtual std::vector<ShownText> textsOf(QWidget* window) = 0;
+  // The language file the program shows now; empty while it shows none.
+  virtual QString languageFile() const = 0;
+  // Applies the current language file again to every window, as a switch.
+  virtual void applyAgain() = 0;
+  // Puts the text into the object where the key leads, as an apply would.
+  virtual void show(const ShownText& text, const QString& value) = 0;
+};
+
+// The texts of the object among the window's: for a list entry, those of
+// that entry and the object's own; else all of them.
+std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex = -1);
+
+// The key as the mode shows it, one for each entry of the file: a window's
+// key as it stands (its section is the window's), another section's after
+// that section ("[Context:MainWindow] &Open...").
+QString keyLabel(const ShownText& text);
+
+// The list entry a key names: n for a path ending in "[n]", else -1.
+int listIndexOfKey(const std::string& key);
+
+}  // namespace ml::translator

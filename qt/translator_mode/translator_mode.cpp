@@ -1,0 +1,343 @@
+#include "translator_mode.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+#include <algorithm>
+
+#include "entry_editor.h"
+#include "fit_probe.h"
+#include "ml_window_objects.h"
+#include "mode_texts.h"
+#include "outline.h"
+#include "pointing.h"
+#include "tool_window.h"
+
+namespace ml::translator {
+
+namespace {
+
+// Holding these while moving the pointer points without the switch.
+constexpr Qt::KeyboardModifiers kPointingModifiers = Qt::ControlModifier | Qt::ShiftModifier;
+// The key that brings the tool window forward, its list focused.
+bool isToolWindowKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_F12 && (key.modifiers() & kPointingModifiers) == kPointingModifiers;
+}
+// How many keys the note beside the outline names.
+constexpr std::size_t kKeysInNote = 4;
+
+// The program window a widget belongs to: a menu or a combo box's list
+// belongs to the window that opened it.
+QWidget* ownerWindow(QWidget* widget) {
+  QWidget* window = widget ? widget->window() : nullptr;
+  while (window && !detail::WindowObjects::isOwnWindow(window) && window->parentWidget()) {
+    window = window->parentWidget()->window();
+  }
+  return window;
+}
+
+}  // namespace
+
+bool TranslatorMode::askedForByEnvironment() {
+  return qEnvironmentVariableIntValue(kEnvironmentVariable) == 1 && canRun();
+}
+
+bool TranslatorMode::canRun() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* parent)
+    : QObject(parent),
+      source_(std::move(source)),
+      modeTexts_(std::make_unique<ModeTexts>()),
+      toolWindow_(std::make_unique<ToolWindow>()),
+      editor_(std::make_unique<EntryEditor>()),
+      outline_(std::make_unique<Outline>()) {
+  qApp->installEventFilter(this);
+  connect(toolWindow_.get(), &ToolWindow::pointingToggled, this, [this](bool on) {
+    if (!on) outline_->hide();
+  });
+  connect(toolWindow_.get(), &ToolWindow::editRequested, this, [this](const QString& key) { edit(key); });
+  connect(toolWindow_.get(), &ToolWindow::keySelected, this, [this](const QString& key) {
+    for (const ShownText& text : texts_) {
+      if (keyLabel(text) != key) continue;
+      QRect area;
+      if (bringIntoView(text.object) && widgetShowing(text.object, text.listIndex, &area)) outline_->flash(area);
+      return;
+    }
+  });
+  connect(toolWindow_.get(), &ToolWindow::undoRequested, this, &TranslatorMode::undo);
+  connect(editor_.get(), &EntryEditor::translationEdited, this, &TranslatorMode::reviewTyped);
+  connect(editor_.get(), &EntryEditor::saveRequested, this, &TranslatorMode::save);
+  connect(editor_.get(), &EntryEditor::cancelled, this, [this] {
+    editing_.reset();
+    outline_->hide();
+    toolWindow_->keyList()->setFocus();
+  });
+  readFiles();
+  retranslate();
+  // Beside the program's windows, once they are shown.
+  QTimer::singleShot(0, this, [this] {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect room = screen->availableGeometry();
+      toolWindow_->adjustSize();
+      toolWindow_->move(room.right() - toolWindow_->frameGeometry().width(), room.top());
+    }
+    toolWindow_->show();
+    refresh();
+  });
+}
+
+TranslatorMode::~TranslatorMode() = default;
+
+void TranslatorMode::setPointing(bool on) { toolWindow_->setPointing(on); }
+bool TranslatorMode::pointing() const { return toolWindow_->pointing(); }
+
+bool TranslatorMode::isOwnPart(const QObject* object) const {
+  for (const QObject* o = object; o; o = o->parent()) {
+    if (o == toolWindow_.get() || o == editor_.get()) return true;
+    if (o->objectName() == QLatin1String("TranslatorOutline") || o->objectName() == QLatin1String("TranslatorNote"))
+      return true;
+  }
+  return false;
+}
+
+void TranslatorMode::setCurrentWindow(QWidget* window) {
+  if (window == currentWindow_) return;
+  currentWindow_ = window;
+  refresh();
+}
+
+void TranslatorMode::refresh() {
+  if (!currentWindow_) {
+    // The active program window, else the first one shown.
+    QWidget* active = QApplication::activeWindow();
+    if (active && !isOwnPart(active)) currentWindow_ = ownerWindow(active);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (currentWindow_) break;
+      if (window->isVisible() && detail::WindowObjects::isOwnWindow(window) && !isOwnPart(window))
+        currentWindow_ = window;
+    }
+  }
+  texts_ = source_->textsOf(currentWindow_);
+  readFiles();
+  const LanguageFiles& files = *files_;
+  const std::vector<std::optional<FitMeasure>> cuts = measureCuts(currentWindow_, texts_);
+  reviews_.clear();
+  std::vector<ToolWindow::Row> rows;
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    reviews_.push_back(reviewEntry(files, texts_[i], files.translation(texts_[i]), cuts[i]));
+    const EntryState state = reviews_.back().state;
+    rows.push_back({keyLabel(texts_[i]), stateName(state), texts_[i].shown,
+                    state != EntryState::Translated});
+  }
+  const Progress progress = progressOf(reviews_);
+  toolWindow_->setWindowName(modeTexts_->text("Window").arg(
+      currentWindow_ ? detail::WindowObjects::sectionName(currentWindow_) : QString()));
+  toolWindow_->setRows(rows, modeTexts_->text("Progress").arg(progress.translated).arg(progress.total));
+  toolWindow_->setUndoEnabled(history_.canUndo());
+}
+
+QString TranslatorMode::stateName(EntryState state) const {
+  switch (state) {
+    case EntryState::Missing: return modeTexts_->text("Missing");
+    case EntryState::Untranslated: return modeTexts_->text("Untranslated");
+    case EntryState::SameAsSource: return modeTexts_->text("SameAsSource");
+    case EntryState::HasFindings: return modeTexts_->text("HasFindings");
+    case EntryState::Cut: return modeTexts_->text("Cut");
+    case EntryState::Translated: break;
+  }
+  return modeTexts_->text("Translated");
+}
+
+std::vector<ShownText> TranslatorMode::pointAt(QWidget* widget, QPoint pos) {
+  if (!widget || isOwnPart(widget)) return {};
+  QWidget* window = ownerWindow(widget);
+  setCurrentWindow(window);
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    const Pointed pointed = pointedAt(w, pos);
+    std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.listIndex);
+    // A text both a name and tr() reach: the key whose entry gives it now
+    // comes first (a name's entry wins where there is one).
+    std::stable_partition(found.begin(), found.end(),
+                          [this](const ShownText& text) { return files_->translation(text).has_value(); });
+    if (!found.empty()) {
+      outline_->show(pointed.area, describe(found));
+      toolWindow_->setPointed(describe(found));
+      return found;
+    }
+    if (w == window || !w->parentWidget()) break;
+    pos = w->mapToParent(pos);
+  }
+  outline_->hide();
+  toolWindow_->setPointed(modeTexts_->text("NothingPointed"));
+  return {};
+}
+
+void TranslatorMode::readFiles() {
+  files_ = std::make_unique<LanguageFiles>(source_->languageFile(),
+                                           referenceFileFor(source_->languageFile(), referenceFile_));
+}
+
+QString TranslatorMode::describe(const std::vector<ShownText>& texts) const {
+  QStringList lines;
+  for (std::size_t i = 0; i < texts.size() && i < kKeysInNote; ++i) {
+    const std::optional<std::string> reference = files_->reference(texts[i]);
+    lines << keyLabel(texts[i]) + QStringLiteral("  \u2014  ") +
+                 (reference ? QString::fromStdString(*reference) : texts[i].shown);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+bool TranslatorMode::edit(const QString& key) {
+  for (const ShownText& text : texts_) {
+    if (keyLabel(text) == key) {
+      toolWindow_->selectKey(key);
+      openEditor(text);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TranslatorMode::openEditor(const ShownText& text) {
+  // An open menu would keep the keyboard from the editor.
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  editing_ = text;
+  editingFile_ = source_->languageFile();
+  readFiles();  // as they are now: another program may have changed them
+  const std::optional<std::string> stored = files_->translation(text);
+  const std::optional<std::string> reference = files_->reference(text);
+  editor_->setEntry(keyLabel(text),
+                    reference ? QString::fromStdString(*reference) : modeTexts_->text("NoReference"),
+                    stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"),
+                    stored && !stored->empty() ? QString::fromStdString(*stored) : text.shown);
+  reviewTyped(editor_->translation());
+  QRect area;
+  if (widgetShowing(text.object, text.listIndex, &area)) {
+    // The text being edited stays outlined, the editor just below it.
+    outline_->show(area, {});
+    editor_->adjustSize();
+    editor_->move(area.left(), area.bottom() + 8);
+  }
+  editor_->show();
+  editor_->raise();
+  editor_->activateWindow();
+  editor_->translationEdit()->setFocus();
+}
+
+void TranslatorMode::reviewTyped(const QString& typed) {
+  if (!editing_) return;
+  const std::optional<FitMeasure> cut = measureCut(*source_, *editing_, typed);
+  const EntryReview review = reviewEntry(*files_, *editing_, typed.toStdString(), cut);
+  QStringList findings;
+  for (const TextChecks::Issue& issue : review.findings) {
+    findings << QString::fromUtf8(issue.check.data(), static_cast<qsizetype>(issue.check.size())) +
+                    QStringLiteral(": ") + QString::fromStdString(issue.message);
+  }
+  editor_->setFindings(findings.isEmpty() ? modeTexts_->text("NoFindings") : findings.join(QLatin1Char('\n')));
+  if (cut) {
+    editor_->setFit(modeTexts_->text("Needs").arg(cut->needed).arg(cut->available));
+  } else {
+    editor_->setFit(modeTexts_->text(measurable(*editing_) ? "Fits" : "NotMeasured"));
+  }
+}
+
+void TranslatorMode::save(const QString& typed) {
+  if (!editing_) return;
+  const QString file = source_->languageFile();
+  // The translation is of the file the editor was opened on.
+  const QString error = file == editingFile_ ? history_.save(file, *editing_, typed.toStdString())
+                                             : modeTexts_->text("Switched").arg(editingFile_, file);
+  if (!error.isEmpty()) {
+    editor_->setError(error);
+    return;
+  }
+  const QString key = keyLabel(*editing_);
+  editing_.reset();
+  editor_->hide();
+  outline_->hide();
+  source_->applyAgain();
+  refresh();
+  refreshAfterLanguageChange();
+  toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
+  toolWindow_->keyList()->setFocus();
+}
+
+QString TranslatorMode::undo() {
+  const QString key = history_.lastKey();
+  const QString error = history_.undo(source_->languageFile(), *source_);
+  toolWindow_->setStatus(error.isEmpty() ? modeTexts_->text("Undone").arg(key) : error);
+  refresh();
+  refreshAfterLanguageChange();
+  return error;
+}
+
+void TranslatorMode::languageChanged() {
+  retranslate();
+  refresh();
+  refreshAfterLanguageChange();
+}
+
+void TranslatorMode::refreshAfterLanguageChange() {
+  // Texts from tr() change as the windows handle the switch's posted
+  // LanguageChange: the list reads them again once that is done.
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refreshPending_ = false;
+    refresh();
+  });
+}
+
+void TranslatorMode::retranslate() {
+  modeTexts_->chooseFor(source_->languageFile());
+  modeTexts_->apply(toolWindow_.get());
+  modeTexts_->apply(editor_.get());
+  if (!outline_->isShown()) toolWindow_->setPointed(modeTexts_->text("NothingPointed"));
+}
+
+bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && isToolWindowKey(*static_cast<QKeyEvent*>(event))) {
+    // From anywhere in the program to the list of keys, by keyboard alone.
+    toolWindow_->show();
+    toolWindow_->activateWindow();
+    toolWindow_->keyList()->setFocus();
+    return true;
+  }
+  switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      break;
+    default:
+      return false;
+  }
+  if (!watched->isWidgetType() || isOwnPart(watched)) return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (event->type() == QEvent::MouseButtonRelease && eatRelease_) {
+    eatRelease_ = false;
+    return true;
+  }
+  const bool pointingNow = pointing() || (mouse->modifiers() & kPointingModifiers) == kPointingModifiers;
+  if (!pointingNow) {
+    if (outline_->isShown() && event->type() == QEvent::MouseMove && !editor_->isVisible()) outline_->hide();
+    return false;
+  }
+  auto* widget = static_cast<QWidget*>(watched);
+  const std::vector<ShownText> pointed = pointAt(widget, mouse->position().toPoint());
+  if (event->type() == QEvent::MouseMove || pointed.empty() || mouse->button() != Qt::LeftButton) return false;
+  // A click on a text edits it, and the program does not see the click.
+  if (event->type() == QEvent::MouseButtonPress) {
+    edit(keyLabel(pointed.front()));
+    eatRelease_ = true;
+  }
+  return true;
+}
+
+}  // namespace ml::translator

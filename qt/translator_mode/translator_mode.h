@@ -1,0 +1,114 @@
+// The translator mode: point at a text of the running program to see its
+// key, type its translation, see it at once. Pointing (the tool window's
+// switch, or Ctrl+Shift held) outlines the text under the pointer and names
+// its key and reference text; a click opens the editor; Enter saves the
+// entry into the current language file and applies the file again; Escape
+// leaves everything as it was; the last saves can be undone. The tool
+// window lists every key of the current window with its state;
+// Ctrl+Shift+F12 brings it forward from anywhere, for the keyboard alone.
+//
+// Off unless a program or the environment (ML_TRANSLATOR_MODE=1) asks for
+// it: nothing of it runs otherwise, and no file's content can turn it on.
+// It writes only into the current language file, one entry at a time.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "entry_history.h"
+#include "entry_review.h"
+#include "shown_text.h"
+
+class QWidget;
+
+namespace ml::translator {
+
+class EntryEditor;
+class ModeTexts;
+class Outline;
+class ToolWindow;
+
+class TranslatorMode : public QObject {
+  Q_OBJECT
+ public:
+  explicit TranslatorMode(std::unique_ptr<TextSource> source, QObject* parent = nullptr);
+  ~TranslatorMode() override;
+
+  // The environment variable that starts a program in the mode ("1").
+  static constexpr const char* kEnvironmentVariable = "ML_TRANSLATOR_MODE";
+  // True when the environment asks for the mode and the program has the
+  // widgets it needs (a QApplication).
+  static bool askedForByEnvironment();
+  static bool canRun();
+
+  // The file the translations are checked against (see referenceFileFor).
+  void setReferenceFile(const QString& file) { referenceFile_ = file; }
+
+  // Hovering outlines texts and a click edits them.
+  void setPointing(bool on);
+  bool pointing() const;
+
+  // The texts drawn at pos of the widget, its parents' when it shows none;
+  // the pointer's hover, without the pointer. Outlines them.
+  std::vector<ShownText> pointAt(QWidget* widget, QPoint pos);
+  // Opens the editor on the key of the current window; false when it has
+  // no such key.
+  bool edit(const QString& key);
+  // Shows the keys of the window in the list (the window under the pointer
+  // or the active one otherwise).
+  void setCurrentWindow(QWidget* window);
+  QWidget* currentWindow() const { return currentWindow_; }
+  // Reads the window's texts and the file again and redraws the list.
+  void refresh();
+  // Undoes the last save; the reason when it cannot, else empty.
+  QString undo();
+  // The texts of the current window and how each stands, in list order.
+  const std::vector<ShownText>& texts() const { return texts_; }
+  const std::vector<EntryReview>& reviews() const { return reviews_; }
+
+  ToolWindow* toolWindow() const { return toolWindow_.get(); }
+  EntryEditor* editor() const { return editor_.get(); }
+  const Outline& outline() const { return *outline_; }
+
+ public slots:
+  // The program switched files: the mode's own texts follow its language.
+  void languageChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool isOwnPart(const QObject* object) const;
+  // Reads the current file and its reference again.
+  void readFiles();
+  QString describe(const std::vector<ShownText>& texts) const;
+  void openEditor(const ShownText& text);
+  void reviewTyped(const QString& typed);
+  void save(const QString& typed);
+  void retranslate();
+  void refreshAfterLanguageChange();
+  QString stateName(EntryState state) const;
+
+  std::unique_ptr<TextSource> source_;
+  std::unique_ptr<ModeTexts> modeTexts_;
+  std::unique_ptr<ToolWindow> toolWindow_;
+  std::unique_ptr<EntryEditor> editor_;
+  std::unique_ptr<Outline> outline_;
+  EntryHistory history_;
+  QString referenceFile_;
+  QPointer<QWidget> currentWindow_;
+  std::vector<ShownText> texts_;
+  std::vector<EntryReview> reviews_;
+  std::unique_ptr<LanguageFiles> files_;  // as read by the last refresh, or the editor's opening
+  std::optional<ShownText> editing_;
+  QString editingFile_;  // the program's file when the editor opened
+  bool eatRelease_ = false;
+  bool refreshPending_ = false;
+};
+
+}  // namespace ml::translator
