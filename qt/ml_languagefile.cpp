@@ -8,6 +8,7 @@
 #include "files.h"
 #include "inifiles.h"
 #include "ml_file_header.h"
+#include "ml_local_path.h"
 #include "ml_text_paths.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
@@ -56,8 +57,6 @@ constexpr const char* kDefaultControlProps[] = {
     "QWizard=buttonText",
     "QWizardPage=title|subTitle",
 };
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "files.h"
 #include "RecentLanguageFiles.h"
 #include "inifiles.h"
+#include "ml_local_path.h"
 #include "ml_translator.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
@@ -37,8 +38,6 @@ constexpr int kMaxFollowingSwitches = 8;
 // An editor's save often comes as several changes (truncate, write, rename):
 // they are waited out before the file is applied again.
 constexpr int kReloadDelayMs = 50;
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 

@@ -6,14 +6,13 @@
 #include "LanguageFileRules.h"
 #include "files.h"
 #include "inifiles.h"
+#include "ml_local_path.h"
 
 namespace LF = LanguageFile;
 
 namespace ml::translator {
 
 namespace {
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Only entries of windows and translation contexts are a translator's to
 // write: never the header, whose keys tell how the file is read.

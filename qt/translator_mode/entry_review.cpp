@@ -7,6 +7,7 @@
 #include "LanguageFileRules.h"
 #include "files.h"
 #include "inifiles.h"
+#include "ml_local_path.h"
 
 namespace LF = LanguageFile;
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr const char* kReferenceVariable = "ML_TRANSLATOR_REFERENCE";
 constexpr const char* kSourceLanguage = "en";
-
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 std::unique_ptr<TIniFile> openIfThere(const QString& path) {
   if (path.isEmpty() || !FileExists(localPath(path))) return nullptr;
