@@ -9,6 +9,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WINDOWS_BUILD_DIR:-$root/build-windows}
+# The last run's result goes first: a build that fails leaves none behind.
+rm -f "$build/ctest-junit.xml"
 # The POSIX-thread variant of the compiler: its C++ library has std::thread.
 "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine64 googletest
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
@@ -25,6 +27,6 @@ trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
 
 cd "$build"
 status=0
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300 | tee "$build/ctest.log" || status=$?
-"$root/scripts/ctest-summary.sh" "Windows (Wine)" <"$build/ctest.log"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300 --output-junit "$build/ctest-junit.xml" || status=$?
+"$root/scripts/ctest-summary.sh" "Windows (Wine)" "$build/ctest-junit.xml" || status=1
 exit $status
