@@ -18,6 +18,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-
 cmake --build "$build" --parallel "$(nproc)"
 
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
+# Wine stores the programs' UTF-16 names in the Unix file system in the
+# locale's encoding: without a UTF-8 locale (a fresh system or a container
+# sets none) no name outside ASCII can be made.
+export LC_ALL=C.UTF-8
 wine=/usr/lib/wine/wine64
 # Wine makes its prefix on the first start (some seconds); done once here
 # so that the tests, started two at a time, find it ready.
