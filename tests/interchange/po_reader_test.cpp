@@ -67,7 +67,8 @@ TEST(PoReader, ContextSplitsAtTheFirstBar) {
 TEST(PoReader, WriterOutputReadsBackUnchanged) {
   Catalog catalog;
   catalog.header = {{"Title", "T \"q\""}, {"FontName", "新宋体"}, {"Locale", "zh_CN"}};
-  catalog.units = {{"Form1", "A.Caption", "a\\b\"c", "甲\t乙", true, 0}, {"Strings", "S", "", "", false, 0}};
+  catalog.units = {{"Form1", "A.Caption", "a\\b\"c", "甲\t乙", true, 0, "", {}},
+                   {"Strings", "S", "", "", false, 0, "", {}}};
   const Catalog back = ReadCatalog(WriteCatalog(catalog, InterchangeFormat::Po, "x.lg"), InterchangeFormat::Po, "x.po");
   EXPECT_EQ(back.HeaderValue("Title"), "T \"q\"");
   EXPECT_EQ(back.HeaderValue("FontName"), "新宋体");
