@@ -323,6 +323,35 @@ TEST(TranslatorMode, ATextFromTrIsReachedByItsContextKeyAndEditedThere) {
   EXPECT_EQ(window.label->text(), "Hallo");
 }
 
+// A file without the text's section: the save adds the section, and undo
+// takes it away again, header and all.
+TEST(TranslatorMode, UndoOfASaveIntoANewSectionLeavesTheFileAsItWas) {
+  qttest::Folder folder;
+  const QByteArray german = "[General]\r\nLocale=de\r\n[Context:Other]\r\nBye=Tschüss\r\n";
+  const QString file = folder.write("Deutsch.lg", german);
+  ml::LanguageSwitcher switcher;
+  switcher.setTranslatorMode(true);
+  CodeWindow window;
+  window.show();
+  switcher.setLanguageFile(file);
+  QCoreApplication::processEvents();
+  auto* mode = switcher.findChild<TranslatorMode*>();
+  mode->setCurrentWindow(&window);
+  mode->refresh();
+
+  ASSERT_TRUE(mode->edit("[Context:CodeWindow] Hello"));
+  mode->editor()->translationEdit()->setText("Servus");
+  QTest::keyClick(mode->editor()->translationEdit(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qttest::readAll(file), german + "[Context:CodeWindow]\r\nHello=Servus\r\n");
+  EXPECT_EQ(window.label->text(), "Servus");
+
+  EXPECT_EQ(mode->undo(), QString());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qttest::readAll(file), german);
+  EXPECT_EQ(window.label->text(), "Hello");
+}
+
 TEST(TranslatorMode, ClickWhilePointingEditsTheTextAndTheProgramDoesNotSeeTheClick) {
   Fixture f;
   f.mode->setPointing(true);
