@@ -2,7 +2,8 @@
 # passing, a failing, a skipped and an unstartable test, run by ctest into
 # a JUnit file, must read "1 passed, 2 failed, 1 skipped" and exit 1; a
 # passing run exits 0; a run that left no file counts as one failure.
-#   cmake -DSOURCE_DIR=<tree> -DWORK_DIR=<scratch folder> -P ctest_summary.cmake
+#   cmake -DSOURCE_DIR=<tree> -DWORK_DIR=<scratch folder> -DGENERATOR=<the build's> -P ctest_summary.cmake
+# (the build's generator: a machine may have Ninja and no make)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/planted ${WORK_DIR}/passing)
 file(WRITE ${WORK_DIR}/planted/CMakeLists.txt [=[
@@ -33,7 +34,7 @@ function(run_summary expected_output expected_status)
 endfunction()
 
 foreach(project planted passing)
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/${project} -B ${WORK_DIR}/${project}/build
+  execute_process(COMMAND ${CMAKE_COMMAND} -G ${GENERATOR} -S ${WORK_DIR}/${project} -B ${WORK_DIR}/${project}/build
     OUTPUT_QUIET RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the ${project} project did not configure")
