@@ -10,7 +10,12 @@ namespace {
 constexpr const char* kSchema = "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json";
 
 const char* LevelOf(TextChecks::Severity severity) {
-  return severity == TextChecks::Severity::Error ? "error" : "warning";
+  switch (severity) {
+    case TextChecks::Severity::Error: return "error";
+    case TextChecks::Severity::Warning: return "warning";
+    case TextChecks::Severity::Note: return "note";
+  }
+  return "error";
 }
 }  // namespace
 
@@ -46,7 +51,7 @@ void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
   for (const Finding& finding : findings) {
     nlohmann::json location = {{"artifactLocation", {{"uri", FileUri(finding.file)}}}};
     if (finding.line > 0) location["region"] = {{"startLine", finding.line}};
-    nlohmann::json result = {{"level", finding.severity == Severity::Error ? "error" : "warning"},
+    nlohmann::json result = {{"level", LevelOf(finding.severity)},
                              {"message", {{"text", finding.message}}},
                              {"locations", {{{"physicalLocation", location}}}}};
     const std::string& ruleId = finding.check.empty() ? std::string("lgtool") : finding.check;
