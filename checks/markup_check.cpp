@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "check_parts.h"
@@ -20,6 +21,20 @@ struct Tag {
   std::string name;  // lower case
   bool closing = false, empty = false;
 };
+
+// The elements of Qt's rich text (and HTML's common ones): "<command>" in
+// "Repeat <command>" is a word in brackets, no tag.
+bool IsKnownElement(std::string_view name) {
+  static const std::set<std::string_view> kElements = {
+      "a",    "abbr", "address", "b",     "big",   "blockquote", "body", "br",   "center", "cite", "code",
+      "dd",   "del",  "dfn",     "div",   "dl",    "dt",         "em",   "font", "h1",     "h2",   "h3",
+      "h4",   "h5",   "h6",      "head",  "hr",    "html",       "i",    "img",  "ins",    "kbd",  "li",
+      "mark", "meta", "nobr",    "ol",    "p",     "pre",        "q",    "qt",   "s",      "samp", "small",
+      "span", "strike", "strong", "style", "sub",  "sup",        "table", "tbody", "td",   "tfoot", "th",
+      "thead", "title", "tr",    "tt",    "u",     "ul",         "var",  "wbr",  "input",  "link", "col",
+      "area", "base", "source",  "label", "button", "section",   "article", "header", "footer", "nav"};
+  return kElements.count(name) != 0;
+}
 
 bool IsEmptyElement(std::string_view name) {
   for (const std::string_view e : {"br", "hr", "img", "input", "meta", "link", "col", "area", "base", "wbr", "source"}) {
@@ -44,7 +59,7 @@ std::vector<Tag> TagsOf(std::string_view text) {
       t.name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[at])));
       ++at;
     }
-    if (t.name.empty()) continue;
+    if (!IsKnownElement(t.name)) continue;
     t.empty = IsEmptyElement(t.name) || tag.ends_with("/>");
     tags.push_back(std::move(t));
   }
@@ -103,6 +118,7 @@ void CheckMarkup(const Pair& pair, Report& report) {
   const std::vector<Tag> translation = TagsOf(pair.translation);
   if (HasFullWidthTag(pair.translation) && !HasFullWidthTag(pair.source)) {
     report.Add(CheckId::Markup, "a tag typed with full-width brackets (\"\uFF1C\" \"\uFF1E\"), which no renderer reads");
+    return;  // the tags it lacks are those
   }
   if (source.empty() && translation.empty()) return;
   std::map<std::string, int> lost = Counted(source), added;

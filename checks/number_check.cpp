@@ -1,7 +1,8 @@
 // Numbers: each of the source's stands in the translation with the same
 // digits. The language's own digits ("٣", "३") and separators ("1.000,5"
 // for "1,000.5", "10 000") are the same number; placeholders, tags and
-// addresses are not numbers here (their checks compare them).
+// addresses are not numbers here (their checks compare them), nor are the
+// digits of a word ("Label1", "MP3", "UTF-8" aside, a name's own).
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -41,14 +42,19 @@ struct Number {
   std::string_view shown;
 };
 
-// The numbers of the text, in text order.
-std::vector<Number> NumbersOf(std::string_view original) {
+// The numbers of the text, in text order; with wordDigits, the digits
+// glued to a word too (a translation may glue the source's number to its
+// word: "项0" for "item 0").
+std::vector<Number> NumbersOf(std::string_view original, bool wordDigits) {
   const std::string text = WithoutNonNumbers(original);
   std::vector<Number> numbers;
   std::string current;
   std::size_t start = 0;
+  const auto isLetter = [](char32_t c) { return u_isalpha(static_cast<UChar32>(c)) != 0; };
+  bool afterLetter = false;  // the number is glued to the word before it
   const auto finish = [&](std::size_t end) {
-    numbers.push_back({std::move(current), original.substr(start, end - start)});
+    const bool beforeLetter = end < text.size() && isLetter(UiText::CharacterAt(text, end).code);
+    if (wordDigits || (!afterLetter && !beforeLetter)) numbers.push_back({std::move(current), original.substr(start, end - start)});
     current.clear();
   };
   for (std::size_t i = 0; i < text.size();) {
@@ -74,6 +80,7 @@ std::vector<Number> NumbersOf(std::string_view original) {
       }
       finish(i);
     }
+    afterLetter = isLetter(c.code);
     i += c.length;
   }
   if (!current.empty()) finish(text.size());
@@ -83,9 +90,9 @@ std::vector<Number> NumbersOf(std::string_view original) {
 }  // namespace
 
 void CheckNumbers(const Pair& pair, Report& report) {
-  const std::vector<Number> source = NumbersOf(pair.source);
+  const std::vector<Number> source = NumbersOf(pair.source, false);
   if (source.empty()) return;
-  std::vector<Number> translation = NumbersOf(pair.translation);
+  std::vector<Number> translation = NumbersOf(pair.translation, true);
   std::string lost;
   for (const Number& number : source) {
     const auto found = std::find_if(translation.begin(), translation.end(),
