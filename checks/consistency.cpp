@@ -12,7 +12,26 @@
 namespace TextChecks {
 
 namespace {
-std::string Shown(std::string_view text) { return UiText::WithoutAccessKeys(detail::TrimBlanks(text)); }
+// The text as its control shows it, its access key aside: "Ö&ffnen" and
+// "&Öffnen" read alike, and so do "关闭(&C)" and "关闭(&L)", whose key
+// stands in parentheses after the text.
+std::string Shown(std::string_view text) {
+  text = detail::TrimBlanks(text);
+  std::string kept(text);
+  const std::vector<UiText::AccessKeyMark> marks = UiText::FindAccessKeys(text);
+  for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
+    if (!mark->inParentheses) continue;
+    constexpr std::string_view kWideOpen = "\uFF08", kWideClose = "\uFF09";
+    const std::size_t open =
+        mark->offset - (mark->offset >= kWideOpen.size() && text.substr(mark->offset - kWideOpen.size()).starts_with(kWideOpen)
+                            ? kWideOpen.size()
+                            : 1);
+    const std::size_t afterKey = mark->offset + mark->length;
+    const std::size_t close = afterKey + (text.substr(afterKey).starts_with(kWideClose) ? kWideClose.size() : 1);
+    kept.erase(open, close - open);
+  }
+  return UiText::WithoutAccessKeys(kept);
+}
 }  // namespace
 
 std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedText>& texts) {

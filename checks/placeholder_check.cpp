@@ -220,19 +220,40 @@ std::vector<Placeholder> PlaceholdersIn(std::string_view text, unsigned grammar)
   return kept;
 }
 
+// The numbered placeholders of a translation whose source has none.
+void ReportUnfilled(const Pair& pair, Report& report) {
+  std::string unfilled;
+  for (const Placeholder& p : UiText::FindPlaceholders(pair.translation)) {
+    const bool numbered = p.problem.empty() && p.number >= 0 &&
+                          ((p.style == PlaceholderStyle::Qt && p.conversion.empty()) || p.style == PlaceholderStyle::Brace);
+    if (numbered) unfilled += (unfilled.empty() ? "" : ", ") + std::string(p.In(pair.translation));
+  }
+  if (!unfilled.empty()) {
+    report.Add(CheckId::Placeholders, "placeholders the reference does not have, which nothing fills: " + unfilled);
+  }
+}
+
 }  // namespace
 
 void CheckPlaceholders(const Pair& pair, Report& report) {
   std::optional<unsigned> grammar = GrammarOfFlags(pair.options.formatFlags);
   if (!grammar) {
     grammar = 0;
+    bool startsAsQt = false;  // "%1." and the like: Qt's %1 before text, or a printf directive gone wrong
     for (const Placeholder& p : UiText::FindPlaceholders(pair.source)) {
       if (p.problem.empty()) *grammar |= GrammarOf(p);
+      const std::size_t at = p.offset + 1;
+      startsAsQt = startsAsQt || (!p.problem.empty() && at < pair.source.size() && pair.source[at] >= '1' && pair.source[at] <= '9');
     }
+    if (*grammar == 0 && startsAsQt) *grammar = kQt;
   }
   // A source without placeholders is no format string: its "%" and "{"
-  // are text, and so are the translation's.
-  if (*grammar == 0) return;
+  // are text, and so are the translation's, but for Qt's "%1" and a
+  // numbered "{0}", which show as they are when nothing fills them.
+  if (*grammar == 0) {
+    if (pair.options.formatFlags.empty()) ReportUnfilled(pair, report);
+    return;
+  }
   const std::vector<Placeholder> source = PlaceholdersIn(pair.source, *grammar);
   const std::vector<Placeholder> translation = PlaceholdersIn(pair.translation, *grammar);
   for (const Placeholder& p : translation) {
