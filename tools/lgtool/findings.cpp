@@ -8,7 +8,6 @@
 
 #include "sarif_output.h"
 
-namespace {
 const char* SeverityName(Severity severity) {
   switch (severity) {
     case Severity::Error: return "error";
@@ -18,6 +17,7 @@ const char* SeverityName(Severity severity) {
   return "error";
 }
 
+namespace {
 std::string NameOrNone(std::optional<TextChecks::CheckId> check) { return check ? CheckName(*check) : std::string(); }
 }  // namespace
 

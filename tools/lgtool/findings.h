@@ -19,6 +19,9 @@ class App;
 // Error, warning, or note (a note never fails a run).
 using Severity = TextChecks::Severity;
 
+// "error", "warning", "note": as compilers print them, and SARIF's levels.
+const char* SeverityName(Severity severity);
+
 // A check's name, as findings carry it.
 inline std::string CheckName(TextChecks::CheckId check) { return std::string(TextChecks::NameOf(check)); }
 
