@@ -170,10 +170,10 @@ std::string SectionAndKey(std::string_view section, std::string_view key) {
 // ---- one run over many files ---------------------------------------------------
 
 struct CheckRun::Impl {
-  // A translated text, kept for the checks across texts and files.
+  // Where a translated text kept for the checks across texts and files
+  // stands; its source and translation are in shown, at the same index.
   struct Text {
-    std::string_view source, translation;
-    std::size_t file;  // index into files
+    std::uint32_t file;  // index into files
     int line;
     std::string_view section, key;
   };
@@ -186,8 +186,9 @@ struct CheckRun::Impl {
   CheckAgainst against;
   std::optional<EntryTable> reference;
   std::string sourceLocale;
-  std::vector<CheckedFile> files;
+  std::deque<CheckedFile> files;  // a deque: shown's languages are views into it
   std::vector<Text> texts;
+  std::vector<TextChecks::TranslatedText> shown;
   std::vector<std::vector<std::size_t>> siblingGroups;  // indexes into texts
   // Whether the file being checked and the reference store their texts
   // with escapes, and the texts resolved from them (kept for texts).
@@ -238,7 +239,10 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
   for (TextChecks::Issue& issue : TextChecks::CheckTranslation(sourceText, translation, options)) {
     findings.Add({FileName(), entry.line, issue.severity, std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
   }
-  if (keep) texts.push_back({sourceText, translation, files.size() - 1, entry.line, section.name, entry.key});
+  if (keep) {
+    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, section.name, entry.key});
+    shown.push_back({sourceText, translation, files.back().language});
+  }
 }
 
 void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
@@ -506,6 +510,11 @@ void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits,
   for (const WindowFit& fit : fits) {
     for (const std::string& key : fit.placedKeys) placed.insert(SectionAndKey(fit.section, key));
   }
+  // Every entry may be kept for the checks across texts: room for all at once.
+  std::size_t entries = 0;
+  for (const SectionEntries& section : table.Sections()) entries += section.entries.size();
+  run.texts.reserve(run.texts.size() + entries);
+  run.shown.reserve(run.shown.size() + entries);
   if (run.reference) run.CompareWithReference(table, options, placed, findings);
   run.CheckContextTexts(table, options, placed, findings);
   run.CheckWindows(table, fits, findings);
@@ -513,9 +522,7 @@ void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits,
 
 void CheckRun::Finish(Findings& findings) {
   Impl& run = *impl_;
-  std::vector<TextChecks::TranslatedText> texts;
-  texts.reserve(run.texts.size());
-  for (const Impl::Text& t : run.texts) texts.push_back({t.source, t.translation, run.files[t.file].language});
+  const std::vector<TextChecks::TranslatedText>& texts = run.shown;
   const auto where = [&run](const Impl::Text& t) {
     return (run.files.size() > 1 ? run.files[t.file].name + ":" : std::string("line ")) + std::to_string(t.line);
   };
@@ -523,17 +530,17 @@ void CheckRun::Finish(Findings& findings) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
-                  Quoted(t.source) + " is translated " + Quoted(t.translation) + " here, " + Quoted(other.translation) +
-                      " at " + where(other),
+                  Quoted(texts[pair.text].source) + " is translated " + Quoted(texts[pair.text].translation) + " here, " +
+                      Quoted(texts[pair.other].translation) + " at " + where(other),
                   CheckName(CheckId::Inconsistent), std::string(t.section), std::string(t.key)});
   }
   for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(texts, run.siblingGroups)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
-                  Quoted(t.translation) + " reads like " + Quoted(other.translation) + " (line " +
-                      std::to_string(other.line) + ") beside it, while the reference's " + Quoted(t.source) + " and " +
-                      Quoted(other.source) + " differ",
+                  Quoted(texts[pair.text].translation) + " reads like " + Quoted(texts[pair.other].translation) +
+                      " (line " + std::to_string(other.line) + ") beside it, while the reference's " +
+                      Quoted(texts[pair.text].source) + " and " + Quoted(texts[pair.other].source) + " differ",
                   CheckName(CheckId::SiblingSameText), std::string(t.section), std::string(t.key)});
   }
   // The translator's ignore comments, then the order of files and lines.
