@@ -15,6 +15,7 @@
 #include "file_content.h"
 #include "formparser.h"
 #include "ignore_comments.h"
+#include "ini_key_index.h"
 #include "string_checks.h"
 #include "sysutils.h"
 #include "text_encoding.h"
@@ -68,7 +69,11 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
                                        ", not UTF-8 (lgtool convert --to utf-8 rewrites it)", CheckId::Encoding);
   }
   std::unordered_map<std::string, int> sectionLines;  // lower-cased name -> first header line
-  std::unordered_map<std::string, int> keyLines;      // keys of the current section -> first line
+  // The keys of the current section with their first lines, indexed by
+  // open addressing (views into the document: no copy of a key).
+  std::vector<std::pair<std::string_view, int>> keyLines;
+  IniKeyIndex keyIndex;
+  const auto keyOf = [&keyLines](std::uint32_t i) { return keyLines[i].first; };
   bool inSection = false, repeatedSection = false;
   LF::SectionKind kind = LF::SectionKind::Window;
   file.document.ForEachLineView([&](const IniLineView& line) {
@@ -92,6 +97,7 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
       case IniLineKind::SectionHeader: {
         inSection = true;
         keyLines.clear();
+        keyIndex = IniKeyIndex();
         kind = LF::SectionKindOf(line.section);
         if (line.text.find(']') == std::string_view::npos) {
           findings.Error(file.name, line.number, "section header without \"]\"", CheckId::Syntax);
@@ -120,14 +126,15 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
           findings.Error(file.name, line.number, "entry without a key", CheckId::Syntax);
           return;
         }
-        const auto [first, isNew] = keyLines.try_emplace(LowerCase(line.key), line.number);
-        if (!isNew) {
+        if (const std::uint32_t first = keyIndex.Find(line.key, keyOf); first != IniKeyIndex::kNoLine) {
           findings.Error(file.name, line.number,
-                         "key " + Quoted(line.key) + " appears again (first on line " + std::to_string(first->second) +
+                         "key " + Quoted(line.key) + " appears again (first on line " + std::to_string(keyLines[first].second) +
                              ", which wins): this line is ignored",
                          CheckId::Duplicate);
           return;
         }
+        keyLines.emplace_back(line.key, line.number);
+        keyIndex.AddFirst(line.key, static_cast<std::uint32_t>(keyLines.size() - 1), keyOf);
         if (const std::string problem = KeyFinding(kind, line.key); !problem.empty()) {
           findings.Error(file.name, line.number, problem, CheckId::KeyPath);
         }
@@ -146,6 +153,7 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
 // ---- against the reference --------------------------------------------------
 
 constexpr double kNearestKeyBudget = 1e6;  // key comparisons per section
+constexpr std::size_t kMostSiblings = 200;  // tr() texts with access keys one window's menus and buttons hold
 
 // The reference's key nearest to key (at most two edits away), or "".
 std::string NearestKey(const SectionEntries& reference, std::string_view key) {
@@ -390,7 +398,8 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
   for (const SectionEntries& section : table.Sections()) {
     if (LF::SectionKindOf(section.name) != LF::SectionKind::Context) continue;
     // The texts with an access key: most are a menu's items or a dialog's
-    // buttons, whose shown texts must differ where their sources do.
+    // buttons, whose shown texts must differ where their sources do. A
+    // context with more of them than a window has is no one window's.
     std::vector<std::size_t> withAccessKeys;
     for (const EntryInfo& entry : section.entries) {
       std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key, std::nullopt);
@@ -412,7 +421,7 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
       CompareTexts(section, entry, sourceText, std::move(textOptions), findings, !key->category);
       if (texts.size() > before && UiText::AccessKeyOf(sourceText)) withAccessKeys.push_back(before);
     }
-    if (withAccessKeys.size() > 1) siblingGroups.push_back(std::move(withAccessKeys));
+    if (withAccessKeys.size() > 1 && withAccessKeys.size() <= kMostSiblings) siblingGroups.push_back(std::move(withAccessKeys));
   }
 }
 
