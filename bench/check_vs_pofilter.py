@@ -10,7 +10,6 @@ measures lgtool's peak memory against the translation's size.
 Usage: check_vs_pofilter.py LGTOOL [N ...]   (default 10000 100000 1000000;
 pofilter runs only up to 100000, which takes it a minute or more)"""
 import os
-import resource
 import subprocess
 import sys
 import tempfile
@@ -42,12 +41,11 @@ def make(folder, n):
 
 
 def timed(command):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    """Seconds and the command's own peak resident size in bytes."""
     start = time.perf_counter()
-    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    seconds = time.perf_counter() - start
-    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024
-    return seconds, peak, before * 1024
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(child.pid, 0)
+    return time.perf_counter() - start, usage.ru_maxrss * 1024
 
 
 def main():
@@ -57,15 +55,15 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         for n in sizes:
             ref, de, po = make(folder, n)
-            # Each command in a child of its own, so its peak is its own.
-            seconds, peak, _ = timed([sys.executable, '-c', 'import subprocess,sys; subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL)',
-                                      lgtool, 'check', de, '--reference', ref])
+            seconds, peak = timed([lgtool, 'check', de, '--reference', ref])
             size = os.path.getsize(de)
             growth = f'; x{seconds / previous[1]:.1f} time for x{n / previous[0]:.0f} entries' if previous else ''
-            print(f'lgtool check N={n}: {seconds:.2f} s, peak {peak / 2**20:.0f} MiB = {peak / size:.2f}x the file ({size / 2**20:.0f} MiB){growth}', flush=True)
+            inputs = size + os.path.getsize(ref)
+            print(f'lgtool check N={n}: {seconds:.2f} s, peak {peak / 2**20:.0f} MiB = {peak / size:.1f}x the file '
+                  f'({size / 2**20:.1f} MiB), {peak / inputs:.1f}x both inputs{growth}', flush=True)
             previous = (n, seconds)
             if n <= 100000:
-                seconds_po, _, _ = timed(['pofilter', '--kde', '--progress=none', po, os.path.join(folder, 'out.po')])
+                seconds_po, _ = timed(['pofilter', '--kde', '--progress=none', po, os.path.join(folder, 'out.po')])
                 print(f'pofilter --kde N={n}: {seconds_po:.2f} s (lgtool/pofilter = {seconds / seconds_po:.2f})', flush=True)
 
 
