@@ -1,5 +1,7 @@
 #include "entry_review.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,7 +93,9 @@ EntryReview reviewEntry(const LanguageFiles& files, const ShownText& text, const
     review.state = EntryState::Cut;
   } else if (review.reference && *review.reference == *translation) {
     review.state = EntryState::SameAsSource;
-  } else if (!review.findings.empty()) {
+  } else if (std::any_of(review.findings.begin(), review.findings.end(),
+                         [](const TextChecks::Issue& issue) { return issue.severity != TextChecks::Severity::Note; })) {
+    // A note (an access key on another letter) is worth a look, not a mark.
     review.state = EntryState::HasFindings;
   } else {
     review.state = EntryState::Translated;
