@@ -87,6 +87,19 @@ std::vector<Number> NumbersOf(std::string_view original, bool wordDigits) {
   return numbers;
 }
 
+// A small number written as a CJK numeral ("零" for 0, "三" for 3), as
+// Chinese and Japanese write them in a sentence.
+bool WrittenAsCjkNumeral(const Number& number, std::string_view translation, std::string_view language) {
+  if (language != "zh" && language != "ja" && language != "yue") return false;
+  static constexpr std::string_view kNumerals[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+  if (number.digits.size() > 2) return false;
+  const int value = std::stoi(number.digits);
+  if (value > 10) return false;
+  return translation.find(kNumerals[value]) != std::string_view::npos ||
+         (value == 0 && translation.find("〇") != std::string_view::npos) ||
+         (value == 2 && translation.find("两") != std::string_view::npos);
+}
+
 }  // namespace
 
 void CheckNumbers(const Pair& pair, Report& report) {
@@ -99,7 +112,7 @@ void CheckNumbers(const Pair& pair, Report& report) {
                                     [&](const Number& n) { return n.digits == number.digits; });
     if (found != translation.end()) {
       translation.erase(found);
-    } else {
+    } else if (!WrittenAsCjkNumeral(number, pair.translation, pair.language)) {
       lost += (lost.empty() ? "" : ", ") + std::string(number.shown);
     }
   }

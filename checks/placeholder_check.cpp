@@ -239,12 +239,22 @@ void CheckPlaceholders(const Pair& pair, Report& report) {
   std::optional<unsigned> grammar = GrammarOfFlags(pair.options.formatFlags);
   if (!grammar) {
     grammar = 0;
-    bool startsAsQt = false;  // "%1." and the like: Qt's %1 before text, or a printf directive gone wrong
-    for (const Placeholder& p : UiText::FindPlaceholders(pair.source)) {
-      if (p.problem.empty()) *grammar |= GrammarOf(p);
+    // "%1x", "%1:" and "%2d" read as printf's or Format's directives and as
+    // Qt's %1 before text: the other placeholders decide. "%1." and the
+    // like, no directive, start as Qt's.
+    const auto ambiguous = [&](const Placeholder& p) {
       const std::size_t at = p.offset + 1;
-      startsAsQt = startsAsQt || (!p.problem.empty() && at < pair.source.size() && pair.source[at] >= '1' && pair.source[at] <= '9');
+      return GrammarOf(p) == kPercent && at < pair.source.size() && pair.source[at] >= '1' && pair.source[at] <= '9' &&
+             !(p.style == PlaceholderStyle::Printf && p.number >= 0);
+    };
+    unsigned soundAmbiguous = 0;
+    bool startsAsQt = false;
+    for (const Placeholder& p : UiText::FindPlaceholders(pair.source)) {
+      if (p.problem.empty() && !ambiguous(p)) *grammar |= GrammarOf(p);
+      if (p.problem.empty() && ambiguous(p)) soundAmbiguous |= GrammarOf(p);
+      startsAsQt = startsAsQt || (!p.problem.empty() && ambiguous(p));
     }
+    if (*grammar == 0) *grammar = soundAmbiguous;
     if (*grammar == 0 && startsAsQt) *grammar = kQt;
   }
   // A source without placeholders is no format string: its "%" and "{"

@@ -240,6 +240,7 @@ TEST(StringChecks, NumbersUnchanged) {
       {"Up to 1,000.5 MB", "Bis zu 1.000,5 MB", ""},
       {"10000 entries", "10 000 entrées", "", "fr"},
       {"Step 3 of 4", "الخطوة ٣ من ٤", "", "ar"},
+      {"It must be greater than 0", "必须大于零", "", "zh_CN"},
       {"%1 of 100", "%1 von 100", ""},
       {"Page %1", "Seite %1.", ""},
       {"<h3>Title</h3>", "<h3>Titel</h3>", ""},
@@ -308,6 +309,8 @@ TEST(StringChecks, RightTextsRaiseNothing) {
   // Texts the checks once flagged wrongly, each right: no finding at all.
   const Case right[] = {
       {"%1 of %2 files copied", "%2 Dateien: %1 kopiert", ""},  // Qt arguments reordered
+      {"Monitor %1: %2 (%3x%4)", "Monitor %1: %2 (%3x%4)", ""},  // "%1:" and "%3x" are Qt's %1 and %3 here
+      {"Size: %1x%2", "Größe: %1x%2", ""},
       {"Saved to %1.", "Gespeichert unter %1.", ""},            // %1 at a sentence's end
       {"Copied %1 of %2.", "%2 kopiert: %1.", ""},
       {"Ctrl+N", "Ctrl+N", ""},                                 // shortcut names stay
