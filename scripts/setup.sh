@@ -17,11 +17,13 @@ set -euo pipefail
 # python3-jsonschema validates check's SARIF output against its schema;
 # libicu-dev gives CLDR's plural rules and each locale's writing direction;
 # fonts-dejavu-core draws the English and Arabic demo texts; xdotool drives
-# the translator mode for its pictures.
+# the translator mode for its pictures; translate-toolkit brings pofilter,
+# which the planted-fault figures and bench/check_vs_pofilter.py compare
+# lgtool check with.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
           libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei fonts-dejavu-core
           qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind
-          qt6-tools-dev libqt6opengl6-dev acl python3-jsonschema libicu-dev xdotool "$@")
+          qt6-tools-dev libqt6opengl6-dev acl python3-jsonschema libicu-dev xdotool translate-toolkit "$@")
 
 missing=()
 for p in "${packages[@]}"; do
