@@ -141,9 +141,9 @@ std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategor
   std::vector<Texts> messages;
   std::map<std::string, std::size_t> byKey;  // folded section, source, disambiguation
   for (const TranslationUnit& unit : catalog.units) {
-    const std::string_view context = LF::ContextOf(unit.section);
+    const std::string_view context = LF::ContextOf(unit.section);  // empty: [Ids]
     const std::optional<LF::ContextKey> key = LF::ParseContextKey(unit.key);
-    if (context.empty() || !key) continue;
+    if (LF::SectionKindOf(unit.section) != LF::SectionKind::Context || !key) continue;
     const std::string folded = LowerCase(unit.section) + '\n' + LowerCase(key->source) + '\n' + LowerCase(key->disambiguation);
     auto [at, added] = byKey.try_emplace(folded, messages.size());
     if (added) {
@@ -187,6 +187,7 @@ void WriteTrMessages(XmlOutput& xml, const std::vector<TrMessage>& messages) {
       xml.Element("name", message.context);
     }
     xml.Start("message");
+    if (message.context.empty()) xml.Attribute("id", message.source);  // [Ids]: the source is the text's id
     if (message.numerus) xml.Attribute("numerus", "yes");
     xml.Element("source", message.source);
     if (!message.disambiguation.empty()) xml.Element("comment", message.disambiguation);
@@ -313,7 +314,13 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
           if (numerus) {
             unit.fuzzy = unfinished && std::any_of(forms.begin(), forms.end(), [](const std::string& f) { return !f.empty(); });
           }
-          AddTrUnits(catalog, {section, unit.source, comment, numerus, unit.target, forms, unit.fuzzy, unit.line},
+          // A text by id (qsTrId, qtTrId) is asked for with no context and
+          // its id: [Ids], keyed by the id; its <source> is the text the
+          // program's //% comment gives it.
+          const bool byId = !unit.key.empty();
+          AddTrUnits(catalog,
+                     {byId ? std::string() : section, byId ? unit.key : unit.source, byId ? std::string() : comment,
+                      numerus, unit.target, forms, unit.fuzzy, unit.line},
                      *categories, fileName);
           continue;
         }
