@@ -60,12 +60,8 @@ WriteResult writeLanguageFile(QQuickWindow* window, const QString& path, WriteOp
   const std::string file = localPath(path);
   try {
     const std::string section = detail::QuickItems::sectionName(window).toStdString();
-    if (LF::SectionKindOf(section) != LF::SectionKind::Window) {
-      result.error = QStringLiteral("a window named \"%1\" would write into %2 of %3; give it another objectName")
-                         .arg(QString::fromStdString(section),
-                              QString::fromLatin1(LF::RulesOf(LF::SectionKindOf(section)).description), path);
-      return result;
-    }
+    result.error = ::ml::detail::sectionRefusal(section, path);
+    if (!result.ok()) return result;
     TIniFile ini = LF::Open(file);
     if (!FileExists(file)) {
       const QVariant font = window->property("font");
@@ -121,9 +117,7 @@ WriteResult writeLanguageFile(QQuickWindow* window, const QString& path, WriteOp
     }
     ini.UpdateFile();
   } catch (const std::exception& e) {
-    result.written = 0;
-    result.skipped.clear();
-    result.error = QString::fromUtf8(e.what());
+    ::ml::detail::failWrite(result, e);
   }
   return result;
 }
