@@ -89,8 +89,17 @@ class QuickSwitch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && generation_ > 0 && watched->isWindowType()) {
       if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
-        const auto applied = applied_.find(window);
-        if (applied == applied_.end() || applied->second != generation_) apply(window);
+        // A QML window is shown while its component completes: the texts
+        // its onCompleted handlers set come after, and the file's after
+        // them.
+        QMetaObject::invokeMethod(
+            this,
+            [this, guarded = QPointer<QQuickWindow>(window)] {
+              if (!guarded) return;
+              const auto applied = applied_.find(guarded.data());
+              if (applied == applied_.end() || applied->second != generation_) apply(guarded);
+            },
+            Qt::QueuedConnection);
       }
     }
     return QObject::eventFilter(watched, event);

@@ -4,7 +4,10 @@
 // keep their state.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QFont>
+#include <QImage>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -120,6 +123,11 @@ TEST_F(QuickSwitch, ATextSetFromJavaScriptFollowsTheWindowsSection) {
   EXPECT_EQ(main.text("status"), "جاهز");
   switchTo(english_);
   EXPECT_EQ(main.text("status"), "Ready");
+  // A window shown after the switch gets its section when shown.
+  switchTo(german_);
+  MainWindow later;
+  quicktest::settle();
+  EXPECT_EQ(later.text("status"), "Bereit");
 }
 
 TEST_F(QuickSwitch, NameKeyedTextsOfControlsAttachedObjectsAndPlainListModels) {
@@ -192,6 +200,43 @@ TEST_F(QuickSwitch, QtQuickControlsOwnTextsFollowQtsTranslation) {
   EXPECT_TRUE(translated.contains(QCoreApplication::translate("QPlatformTheme", "Cancel"))) << translated.join(",").toStdString();
   switchTo(english_);
   EXPECT_EQ(buttonTexts(), english);
+}
+
+TEST(QuickLanguageChoice, ListsTheFolderByFileNameAndSwitchesToTheChosenFile) {
+  qttest::Folder folder;
+  const QString german = folder.write("Deutsch.lg", quicktest::kGerman);
+  folder.write("English.lg", quicktest::kEnglish);
+  folder.write("notes.txt", "not a language file");
+  ml::LanguageSwitcher switcher;
+  ml::quick::LanguageChoice choice(&switcher, folder.path(QString()));
+  QStringList titles;
+  for (const QVariant& file : choice.files()) titles.append(file.toMap().value("title").toString());
+  EXPECT_EQ(titles, (QStringList{"Deutsch", "English"}));
+  MainWindow main;
+  int changes = 0;
+  QObject::connect(&choice, &ml::quick::LanguageChoice::currentChanged, [&] { ++changes; });
+  ASSERT_TRUE(choice.choose(choice.files().first().toMap().value("file").toString()));
+  EXPECT_EQ(choice.current(), QFileInfo(german).absoluteFilePath());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(main.windowProperty("title"), "Dateien");
+  EXPECT_FALSE(choice.choose(folder.path("Missing.lg")));
+}
+
+// The example is a QGuiApplication program (no widgets): it switches live
+// from English and saves its window.
+TEST(QuickExample, SwitchesLiveUnderAPlainGuiApplication) {
+  qttest::Folder folder;
+  const QString shot = folder.path("arabic.png");
+  QProcess example;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  example.setProcessEnvironment(environment);
+  example.start(QStringLiteral(ORVO_QML_DEMO), {"--language", "Arabic.lg", "--dialog", "--screenshot", shot});
+  ASSERT_TRUE(example.waitForFinished(60000));
+  EXPECT_EQ(example.exitCode(), 0) << example.readAllStandardError().toStdString();
+  const QImage image(shot);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(560, 400));
 }
 
 }  // namespace
