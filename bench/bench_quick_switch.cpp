@@ -4,8 +4,9 @@
 // installed in place of the last and QQmlEngine::retranslate(); side by
 // side in one run.
 //
-//   Switch     the other language switched to, then one frame rendered
-//              (grabWindow renders the scene and reads it back)
+//   Switch     the other language switched to, the LanguageChange both
+//              post delivered, then one frame rendered (grabWindow renders
+//              the scene and reads it back)
 //   Startup    the engine made, the window loaded in the language and its
 //              first frame rendered, the translator installed before
 //
@@ -144,6 +145,9 @@ void Switch(benchmark::State& state, const std::function<void(Loaded&, int)>& sw
   const long long countBefore = loaded.counter.count;
   for (auto _ : state) {
     switchTo(loaded, target);
+    // Both paths post LanguageChange (installing a translator does): it is
+    // delivered before the next frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     loaded.window->grabWindow();
     state.PauseTiming();
     QCoreApplication::processEvents();
