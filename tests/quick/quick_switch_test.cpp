@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QGuiApplication>
+#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
@@ -16,6 +17,7 @@
 #include "ml_languageswitcher.h"
 #include "ml_quick.h"
 #include "ml_quick_items.h"
+#include "qttranslation.h"
 #include "quick_test_window.h"
 
 namespace {
@@ -157,7 +159,14 @@ TEST_F(QuickSwitch, AnArabicFileMirrorsTheWindowAndGivesItsFont) {
   ASSERT_TRUE(first);
   const qreal leftToRightX = first->x();
   switchTo(arabic_);
-  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);  // Qt.application.layoutDirection
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  const auto qmlSeesRightToLeft = [&] {
+    return QQmlExpression(main.engine().rootContext(), nullptr,
+                          QStringLiteral("Qt.application.layoutDirection === Qt.RightToLeft"))
+        .evaluate()
+        .toBool();
+  };
+  EXPECT_TRUE(qmlSeesRightToLeft());
   EXPECT_GT(first->x(), leftToRightX);  // a Row lays its items out from the right
   EXPECT_TRUE(main.object("sendButton")->property("mirrored").toBool());
   QObject* dialog = main.object("confirmDialog");
@@ -170,6 +179,7 @@ TEST_F(QuickSwitch, AnArabicFileMirrorsTheWindowAndGivesItsFont) {
 
   switchTo(english_);
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  EXPECT_FALSE(qmlSeesRightToLeft());
   EXPECT_EQ(first->x(), leftToRightX);
   EXPECT_FALSE(main.object("sendButton")->property("mirrored").toBool());
 }
@@ -198,8 +208,11 @@ TEST_F(QuickSwitch, QtQuickControlsOwnTextsFollowQtsTranslation) {
   const QStringList translated = buttonTexts();
   EXPECT_NE(translated, english);
   EXPECT_TRUE(translated.contains(QCoreApplication::translate("QPlatformTheme", "Cancel"))) << translated.join(",").toStdString();
+  // Qt Quick's own catalogue, beside qtbase's.
+  EXPECT_EQ(QtTranslation::Installed("qtdeclarative"), "zh_CN");
   switchTo(english_);
   EXPECT_EQ(buttonTexts(), english);
+  EXPECT_EQ(QtTranslation::Installed("qtdeclarative"), "");  // Qt has no English one: its source texts show
 }
 
 TEST(QuickLanguageChoice, ListsTheFolderByFileNameAndSwitchesToTheChosenFile) {
