@@ -11,6 +11,7 @@
 #include <memory>
 
 class IniDocument;
+class QTranslator;
 
 namespace ml {
 
@@ -22,6 +23,10 @@ struct LanguageSwitchStep {
   std::shared_ptr<const IniDocument> document;  // the file's text as read for this switch; null when it is gone
   const ApplyOptions* options = nullptr;        // the switcher's (font)
   quint64 generation = 0;                       // one more at each switch
+  // The file's translator, installed; a participant that installs one of
+  // Qt's catalogues installs this one again after it, so that the file is
+  // asked first (a file may give Qt's own texts too).
+  QTranslator* translator = nullptr;
 };
 
 using SwitchParticipant = void (*)(const LanguageSwitchStep& step);

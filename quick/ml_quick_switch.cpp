@@ -2,6 +2,7 @@
 // as a switch participant when the program starts, by this library alone
 // being linked (its CMake target keeps this file in the program).
 #include <QCoreApplication>
+#include <QTranslator>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -64,6 +66,11 @@ class QuickSwitch : public QObject {
     // Qt Quick's own texts, as Qt's widgets' are: its catalogue for the
     // file's locale.
     QtTranslation::Use(step.locale.toStdString(), "qtdeclarative");
+    if (step.translator) {
+      // The file first again; the LanguageChange each posts is delivered once.
+      QCoreApplication::removeTranslator(step.translator);
+      QCoreApplication::installTranslator(step.translator);
+    }
     SwitchCost cost;
     QElapsedTimer timer;
     timer.start();

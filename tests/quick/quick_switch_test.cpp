@@ -208,8 +208,16 @@ TEST_F(QuickSwitch, QtQuickControlsOwnTextsFollowQtsTranslation) {
   const QStringList translated = buttonTexts();
   EXPECT_NE(translated, english);
   EXPECT_TRUE(translated.contains(QCoreApplication::translate("QPlatformTheme", "Cancel"))) << translated.join(",").toStdString();
-  // Qt Quick's own catalogue, beside qtbase's.
+  // Qt Quick's own catalogue, beside qtbase's; the file is asked first.
   EXPECT_EQ(QtTranslation::Installed("qtdeclarative"), "zh_CN");
+  const char* context = "QQuickPlatformDialog";
+  const char* source = "Dialog is an abstract base class";
+  EXPECT_EQ(QCoreApplication::translate(context, source), "Dialog 是一个抽象基类");
+  const QString own = folder_.write(
+      "Own.lg", "[General]\nLocale=zh_CN\n[Context:QQuickPlatformDialog]\nDialog is an abstract base class=自己的\n");
+  switchTo(english_);
+  switchTo(own);  // Qt Quick's catalogue is installed anew, after the file's translator
+  EXPECT_EQ(QCoreApplication::translate(context, source), "自己的");
   switchTo(english_);
   EXPECT_EQ(buttonTexts(), english);
   EXPECT_EQ(QtTranslation::Installed("qtdeclarative"), "");  // Qt has no English one: its source texts show
