@@ -76,6 +76,10 @@ std::string_view ContextOf(std::string_view section) {
   return HasPrefix(section, kContextPrefix) ? section.substr(kContextPrefix.size()) : std::string_view();
 }
 
+bool KeysAreSourceTexts(std::string_view section) {
+  return SectionKindOf(section) == SectionKind::Context && !SameText(section, kIdsSection);
+}
+
 bool IsPlaceholderEntry(std::string_view section, std::string_view key) {
   return SectionKindOf(section) == SectionKind::FreeStrings && SameText(key, kPlaceholderKey);
 }

@@ -61,6 +61,10 @@ std::string ContextNameProblem(std::string_view context);
 // section and for [Ids] (tell them apart by SectionKindOf).
 std::string_view ContextOf(std::string_view section);
 
+// True when the section's keys are source texts: a translation-context
+// section's, but not [Ids], whose keys are ids.
+bool KeysAreSourceTexts(std::string_view section);
+
 // The placeholder entry of [Strings].
 bool IsPlaceholderEntry(std::string_view section, std::string_view key);
 // True when the entry is a text handed to translators (exported as a

@@ -40,6 +40,9 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
   EXPECT_EQ(LF::ContextSectionFor(""), "Ids");
   EXPECT_EQ(LF::ContextOf("Ids"), "");
   EXPECT_EQ(LF::SectionNameProblem("Ids"), "");
+  EXPECT_TRUE(LF::KeysAreSourceTexts("Context:Main"));
+  EXPECT_FALSE(LF::KeysAreSourceTexts("Ids"));
+  EXPECT_FALSE(LF::KeysAreSourceTexts("MainWindow"));
 
   // Texts for translators: live entries only, never the placeholder.
   EXPECT_TRUE(LF::IsTranslationUnit("Form1", "Button1.Caption"));
