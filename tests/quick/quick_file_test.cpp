@@ -55,6 +55,20 @@ TEST(QuickFile, WriteLanguageFileWritesTheNamedItemsTextsUnderKeysTheApplyReads)
   EXPECT_EQ(other.text("sizeBox", "currentText"), "Small");
 }
 
+// A window without an objectName has the section of its QML file's base
+// name, as its qsTr() texts have the context of it.
+TEST(QuickFile, AWindowWithoutANameIsTheSectionOfItsQmlFile) {
+  qttest::Folder folder;
+  QQmlApplicationEngine engine;
+  engine.loadData("import QtQuick\nWindow { title: \"Plain\" }", QUrl::fromLocalFile(folder.path("Settings.qml")));
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  ASSERT_TRUE(window);
+  const QString file = folder.write("de.lg", "[General]\nLocale=de\n[Settings]\nx.text=y\n");
+  EXPECT_TRUE(ml::quick::applyLanguageFile(window, file).sectionFound);
+  window->setObjectName("SettingsWindow");
+  EXPECT_FALSE(ml::quick::applyLanguageFile(window, file).sectionFound);
+}
+
 TEST(QuickFile, LupdateOverQmlAndMergeTsMakeTheFileTheWindowSwitchesBy) {
   qttest::Folder folder;
   const QString ts = folder.path("main_de.ts");
