@@ -72,6 +72,7 @@ struct TrMessage {
   std::vector<std::string> forms;  // a numerus message's, in Qt's order
   bool fuzzy = false;
   int line = 0;
+  std::string idText;  // a text by id's own source text (lupdate's from //%)
 };
 
 // The plural categories of a language: those its keys have, and those its
@@ -91,7 +92,7 @@ void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategor
   if (message.source.empty()) throw InterchangeError(fileName, message.line, "a message without a source text");
   TranslationUnit unit;
   unit.section = LF::ContextSectionFor(message.context);
-  unit.source = message.source;
+  unit.source = message.idText.empty() ? message.source : message.idText;
   unit.fuzzy = message.fuzzy;
   unit.line = message.line;
   if (!message.numerus) {
@@ -320,7 +321,7 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
           const bool byId = !unit.key.empty();
           AddTrUnits(catalog,
                      {byId ? std::string() : section, byId ? unit.key : unit.source, byId ? std::string() : comment,
-                      numerus, unit.target, forms, unit.fuzzy, unit.line},
+                      numerus, unit.target, forms, unit.fuzzy, unit.line, byId ? unit.source : std::string()},
                      *categories, fileName);
           continue;
         }

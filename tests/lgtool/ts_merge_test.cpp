@@ -177,6 +177,13 @@ void texts(int n) {
   EXPECT_EQ(folder.Read("de.lg"), Lines({"[General]", "Title=Deutsch", "Locale=de", "FontName=",
                                          "FontCharset=DEFAULT_CHARSET", "[Ids]", "greeting-id=", "files-id[one]=",
                                          "files-id[other]=", "bare-id="}));
+  // A file in the program's own language takes the program's texts for ids
+  // new to it; a text it has already stays.
+  const std::string english = folder.File("en.lg");
+  folder.Write("en.lg", Lines({"[General]", "Locale=en", "[Ids]", "bare-id=Plain"}));
+  ASSERT_EQ(RunTool({"merge-ts", folder.File("de.ts"), "--into", english}).status, 0);
+  EXPECT_EQ(folder.Read("en.lg"), Lines({"[General]", "Locale=en", "[Ids]", "bare-id=Plain", "greeting-id=Welcome",
+                                         "files-id[one]=%n file(s)", "files-id[other]=%n file(s)"}));
   folder.Write("de.lg", Lines({"[General]", "Locale=de", "[Ids]", "greeting-id=Willkommen", "files-id[one]=%n Datei",
                                "files-id[other]=%n Dateien", "bare-id="}));
   ASSERT_EQ(RunTool({"write-ts", file, "-o", folder.File("back.ts")}).status, 0);
