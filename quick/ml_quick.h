@@ -14,7 +14,8 @@
 //   %n file(s)[one]=%n Datei
 //   [Ids]                     qsTrId() texts, by id
 //   greeting-id=Hallo
-//   [MainWindow]              the window's section (its objectName)
+//   [MainWindow]              the window's section (its objectName);
+//                             items by objectName, else by their QML id
 //   statusLabel.text=Bereit   a text set from JavaScript, re-set by name
 //   sendButton.ToolTip.text=Senden
 //   sizeBox.model[0]=Klein

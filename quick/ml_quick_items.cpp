@@ -55,7 +55,11 @@ QuickItems::QuickItems(QQuickWindow* window) {
 void QuickItems::visit(QObject* object) {
   if (!seen_.try_emplace(object, true).second) return;
   if (isQtPart(object) && !qobject_cast<QQuickWindow*>(object)) return;
-  const QString name = object->objectName();
+  QString name = object->objectName();
+  // Without an objectName, the id the program's QML gives it.
+  if (name.isEmpty()) {
+    if (const QQmlContext* context = qmlContext(object)) name = context->nameForObject(object);
+  }
   if (!name.isEmpty()) {
     if (byName_.try_emplace(lowered(name), object).second) {
       named_.push_back({object, name});

@@ -1,5 +1,6 @@
 // The named objects of one Qt Quick window, found by name as language keys
-// name them, and the texts a key's path reaches on them.
+// name them, and the texts a key's path reaches on them. An object's name
+// is its objectName, else its QML id.
 //
 // The objects are the window and everything under it in tree order: its
 // QObject children (actions, dialogs, menus declared in it), the items of

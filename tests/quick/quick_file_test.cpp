@@ -26,6 +26,7 @@ TEST(QuickFile, WriteLanguageFileWritesTheNamedItemsTextsUnderKeysTheApplyReads)
       {"openButton.text", "Open"},
       {"pluralLabel.text", "3 file(s)"},
       {"status.text", "Ready"},  // set from JavaScript
+      {"note.text", "Note"},     // by its id
       {"nameField.placeholderText", "Your name"},
       {"sizeBox.model[0]", "Small"},
       {"sizeBox.model[1]", "Large"},

@@ -138,6 +138,7 @@ TEST_F(QuickSwitch, NameKeyedTextsOfControlsAttachedObjectsAndPlainListModels) {
   EXPECT_EQ(main.text("nameField", "placeholderText"), "Ihr Name");
   EXPECT_EQ(main.text("confirmDialog", "title"), "Bestätigen");
   EXPECT_EQ(main.text("quitItem"), "Beenden");
+  EXPECT_EQ(main.text("note"), "Notiz");  // by its QML id
   const QVariant tip = QQmlProperty::read(main.object("sendButton"), QStringLiteral("ToolTip.text"),
                                           qmlContext(main.object("sendButton")));
   EXPECT_EQ(tip.toString(), "Schickt die Dateien");

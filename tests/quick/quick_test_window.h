@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QVariant>
 #include <memory>
@@ -22,7 +23,10 @@ class MainWindow {
   }
   QQuickWindow* window() const { return window_; }
   QQmlEngine& engine() { return engine_; }
-  QObject* object(const char* name) const { return window_->findChild<QObject*>(QLatin1String(name)); }
+  QObject* object(const char* name) const {
+    QObject* found = window_->findChild<QObject*>(QLatin1String(name));
+    return found ? found : qmlContext(window_)->objectForName(QLatin1String(name));  // by its id
+  }
   QString text(const char* name, const char* property = "text") const {
     QObject* found = QLatin1String(name) == window_->objectName() ? window_ : object(name);
     return found ? found->property(property).toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
@@ -72,6 +76,7 @@ sizeBox.model[1]=Groß
 nameField.placeholderText=Ihr Name
 confirmDialog.title=Bestätigen
 quitItem.text=Beenden
+note.text=Notiz
 )";
 
 constexpr char kArabic[] = R"([General]

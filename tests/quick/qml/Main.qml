@@ -47,6 +47,10 @@ ApplicationWindow {
             id: status
             objectName: "status"
         }
+        Label {
+            id: note  // reached by its id: it has no objectName
+            text: qsTr("Note")
+        }
         Row {
             objectName: "row"
             Rectangle { objectName: "firstBox"; width: 40; height: 10 }
