@@ -83,6 +83,12 @@ bool IsTranslationUnit(std::string_view section, std::string_view key) {
   return rules.applied && rules.holdsTexts && !IsPlaceholderEntry(section, key);
 }
 
+std::string SourceTextOf(std::string_view section, std::string_view key, std::string_view referenceText) {
+  if (!referenceText.empty() || SectionKindOf(section) != SectionKind::Context) return std::string(referenceText);
+  const std::optional<ContextKey> parsed = ParseContextKey(key);
+  return parsed ? parsed->source : std::string();
+}
+
 std::string KeyProblem(SectionKind kind, std::string_view key) {
   if (std::string reason = IniDocument::UnreadableKeyReason(key); !reason.empty()) return reason;
   const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };

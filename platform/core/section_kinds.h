@@ -61,6 +61,17 @@ bool IsPlaceholderEntry(std::string_view section, std::string_view key);
 // section that holds texts, but the placeholder.
 bool IsTranslationUnit(std::string_view section, std::string_view key);
 
+// The source text of a unit: what its translation says in the reference's
+// language, which every command compares a translation with and every
+// export gives as the unit's source. It is the reference's text of the
+// entry (referenceText, its escapes resolved; "" when the reference lacks
+// it), but for a tr() text, a key of a translation-context section, that
+// the reference leaves empty: there the source is the one its key carries
+// (language_keys.h), a plural variant's too ("%n file(s)" for
+// "%n file(s)[one]"), since lupdate and merge-ts give tr() texts no value
+// in the source language.
+std::string SourceTextOf(std::string_view section, std::string_view key, std::string_view referenceText);
+
 // Why the key cannot stand in a section of that kind, by the key grammar
 // of the kind (language_keys.h), or be read back from a file at all; empty
 // when it can. Header keys are judged with their values

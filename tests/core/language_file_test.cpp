@@ -46,6 +46,26 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
   EXPECT_TRUE(LF::IsPlaceholderEntry("Strings", "string"));
   EXPECT_FALSE(LF::IsPlaceholderEntry("Form1", "string"));
 
+  // A unit's source: the reference's text; a tr() text's key when the
+  // reference leaves it empty, escapes, disambiguation and category read.
+  struct SourceCase {
+    const char *section, *key, *reference, *source;
+  };
+  const SourceCase sources[] = {
+      {"Form1", "Button1.Caption", "&Save", "&Save"},
+      {"Form1", "Button1.Caption", "", ""},
+      {"Strings", "files[one]", "", ""},
+      {"Context:Main", "&Open...", "", "&Open..."},
+      {"context:main", "Open|menu", "", "Open"},
+      {"Context:Main", "%n file(s)[one]", "", "%n file(s)"},
+      {"Context:Main", R"(a\u003Db\nc)", "", "a=b\nc"},
+      {"Context:Main", "%n file(s)[one]", "%n file", "%n file"},
+      {"Obsolete:Context:Main", "Open", "", ""},
+  };
+  for (const SourceCase& c : sources) {
+    EXPECT_EQ(LF::SourceTextOf(c.section, c.key, c.reference), c.source) << c.section << " " << c.key;
+  }
+
   // Each kind judges keys by its own grammar.
   EXPECT_EQ(LF::KeyProblem(LF::SectionKind::Window, "save-button.text"), "");
   EXPECT_NE(LF::KeyProblem(LF::SectionKind::Window, "files[one]"), "");
