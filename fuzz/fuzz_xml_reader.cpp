@@ -20,7 +20,7 @@ namespace {
 bool SameUnit(TranslationUnit a, TranslationUnit b) {
   const bool translated = !a.target.empty() || std::any_of(a.variants.begin(), a.variants.end(),
                                                            [](const PluralVariant& v) { return !v.target.empty(); });
-  if (!translated) a.fuzzy = b.fuzzy;
+  if (!translated) a.state = b.state;
   return a.SameTexts(b);
 }
 }  // namespace

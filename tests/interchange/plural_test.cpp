@@ -91,9 +91,9 @@ TEST(PluralShapes, FormsInTheFormatsOrderAndTheRestApart) {
   const std::string polish = kFixtures + "Polish.lg", english = kFixtures + "English.lg";
   const Catalog catalog = CatalogOfLanguageFile(polish, english);
   const std::string po = WriteCatalog(catalog, InterchangeFormat::Po, polish);
-  EXPECT_NE(po.find("msgctxt \"Strings|files\"\nmsgid \"%n file\"\nmsgid_plural \"%n files\"\n"
+  EXPECT_NE(po.find("#, qt-plural-format\nmsgctxt \"Strings|files\"\nmsgid \"%n file\"\nmsgid_plural \"%n files\"\n"
                     "msgstr[0] \"%n plik\"\nmsgstr[1] \"%n pliki\"\nmsgstr[2] \"%n plików\"\n\n"
-                    "msgctxt \"Strings|files[other]\"\nmsgid \"%n files\"\nmsgstr \"%n pliku\"\n"),
+                    "#, qt-format\nmsgctxt \"Strings|files[other]\"\nmsgid \"%n files\"\nmsgstr \"%n pliku\"\n"),
             std::string::npos)
       << po;
   EXPECT_NE(po.find("\"Plural-Forms: " + std::string(PluralFormsOf("pl")->gettext) + "\\n\""), std::string::npos);

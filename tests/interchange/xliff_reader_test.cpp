@@ -36,7 +36,7 @@ TEST(XliffReader, TargetStatesMarkFuzzyAndUntranslatedTexts) {
         state + ">Speichern</target></trans-unit>\n</body></file></xliff>\n";
     const Catalog catalog = ReadCatalog(xliff, InterchangeFormat::Xliff, "de.xlf");
     ASSERT_EQ(catalog.units.size(), 1u) << c.state;
-    EXPECT_EQ(catalog.units[0].fuzzy, c.fuzzy) << c.state;
+    EXPECT_EQ(catalog.units[0].NeedsReview(), c.fuzzy) << c.state;
     EXPECT_EQ(catalog.units[0].target, c.translated ? "Speichern" : "") << c.state;
   }
 }

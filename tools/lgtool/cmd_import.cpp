@@ -52,7 +52,7 @@ void RunImport(const ImportCommandOptions& options, ToolContext& context) {
   };
   ImportResult result = importInto(file->document);
   const bool inPlace = IsInPlace(*file, target) && !IsStandardStream(target);
-  if (!inPlace || result.written > 0) {
+  if (!inPlace || result.Changes()) {
     const bool saved = SaveLanguageText(
         *file, target,
         [&](const IniDocument& current, const OutputSink& write) {
@@ -71,7 +71,9 @@ void RunImport(const ImportCommandOptions& options, ToolContext& context) {
   PrintFindings(findings.All(), options.format, report);
   if (options.format == OutputFormat::Text) {
     report << target << ": " << result.written << " written, " << result.unchanged << " unchanged, "
-           << result.untranslated << " untranslated, " << result.fuzzySkipped << " fuzzy left out\n";
+           << result.untranslated << " untranslated, " << result.fuzzySkipped << " fuzzy left out";
+    if (result.statesWritten > 0) report << ", " << result.statesWritten << " states or comments written";
+    report << "\n";
   }
   if (!findings.Empty()) context.status = kExitFindings;
 }

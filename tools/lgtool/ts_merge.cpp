@@ -47,8 +47,22 @@ MergedText MergeTsText(const IniDocument& file, const Catalog& tr, bool includeF
   LF::TextWriter writer(document);
   std::unordered_set<std::string> taken;  // a key the TS gives twice: its first translation counts
   for (const TranslationUnit& unit : tr.units) {
-    if (unit.target.empty() || (unit.fuzzy && !includeFuzzy)) continue;
+    if (unit.target.empty() || (unit.NeedsReview() && !includeFuzzy)) continue;
     if (!taken.insert(LowerCase(unit.section) + '\n' + LowerCase(unit.key)).second) continue;
+    // A translation lupdate marks unfinished (its source changed, or it is
+    // a guess from a like text) is taken as fuzzy; a finished one ends a
+    // fuzzy state.
+    const LF::UnitNotes before = LF::NotesOf(document, unit.section, unit.key, unit.target);
+    LF::UnitNotes after = before;
+    after.state = unit.NeedsReview() ? LF::UnitState::NeedsReview : LF::UnitState::Finished;
+    if (after != before) {
+      const std::string stateSection = LF::StateSectionFor(unit.section);
+      if (LF::NeedsStateEntry(unit.section, unit.target, after)) {
+        writer.Write(stateSection, unit.key, LF::FormatUnitNotes(after));
+      } else {
+        document.Apply({IniEdit::Kind::DeleteKey, stateSection, unit.key, {}});
+      }
+    }
     const std::optional<std::string> stored = document.Value(unit.section, unit.key);
     if (stored && LF::TextOfValue(*stored, writer.Escapes()) == unit.target) continue;
     writer.Write(unit.section, unit.key, unit.target);
