@@ -261,8 +261,11 @@ class TsWriter final : public XmlCatalogWriter {
   void StartMessage(const TranslationUnit& unit, bool numerus) {
     xml_.Start("message");
     // The same context as PO's and XLIFF's, which lconvert carries over: a
-    // reader takes the key back whatever it holds.
-    xml_.Attribute("id", JoinContext(unit.section, unit.key));
+    // reader takes the key back whatever it holds. A tr() text needs none:
+    // its context, source and comment are its key, as in lupdate's TS (and
+    // lconvert writes an id's "&" unescaped).
+    const bool trText = LF::SectionKindOf(unit.section) == LF::SectionKind::Context;
+    if (!trText) xml_.Attribute("id", JoinContext(unit.section, unit.key));
     if (numerus) xml_.Attribute("numerus", "yes");
     xml_.Element("source", unit.source);
     // A tr() text's disambiguation is its comment, as tr() gives it;
@@ -321,8 +324,8 @@ namespace {
 // The section and key a message of a language file's TS names: its id,
 // "Section|Key" as this writer and lconvert (from XLIFF) write it, under
 // its context ("Form1", or "MainWindow" for [Context:MainWindow]); an id
-// without that prefix is the key itself; without an id, the comment is a
-// window's key and a message without either a tr() text.
+// without that prefix is the key itself; a message without an id is a
+// tr() text, its comment the disambiguation, as lupdate writes them.
 void TakeMessageKey(TranslationUnit& unit, const std::string& comment) {
   const std::string context = unit.section;
   std::string section, key;
@@ -336,13 +339,9 @@ void TakeMessageKey(TranslationUnit& unit, const std::string& comment) {
     }
   }
   if (!unit.key.empty()) return;
-  if (!comment.empty()) {
-    unit.key = comment;
-    return;
-  }
   if (LF::ContextNameProblem(context).empty()) {
     unit.section = LF::ContextSectionFor(context);
-    unit.key = LF::FormatContextKey({unit.source, {}, std::nullopt}).value_or("");
+    unit.key = LF::FormatContextKey({unit.source, comment, std::nullopt}).value_or("");
   }
 }
 

@@ -101,9 +101,9 @@ bool IsTranslationUnit(std::string_view section, std::string_view key) {
 }
 
 std::string SourceTextOf(std::string_view section, std::string_view key, std::string_view referenceText) {
-  if (!referenceText.empty() || SectionKindOf(section) != SectionKind::Context) return std::string(referenceText);
+  if (SectionKindOf(section) != SectionKind::Context) return std::string(referenceText);
   const std::optional<ContextKey> parsed = ParseContextKey(key);
-  return parsed ? parsed->source : std::string();
+  return parsed ? parsed->source : std::string(referenceText);
 }
 
 std::string KeyProblem(SectionKind kind, std::string_view key) {

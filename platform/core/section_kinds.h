@@ -86,11 +86,12 @@ bool IsTranslationUnit(std::string_view section, std::string_view key);
 // language, which every command compares a translation with and every
 // export gives as the unit's source. It is the reference's text of the
 // entry (referenceText, its escapes resolved; "" when the reference lacks
-// it), but for a tr() text, a key of a translation-context section, that
-// the reference leaves empty: there the source is the one its key carries
-// (language_keys.h), a plural variant's too ("%n file(s)" for
-// "%n file(s)[one]"), since lupdate and merge-ts give tr() texts no value
-// in the source language.
+// it), but for a tr() text, a key of a translation-context section: there
+// the source is the one its key carries (language_keys.h), a plural
+// variant's too ("%n file(s)" for "%n file(s)[one]"), as the program's
+// tr() gives it; lupdate and merge-ts give such texts no value in the
+// source language, and a value there is the source language's own
+// translation, not the source.
 std::string SourceTextOf(std::string_view section, std::string_view key, std::string_view referenceText);
 
 // Why the key cannot stand in a section of that kind, by the key grammar

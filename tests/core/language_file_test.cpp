@@ -46,8 +46,8 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
   EXPECT_TRUE(LF::IsPlaceholderEntry("Strings", "string"));
   EXPECT_FALSE(LF::IsPlaceholderEntry("Form1", "string"));
 
-  // A unit's source: the reference's text; a tr() text's key when the
-  // reference leaves it empty, escapes, disambiguation and category read.
+  // A unit's source: the reference's text; a tr() text's key, escapes,
+  // disambiguation and category read, whatever the reference says.
   struct SourceCase {
     const char *section, *key, *reference, *source;
   };
@@ -59,7 +59,8 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
       {"context:main", "Open|menu", "", "Open"},
       {"Context:Main", "%n file(s)[one]", "", "%n file(s)"},
       {"Context:Main", R"(a\u003Db\nc)", "", "a=b\nc"},
-      {"Context:Main", "%n file(s)[one]", "%n file", "%n file"},
+      {"Context:Main", "%n file(s)[one]", "%n file", "%n file(s)"},
+      {"Context:Main", R"(Open\u007Cmenu)", "Open", "Open|menu"},
       {"Obsolete:Context:Main", "Open", "", ""},
   };
   for (const SourceCase& c : sources) {

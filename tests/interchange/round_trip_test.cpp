@@ -147,9 +147,9 @@ namespace {
 
 // Found by fuzz_xml_reader: a TS message without an id whose comment read
 // "Form1|Form1|" was taken, as the key "Form1|" once its context prefix was
-// dropped, but the file the writer made of it was refused. Ids are written
-// with the context prefix now, which the reader drops once, whatever the
-// key holds.
+// dropped, but the file the writer made of it was refused. A message
+// without an id is a tr() text now, its comment the disambiguation,
+// whatever that holds.
 TEST(XmlRoundTrip, KeysThatLookLikeContextsReadBackAsWritten) {
   const char* const comments[] = {"Form1|Form1|", "Form1|Form1|Form1|x.Caption", "Form1|a|b", "Button1.Caption"};
   for (const char* comment : comments) {
@@ -162,7 +162,8 @@ TEST(XmlRoundTrip, KeysThatLookLikeContextsReadBackAsWritten) {
     for (const InterchangeFormat format : {InterchangeFormat::Ts, InterchangeFormat::Xliff, InterchangeFormat::Po}) {
       const Catalog back = ReadCatalog(WriteCatalog(read, format, "a.lg"), format, "written");
       ASSERT_EQ(back.units.size(), 1u) << FormatLabel(format);
-      EXPECT_EQ(back.units[0].section, "Form1") << FormatLabel(format);
+      EXPECT_EQ(read.units[0].section, "Context:Form1");
+      EXPECT_EQ(back.units[0].section, read.units[0].section) << FormatLabel(format);
       EXPECT_EQ(back.units[0].key, read.units[0].key) << FormatLabel(format);
     }
   }

@@ -1,6 +1,8 @@
 #include "ts_merge.h"
 
-#include <QLocale>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <QString>
 #include <unordered_set>
 
@@ -72,9 +74,23 @@ MergedText MergeTsText(const IniDocument& file, const Catalog& tr, bool includeF
   return merged;
 }
 
+std::string DefaultTitle(const std::string& locale) {
+  if (locale.empty()) return "English";
+  // CLDR's name of the locale in its own language: the language's name,
+  // and the region's in brackets when the locale names one. (Qt's folds
+  // the region into some names and drops it from others: "American
+  // English" for en, "português" for both pt_BR and pt.)
+  const icu::Locale named(locale.c_str());
+  icu::UnicodeString name;
+  named.getDisplayName(named, name);
+  std::string title;
+  name.toUTF8String(title);
+  // A language CLDR does not know keeps its code for a name.
+  return title.empty() ? locale : title;
+}
+
 std::string NewFileHeader(const std::string& locale) {
-  QString title = QLocale(QString::fromStdString(locale)).nativeLanguageName();
-  if (title.isEmpty() || locale.empty()) title = QString::fromStdString(locale.empty() ? "English" : locale);
+  const QString title = QString::fromStdString(DefaultTitle(locale));
   std::string header;
   header.append("[").append(LF::kHeaderSection).append("]").append(kLineEnd);
   header.append(LF::kTitleKey).append("=").append(IniDocument::StoredValue(title.toStdString())).append(kLineEnd);
