@@ -22,15 +22,6 @@ struct ImportCommandOptions {
   OutputFormat format = OutputFormat::Text;
 };
 
-// The format the file's name tells, else the one its content shows.
-InterchangeFormat FormatOf(const std::string& name, const std::string& text) {
-  if (const auto format = FormatOfFile(name)) return *format;
-  const std::string_view head = std::string_view(text).substr(0, 4096);
-  if (head.find("<xliff") != std::string_view::npos) return InterchangeFormat::Xliff;
-  if (head.find("<TS") != std::string_view::npos) return InterchangeFormat::Ts;
-  return InterchangeFormat::Po;
-}
-
 void RunImport(const ImportCommandOptions& options, ToolContext& context) {
   // Writing into FILE is what import does; over the tool file never.
   const std::string& target = options.output.empty() ? options.into : options.output;
