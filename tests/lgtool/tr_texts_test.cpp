@@ -273,3 +273,27 @@ TEST(DefaultTitles, NameTheRegionWhereTheLocaleDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// update gives a tr() plural text the variants of the file's own language:
+// a Polish file keeps its "[few]" and "[many]", which an English reference
+// lacks, and a Chinese one is asked for no "[one]".
+TEST(TrTextsUpdate, PluralVariantsOfTheFilesOwnLanguage) {
+  ScratchFolder folder;
+  const std::string reference = folder.Write("en.lg", kReference);
+  const std::string polish = Lines({"[General]", "Locale=pl", "[Context:MainWindow]", "%n file(s)[one]=%n plik",
+                                    "%n file(s)[few]=%n pliki", "%n file(s)[many]=%n plików"});
+  folder.Write("pl.lg", polish);
+  ASSERT_EQ(RunTool({"update", folder.File("pl.lg"), "-r", reference}).status, 0);
+  const std::string updated = folder.Read("pl.lg");
+  EXPECT_NE(updated.find("%n file(s)[few]=%n pliki\r\n%n file(s)[many]=%n plików\r\n"), std::string::npos) << updated;
+  EXPECT_NE(updated.find("%n file(s)[other]=\r\n"), std::string::npos) << updated;
+  EXPECT_EQ(updated.find("[Obsolete:"), std::string::npos) << updated;
+
+  folder.Write("zh.lg", Lines({"[General]", "Locale=zh_CN", "[Context:MainWindow]", "%n file(s)[other]=%n 个文件"}));
+  ASSERT_EQ(RunTool({"update", folder.File("zh.lg"), "-r", reference}).status, 0);
+  EXPECT_EQ(folder.Read("zh.lg").find("[one]"), std::string::npos) << folder.Read("zh.lg");
+}
+
+}  // namespace

@@ -23,14 +23,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 bool FollowsReference(SectionKind kind) { return LF::RulesOf(kind).followsReference; }
 bool FollowsReference(std::string_view section) { return FollowsReference(LF::SectionKindOf(section)); }
 
-// The key as a variant of a plural text of [Strings] ("files[few]").
-std::optional<LF::FreeStringKey> PluralVariantKey(std::string_view section, std::string_view key) {
-  if (LF::SectionKindOf(section) != SectionKind::FreeStrings) return std::nullopt;
-  std::optional<LF::FreeStringKey> variant = LF::ParseFreeStringKey(key);
-  if (!variant || !variant->category) return std::nullopt;
-  return variant;
-}
-
 // The update, made while the file's lines are written out. Each rule asks
 // the two documents about one key; the cursors make a run of keys asked for
 // in file order as cheap as walking the file.
@@ -41,7 +33,6 @@ class Update {
         reference_(reference),
         write_(write),
         used_(LF::PluralCategoriesOf(LF::LocaleOfFile(file))) {
-    reference_.ForEachKey(LF::kStringsSection, [this](std::string_view key, std::string_view) { plurals_.Add(key); });
   }
 
   UpdateCounts Run() {
@@ -149,7 +140,7 @@ class Update {
     };
     std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
     reference_.ForEachKey(section, [&](std::string_view key, std::string_view) {
-      const std::optional<LF::FreeStringKey> variant = PluralVariantKey(section, key);
+      const auto variant = LF::PluralVariantOf(section, key);
       if (!variant) return take(key);
       if (!pluralTexts.insert(LowerCase(variant->id)).second) return;
       for (const LF::PluralCategory category : used_) take(LF::FormatFreeStringKey(variant->id, category));
@@ -162,7 +153,7 @@ class Update {
   void ForEachObsoleted(std::string_view section, const Visit& visit) {
     if (!FollowsReference(section) || !reference_.HasSection(section)) return;
     file_.ForEachKey(section, [&](std::string_view key, std::string_view value) {
-      if (ReferenceHas(section, key)) return;
+      if (Wanted(section, key)) return;
       ++counts_.obsoleted;
       visit(key, value);
     });
@@ -171,16 +162,20 @@ class Update {
   // Whether an entry line of the current section goes.
   bool Drops(std::string_view key) {
     if (section_.kind == SectionKind::Retired) return Restored(section_.base, key) || Superseded(section_.base, key);
-    return FollowsReference(section_.kind) && reference_.HasSection(section_.name) && !ReferenceHas(section_.name, key);
+    return FollowsReference(section_.kind) && reference_.HasSection(section_.name) && !Wanted(section_.name, key);
   }
 
   // Whether the file needs the key of a section that holds texts: the
   // reference has it, or it is a variant of one of the reference's plural
-  // texts of a category the file's language uses.
+  // texts of a category the file's language uses (a Polish file's
+  // "[few]", which an English reference lacks; no Chinese "[one]").
   bool Wanted(std::string_view section, std::string_view key) {
     if (!LF::IsTranslationUnit(section, key)) return false;
-    if (const std::optional<LF::FreeStringKey> variant = PluralVariantKey(section, key)) {
-      return plurals_.Find(variant->id) && std::find(used_.begin(), used_.end(), *variant->category) != used_.end();
+    if (const auto variant = LF::PluralVariantOf(section, key)) {
+      return std::find(used_.begin(), used_.end(), variant->category) != used_.end() &&
+             std::any_of(LF::kPluralCategories.begin(), LF::kPluralCategories.end(), [&](LF::PluralCategory c) {
+               return ReferenceHas(section, LF::FormatFreeStringKey(variant->id, c));
+             });
     }
     return ReferenceHas(section, key);
   }
@@ -189,7 +184,7 @@ class Update {
   bool Restored(std::string_view base, std::string_view key) { return Wanted(base, key) && !FileHas(base, key); }
   // The key of [Obsolete:<base>] gives way to the text base loses now.
   bool Superseded(std::string_view base, std::string_view key) {
-    return FollowsReference(base) && reference_.HasSection(base) && FileHas(base, key) && !ReferenceHas(base, key);
+    return FollowsReference(base) && reference_.HasSection(base) && FileHas(base, key) && !Wanted(base, key);
   }
 
   // True when the current [Obsolete:...] section loses every key it has
@@ -265,7 +260,6 @@ class Update {
   const IniDocument& reference_;
   const OutputSink& write_;
   const std::vector<LF::PluralCategory> used_;  // the plural categories of the file's language
-  LF::PluralTextKeys plurals_;                  // the reference's plural texts
   UpdateCounts counts_;
   Current section_;
   bool inSection_ = false;
