@@ -297,3 +297,30 @@ TEST(TrTextsUpdate, PluralVariantsOfTheFilesOwnLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// update --previous-reference: a translation whose source changed since
+// the last update is marked fuzzy, its comment kept, and exports so.
+TEST(TrTextsUpdate, AChangedSourceMarksItsTranslationFuzzy) {
+  ScratchFolder folder;
+  const std::string before = folder.Write(
+      "en-old.lg", Lines({"[General]", "Locale=en", "[Form1]", "Button1.Caption=&Save", "Label1.Caption=Name"}));
+  const std::string after = folder.Write(
+      "en.lg", Lines({"[General]", "Locale=en", "[Form1]", "Button1.Caption=&Save all", "Label1.Caption=Name"}));
+  const std::string german = folder.Write(
+      "de.lg", Lines({"[General]", "Locale=de", "[Form1]", "Button1.Caption=&Speichern", "Label1.Caption=Name",
+                      "[State:Form1]", "Button1.Caption=finished|short!"}));
+  ToolRun run = RunTool({"update", german, "-r", after, "--previous-reference", before});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("1 marked fuzzy"), std::string::npos) << run.out;
+  EXPECT_EQ(folder.Read("de.lg"), Lines({"[General]", "Locale=de", "[Form1]", "Button1.Caption=&Speichern",
+                                         "Label1.Caption=Name", "[State:Form1]", "Button1.Caption=fuzzy|short!"}));
+  run = RunTool({"export", german, "-r", after, "-f", "po"});
+  EXPECT_NE(run.out.find("# short!\n#, fuzzy\nmsgctxt \"Form1|Button1.Caption\"\nmsgid \"&Save all\""), std::string::npos)
+      << run.out;
+  run = RunTool({"update", german, "-r", after, "--previous-reference", before});
+  EXPECT_NE(run.out.find("0 marked fuzzy"), std::string::npos) << run.out;
+}
+
+}  // namespace

@@ -275,8 +275,59 @@ UpdateCounts WriteUpdatedText(const IniDocument& file, const IniDocument& refere
   return Update(file, reference, write).Run();
 }
 
+int MarkChangedSources(IniDocument& document, const IniDocument& previous, const IniDocument& reference) {
+  const bool escapes = LF::UsesEscapes(previous), referenceEscapes = LF::UsesEscapes(reference);
+  const bool fileEscapes = LF::UsesEscapes(document);
+  struct Changed {
+    std::string section, key, text;
+  };
+  std::vector<Changed> changed;
+  reference.ForEachSectionName([&](std::string_view section) {
+    // A tr() text's source is its key: a changed one is a new key.
+    if (LF::SectionKindOf(section) == SectionKind::Context) return;
+    reference.ForEachKey(section, [&](std::string_view key, std::string_view value) {
+      if (!LF::IsTranslationUnit(section, key)) return;
+      const std::optional<std::string> before = previous.Value(section, key);
+      if (!before || LF::TextOfValue(*before, escapes) == LF::TextOfValue(value, referenceEscapes)) return;
+      const std::optional<std::string> stored = document.Value(section, key);
+      const std::string text = stored ? LF::TextOfValue(*stored, fileEscapes).value_or("") : "";
+      if (!text.empty()) changed.push_back({std::string(section), std::string(key), text});
+    });
+  });
+  int marked = 0;
+  LF::TextWriter writer(document);
+  for (const Changed& c : changed) {
+    LF::UnitNotes notes = LF::NotesOf(document, c.section, c.key, c.text);
+    if (notes.state == LF::UnitState::NeedsReview) continue;
+    notes.state = LF::UnitState::NeedsReview;
+    writer.Write(LF::StateSectionFor(c.section), c.key, LF::FormatUnitNotes(notes));
+    ++marked;
+  }
+  return marked;
+}
+
 bool UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
-                        UpdateCounts& counts, ToolContext& context) {
+                        UpdateCounts& counts, ToolContext& context, const IniDocument* previous) {
+  if (previous) {
+    // The whole text is made first: the texts whose source changed are
+    // marked in it.
+    const auto make = [&](const IniDocument& current) {
+      std::string text;
+      counts = WriteUpdatedText(current, reference.document, [&text](std::string_view piece) { text.append(piece); });
+      IniDocument updated(std::move(text));
+      counts.fuzzy = MarkChangedSources(updated, *previous, reference.document);
+      return updated.Bytes();
+    };
+    std::string bytes = make(file.document);
+    if (IsInPlace(file, target) && !IsStandardStream(target) && !counts.Changes()) return true;
+    return SaveLanguageText(
+        file, target,
+        [&](const IniDocument& current, const OutputSink& write) {
+          if (&current != &file.document) bytes = make(current);
+          write(bytes);
+        },
+        context);
+  }
   if (IsInPlace(file, target) && !IsStandardStream(target)) {
     counts = WriteUpdatedText(file.document, reference.document, [](std::string_view) {});
     if (!counts.Changes()) return true;
