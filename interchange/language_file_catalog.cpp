@@ -255,7 +255,8 @@ bool CatalogImport::Take(const TranslationUnit& unit, const std::string& key, co
   }
   if (text.empty()) {
     ++result_.untranslated;
-    return true;
+    // The file's own text stays, and so does what its state says of it.
+    return current.value_or("").empty();
   }
   if (unit.NeedsReview() && !options_.includeFuzzy) {
     ++result_.fuzzySkipped;

@@ -46,8 +46,11 @@ const char* TargetState(LF::UnitState state) {
 LF::UnitState StateOfTarget(const std::string& state, bool translated, bool retired) {
   if (state == kVanishedState) return LF::UnitState::Vanished;
   if (state == kObsoleteState || retired) return LF::UnitState::Obsolete;
-  if (!translated || state == "new" || state == "needs-translation") return LF::UnitState::Untranslated;
-  if (state.starts_with("needs-review") || state == "needs-adaptation" || state == "needs-l10n") {
+  if (!translated || state == "new") return LF::UnitState::Untranslated;
+  // translate-toolkit, and so Weblate, mark a fuzzy translation
+  // "needs-translation".
+  if (state.starts_with("needs-review") || state == "needs-translation" || state == "needs-adaptation" ||
+      state == "needs-l10n") {
     return LF::UnitState::NeedsReview;
   }
   return LF::UnitState::Finished;
@@ -188,7 +191,7 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName, const Unit
     } else if (inUnit && xml.Is("target")) {
       targetState = xml.Attribute("state");
       unit.target = xml.Text();
-      if (targetState == "new" || targetState == "needs-translation") unit.target.clear();
+      if (targetState == "new") unit.target.clear();
     } else if (inUnit && xml.Is("note") && xml.Attribute("from") == kTranslatorNote) {
       unit.comment = xml.Text();
     } else if (xml.Is("alt-trans") || xml.Is("bin-unit")) {

@@ -324,3 +324,54 @@ TEST(TrTextsUpdate, AChangedSourceMarksItsTranslationFuzzy) {
 }
 
 }  // namespace
+
+namespace {
+
+// msgcat rewrites the PO, and xliff2po then pomerge carry an edit made in
+// PO back into the XLIFF: imported, the file is as it was, or has exactly
+// the edit. (pomerge finds a unit by its source when ids differ, as they
+// always do between PO and XLIFF: texts sharing one source, such as a
+// tr() plural text's variants, all get the first one's translation, so
+// this runs on texts with sources of their own.)
+TEST(TrTextsTools, MsgcatAndPomergeRoundTrips) {
+  ScratchFolder folder;
+  const std::string reference = folder.Write(
+      "en.lg", Lines({"[General]", "Locale=en", "Escapes=1", "[Context:MainWindow]", "&Open...=", "Two\\nlines=",
+                      "\\u0020 Indented=", "[Form1]", "Button1.Caption=&Save"}));
+  const std::string original =
+      Lines({"[General]", "Locale=de", "Escapes=1", "[Context:MainWindow]", "&Open...=&Öffnen...",
+             "Two\\nlines=Zwei\\nZeilen", "\\u0020 Indented=\\u0020 Eingerückt", "[Form1]", "Button1.Caption=&Speichern",
+             "[State:Context:MainWindow]", "&Open...=fuzzy|Menü"});
+  const std::string german = folder.Write("de.lg", original);
+  const auto shell = [](const std::string& command) {
+    const ShellRun run = Shell(command);
+    EXPECT_EQ(run.status, 0) << command << "\n" << run.output;
+  };
+  ASSERT_EQ(RunTool({"export", german, "-r", reference, "-f", "po", "-o", folder.File("de.po")}).status, 0);
+  shell("msgcat --width=20 -o " + Quoted(folder.File("cat.po")) + " " + Quoted(folder.File("de.po")));
+  ASSERT_EQ(RunTool({"import", folder.File("cat.po"), "--into", german, "--include-fuzzy"}).status, 0);
+  EXPECT_EQ(folder.Read("de.lg"), original);
+
+  if (Shell("command -v xliff2po").status != 0) GTEST_SKIP() << "no translate-toolkit";
+  ASSERT_EQ(RunTool({"export", german, "-r", reference, "-f", "xliff", "-o", folder.File("de.xlf")}).status, 0);
+  shell("xliff2po --progress=none " + Quoted(folder.File("de.xlf")) + " " + Quoted(folder.File("tk.po")));
+  shell("pomerge --progress=none -t " + Quoted(folder.File("de.xlf")) + " -i " + Quoted(folder.File("tk.po")) +
+        " -o " + Quoted(folder.File("same.xlf")));
+  ASSERT_EQ(RunTool({"import", folder.File("same.xlf"), "--into", german, "--include-fuzzy"}).status, 0);
+  EXPECT_EQ(folder.Read("de.lg"), original);
+
+  std::string po = folder.Read("tk.po");
+  const std::string old = "msgstr \"  Eingerückt\"";
+  ASSERT_NE(po.find(old), std::string::npos) << po;
+  po.replace(po.find(old), old.size(), "msgstr \"  Eingerückt!\"");
+  folder.Write("tk.po", po);
+  shell("pomerge --progress=none -t " + Quoted(folder.File("de.xlf")) + " -i " + Quoted(folder.File("tk.po")) +
+        " -o " + Quoted(folder.File("edited.xlf")));
+  ASSERT_EQ(RunTool({"import", folder.File("edited.xlf"), "--into", german, "--include-fuzzy"}).status, 0);
+  std::string expected = original;
+  const std::string indented = "\\u0020 Indented=\\u0020 Eingerückt";
+  expected.replace(expected.find(indented), indented.size(), "\\u0020 Indented=\"  Eingerückt!\"");
+  EXPECT_EQ(folder.Read("de.lg"), expected);
+}
+
+}  // namespace
