@@ -18,8 +18,7 @@ namespace {
 // A fuzzy mark without a translation is not kept: an empty translation is
 // "untranslated" in every format.
 bool SameUnit(TranslationUnit a, TranslationUnit b) {
-  const bool translated = !a.target.empty() || std::any_of(a.variants.begin(), a.variants.end(),
-                                                           [](const PluralVariant& v) { return !v.target.empty(); });
+  const bool translated = a.HasTranslation();
   if (!translated) a.state = b.state;
   return a.SameTexts(b);
 }

@@ -21,6 +21,11 @@ bool SplitContext(const std::string& context, std::string& section, std::string&
   return true;
 }
 
+bool TranslationUnit::HasTranslation() const {
+  if (!IsPlural()) return !target.empty();
+  return std::any_of(variants.begin(), variants.end(), [](const PluralVariant& v) { return !v.target.empty(); });
+}
+
 void TranslationUnit::ClearTarget() {
   target.clear();
   for (PluralVariant& variant : variants) variant.target.clear();

@@ -39,6 +39,8 @@ struct TranslationUnit {
 
   bool IsPlural() const { return !variants.empty(); }
   bool NeedsReview() const { return state == LanguageFile::UnitState::NeedsReview; }
+  // A translation, or a plural text's translation of any variant.
+  bool HasTranslation() const;
   bool IsRetired() const { return LanguageFile::IsRetiredState(state); }
   // The translations gone, as in a template.
   void ClearTarget();

@@ -129,9 +129,7 @@ void ForEachUnitOf(const IniDocument& file, const IniDocument& reference,
         if (!pluralTexts.insert(LowerCase(variant->id)).second) return;
         unit.key.assign(variant->id);
         TakePluralText(own, ref, used, live, unit);
-        const bool anyText = std::any_of(unit.variants.begin(), unit.variants.end(),
-                                         [](const PluralVariant& v) { return !v.target.empty(); });
-        takeNotes(unit.key, anyText ? "-" : "");
+        takeNotes(unit.key, unit.HasTranslation() ? "-" : "");
         return visit(unit);
       }
       unit.key.assign(key);

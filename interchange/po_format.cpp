@@ -269,9 +269,7 @@ class PoReader {
     unit.comment = std::move(entry_.comment);
     unit.line = entry_.line;
     if (entry_.hasPlural) TakePluralForms(unit);
-    const bool translated = unit.IsPlural() ? std::any_of(unit.variants.begin(), unit.variants.end(),
-                                                          [](const PluralVariant& v) { return !v.target.empty(); })
-                                            : !unit.target.empty();
+    const bool translated = unit.HasTranslation();
     unit.state = entry_.obsolete ? LF::UnitState::Obsolete
                  : !translated   ? LF::UnitState::Untranslated
                  : entry_.fuzzy  ? LF::UnitState::NeedsReview

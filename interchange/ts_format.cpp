@@ -380,9 +380,7 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
           TakeNumerusForms(catalog, forms, fileName, unit);
           unit.sourcePlural = pluralSource.empty() ? unit.source : pluralSource;
         }
-        const bool translated = numerus ? std::any_of(unit.variants.begin(), unit.variants.end(),
-                                                      [](const PluralVariant& v) { return !v.target.empty(); })
-                                        : !unit.target.empty();
+        const bool translated = unit.HasTranslation();
         unit.state = type == "obsolete"   ? LF::UnitState::Obsolete
                      : type == "vanished" ? LF::UnitState::Vanished
                      : !translated        ? LF::UnitState::Untranslated

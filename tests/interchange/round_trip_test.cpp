@@ -8,7 +8,7 @@
 
 #include "interchange_fixture.h"
 #include "inifiles.h"
-#include "tool_run.h"
+#include "shell_run.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ TEST_P(RoundTrip, UnchangedExportImportsToTheSameBytes) {
   // The shipped files, a GBK file and a UTF-16 one, made by iconv.
   const std::string chinese = TempFolder::ReadFile(ShippedFile("简体中文.lg"));
   folder.WriteBytes("utf8.lg", chinese);
-  ASSERT_EQ(RunTool("iconv -f UTF-8 -t GBK " + ShellWord(folder.File("utf8.lg")) + " > " +
+  ASSERT_EQ(RunShell("iconv -f UTF-8 -t GBK " + ShellWord(folder.File("utf8.lg")) + " > " +
                     ShellWord(folder.File("gbk.lg")))
                 .status,
             0);
-  const ToolRun utf16 = RunTool("iconv -f UTF-8 -t UTF-16LE " + ShellWord(folder.File("utf8.lg")));
+  const ShellRun utf16 = RunShell("iconv -f UTF-8 -t UTF-16LE " + ShellWord(folder.File("utf8.lg")));
   ASSERT_EQ(utf16.status, 0);
   folder.WriteBytes("utf16.lg", "\xFF\xFE" + utf16.output);
   for (const char* name : {"utf8.lg", "gbk.lg", "utf16.lg"}) {

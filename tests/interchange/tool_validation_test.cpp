@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interchange_fixture.h"
-#include "tool_run.h"
+#include "shell_run.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST_P(RealTools, AcceptTheExportOfTheShippedFiles) {
     SCOPED_TRACE(file);
     const std::string exported = ExportFile(folder, file, ShippedFile("English.lg"), check.format);
     const std::string out = folder.File("tool-output");
-    const ToolRun run = RunTool(Substitute(check.command, exported, out));
+    const ShellRun run = RunShell(Substitute(check.command, exported, out));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Warnings(run.output, file == files[2]), "");
     if (!check.expectInOutput.empty() && file != files[1]) {
@@ -146,7 +146,7 @@ TEST_P(LiveTexts, OnlyLiveTextsAreUnitsAndLineBreaksTravelBothWays) {
                 " -i {} -if ts -of po -o {out}";
       break;
   }
-  const ToolRun run = RunTool(Substitute(command, exported, out));
+  const ShellRun run = RunShell(Substitute(command, exported, out));
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string seen = folder.Read("tool-output");
   EXPECT_NE(seen.find("Zeile eins\\n"), std::string::npos) << seen;

@@ -3,25 +3,18 @@
 // files edited as a platform edits them (translate-toolkit's storage
 // classes) and started as gettext starts a new language (msginit).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "lgtool_test_support.h"
+#include "shell_run.h"
 
 namespace {
 
 int Shell(const std::string& command, std::string* output = nullptr) {
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 4096> buffer{};
-  std::string text;
-  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
-  if (output) *output = text;
-  const int raw = ::pclose(pipe);
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  const ShellRun run = RunShell(command);
+  if (output) *output = run.output;
+  return run.status;
 }
 
 const std::string kEnglish = Lines({"[General]", "Title=English", "Locale=en", "[Context:MainWindow]", "&Open...=",

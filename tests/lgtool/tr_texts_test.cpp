@@ -3,35 +3,19 @@
 // msgfmt, msgmerge --previous, lconvert, lrelease and a QTranslator, and
 // translate-toolkit's storage classes, through which platforms load PO.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QTranslator>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "lgtool_test_support.h"
+#include "shell_run.h"
 #include "ts_merge.h"
 
 namespace {
 
 const std::string kQtTools = std::filesystem::path(ORVO_LUPDATE).parent_path().string();
 
-struct ShellRun {
-  int status = -1;
-  std::string output;
-};
-ShellRun Shell(const std::string& command) {
-  ShellRun run;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+std::string Quoted(const std::string& path) { return ShellWord(path); }
 
 // A reference as merge-ts makes it from lupdate's TS: keys only.
 const std::string kReference =
@@ -66,7 +50,7 @@ class TrTexts : public ::testing::Test {
     return RunTool(arguments);
   }
   void Run(const std::string& command) {
-    const ShellRun run = Shell(command);
+    const ShellRun run = RunShell(command);
     ASSERT_EQ(run.status, 0) << command << "\n" << run.output;
   }
 
@@ -218,7 +202,7 @@ TEST_F(TrTexts, LconvertAndLreleaseTakeTheTs) {
 // classes, as a platform loads, edits and saves it: exactly the entry
 // edited changes in the language file.
 TEST_F(TrTexts, TranslateToolkitChangesExactlyTheEntryEdited) {
-  if (Shell("/usr/bin/python3 -c 'import translate.storage.po'").status != 0) GTEST_SKIP() << "no translate-toolkit";
+  if (RunShell("/usr/bin/python3 -c 'import translate.storage.po'").status != 0) GTEST_SKIP() << "no translate-toolkit";
   const std::string po = Export(german, "po", "de.po");
   const std::string script =
       "from translate.storage import po\n"
@@ -344,7 +328,7 @@ TEST(TrTextsTools, MsgcatAndPomergeRoundTrips) {
              "[State:Context:MainWindow]", "&Open...=fuzzy|Menü"});
   const std::string german = folder.Write("de.lg", original);
   const auto shell = [](const std::string& command) {
-    const ShellRun run = Shell(command);
+    const ShellRun run = RunShell(command);
     EXPECT_EQ(run.status, 0) << command << "\n" << run.output;
   };
   ASSERT_EQ(RunTool({"export", german, "-r", reference, "-f", "po", "-o", folder.File("de.po")}).status, 0);
@@ -352,7 +336,7 @@ TEST(TrTextsTools, MsgcatAndPomergeRoundTrips) {
   ASSERT_EQ(RunTool({"import", folder.File("cat.po"), "--into", german, "--include-fuzzy"}).status, 0);
   EXPECT_EQ(folder.Read("de.lg"), original);
 
-  if (Shell("command -v xliff2po").status != 0) GTEST_SKIP() << "no translate-toolkit";
+  if (RunShell("command -v xliff2po").status != 0) GTEST_SKIP() << "no translate-toolkit";
   ASSERT_EQ(RunTool({"export", german, "-r", reference, "-f", "xliff", "-o", folder.File("de.xlf")}).status, 0);
   shell("xliff2po --progress=none " + Quoted(folder.File("de.xlf")) + " " + Quoted(folder.File("tk.po")));
   shell("pomerge --progress=none -t " + Quoted(folder.File("de.xlf")) + " -i " + Quoted(folder.File("tk.po")) +
