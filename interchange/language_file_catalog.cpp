@@ -245,6 +245,15 @@ bool CatalogImport::Take(const TranslationUnit& unit, const std::string& key, co
                                                       "nothing written")});
     return false;
   }
+  // A tr() text's source is its key: an entry giving another is some
+  // other text's.
+  const std::string_view live = retired ? LF::LiveSectionOf(section) : std::string_view(section);
+  if (!unit.source.empty() && LF::SectionKindOf(live) == LF::SectionKind::Context &&
+      unit.source != LF::SourceTextOf(live, key, unit.source)) {
+    result_.notes.push_back({unit.line, Quote(section, key) + ": the entry's source \"" + unit.source +
+                                            "\" is not this text's; not written"});
+    return false;
+  }
   if (IsCatalogHeader(text) && !IsCatalogHeader(unit.source)) {
     result_.notes.push_back({unit.line, Quote(section, key) +
                                             ": the translation is a catalog's header, not this text's (a fuzzy "

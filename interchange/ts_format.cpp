@@ -70,6 +70,7 @@ struct TrMessage {
   std::vector<std::string> forms;  // a numerus message's, in Qt's order
   bool fuzzy = false;
   int line = 0;
+  std::string translatorComment;
 };
 
 // The plural categories of a language: those its keys have, and those its
@@ -91,6 +92,7 @@ void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategor
   unit.section = LF::ContextSectionFor(message.context);
   unit.source = message.source;
   unit.state = message.fuzzy ? LF::UnitState::NeedsReview : LF::UnitState::Finished;
+  unit.comment = message.translatorComment;
   unit.line = message.line;
   if (!message.numerus) {
     unit.key = *LF::FormatContextKey({message.source, message.disambiguation, std::nullopt});
@@ -153,6 +155,7 @@ std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategor
     }
     Texts& texts = messages[at->second];
     texts.message.fuzzy = texts.message.fuzzy || unit.NeedsReview();
+    if (!unit.comment.empty()) texts.message.translatorComment = unit.comment;
     if (unit.IsPlural()) {
       texts.message.numerus = true;
       for (const PluralVariant& variant : unit.variants) {
@@ -193,6 +196,7 @@ void WriteTrMessages(XmlOutput& xml, const std::vector<TrMessage>& messages) {
     if (message.numerus) xml.Attribute("numerus", "yes");
     xml.Element("source", message.source);
     if (!message.disambiguation.empty()) xml.Element("comment", message.disambiguation);
+    if (!message.translatorComment.empty()) xml.Element("translatorcomment", message.translatorComment);
     xml.Start("translation");
     bool unfinished = message.fuzzy || (message.numerus ? message.forms.empty() : message.target.empty());
     for (const std::string& form : message.forms) unfinished = unfinished || form.empty();
@@ -368,7 +372,8 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
           const bool fuzzy = type == "unfinished" && (numerus ? std::any_of(forms.begin(), forms.end(),
                                                                              [](const std::string& f) { return !f.empty(); })
                                                                  : !unit.target.empty());
-          AddTrUnits(catalog, {section, unit.source, comment, numerus, unit.target, forms, fuzzy, unit.line},
+          AddTrUnits(catalog,
+                     {section, unit.source, comment, numerus, unit.target, forms, fuzzy, unit.line, unit.comment},
                      *categories, fileName);
           continue;
         }

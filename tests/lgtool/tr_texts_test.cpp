@@ -175,6 +175,34 @@ TEST_F(TrTexts, MsgmergeWithAChangedSourceGivesAFuzzyTextAndNeverTheHeader) {
   EXPECT_NE(refused.out.find("[Context:MainWindow] Two\\nlines: the translation is a catalog's header"), std::string::npos)
       << refused.out;
   EXPECT_EQ(folder.Read("de.lg"), unchanged);
+
+  // So is an entry whose source is not its text's: some other text's.
+  const ToolRun other = Import(
+      folder.Write("other.po", "msgctxt \"Context:MainWindow|%1 of %2\"\nmsgid \"Save\"\nmsgstr \"Speichern\"\n"), german);
+  EXPECT_NE(other.out.find("[Context:MainWindow] %1 of %2: the entry's source \"Save\" is not this text's"),
+            std::string::npos)
+      << other.out;
+  EXPECT_EQ(folder.Read("de.lg"), unchanged);
+}
+
+// write-ts gives Qt Linguist the translator's comments and fuzzy states;
+// merge-ts takes a comment made there back into the state section.
+TEST_F(TrTexts, WriteTsAndMergeTsCarryComments) {
+  ASSERT_EQ(RunTool({"write-ts", german, "-o", folder.File("linguist.ts")}).status, 0);
+  std::string ts = folder.Read("linguist.ts");
+  EXPECT_NE(ts.find("<comment>verb</comment>\n      <translatorcomment>Verb oder Nomen?</translatorcomment>\n"
+                    "      <translation type=\"unfinished\">Öffnen</translation>"),
+            std::string::npos)
+      << ts;
+  const std::string finished = "<translation>&amp;Öffnen...</translation>";
+  ASSERT_NE(ts.find(finished), std::string::npos) << ts;
+  ts.insert(ts.find(finished), "<translatorcomment>Menü Datei</translatorcomment>");
+  folder.Write("linguist.ts", ts);
+  const ToolRun run = RunTool({"merge-ts", folder.File("linguist.ts"), "--into", german, "--include-fuzzy"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string after = folder.Read("de.lg");
+  EXPECT_NE(after.find("&Open...=finished|Menü Datei\r\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("Open|verb=fuzzy|Verb oder Nomen?\r\n"), std::string::npos) << after;
 }
 
 // Qt's tools: lconvert rewrites the TS and it imports to the same file;

@@ -57,6 +57,7 @@ MergedText MergeTsText(const IniDocument& file, const Catalog& tr, bool includeF
     const LF::UnitNotes before = LF::NotesOf(document, unit.section, unit.key, unit.target);
     LF::UnitNotes after = before;
     after.state = unit.NeedsReview() ? LF::UnitState::NeedsReview : LF::UnitState::Finished;
+    if (!unit.comment.empty()) after.comment = unit.comment;  // a translator's in Qt Linguist
     if (after != before) {
       const std::string stateSection = LF::StateSectionFor(unit.section);
       if (LF::NeedsStateEntry(unit.section, unit.target, after)) {
