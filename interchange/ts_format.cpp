@@ -268,8 +268,11 @@ class TsWriter final : public XmlCatalogWriter {
     // reader takes the key back whatever it holds. A tr() text needs none:
     // its context, source and comment are its key, as in lupdate's TS (and
     // lconvert writes an id's "&" unescaped).
-    const bool trText = LF::SectionKindOf(unit.section) == LF::SectionKind::Context;
-    if (!trText) xml_.Attribute("id", JoinContext(unit.section, unit.key));
+    // A variant that Qt's numerus forms do not carry ("[many]" in French)
+    // has one, as its source is the plural text's.
+    const auto trKey = LF::SectionKindOf(unit.section) == LF::SectionKind::Context ? LF::ParseContextKey(unit.key)
+                                                                                   : std::nullopt;
+    if (!trKey || trKey->category) xml_.Attribute("id", JoinContext(unit.section, unit.key));
     if (numerus) xml_.Attribute("numerus", "yes");
     xml_.Element("source", unit.source);
     // A tr() text's disambiguation is its comment, as tr() gives it;

@@ -120,3 +120,33 @@ TEST_F(Sync, TwoFilesForOneLanguageFailAndWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same as a TS tree: a French plural text's "[many]", which Qt's two
+// numerus forms do not carry, goes as a message of its own and comes back.
+TEST(SyncTs, TreeBothWaysWithAVariantApart) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder.File("lg"));
+  std::filesystem::create_directories(folder.File("ts"));
+  const std::string reference = folder.Write("lg/English.lg", kEnglish);
+  const std::string french =
+      Lines({"[General]", "Title=Français", "Locale=fr", "[Context:MainWindow]", "&Open...=&Ouvrir...",
+             "%n file(s)[one]=%n fichier", "%n file(s)[many]=%n de fichiers", "%n file(s)[other]=%n fichiers",
+             "[Form1]", "Button1.Caption=&Enregistrer", "Label1.Caption=Nom"});
+  folder.Write("lg/fr.lg", french);
+  ToolRun run = RunTool({"sync", "to-po", folder.File("lg"), folder.File("ts"), "-r", reference, "-f", "ts"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(folder.Read("ts/fr.ts").find("<message id=\"Context:MainWindow|%n file(s)[many]\">"), std::string::npos);
+  folder.Write("lg/fr.lg", Lines({"[General]", "Title=Français", "Locale=fr"}));
+  run = RunTool({"sync", "to-lg", folder.File("ts"), folder.File("lg"), "-r", reference});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string back = folder.Read("lg/fr.lg");
+  for (const char* line : {"%n file(s)[one]=%n fichier\r\n", "%n file(s)[many]=%n de fichiers\r\n",
+                           "%n file(s)[other]=%n fichiers\r\n", "&Open...=&Ouvrir...\r\n"}) {
+    EXPECT_NE(back.find(line), std::string::npos) << line << back;
+  }
+}
+
+}  // namespace
