@@ -105,8 +105,10 @@ void ForEachUnitOf(const IniDocument& file, const IniDocument& reference,
   FileTexts own(file), ref(reference);
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(LF::LocaleOfFile(file));
   TranslationUnit unit;  // reused: its strings keep their room from unit to unit
+  bool hasStates = false;  // the current section has a state section: most have none
   const auto takeNotes = [&](std::string_view key, const std::string& text) {
-    LF::UnitNotes notes = LF::NotesOf(file, unit.section, key, text);
+    LF::UnitNotes notes = hasStates ? LF::NotesOf(file, unit.section, key, text)
+                                    : LF::UnitNotes{LF::DefaultStateOf(unit.section, text), {}};
     // A retired text stays retired whatever its entry says; a live one is
     // never obsolete.
     const bool retired = LF::SectionKindOf(unit.section) == LF::SectionKind::Retired;
@@ -122,6 +124,7 @@ void ForEachUnitOf(const IniDocument& file, const IniDocument& reference,
     if (kind == LF::SectionKind::Retired && !LF::RulesOf(LF::SectionKindOf(live)).holdsTexts) return;
     std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
     unit.section.assign(section);
+    hasStates = file.HasSection(LF::StateSectionFor(section));
     file.ForEachKey(section, [&](std::string_view key, std::string_view value) {
       if (!LF::IsTranslationUnit(live, key)) return;
       if (const auto variant = LF::PluralVariantOf(live, key)) {
