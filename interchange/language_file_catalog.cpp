@@ -65,7 +65,7 @@ void TakePluralText(FileTexts& file, FileTexts& reference, const std::vector<LF:
                     std::string_view live, TranslationUnit& unit) {
   const auto source = [&](std::optional<LF::PluralCategory> category) {
     const std::string key = LF::FormatFreeStringKey(unit.key, category);
-    return LF::SourceTextOf(live, key, reference.Text(live, key));
+    return LF::UnitSourceText(live, key, reference.Text(live, key)).value_or("");
   };
   const auto firstOf = [](std::initializer_list<std::string> texts) {
     for (const std::string& t : texts) {
@@ -140,7 +140,7 @@ void ForEachUnitOf(const IniDocument& file, const IniDocument& reference,
       unit.sourcePlural.clear();
       own.Assign(value, unit.target);
       ref.Find(live, key, unit.source);
-      unit.source = LF::SourceTextOf(live, key, unit.source);
+      unit.source = LF::UnitSourceText(live, key, unit.source).value_or("");
       takeNotes(key, unit.target);
       visit(unit);
     });
@@ -251,8 +251,9 @@ bool CatalogImport::Take(const TranslationUnit& unit, const std::string& key, co
   // A tr() text's source is its key: an entry giving another is some
   // other text's.
   const std::string_view live = retired ? LF::LiveSectionOf(section) : std::string_view(section);
-  if (!unit.source.empty() && LF::SectionKindOf(live) == LF::SectionKind::Context &&
-      unit.source != LF::SourceTextOf(live, key, unit.source)) {
+  const std::optional<std::string> keySource =
+      LF::SectionKindOf(live) == LF::SectionKind::Context ? LF::UnitSourceText(live, key, unit.source) : std::nullopt;
+  if (!unit.source.empty() && keySource && unit.source != *keySource) {
     result_.notes.push_back({unit.line, Quote(section, key) + ": the entry's source \"" + unit.source +
                                             "\" is not this text's; not written"});
     return false;

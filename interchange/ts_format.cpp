@@ -70,6 +70,7 @@ struct TrMessage {
   std::vector<std::string> forms;  // a numerus message's, in Qt's order
   bool fuzzy = false;
   int line = 0;
+  std::string idText;  // a text by id's own source text (lupdate's from //%)
   std::string translatorComment;
 };
 
@@ -90,7 +91,7 @@ void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategor
   if (message.source.empty()) throw InterchangeError(fileName, message.line, "a message without a source text");
   TranslationUnit unit;
   unit.section = LF::ContextSectionFor(message.context);
-  unit.source = message.source;
+  unit.source = message.idText.empty() ? message.source : message.idText;
   unit.state = message.fuzzy ? LF::UnitState::NeedsReview : LF::UnitState::Finished;
   unit.comment = message.translatorComment;
   unit.line = message.line;
@@ -141,9 +142,9 @@ std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategor
   std::vector<Texts> messages;
   std::map<std::string, std::size_t> byKey;  // folded section, source, disambiguation
   for (const TranslationUnit& unit : catalog.units) {
-    const std::string_view context = LF::ContextOf(unit.section);
+    const std::string_view context = LF::ContextOf(unit.section);  // empty: [Ids]
     const std::optional<LF::ContextKey> key = LF::ParseContextKey(unit.key);
-    if (context.empty() || !key) continue;
+    if (LF::SectionKindOf(unit.section) != LF::SectionKind::Context || !key) continue;
     const std::string folded = LowerCase(unit.section) + '\n' + LowerCase(key->source) + '\n' + LowerCase(key->disambiguation);
     auto [at, added] = byKey.try_emplace(folded, messages.size());
     if (added) {
@@ -193,6 +194,7 @@ void WriteTrMessages(XmlOutput& xml, const std::vector<TrMessage>& messages) {
       xml.Element("name", message.context);
     }
     xml.Start("message");
+    if (message.context.empty()) xml.Attribute("id", message.source);  // [Ids]: the source is the text's id
     if (message.numerus) xml.Attribute("numerus", "yes");
     xml.Element("source", message.source);
     if (!message.disambiguation.empty()) xml.Element("comment", message.disambiguation);
@@ -270,8 +272,8 @@ class TsWriter final : public XmlCatalogWriter {
     // lconvert writes an id's "&" unescaped).
     // A variant that Qt's numerus forms do not carry ("[many]" in French)
     // has one, as its source is the plural text's.
-    const auto trKey = LF::SectionKindOf(unit.section) == LF::SectionKind::Context ? LF::ParseContextKey(unit.key)
-                                                                                   : std::nullopt;
+    // [Ids] keeps its ids: its keys are no source texts.
+    const auto trKey = !LF::ContextOf(unit.section).empty() ? LF::ParseContextKey(unit.key) : std::nullopt;
     if (!trKey || trKey->category) xml_.Attribute("id", JoinContext(unit.section, unit.key));
     if (numerus) xml_.Attribute("numerus", "yes");
     xml_.Element("source", unit.source);
@@ -375,8 +377,13 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
           const bool fuzzy = type == "unfinished" && (numerus ? std::any_of(forms.begin(), forms.end(),
                                                                              [](const std::string& f) { return !f.empty(); })
                                                                  : !unit.target.empty());
+          // A text by id (qsTrId, qtTrId) is asked for with no context and
+          // its id: [Ids], keyed by the id; its <source> is the text the
+          // program's //% comment gives it.
+          const bool byId = !unit.key.empty();
           AddTrUnits(catalog,
-                     {section, unit.source, comment, numerus, unit.target, forms, fuzzy, unit.line, unit.comment},
+                     {byId ? std::string() : section, byId ? unit.key : unit.source, byId ? std::string() : comment,
+                      numerus, unit.target, forms, fuzzy, unit.line, byId ? unit.source : std::string(), unit.comment},
                      *categories, fileName);
           continue;
         }

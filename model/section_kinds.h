@@ -5,6 +5,8 @@
 //   [General]             the header: title, font, locale, escapes
 //   [Strings]             free strings the program asks for by identifier
 //   [Context:<context>]   translations of source texts, by tr() context
+//   [Ids]                 translations by text id (qsTrId, qtTrId): the
+//                         texts of the empty context, keyed by their id
 //   [Obsolete:<section>]  a retired section: texts kept for the translator,
 //                         never applied, moved back when needed again
 //   [State:<section>]     the translators' notes on a section's texts: each
@@ -24,6 +26,9 @@ namespace LanguageFile {
 inline constexpr const char* kHeaderSection = "General";
 inline constexpr const char* kStringsSection = "Strings";
 inline constexpr std::string_view kContextPrefix = "Context:";
+// The translation-context section of the empty context: Qt asks for a text
+// by id (qtTrId, QML's qsTrId) with no context and the id as source text.
+inline constexpr const char* kIdsSection = "Ids";
 inline constexpr std::string_view kRetiredPrefix = "Obsolete:";
 inline constexpr std::string_view kStatePrefix = "State:";
 
@@ -55,11 +60,13 @@ std::string RetiredSectionFor(std::string_view liveSection);
 // The live section a retired one keeps; empty for any other section.
 std::string_view LiveSectionOf(std::string_view section);
 std::string ContextSectionFor(std::string_view context);
+// [Ids] for the empty context.
 // Why no section can hold the texts of a tr() context of that name (a "]"
 // or line break, which end a section's name; blanks at an end, which
-// readers drop; an empty name); empty when [Context:<context>] holds them.
+// readers drop); empty when [Context:<context>] (or [Ids]) holds them.
 std::string ContextNameProblem(std::string_view context);
-// The context a translation-context section is for; empty for any other.
+// The context a translation-context section is for; empty for any other
+// section and for [Ids] (tell them apart by SectionKindOf).
 std::string_view ContextOf(std::string_view section);
 // The section whose texts' states and comments a state section holds, and
 // back; empty for any other section.
@@ -75,24 +82,16 @@ struct PluralVariantKey {
 };
 std::optional<PluralVariantKey> PluralVariantOf(std::string_view section, std::string_view key);
 
+// True when the section's keys are source texts: a translation-context
+// section's, but not [Ids], whose keys are ids.
+bool KeysAreSourceTexts(std::string_view section);
+
 // The placeholder entry of [Strings].
 bool IsPlaceholderEntry(std::string_view section, std::string_view key);
 // True when the entry is a text handed to translators (exported as a
 // unit, counted, checked against its reference): an entry of a live
 // section that holds texts, but the placeholder.
 bool IsTranslationUnit(std::string_view section, std::string_view key);
-
-// The source text of a unit: what its translation says in the reference's
-// language, which every command compares a translation with and every
-// export gives as the unit's source. It is the reference's text of the
-// entry (referenceText, its escapes resolved; "" when the reference lacks
-// it), but for a tr() text, a key of a translation-context section: there
-// the source is the one its key carries (language_keys.h), a plural
-// variant's too ("%n file(s)" for "%n file(s)[one]"), as the program's
-// tr() gives it; lupdate and merge-ts give such texts no value in the
-// source language, and a value there is the source language's own
-// translation, not the source.
-std::string SourceTextOf(std::string_view section, std::string_view key, std::string_view referenceText);
 
 // Why the key cannot stand in a section of that kind, by the key grammar
 // of the kind (language_keys.h), or be read back from a file at all; empty

@@ -38,7 +38,7 @@ bool HasText(const SectionEntries* section, std::string_view key) {
 // or, for a tr() text, its key.
 bool HasSource(const SectionEntries& section, std::string_view key) {
   const EntryInfo* entry = section.Find(key);
-  return entry && !LF::SourceTextOf(section.name, key, entry->value).empty();
+  return entry && !LF::UnitSourceText(section.name, key, entry->value).value_or("").empty();
 }
 
 // The plural texts of a section, each counted once.

@@ -133,7 +133,7 @@ IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& text
       std::optional<std::string> text = LF::TextOfValue(entry.value, escapes);
       if (!text) continue;  // a bad escape: lgtool check names it
       // A tr() text's source is its key.
-      *text = LF::SourceTextOf(section.name, entry.key, *text);
+      *text = LF::UnitSourceText(section.name, entry.key, *text).value_or("");
       // A shortcut ("Ctrl+S") must stay one the keyboard can give.
       const auto key = LF::SectionKindOf(section.name) == LF::SectionKind::Window ? LF::ParseWindowKey(entry.key)
                                                                                  : std::nullopt;
