@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "LanguageFileRules.h"
+#include "quoted_text.h"
 #include "sysutils.h"
 #include "unit_states.h"
 
@@ -13,7 +14,6 @@ namespace LF = LanguageFile;
 using TextChecks::CheckId;
 
 namespace {
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 constexpr LF::UnitState kStates[] = {LF::UnitState::Untranslated, LF::UnitState::NeedsReview, LF::UnitState::Finished,
                                      LF::UnitState::Obsolete, LF::UnitState::Vanished};
