@@ -13,6 +13,7 @@
 
 #include "entry_editor.h"
 #include "fit_probe.h"
+#include "keyboard.h"
 #include "ml_window_objects.h"
 #include "mode_texts.h"
 #include "outline.h"
@@ -57,6 +58,8 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
       toolWindow_(std::make_unique<ToolWindow>()),
       editor_(std::make_unique<EntryEditor>()),
       outline_(std::make_unique<Outline>()) {
+  // Over the program's modal dialogs too the editor has the keyboard.
+  editor_->setWindowModality(Qt::ApplicationModal);
   qApp->installEventFilter(this);
   connect(toolWindow_.get(), &ToolWindow::pointingToggled, this, [this](bool on) {
     if (!on) outline_->hide();
@@ -76,7 +79,7 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
   connect(editor_.get(), &EntryEditor::cancelled, this, [this] {
     editing_.reset();
     outline_->hide();
-    toolWindow_->keyList()->setFocus();
+    keyboardToToolWindow();
   });
   readFiles();
   retranslate();
@@ -265,7 +268,12 @@ void TranslatorMode::save(const QString& typed) {
   refresh();
   refreshAfterLanguageChange();
   toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
-  toolWindow_->keyList()->setFocus();
+  keyboardToToolWindow();
+}
+
+void TranslatorMode::keyboardToToolWindow() {
+  keepUsableOverModalDialog(toolWindow_.get(), editor_.get());
+  giveKeyboardTo(toolWindow_.get(), toolWindow_->keyList());
 }
 
 QString TranslatorMode::undo() {
@@ -302,12 +310,24 @@ void TranslatorMode::retranslate() {
 }
 
 bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
+  if (editor_->isVisible() && isTypingEvent(*event) && !isOwnPart(watched)) {
+    // The editor owns the keyboard: what was typed goes into it, never to
+    // the program.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+      if (QWidget* focus = editor_->focusWidget()) QCoreApplication::sendEvent(focus, event);
+    }
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && isToolWindowKey(*static_cast<QKeyEvent*>(event))) {
     // From anywhere in the program to the list of keys, by keyboard alone.
-    toolWindow_->show();
-    toolWindow_->activateWindow();
-    toolWindow_->keyList()->setFocus();
+    keyboardToToolWindow();
     return true;
+  }
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isModal() && !isOwnPart(watched)) {
+    // A modal dialog of the program blocks every other window but its own.
+    keepUsableOverModalDialog(toolWindow_.get(), editor_.get());
+    return false;
   }
   switch (event->type()) {
     case QEvent::MouseMove:

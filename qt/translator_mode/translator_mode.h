@@ -90,6 +90,8 @@ class TranslatorMode : public QObject {
   void openEditor(const ShownText& text);
   void reviewTyped(const QString& typed);
   void save(const QString& typed);
+  // After the editor: the keys go to the list of the tool window.
+  void keyboardToToolWindow();
   void retranslate();
   void refreshAfterLanguageChange();
   QString stateName(EntryState state) const;
