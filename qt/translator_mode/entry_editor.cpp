@@ -90,6 +90,7 @@ void EntryEditor::setEntry(const QString& key, const QString& reference, const Q
 void EntryEditor::setFindings(const QString& findings) { findingsLabel_->setText(findings); }
 void EntryEditor::setFit(const QString& fit) { fitLabel_->setText(fit); }
 void EntryEditor::setError(const QString& error) { errorLabel_->setText(error); }
+void EntryEditor::setInFile(const QString& inFile) { currentValue_->setText(inFile); }
 QString EntryEditor::translation() const { return translationEdit_->text(); }
 QString EntryEditor::findings() const { return findingsLabel_->text(); }
 QString EntryEditor::fit() const { return fitLabel_->text(); }

@@ -21,6 +21,8 @@ class EntryEditor : public QWidget {
   void setFindings(const QString& findings);
   void setFit(const QString& fit);
   void setError(const QString& error);
+  // The entry as the file holds it now (another program changed it).
+  void setInFile(const QString& inFile);
   QString translation() const;
   QLineEdit* translationEdit() const { return translationEdit_; }
   QString findings() const;

@@ -14,13 +14,13 @@ namespace ml::translator {
 
 namespace {
 
-// Only entries of windows and translation contexts are a translator's to
+// Only entries of windows, free strings and translation contexts are a translator's to
 // write: never the header, whose keys tell how the file is read.
 QString refusal(const QString& file, const ShownText& text) {
   if (file.isEmpty()) return QStringLiteral("the program shows no language file");
   if (!FileExists(localPath(file))) return QStringLiteral("%1 does not exist").arg(file);
   const LF::SectionKind kind = LF::SectionKindOf(text.section);
-  if (kind != LF::SectionKind::Window && kind != LF::SectionKind::Context) {
+  if (kind != LF::SectionKind::Window && kind != LF::SectionKind::Context && kind != LF::SectionKind::FreeStrings) {
     return QStringLiteral("[%1] of %2 holds no texts of windows").arg(QString::fromStdString(text.section), file);
   }
   return {};
@@ -34,20 +34,49 @@ std::optional<std::string> storedValue(const TIniFile& ini, const ShownText& tex
   return value;
 }
 
-QString failure(const QString& file, const std::exception& error) {
-  return QStringLiteral("%1 was left as it was: %2").arg(file, QString::fromUtf8(error.what()));
+EntryHistory::Outcome notDone(const QString& why) {
+  EntryHistory::Outcome outcome;
+  outcome.error = why;
+  return outcome;
+}
+
+EntryHistory::Outcome failure(const QString& file, const std::exception& error) {
+  return notDone(QStringLiteral("%1 was left as it was: %2").arg(file, QString::fromUtf8(error.what())));
+}
+
+QString quoted(const std::optional<std::string>& value) {
+  return value ? QStringLiteral("\u201c%1\u201d").arg(QString::fromStdString(*value)) : QStringLiteral("no entry");
+}
+
+EntryHistory::Outcome conflict(const QString& file, const ShownText& text, const std::optional<std::string>& inFile,
+                               const std::optional<std::string>& ours) {
+  return {QStringLiteral("%1 was changed in %2 meanwhile: it holds %3 now, yours is %4")
+              .arg(keyLabel(text), file, quoted(inFile), quoted(ours)),
+          true, inFile, ours};
 }
 
 }  // namespace
 
-QString EntryHistory::save(const QString& file, const ShownText& text, const std::string& translation) {
-  if (QString refused = refusal(file, text); !refused.isEmpty()) return refused;
+std::optional<std::string> EntryHistory::stored(const QString& file, const ShownText& text) {
+  if (file.isEmpty() || !FileExists(localPath(file))) return std::nullopt;
+  try {
+    return storedValue(LF::Open(localPath(file)), text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+EntryHistory::Outcome EntryHistory::save(const QString& file, const ShownText& text, const std::string& translation,
+                                         const std::optional<std::string>& expected) {
+  if (QString refused = refusal(file, text); !refused.isEmpty()) return notDone(refused);
   try {
     TIniFile ini = LF::Open(localPath(file));
-    Save save{file, text, storedValue(ini, text), ini.SectionExists(text.section)};
+    Save save{file, text, storedValue(ini, text), {}, ini.SectionExists(text.section)};
+    if (save.before != expected) return conflict(file, text, save.before, translation);
     LF::TextWriter writer(ini);
     writer.Write(text.section, text.key, translation);
     ini.UpdateFile();
+    save.written = storedValue(ini, text).value_or(translation);
     saves_.push_back(std::move(save));
     if (saves_.size() > kDepth) saves_.pop_front();
   } catch (const std::exception& error) {
@@ -60,15 +89,19 @@ QString EntryHistory::lastKey() const {
   return saves_.empty() ? QString() : keyLabel(saves_.back().text);
 }
 
-QString EntryHistory::undo(const QString& currentFile, TextSource& source) {
-  if (saves_.empty()) return QStringLiteral("nothing to undo");
+EntryHistory::Outcome EntryHistory::undo(const QString& currentFile, TextSource& source, bool overwrite) {
+  if (saves_.empty()) return notDone(QStringLiteral("nothing to undo"));
   const Save& last = saves_.back();
   if (last.file != currentFile) {
-    return QStringLiteral("the save into %1 is not undone while %2 is shown").arg(last.file, currentFile);
+    return notDone(QStringLiteral("the save into %1 is not undone while %2 is shown").arg(last.file, currentFile));
   }
-  if (QString refused = refusal(last.file, last.text); !refused.isEmpty()) return refused;
+  if (QString refused = refusal(last.file, last.text); !refused.isEmpty()) return notDone(refused);
   try {
     TIniFile ini = LF::Open(localPath(last.file));
+    // Another program's edit of the entry since the save is not undone
+    // unasked.
+    const std::optional<std::string> now = storedValue(ini, last.text);
+    if (now != last.written && !overwrite) return conflict(last.file, last.text, now, last.before);
     // The value as it was stored, escapes and all: written back as a raw
     // value, it reads as it did.
     if (last.before) {
@@ -84,8 +117,10 @@ QString EntryHistory::undo(const QString& currentFile, TextSource& source) {
   const ShownText shownBefore = last.text;
   saves_.pop_back();
   source.applyAgain();
-  // A file without the entry gives the object nothing: it gets back what it
-  // showed before the save.
+  // A file without the entry (or with an empty one) gives the object
+  // nothing, and a free string shows anew only when the program builds its
+  // text: the object gets back what it showed before the save, which the
+  // entry now holds again.
   if (shownBefore.object) source.show(shownBefore, shownBefore.shown);
   return {};
 }

@@ -17,6 +17,9 @@ struct Pointed {
   QObject* object = nullptr;
   int listIndex = -1;  // the tab, item or row under the point; -1: the object itself
   QRect area;          // where it is drawn, in global coordinates
+  // Which of the object's lists listIndex counts in, where it has several
+  // ("items", "headerText" of a tree); empty: any.
+  const char* list = "";
 };
 
 // What is drawn at pos (the widget's coordinates) of the widget the pointer

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
 #include <QWidget>
 #include <map>
 
@@ -17,8 +18,23 @@ namespace LF = LanguageFile;
 
 namespace ml::translator {
 
+namespace {
+
+// A status bar's message is no property: the mode's own path for it.
+constexpr const char* kStatusMessage = "currentMessage";
+
+}  // namespace
+
 QtLayerTexts::QtLayerTexts(LanguageSwitcher* switcher) : switcher_(switcher) {
-  if (switcher_) switcher_->setCaptureTexts(true);
+  if (!switcher_) return;
+  switcher_->setCaptureTexts(true);
+  switcher_->setStringAsked([this](const QString& id, qint64 n, const QString& given) {
+    if (n < 0 && !given.isEmpty()) askedStrings_[id] = given;
+  });
+}
+
+QtLayerTexts::~QtLayerTexts() {
+  if (switcher_) switcher_->setStringAsked({});
 }
 
 std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
@@ -68,13 +84,21 @@ std::vector<QObject*> textObjectsOf(QWidget* window) {
 }  // namespace
 
 void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts) {
+  std::map<QString, std::pair<std::string, std::string>> byShown;  // shown -> section, key
+  // A [Strings] text is the program's own choice of text: it stands for the
+  // window's key on the same place, which would make a section for it.
+  for (const auto& [id, given] : askedStrings_) {
+    byShown.try_emplace(given, std::string(LF::kStringsSection), id.toStdString());
+  }
   const Translator* translator = switcher_ ? switcher_->translator() : nullptr;
-  if (!translator || !translator->capture()) return;
+  const bool fromStrings = !byShown.empty();
+  if ((!translator || !translator->capture()) && !fromStrings) return;
   // What each text asked for through tr() shows now, as the translator
   // answers it (the source text where it has no translation). A text
   // asked for with a number shows as many ways as there are numbers.
-  std::map<QString, std::pair<std::string, std::string>> byShown;  // shown -> section, key
-  for (const TextCapture::Noted& noted : translator->capture()->noted()) {
+  const std::vector<TextCapture::Noted> asked =
+      translator && translator->capture() ? translator->capture()->noted() : std::vector<TextCapture::Noted>();
+  for (const TextCapture::Noted& noted : asked) {
     if (noted.plural) continue;
     const auto key = LF::FormatContextKey({noted.source, noted.disambiguation, std::nullopt});
     if (!key) continue;
@@ -89,9 +113,20 @@ void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& t
   // actions of a menu) show tr() texts as well.
   detail::WindowTextWalk walk(window, defaultControlProps());
   for (QObject* object : textObjectsOf(window)) {
+    // The message a program shows in its status bar, by the text it came from.
+    if (auto* bar = qobject_cast<QStatusBar*>(object); bar && !bar->currentMessage().isEmpty()) {
+      if (const auto found = byShown.find(bar->currentMessage()); found != byShown.end()) {
+        texts.push_back({found->second.first, found->second.second, bar, -1, bar->currentMessage(), kStatusMessage});
+      }
+    }
     walk.forEachText(object, [&](const std::string& path, const QString& shown) {
       const auto found = byShown.find(shown);
       if (found == byShown.end()) return;
+      if (found->second.first == LF::kStringsSection) {
+        std::erase_if(texts, [&](const ShownText& t) {
+          return t.object == object && t.path == path && LF::SectionKindOf(t.section) == LF::SectionKind::Window;
+        });
+      }
       texts.push_back({found->second.first, found->second.second, object, listIndexOfKey(path), shown, path});
     });
   }
@@ -105,6 +140,10 @@ void QtLayerTexts::applyAgain() {
 
 void QtLayerTexts::show(const ShownText& text, const QString& value) {
   if (!text.object) return;
+  if (auto* bar = qobject_cast<QStatusBar*>(text.object); bar && text.path == kStatusMessage) {
+    bar->showMessage(value);
+    return;
+  }
   detail::TextPaths paths;
   if (const auto target = paths.resolve(text.object, text.path)) detail::TextPaths::write(*target, value);
 }

@@ -19,11 +19,25 @@ int listIndexOfKey(const std::string& key) {
   return entry ? entry->index : -1;
 }
 
-std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex) {
+namespace {
+
+// "items" of "items[3]" (the last step of a path); empty for a plain property.
+std::string_view listOfPath(std::string_view path) {
+  const std::size_t dot = path.find_last_of('.');
+  if (dot != std::string_view::npos) path.remove_prefix(dot + 1);
+  const std::size_t bracket = path.find('[');
+  return bracket == std::string_view::npos ? std::string_view() : path.substr(0, bracket);
+}
+
+}  // namespace
+
+std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex,
+                                     std::string_view list) {
   std::vector<ShownText> found;
   for (const ShownText& text : texts) {
     if (text.object != object) continue;
     if (listIndex >= 0 && text.listIndex >= 0 && text.listIndex != listIndex) continue;
+    if (listIndex >= 0 && !list.empty() && text.listIndex >= 0 && listOfPath(text.path) != list) continue;
     found.push_back(text);
   }
   return found;

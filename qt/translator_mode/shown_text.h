@@ -11,6 +11,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QObject;
@@ -42,8 +43,10 @@ class TextSource {
 };
 
 // The texts of the object among the window's: for a list entry, those of
-// that entry and the object's own; else all of them.
-std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex = -1);
+// that entry and the object's own (of that list only, when one is named:
+// a tree's "items[2]" is not its "headerText[2]"); else all of them.
+std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex = -1,
+                                     std::string_view list = {});
 
 // The key as the mode shows it, one for each entry of the file: a window's
 // key as it stands (its section is the window's), another section's after

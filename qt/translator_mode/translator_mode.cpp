@@ -163,7 +163,7 @@ std::vector<ShownText> TranslatorMode::pointAt(QWidget* widget, QPoint pos) {
   setCurrentWindow(window);
   for (QWidget* w = widget; w; w = w->parentWidget()) {
     const Pointed pointed = pointedAt(w, pos);
-    std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.listIndex);
+    std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.listIndex, pointed.list);
     // A text both a name and tr() reach: the key whose entry gives it now
     // comes first (a name's entry wins where there is one).
     std::stable_partition(found.begin(), found.end(),
@@ -212,6 +212,8 @@ void TranslatorMode::openEditor(const ShownText& text) {
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   editing_ = text;
   editingFile_ = source_->languageFile();
+  openedValue_ = EntryHistory::stored(editingFile_, text);
+  undoConflictShown_ = false;
   readFiles();  // as they are now: another program may have changed them
   const std::optional<std::string> stored = files_->translation(text);
   const std::optional<std::string> reference = files_->reference(text);
@@ -254,21 +256,39 @@ void TranslatorMode::save(const QString& typed) {
   if (!editing_) return;
   const QString file = source_->languageFile();
   // The translation is of the file the editor was opened on.
-  const QString error = file == editingFile_ ? history_.save(file, *editing_, typed.toStdString())
-                                             : modeTexts_->text("Switched").arg(editingFile_, file);
-  if (!error.isEmpty()) {
-    editor_->setError(error);
+  if (file != editingFile_) {
+    editor_->setError(modeTexts_->text("Switched").arg(editingFile_, file));
     return;
   }
-  const QString key = keyLabel(*editing_);
+  const EntryHistory::Outcome saved = history_.save(file, *editing_, typed.toStdString(), openedValue_);
+  if (saved.conflict) {
+    // Another program wrote this entry since the editor read it: both
+    // texts are shown, and Enter again saves this one over it.
+    openedValue_ = saved.inFile;
+    editor_->setInFile(shownValue(saved.inFile));
+    editor_->setError(modeTexts_->text("Conflict").arg(keyLabel(*editing_), shownValue(saved.inFile)));
+    return;
+  }
+  if (!saved.ok()) {
+    editor_->setError(saved.error);
+    return;
+  }
+  const ShownText edited = *editing_;
+  const QString key = keyLabel(edited);
   editing_.reset();
   editor_->hide();
   outline_->hide();
   source_->applyAgain();
+  // A free string shows again only when the program builds its text anew.
+  if (edited.section == "Strings") source_->show(edited, typed);
   refresh();
   refreshAfterLanguageChange();
   toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
   keyboardToToolWindow();
+}
+
+QString TranslatorMode::shownValue(const std::optional<std::string>& value) const {
+  return value ? QStringLiteral("\u201c%1\u201d").arg(QString::fromStdString(*value)) : modeTexts_->text("NoEntry");
 }
 
 void TranslatorMode::keyboardToToolWindow() {
@@ -278,11 +298,23 @@ void TranslatorMode::keyboardToToolWindow() {
 
 QString TranslatorMode::undo() {
   const QString key = history_.lastKey();
-  const QString error = history_.undo(source_->languageFile(), *source_);
-  toolWindow_->setStatus(error.isEmpty() ? modeTexts_->text("Undone").arg(key) : error);
+  const QString file = source_->languageFile();
+  // A second undo right after a conflict was shown puts the old text back
+  // over the other one: the translator was asked.
+  const bool overwrite = undoConflictShown_ && undoConflictKey_ == key;
+  const EntryHistory::Outcome undone = history_.undo(file, *source_, overwrite);
+  undoConflictShown_ = undone.conflict;
+  undoConflictKey_ = key;
+  QString said = undone.error;
+  if (undone.conflict) {
+    said = modeTexts_->text("UndoConflict").arg(key, shownValue(undone.inFile), shownValue(undone.ours));
+  } else if (undone.ok()) {
+    said = modeTexts_->text("Undone").arg(key);
+  }
+  toolWindow_->setStatus(said);
   refresh();
   refreshAfterLanguageChange();
-  return error;
+  return undone.ok() ? QString() : said;
 }
 
 void TranslatorMode::languageChanged() {

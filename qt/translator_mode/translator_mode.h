@@ -65,7 +65,9 @@ class TranslatorMode : public QObject {
   QWidget* currentWindow() const { return currentWindow_; }
   // Reads the window's texts and the file again and redraws the list.
   void refresh();
-  // Undoes the last save; the reason when it cannot, else empty.
+  // Undoes the last save; the reason when it cannot, else empty. When the
+  // entry was changed by another program since, says so with both texts
+  // and undoes nothing; undo again puts the old text back over it.
   QString undo();
   // The texts of the current window and how each stands, in list order.
   const std::vector<ShownText>& texts() const { return texts_; }
@@ -93,6 +95,8 @@ class TranslatorMode : public QObject {
   // After the editor: the keys go to the list of the tool window.
   void keyboardToToolWindow();
   void retranslate();
+  // A stored value as the mode shows it, quoted; "(no entry)" for none.
+  QString shownValue(const std::optional<std::string>& value) const;
   void refreshAfterLanguageChange();
   QString stateName(EntryState state) const;
 
@@ -109,6 +113,9 @@ class TranslatorMode : public QObject {
   std::unique_ptr<LanguageFiles> files_;  // as read by the last refresh, or the editor's opening
   std::optional<ShownText> editing_;
   QString editingFile_;  // the program's file when the editor opened
+  std::optional<std::string> openedValue_;  // the entry as stored then; a save expects it still
+  bool undoConflictShown_ = false;  // the last undo was refused for another program's edit
+  QString undoConflictKey_;
   bool eatRelease_ = false;
   bool refreshPending_ = false;
 };
