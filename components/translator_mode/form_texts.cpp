@@ -11,6 +11,7 @@
 #include "forms.h"
 #include "menus.h"
 #include "sysutils.h"
+#include "valedit.h"
 
 namespace LF = LanguageFile;
 
@@ -29,6 +30,17 @@ std::pair<QObject*, int> whereShown(TComponent* component) {
   auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
   if (tabs && tabs->indexOf(widget) >= 0) return {tabs, tabs->indexOf(widget)};
   return {widget, -1};
+}
+
+// Where a list view draws the entry: a value list editor's lines are its
+// rows, its title captions its column headers.
+void placeInView(TComponent* component, std::string_view path, ShownText& text) {
+  if (!dynamic_cast<TValueListEditor*>(component)) return;
+  if (path.starts_with("TitleCaptions.")) {
+    text.part = ListPart::Header;
+  } else {
+    text.entryIsRow = true;
+  }
 }
 
 class FormTexts : public TextSource {
@@ -51,6 +63,7 @@ class FormTexts : public TextSource {
       const auto parts = LF::ParseWindowKey(key);
       texts.push_back({form->Name(), key, object, index, QString::fromStdString(text),
                        parts ? std::string(parts->path) : std::string()});
+      placeInView(component, texts.back().path, texts.back());
     });
     return texts;
   }

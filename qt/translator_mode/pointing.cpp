@@ -53,20 +53,13 @@ Pointed headerSection(QHeaderView* header, QPoint pos) {
   const int section = header->logicalIndexAt(pos);
   QWidget* view = header->parentWidget();
   const bool horizontal = header->orientation() == Qt::Horizontal;
-  const char* list = "";
-  if (qobject_cast<QTreeWidget*>(view)) {
-    list = "headerText";
-  } else if (qobject_cast<QTableWidget*>(view)) {
-    list = horizontal ? "horizontalHeaderText" : "verticalHeaderText";
-  } else {
-    return {};
-  }
+  const ListPart part = horizontal ? ListPart::Header : ListPart::RowHeader;
   const QRect whole = globalRect(header->viewport(), header->viewport()->rect());
-  if (section < 0) return {view, -1, whole, list};
+  if (section < 0) return {view, -1, whole, part};
   const int start = header->sectionViewportPosition(section);
   const QRect area = horizontal ? QRect(start, 0, header->sectionSize(section), header->height())
                                 : QRect(0, start, header->width(), header->sectionSize(section));
-  return {view, section, globalRect(header->viewport(), area), list};
+  return {view, section, globalRect(header->viewport(), area), part};
 }
 
 }  // namespace
@@ -103,7 +96,6 @@ Pointed pointedAt(QWidget* widget, QPoint pos) {
     const QModelIndex index = view->indexAt(pos);
     QObject* owner = view;
     int entry = -1;
-    const char* list = "";
     if (QComboBox* combo = comboOfPopup(view)) {
       owner = combo;
       entry = index.row();
@@ -111,14 +103,12 @@ Pointed pointedAt(QWidget* widget, QPoint pos) {
       entry = index.row();
     } else if (auto* table = qobject_cast<QTableWidget*>(view); table && index.isValid()) {
       entry = index.row() * table->columnCount() + index.column();
-      list = "items";
     } else if (auto* tree = qobject_cast<QTreeWidget*>(view); tree && index.isValid()) {
       // Cell by cell: entry i is the (i / columns)th item of the walk.
       entry = treePosition(tree, tree->itemFromIndex(index)) * tree->columnCount() + index.column();
-      list = "items";
     }
     if (!index.isValid()) return {owner, -1, globalRect(view, view->rect())};
-    return {owner, entry, globalRect(widget, view->visualRect(index)), list};
+    return {owner, entry, globalRect(widget, view->visualRect(index)), ListPart::Entry, index.row()};
   }
   return {widget, -1, whole};
 }

@@ -51,7 +51,7 @@ std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
     if (!object || !LF::ObjectNameProblem(name).empty()) continue;
     walk.forEachText(object, [&](const std::string& path, const QString& shown) {
       const std::string key = LF::FormatWindowKey(name, path);
-      texts.push_back({section, key, object, listIndexOfKey(key), shown, path});
+      texts.push_back({section, key, object, listIndexOfKey(key), shown, path, listPartOfPath(path)});
     });
   }
   addTranslatedTexts(window, texts);
@@ -127,7 +127,8 @@ void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& t
           return t.object == object && t.path == path && LF::SectionKindOf(t.section) == LF::SectionKind::Window;
         });
       }
-      texts.push_back({found->second.first, found->second.second, object, listIndexOfKey(path), shown, path});
+      texts.push_back({found->second.first, found->second.second, object, listIndexOfKey(path), shown, path,
+                       listPartOfPath(path)});
     });
   }
 }

@@ -31,16 +31,25 @@ std::string_view listOfPath(std::string_view path) {
 
 }  // namespace
 
-std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex,
-                                     std::string_view list) {
+std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object,
+                                     const ListPlace& place) {
   std::vector<ShownText> found;
   for (const ShownText& text : texts) {
     if (text.object != object) continue;
-    if (listIndex >= 0 && text.listIndex >= 0 && text.listIndex != listIndex) continue;
-    if (listIndex >= 0 && !list.empty() && text.listIndex >= 0 && listOfPath(text.path) != list) continue;
+    if (place.listIndex >= 0 && text.listIndex >= 0) {
+      if (text.part != place.part) continue;
+      if (text.listIndex != (text.entryIsRow ? place.row : place.listIndex)) continue;
+    }
     found.push_back(text);
   }
   return found;
+}
+
+ListPart listPartOfPath(std::string_view path) {
+  const std::string_view list = listOfPath(path);
+  if (list.starts_with("verticalHeader")) return ListPart::RowHeader;
+  if (list.starts_with("header") || list.starts_with("horizontalHeader")) return ListPart::Header;
+  return ListPart::Entry;
 }
 
 }  // namespace ml::translator

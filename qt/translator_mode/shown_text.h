@@ -19,6 +19,10 @@ class QWidget;
 
 namespace ml::translator {
 
+// Where in a list view a list's entries are drawn: its cells (or rows), its
+// column headers, or its row headers.
+enum class ListPart { Entry, Header, RowHeader };
+
 struct ShownText {
   std::string section;  // the file's section ("MainWindow", "Context:Dialog")
   std::string key;      // the entry's key in it ("okButton.text")
@@ -26,6 +30,8 @@ struct ShownText {
   int listIndex = -1;   // the entry of a list the object shows (a tab, an item); -1: none
   QString shown;        // as it shows now
   std::string path;     // the text's path on the object ("text", "items[2]")
+  ListPart part = ListPart::Entry;  // for a list entry: where the view draws it
+  bool entryIsRow = false;  // listIndex counts the view's rows, not its cells
 };
 
 // One library's way to its texts.
@@ -42,11 +48,24 @@ class TextSource {
   virtual void show(const ShownText& text, const QString& value) = 0;
 };
 
+// What is pointed at in an object: a list entry (a tab, an item, a cell
+// and its row) in that part of the view, or the object itself.
+struct ListPlace {
+  int listIndex = -1;  // -1: the object itself
+  ListPart part = ListPart::Entry;
+  int row = -1;        // the cell's row in a view of rows
+};
+
 // The texts of the object among the window's: for a list entry, those of
-// that entry and the object's own (of that list only, when one is named:
-// a tree's "items[2]" is not its "headerText[2]"); else all of them.
-std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object, int listIndex = -1,
-                                     std::string_view list = {});
+// that entry, in that part (a tree's "items[2]" is not its
+// "headerText[2]"), and the object's own; else all of them.
+std::vector<ShownText> textsOfObject(const std::vector<ShownText>& texts, const QObject* object,
+                                     const ListPlace& place = {});
+
+// The part of a view a Qt list path is drawn in: "headerText[1]" of a tree
+// and "horizontalHeaderText[1]" of a table in the header, a table's
+// "verticalHeaderText[1]" in the row header, else the entries.
+ListPart listPartOfPath(std::string_view path);
 
 // The key as the mode shows it, one for each entry of the file: a window's
 // key as it stands (its section is the window's), another section's after

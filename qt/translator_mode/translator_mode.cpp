@@ -163,7 +163,7 @@ std::vector<ShownText> TranslatorMode::pointAt(QWidget* widget, QPoint pos) {
   setCurrentWindow(window);
   for (QWidget* w = widget; w; w = w->parentWidget()) {
     const Pointed pointed = pointedAt(w, pos);
-    std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.listIndex, pointed.list);
+    std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.place());
     // A text both a name and tr() reach: the key whose entry gives it now
     // comes first (a name's entry wins where there is one).
     std::stable_partition(found.begin(), found.end(),

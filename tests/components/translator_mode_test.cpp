@@ -3,18 +3,22 @@
 // component's current file and shows at once.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "MultiLanguages.h"
 #include "comctrls.h"
 #include "forms.h"
 #include "stdctrls.h"
+#include "valedit.h"
 #include "test_files.h"
 #include "translator_mode/entry_editor.h"
+#include "translator_mode/outline.h"
 #include "translator_mode/translator_mode.h"
 
 namespace {
@@ -26,7 +30,9 @@ const std::string kEnglish =
 const std::string kGerman =
     "[General]\r\nTitle=Deutsch\r\nLocale=de\r\n"
     "[Form1]\r\nForm1.Caption=Demo\r\nButton1.Caption=Los\r\nTabSheet1.Caption=Standard\r\n"
-    "TabSheet2.Caption=Weitere\r\n";
+    "TabSheet2.Caption=Weitere\r\nCheckBox1.Caption=Rund\r\n"
+    "ValueListEditor1.Strings.Strings[0]=Name=Wert\r\nValueListEditor1.Strings.Strings[1]=Farbe=Rot\r\n"
+    "ValueListEditor1.TitleCaptions.Strings[0]=Schluessel\r\nValueListEditor1.TitleCaptions.Strings[1]=Wert\r\n";
 
 class FormTranslatorMode : public ::testing::Test {
  protected:
@@ -48,6 +54,16 @@ class FormTranslatorMode : public ::testing::Test {
       auto* sheet = new TTabSheet(form);
       sheet->SetName(name);
       sheet->SetParentComponent(pages);
+      if (!check) {
+        check = new TCheckBox(form);
+        check->SetName("CheckBox1");
+        check->SetParent(sheet);
+        check->SetBounds(8, 8, 120, 20);
+        values = new TValueListEditor(form);
+        values->SetName("ValueListEditor1");
+        values->SetParent(sheet);
+        values->SetBounds(8, 30, 200, 80);
+      }
     }
     ml = new TMultiLanguages(form);
     ml->SetLanguageFile(german);
@@ -68,6 +84,8 @@ class FormTranslatorMode : public ::testing::Test {
   TForm* form = nullptr;
   TButton* button = nullptr;
   TPageControl* pages = nullptr;
+  TCheckBox* check = nullptr;
+  TValueListEditor* values = nullptr;
   TMultiLanguages* ml = nullptr;
   ml::translator::TranslatorMode* mode = nullptr;
 };
@@ -76,6 +94,25 @@ TEST_F(FormTranslatorMode, PointingAtAControlOrATabNamesItsKey) {
   EXPECT_EQ(keyAt(button->Widget(), button->Widget()->rect().center()), "Button1.Caption");
   QTabBar* tabs = pages->TabWidget()->tabBar();
   EXPECT_EQ(keyAt(tabs, tabs->tabRect(1).center()), "TabSheet2.Caption");
+}
+
+TEST_F(FormTranslatorMode, ACheckBoxOnAPageAndTheCellsAndTitlesOfATableNameTheirOwnKeys) {
+  values->Strings()->Add("Name=Value");
+  values->Strings()->Add("Colour=Red");
+  ml->Refresh(form);
+  mode->refresh();
+  QWidget* box = check->Widget();
+  EXPECT_EQ(keyAt(box, box->rect().center()), "CheckBox1.Caption");
+  EXPECT_TRUE(mode->outline().area().contains(box->mapToGlobal(box->rect().center())));
+  EXPECT_FALSE(mode->outline().area().contains(pages->TabWidget()->mapToGlobal(QPoint(2, 2))));
+  QTableWidget* table = values->Table();
+  for (const int column : {0, 1}) {
+    const QRect cell = table->visualRect(table->model()->index(1, column));
+    EXPECT_EQ(keyAt(table->viewport(), cell.center()), "ValueListEditor1.Strings.Strings[1]") << column;
+  }
+  QHeaderView* header = table->horizontalHeader();
+  const QPoint title(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
+  EXPECT_EQ(keyAt(header->viewport(), title), "ValueListEditor1.TitleCaptions.Strings[1]");
 }
 
 TEST_F(FormTranslatorMode, AnEditGoesIntoTheFileAndShowsAtOnceAndUndoPutsItBack) {
