@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ml::translator {
 
@@ -34,6 +35,8 @@ EntryEditor::EntryEditor()
       saveButton_(new QPushButton),
       cancelButton_(new QPushButton) {
   setObjectName(QStringLiteral("TranslatorEditor"));
+  // The mode's own texts read left to right, in a right-to-left program too.
+  setLayoutDirection(Qt::LeftToRight);
   setWindowTitle(QStringLiteral("Translate"));
   translationEdit_->setObjectName(QStringLiteral("translationEdit"));
   translationEdit_->setMinimumWidth(translationEdit_->fontMetrics().averageCharWidth() * 40);
@@ -85,12 +88,37 @@ void EntryEditor::setEntry(const QString& key, const QString& reference, const Q
   errorLabel_->clear();
   translationEdit_->setFocus();
   translationEdit_->selectAll();
+  refit();
 }
 
-void EntryEditor::setFindings(const QString& findings) { findingsLabel_->setText(findings); }
-void EntryEditor::setFit(const QString& fit) { fitLabel_->setText(fit); }
-void EntryEditor::setError(const QString& error) { errorLabel_->setText(error); }
-void EntryEditor::setInFile(const QString& inFile) { currentValue_->setText(inFile); }
+void EntryEditor::setFindings(const QString& findings) {
+  findingsLabel_->setText(findings);
+  refit();
+}
+void EntryEditor::setFit(const QString& fit) {
+  fitLabel_->setText(fit);
+  refit();
+}
+void EntryEditor::setError(const QString& error) {
+  errorLabel_->setText(error);
+  refit();
+}
+void EntryEditor::setInFile(const QString& inFile) {
+  currentValue_->setText(inFile);
+  refit();
+}
+
+void EntryEditor::setTranslationDirection(Qt::LayoutDirection direction) {
+  translationEdit_->setLayoutDirection(direction);
+  currentValue_->setLayoutDirection(direction);
+}
+
+void EntryEditor::refit() {
+  layout()->activate();
+  const int width = std::max(this->width(), minimumSizeHint().width());
+  const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
+  resize(width, std::max(height, minimumSizeHint().height()));
+}
 QString EntryEditor::translation() const { return translationEdit_->text(); }
 QString EntryEditor::findings() const { return findingsLabel_->text(); }
 QString EntryEditor::fit() const { return fitLabel_->text(); }

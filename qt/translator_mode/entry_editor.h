@@ -24,6 +24,9 @@ class EntryEditor : public QWidget {
   // The entry as the file holds it now (another program changed it).
   void setInFile(const QString& inFile);
   QString translation() const;
+  // The direction of the language being typed (the editor's own texts are
+  // the mode's, left to right).
+  void setTranslationDirection(Qt::LayoutDirection direction);
   QLineEdit* translationEdit() const { return translationEdit_; }
   QString findings() const;
   QString fit() const;
@@ -37,6 +40,10 @@ class EntryEditor : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Grows or shrinks to what its rows need now: a finding that wraps takes
+  // more lines, and no row is squeezed.
+  void refit();
+
   QLabel* keyValue_;
   QLabel* referenceValue_;
   QLabel* currentValue_;

@@ -39,8 +39,10 @@ ToolWindow::ToolWindow()
       editButton_(new QPushButton),
       undoButton_(new QPushButton) {
   setObjectName(QStringLiteral("TranslatorTools"));
-  // English until the mode's language file gives the texts.
+  // English until the mode's language file gives the texts; they read left
+  // to right, in a right-to-left program too.
   setWindowTitle(QStringLiteral("Translator"));
+  setLayoutDirection(Qt::LeftToRight);
   pointCheck_->setObjectName(QStringLiteral("pointCheck"));
   filterEdit_->setObjectName(QStringLiteral("filterEdit"));
   filterEdit_->setClearButtonEnabled(true);
@@ -56,7 +58,7 @@ ToolWindow::ToolWindow()
   // Room for a key, its state and the start of its text, in the font's
   // own measure, so it grows with the scale.
   const int em = fontMetrics().averageCharWidth();
-  keyList_->setMinimumSize(em * 60, em * 40);
+  keyList_->setMinimumSize(em * 30, em * 16);
   editButton_->setObjectName(QStringLiteral("editButton"));
   undoButton_->setObjectName(QStringLiteral("undoButton"));
   undoButton_->setEnabled(false);

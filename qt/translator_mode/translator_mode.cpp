@@ -17,6 +17,7 @@
 #include "ml_window_objects.h"
 #include "mode_texts.h"
 #include "outline.h"
+#include "placement.h"
 #include "pointing.h"
 #include "tool_window.h"
 
@@ -88,7 +89,8 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect room = screen->availableGeometry();
       toolWindow_->adjustSize();
-      toolWindow_->move(room.right() - toolWindow_->frameGeometry().width(), room.top());
+      toolWindow_->resize(toolWindowSize(toolWindow_->size(), room));
+      toolWindow_->move(room.right() + 1 - toolWindow_->frameGeometry().width(), room.top());
     }
     toolWindow_->show();
     refresh();
@@ -221,18 +223,37 @@ void TranslatorMode::openEditor(const ShownText& text) {
                     reference ? QString::fromStdString(*reference) : modeTexts_->text("NoReference"),
                     stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"),
                     stored && !stored->empty() ? QString::fromStdString(*stored) : text.shown);
+  editor_->setTranslationDirection(QGuiApplication::layoutDirection());
   reviewTyped(editor_->translation());
   QRect area;
   if (widgetShowing(text.object, text.listIndex, &area)) {
-    // The text being edited stays outlined, the editor just below it.
+    // The text being edited stays outlined, the editor beside it.
     outline_->show(area, {});
-    editor_->adjustSize();
-    editor_->move(area.left(), area.bottom() + 8);
+  } else {
+    area = toolWindow_->frameGeometry();
   }
   editor_->show();
+  placeEditor(area);
   editor_->raise();
   editor_->activateWindow();
   editor_->translationEdit()->setFocus();
+}
+
+void TranslatorMode::placeEditor(const QRect& textArea) {
+  const QScreen* screen = QGuiApplication::screenAt(textArea.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QSize frame = editor_->frameGeometry().size();
+  editor_->move(editorPosition(frame, textArea, screen->availableGeometry(), toolWindow_->frameGeometry(),
+                               QGuiApplication::layoutDirection()));
+}
+
+void TranslatorMode::keepEditorOnScreen() {
+  const QScreen* screen = editor_->screen();
+  if (!screen || !editor_->isVisible()) return;
+  const QRect frame = editor_->frameGeometry();
+  const QPoint corner = keptInside(frame.topLeft(), frame.size(), screen->availableGeometry());
+  if (corner != frame.topLeft()) editor_->move(corner);
 }
 
 void TranslatorMode::reviewTyped(const QString& typed) {
@@ -250,6 +271,8 @@ void TranslatorMode::reviewTyped(const QString& typed) {
   } else {
     editor_->setFit(modeTexts_->text(measurable(*editing_) ? "Fits" : "NotMeasured"));
   }
+  // A finding that wraps makes the editor taller.
+  keepEditorOnScreen();
 }
 
 void TranslatorMode::save(const QString& typed) {
@@ -258,6 +281,7 @@ void TranslatorMode::save(const QString& typed) {
   // The translation is of the file the editor was opened on.
   if (file != editingFile_) {
     editor_->setError(modeTexts_->text("Switched").arg(editingFile_, file));
+    keepEditorOnScreen();
     return;
   }
   const EntryHistory::Outcome saved = history_.save(file, *editing_, typed.toStdString(), openedValue_);
@@ -267,10 +291,12 @@ void TranslatorMode::save(const QString& typed) {
     openedValue_ = saved.inFile;
     editor_->setInFile(shownValue(saved.inFile));
     editor_->setError(modeTexts_->text("Conflict").arg(keyLabel(*editing_), shownValue(saved.inFile)));
+    keepEditorOnScreen();
     return;
   }
   if (!saved.ok()) {
     editor_->setError(saved.error);
+    keepEditorOnScreen();
     return;
   }
   const ShownText edited = *editing_;

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -90,6 +91,9 @@ class TranslatorMode : public QObject {
   void readFiles();
   QString describe(const std::vector<ShownText>& texts) const;
   void openEditor(const ShownText& text);
+  // Beside the text, whole on the screen, clear of the tool window.
+  void placeEditor(const QRect& textArea);
+  void keepEditorOnScreen();
   void reviewTyped(const QString& typed);
   void save(const QString& typed);
   // After the editor: the keys go to the list of the tool window.
