@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,6 +31,9 @@ EntryEditor::EntryEditor()
       referenceValue_(named(new QLabel, "referenceValue", true)),
       currentValue_(named(new QLabel, "currentValue", true)),
       translationEdit_(new QLineEdit),
+      multiLineEdit_(new QPlainTextEdit),
+      pluralBox_(new QWidget),
+      pluralForm_(new QFormLayout(pluralBox_)),
       findingsLabel_(named(new QLabel, "findingsLabel", false)),
       fitLabel_(named(new QLabel, "fitLabel", false)),
       errorLabel_(named(new QLabel, "errorLabel", false)),
@@ -40,6 +45,16 @@ EntryEditor::EntryEditor()
   setWindowTitle(QStringLiteral("Translate"));
   translationEdit_->setObjectName(QStringLiteral("translationEdit"));
   translationEdit_->setMinimumWidth(translationEdit_->fontMetrics().averageCharWidth() * 40);
+  multiLineEdit_->setObjectName(QStringLiteral("multiLineEdit"));
+  multiLineEdit_->setTabChangesFocus(true);
+  multiLineEdit_->setMinimumHeight(multiLineEdit_->fontMetrics().lineSpacing() * 4);
+  multiLineEdit_->hide();
+  pluralBox_->setObjectName(QStringLiteral("pluralFields"));
+  pluralForm_->setContentsMargins(0, 0, 0, 0);
+  pluralBox_->hide();
+  for (QWidget* field : {static_cast<QWidget*>(translationEdit_), static_cast<QWidget*>(multiLineEdit_)}) {
+    field->installEventFilter(this);
+  }
   saveButton_->setObjectName(QStringLiteral("saveButton"));
   cancelButton_->setObjectName(QStringLiteral("cancelButton"));
   saveButton_->setDefault(true);
@@ -58,7 +73,12 @@ EntryEditor::EntryEditor()
   form->addRow(captionOf("currentCaption"), currentValue_);
   QLabel* translationCaption = captionOf("translationCaption");
   translationCaption->setBuddy(translationEdit_);
-  form->addRow(translationCaption, translationEdit_);
+  auto* fields = new QVBoxLayout;
+  fields->setContentsMargins(0, 0, 0, 0);
+  fields->addWidget(translationEdit_);
+  fields->addWidget(multiLineEdit_);
+  fields->addWidget(pluralBox_);
+  form->addRow(translationCaption, fields);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(saveButton_);
@@ -71,6 +91,9 @@ EntryEditor::EntryEditor()
   layout->addLayout(buttons);
 
   connect(translationEdit_, &QLineEdit::textEdited, this, &EntryEditor::translationEdited);
+  connect(multiLineEdit_, &QPlainTextEdit::textChanged, this, [this] {
+    if (multiLine()) emit translationEdited(translation());
+  });
   connect(translationEdit_, &QLineEdit::returnPressed, this, [this] { emit saveRequested(translation()); });
   connect(saveButton_, &QPushButton::clicked, this, [this] { emit saveRequested(translation()); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] {
@@ -85,10 +108,61 @@ void EntryEditor::setEntry(const QString& key, const QString& reference, const Q
   referenceValue_->setText(reference);
   currentValue_->setText(inFile);
   translationEdit_->setText(translation);
+  {
+    const QSignalBlocker quiet(multiLineEdit_);
+    multiLineEdit_->setPlainText(translation);
+  }
   errorLabel_->clear();
   translationEdit_->setFocus();
   translationEdit_->selectAll();
   refit();
+}
+
+void EntryEditor::setMultiLine(bool on) {
+  translationEdit_->setVisible(!on && pluralEdits_.isEmpty());
+  multiLineEdit_->setVisible(on && pluralEdits_.isEmpty());
+  if (on) {
+    multiLineEdit_->setFocus();
+    multiLineEdit_->selectAll();
+  }
+  refit();
+}
+
+void EntryEditor::focusTranslation() {
+  QWidget* field = !pluralEdits_.isEmpty() ? pluralEdits_.front()
+                   : multiLine()           ? static_cast<QWidget*>(multiLineEdit_)
+                                           : translationEdit_;
+  field->setFocus(Qt::OtherFocusReason);
+}
+
+bool EntryEditor::multiLine() const { return !multiLineEdit_->isHidden(); }
+
+void EntryEditor::setPluralFields(const QStringList& captions, const QStringList& texts) {
+  while (pluralForm_->rowCount() > 0) pluralForm_->removeRow(0);
+  pluralEdits_.clear();
+  for (qsizetype i = 0; i < captions.size(); ++i) {
+    auto* edit = new QLineEdit(i < texts.size() ? texts[i] : QString());
+    edit->setObjectName(QStringLiteral("pluralEdit%1").arg(i));
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this] { emit translationEdited(translation()); });
+    connect(edit, &QLineEdit::returnPressed, this, [this] { emit saveRequested(translation()); });
+    pluralForm_->addRow(captions[i], edit);
+    pluralEdits_.append(edit);
+  }
+  pluralBox_->setVisible(!pluralEdits_.isEmpty());
+  translationEdit_->setVisible(pluralEdits_.isEmpty() && !multiLine());
+  if (!pluralEdits_.isEmpty()) {
+    multiLineEdit_->hide();
+    pluralEdits_.front()->setFocus();
+    pluralEdits_.front()->selectAll();
+  }
+  refit();
+}
+
+QStringList EntryEditor::pluralTranslations() const {
+  QStringList texts;
+  for (const QLineEdit* edit : pluralEdits_) texts << edit->text();
+  return texts;
 }
 
 void EntryEditor::setFindings(const QString& findings) {
@@ -119,9 +193,30 @@ void EntryEditor::refit() {
   const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
   resize(width, std::max(height, minimumSizeHint().height()));
 }
-QString EntryEditor::translation() const { return translationEdit_->text(); }
+QString EntryEditor::translation() const {
+  if (!pluralEdits_.isEmpty()) {
+    // The field that has the keyboard (the variant being typed), else the last.
+    for (const QLineEdit* edit : pluralEdits_) {
+      if (edit->hasFocus()) return edit->text();
+    }
+    return pluralEdits_.back()->text();
+  }
+  return multiLine() ? multiLineEdit_->toPlainText() : translationEdit_->text();
+}
 QString EntryEditor::findings() const { return findingsLabel_->text(); }
 QString EntryEditor::fit() const { return fitLabel_->text(); }
+
+bool EntryEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & Qt::ControlModifier)) {
+      emit saveRequested(translation());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 void EntryEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

@@ -1,13 +1,19 @@
 // The small editor of one entry: its key, the reference text, the text in
 // the file, the translation being typed, the checks' findings and whether
-// it fits, as the mode tells them. Enter asks to save, Escape leaves.
+// it fits, as the mode tells them. Enter asks to save, Escape leaves. A text
+// with line breaks is typed in a multi-line field (Enter breaks the line);
+// a plural text in one field per plural category; Ctrl+Enter saves in all.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
+class QFormLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace ml::translator {
@@ -24,6 +30,17 @@ class EntryEditor : public QWidget {
   // The entry as the file holds it now (another program changed it).
   void setInFile(const QString& inFile);
   QString translation() const;
+  // Puts the keyboard into the field the translation is typed in.
+  void focusTranslation();
+  // A text with line breaks: the multi-line field takes the typing.
+  void setMultiLine(bool on);
+  bool multiLine() const;
+  QPlainTextEdit* multiLineEdit() const { return multiLineEdit_; }
+  // A plural text: one field per category, captioned ("one (e.g. 1)"),
+  // holding the texts; none: the one translation field.
+  void setPluralFields(const QStringList& captions, const QStringList& texts);
+  QStringList pluralTranslations() const;
+  QList<QLineEdit*> pluralEdits() const { return pluralEdits_; }
   // The direction of the language being typed (the editor's own texts are
   // the mode's, left to right).
   void setTranslationDirection(Qt::LayoutDirection direction);
@@ -38,6 +55,7 @@ class EntryEditor : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Grows or shrinks to what its rows need now: a finding that wraps takes
@@ -48,6 +66,10 @@ class EntryEditor : public QWidget {
   QLabel* referenceValue_;
   QLabel* currentValue_;
   QLineEdit* translationEdit_;
+  QPlainTextEdit* multiLineEdit_;
+  QWidget* pluralBox_;
+  QFormLayout* pluralForm_;
+  QList<QLineEdit*> pluralEdits_;
   QLabel* findingsLabel_;
   QLabel* fitLabel_;
   QLabel* errorLabel_;

@@ -27,9 +27,9 @@ QString refusal(const QString& file, const ShownText& text) {
 }
 
 // The value stored for the key, exactly (escapes kept); nothing without one.
-std::optional<std::string> storedValue(const TIniFile& ini, const ShownText& text) {
+std::optional<std::string> storedValue(const TIniFile& ini, const std::string& section, const std::string& key) {
   static const std::string absent = "\n";  // no value holds a line break
-  std::string value = ini.ReadString(text.section, text.key, absent);
+  std::string value = ini.ReadString(section, key, absent);
   if (value == absent) return std::nullopt;
   return value;
 }
@@ -52,7 +52,7 @@ EntryHistory::Outcome conflict(const QString& file, const ShownText& text, const
                                const std::optional<std::string>& ours) {
   return {QStringLiteral("%1 was changed in %2 meanwhile: it holds %3 now, yours is %4")
               .arg(keyLabel(text), file, quoted(inFile), quoted(ours)),
-          true, inFile, ours};
+          true, inFile, ours, text.key};
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ EntryHistory::Outcome conflict(const QString& file, const ShownText& text, const
 std::optional<std::string> EntryHistory::stored(const QString& file, const ShownText& text) {
   if (file.isEmpty() || !FileExists(localPath(file))) return std::nullopt;
   try {
-    return storedValue(LF::Open(localPath(file)), text);
+    return storedValue(LF::Open(localPath(file)), text.section, text.key);
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -68,15 +68,27 @@ std::optional<std::string> EntryHistory::stored(const QString& file, const Shown
 
 EntryHistory::Outcome EntryHistory::save(const QString& file, const ShownText& text, const std::string& translation,
                                          const std::optional<std::string>& expected) {
+  return save(file, text, {{text.key, translation, expected}});
+}
+
+EntryHistory::Outcome EntryHistory::save(const QString& file, const ShownText& text, const std::vector<Change>& changes) {
   if (QString refused = refusal(file, text); !refused.isEmpty()) return notDone(refused);
   try {
     TIniFile ini = LF::Open(localPath(file));
-    Save save{file, text, storedValue(ini, text), {}, ini.SectionExists(text.section)};
-    if (save.before != expected) return conflict(file, text, save.before, translation);
+    Save save{file, text, {}, ini.SectionExists(text.section)};
+    for (const Change& change : changes) {
+      const std::optional<std::string> before = storedValue(ini, text.section, change.key);
+      if (before != change.expected) {
+        ShownText variant = text;
+        variant.key = change.key;
+        return conflict(file, variant, before, change.translation);
+      }
+      save.entries.push_back({change.key, before, {}});
+    }
     LF::TextWriter writer(ini);
-    writer.Write(text.section, text.key, translation);
+    for (const Change& change : changes) writer.Write(text.section, change.key, change.translation);
     ini.UpdateFile();
-    save.written = storedValue(ini, text).value_or(translation);
+    for (Entry& entry : save.entries) entry.written = storedValue(ini, text.section, entry.key).value_or(std::string());
     saves_.push_back(std::move(save));
     if (saves_.size() > kDepth) saves_.pop_front();
   } catch (const std::exception& error) {
@@ -100,16 +112,23 @@ EntryHistory::Outcome EntryHistory::undo(const QString& currentFile, TextSource&
     TIniFile ini = LF::Open(localPath(last.file));
     // Another program's edit of the entry since the save is not undone
     // unasked.
-    const std::optional<std::string> now = storedValue(ini, last.text);
-    if (now != last.written && !overwrite) return conflict(last.file, last.text, now, last.before);
+    for (const Entry& entry : last.entries) {
+      const std::optional<std::string> now = storedValue(ini, last.text.section, entry.key);
+      if (now == entry.written || overwrite) continue;
+      ShownText variant = last.text;
+      variant.key = entry.key;
+      return conflict(last.file, variant, now, entry.before);
+    }
     // The value as it was stored, escapes and all: written back as a raw
     // value, it reads as it did.
-    if (last.before) {
-      ini.WriteString(last.text.section, last.text.key, *last.before);
-    } else {
-      ini.DeleteKey(last.text.section, last.text.key);
-      if (!last.sectionExisted && !ini.SectionExists(last.text.section)) ini.EraseSection(last.text.section);
+    for (const Entry& entry : last.entries) {
+      if (entry.before) {
+        ini.WriteString(last.text.section, entry.key, *entry.before);
+      } else {
+        ini.DeleteKey(last.text.section, entry.key);
+      }
     }
+    if (!last.sectionExisted && !ini.SectionExists(last.text.section)) ini.EraseSection(last.text.section);
     ini.UpdateFile();
   } catch (const std::exception& error) {
     return failure(last.file, error);

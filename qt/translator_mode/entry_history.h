@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shown_text.h"
 
@@ -29,6 +30,7 @@ class EntryHistory {
     bool conflict = false;
     std::optional<std::string> inFile;
     std::optional<std::string> ours;  // what would have been written (nothing: the entry removed)
+    std::string key;                  // the entry in conflict
     bool ok() const { return error.isEmpty(); }
   };
 
@@ -39,6 +41,15 @@ class EntryHistory {
   // `expected` (as read when the editor opened); else a conflict.
   Outcome save(const QString& file, const ShownText& text, const std::string& translation,
                const std::optional<std::string>& expected);
+  // The same for several entries of the text at once (a plural text's
+  // variants): all are written in one save, or none; one undo takes all
+  // back.
+  struct Change {
+    std::string key;
+    std::string translation;
+    std::optional<std::string> expected;
+  };
+  Outcome save(const QString& file, const ShownText& text, const std::vector<Change>& changes);
   bool canUndo() const { return !saves_.empty(); }
   // The last save's key; empty when there is none.
   QString lastKey() const;
@@ -50,11 +61,15 @@ class EntryHistory {
   Outcome undo(const QString& currentFile, TextSource& source, bool overwrite = false);
 
  private:
+  struct Entry {
+    std::string key;
+    std::optional<std::string> before;    // the value stored; nothing: no entry
+    std::string written;                  // the value the save stored
+  };
   struct Save {
     QString file;
     ShownText text;                       // the object, and what it showed before
-    std::optional<std::string> before;    // the value stored; nothing: no entry
-    std::string written;                  // the value the save stored
+    std::vector<Entry> entries;
     bool sectionExisted = true;
   };
   std::deque<Save> saves_;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "LanguageFileRules.h"
+#include "plural_rules.h"
 #include "files.h"
 #include "inifiles.h"
 #include "ml_local_path.h"
@@ -25,11 +26,11 @@ std::unique_ptr<TIniFile> openIfThere(const QString& path) {
 
 std::string languageOf(const std::string& locale) { return locale.substr(0, locale.find_first_of("_-")); }
 
-std::optional<std::string> entryText(const TIniFile* file, const ShownText& text) {
+std::optional<std::string> entryText(const TIniFile* file, const ShownText& text, const std::string& key) {
   if (!file) return std::nullopt;
   // Values hold no line break, so this stands for an absent entry alone.
   static const std::string absent = "\n";
-  const std::string stored = file->ReadString(text.section, text.key, absent);
+  const std::string stored = file->ReadString(text.section, key, absent);
   if (stored == absent) return std::nullopt;
   return LF::TextOfValue(stored, LF::UsesEscapes(*file)).value_or(std::string());
 }
@@ -61,15 +62,36 @@ LanguageFiles::LanguageFiles(const QString& current, const QString& reference)
 LanguageFiles::~LanguageFiles() = default;
 
 std::optional<std::string> LanguageFiles::translation(const ShownText& text) const {
-  return entryText(file_.get(), text);
+  if (text.number >= 0) return variant(text, categoryOf(text.number));
+  return entryText(file_.get(), text, text.key);
+}
+
+std::optional<std::string> LanguageFiles::variant(const ShownText& text, std::string_view category) const {
+  return entryText(file_.get(), text, variantKey(text, category));
+}
+
+std::vector<std::string> LanguageFiles::categories() const {
+  std::vector<std::string> names;
+  for (const LF::PluralCategory category : LF::PluralCategoriesOf(options_.locale)) {
+    names.emplace_back(LF::PluralCategoryName(category));
+  }
+  return names;
+}
+
+std::string LanguageFiles::categoryOf(std::int64_t n) const {
+  return std::string(LF::PluralCategoryName(LF::PluralCategoryOf(options_.locale, n)));
 }
 
 std::optional<std::string> LanguageFiles::reference(const ShownText& text) const {
-  std::optional<std::string> reference = entryText(referenceFile_.get(), text);
+  std::string key = text.key;
+  if (text.number >= 0) {
+    key = variantKey(text, LF::PluralCategoryName(LF::PluralCategoryOf(options_.sourceLocale, text.number)));
+  }
+  std::optional<std::string> reference = entryText(referenceFile_.get(), text, key);
   // A tr() text's key is its source text, which a file in the source
   // language leaves empty or lacks.
   if ((!reference || reference->empty()) && LF::SectionKindOf(text.section) == LF::SectionKind::Context) {
-    if (const auto key = LF::ParseContextKey(text.key)) return key->source;
+    if (const auto parsed = LF::ParseContextKey(text.key)) return parsed->source;
   }
   return reference;
 }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shown_text.h"
@@ -29,8 +31,15 @@ class LanguageFiles {
   LanguageFiles(const QString& current, const QString& reference);
   ~LanguageFiles();
 
-  // The text of the entry; nothing when the file has no such entry.
+  // The text of the entry; nothing when the file has no such entry. For a
+  // plural text, its variant for the number it is shown for.
   std::optional<std::string> translation(const ShownText& text) const;
+  // A plural text's variant of the category in the file.
+  std::optional<std::string> variant(const ShownText& text, std::string_view category) const;
+  // The plural categories of the file's language ("one", "other").
+  std::vector<std::string> categories() const;
+  // The category the number takes in the file's language.
+  std::string categoryOf(std::int64_t n) const;
   // The reference's text; for a tr() text the reference lacks or leaves
   // empty, its source text.
   std::optional<std::string> reference(const ShownText& text) const;

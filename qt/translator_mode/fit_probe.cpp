@@ -45,6 +45,8 @@ void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Layou
 }  // namespace
 
 bool measurable(const ShownText& text) {
+  // A plural's variants and a pattern arg() fills in are no text as shown.
+  if (text.number >= 0 || text.filledIn) return false;
   return drawnInPlace(text.path) && widgetShowing(text.object, text.listIndex) != nullptr;
 }
 

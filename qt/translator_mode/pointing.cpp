@@ -106,6 +106,9 @@ Pointed pointedAt(QWidget* widget, QPoint pos) {
     } else if (auto* tree = qobject_cast<QTreeWidget*>(view); tree && index.isValid()) {
       // Cell by cell: entry i is the (i / columns)th item of the walk.
       entry = treePosition(tree, tree->itemFromIndex(index)) * tree->columnCount() + index.column();
+    } else if (index.isValid() && !qobject_cast<QListWidget*>(view)) {
+      // A view of a model: its cells row by row.
+      entry = index.row() * view->model()->columnCount() + index.column();
     }
     if (!index.isValid()) return {owner, -1, globalRect(view, view->rect())};
     return {owner, entry, globalRect(widget, view->visualRect(index)), ListPart::Entry, index.row()};

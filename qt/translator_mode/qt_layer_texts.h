@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <map>
 
 #include "shown_text.h"
@@ -34,6 +35,8 @@ class QtLayerTexts : public TextSource {
   QPointer<LanguageSwitcher> switcher_;
   // Each [Strings] identifier the program asked for, as text() last gave it.
   std::map<QString, QString> askedStrings_;
+  // Each plural one: the number last asked for, and what text() gave.
+  std::map<QString, std::pair<std::int64_t, QString>> askedPlurals_;
 };
 
 }  // namespace ml::translator

@@ -12,6 +12,19 @@ QString keyLabel(const ShownText& text) {
   return QStringLiteral("[%1] %2").arg(QString::fromStdString(text.section), key);
 }
 
+std::string variantKey(const ShownText& text, std::string_view category) {
+  const auto named = LF::PluralCategoryNamed(category);
+  if (text.number < 0 || !named) return text.key;
+  if (LF::SectionKindOf(text.section) == LF::SectionKind::Context) {
+    if (auto key = LF::ParseContextKey(text.key)) {
+      key->category = named;
+      if (auto formatted = LF::FormatContextKey(*key)) return *formatted;
+    }
+    return text.key;
+  }
+  return LF::FormatFreeStringKey(text.key, named);
+}
+
 int listIndexOfKey(const std::string& key) {
   const std::size_t dot = key.find_last_of('.');
   const std::string_view lastStep = std::string_view(key).substr(dot == std::string::npos ? 0 : dot + 1);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ struct ShownText {
   std::string path;     // the text's path on the object ("text", "items[2]")
   ListPart part = ListPart::Entry;  // for a list entry: where the view draws it
   bool entryIsRow = false;  // listIndex counts the view's rows, not its cells
+  // A plural text (key without its "[one]"): the number it is shown for;
+  // -1: no plural. Its entries are the key's variants, one per category.
+  std::int64_t number = -1;
+  // Shown with arguments put in (arg()): the key's text is the pattern.
+  bool filledIn = false;
 };
 
 // One library's way to its texts.
@@ -71,6 +77,10 @@ ListPart listPartOfPath(std::string_view path);
 // key as it stands (its section is the window's), another section's after
 // that section ("[Context:MainWindow] &Open...").
 QString keyLabel(const ShownText& text);
+
+// The key of a plural text's variant for that category ("files[one]",
+// "%n file(s)[few]"); the key itself for a text that is no plural.
+std::string variantKey(const ShownText& text, std::string_view category);
 
 // The list entry a key names: n for a path ending in "[n]", else -1.
 int listIndexOfKey(const std::string& key);

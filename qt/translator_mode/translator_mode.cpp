@@ -14,12 +14,15 @@
 #include "entry_editor.h"
 #include "fit_probe.h"
 #include "keyboard.h"
+#include "LanguageFileRules.h"
 #include "ml_window_objects.h"
 #include "mode_texts.h"
 #include "outline.h"
 #include "placement.h"
 #include "pointing.h"
 #include "tool_window.h"
+
+namespace LF = LanguageFile;
 
 namespace ml::translator {
 
@@ -219,10 +222,17 @@ void TranslatorMode::openEditor(const ShownText& text) {
   readFiles();  // as they are now: another program may have changed them
   const std::optional<std::string> stored = files_->translation(text);
   const std::optional<std::string> reference = files_->reference(text);
-  editor_->setEntry(keyLabel(text),
+  // A text arg() filled in, or a plural's, is edited as its pattern.
+  const QString pattern = reference ? QString::fromStdString(*reference) : text.shown;
+  const QString start = stored && !stored->empty() ? QString::fromStdString(*stored)
+                        : text.filledIn || text.number >= 0 ? pattern
+                                                             : text.shown;
+  editor_->setEntry(keyLabel(text) + (text.number >= 0 ? QLatin1Char(' ') + modeTexts_->text("ShownFor").arg(text.number) : QString()),
                     reference ? QString::fromStdString(*reference) : modeTexts_->text("NoReference"),
-                    stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"),
-                    stored && !stored->empty() ? QString::fromStdString(*stored) : text.shown);
+                    stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"), start);
+  openPluralFields(text);
+  editor_->setMultiLine(text.number < 0 && (start.contains(QLatin1Char('\n')) || text.shown.contains(QLatin1Char('\n')) ||
+                                            pattern.contains(QLatin1Char('\n'))));
   editor_->setTranslationDirection(QGuiApplication::layoutDirection());
   reviewTyped(editor_->translation());
   QRect area;
@@ -236,7 +246,34 @@ void TranslatorMode::openEditor(const ShownText& text) {
   placeEditor(area);
   editor_->raise();
   editor_->activateWindow();
-  editor_->translationEdit()->setFocus();
+  editor_->focusTranslation();
+}
+
+void TranslatorMode::openPluralFields(const ShownText& text) {
+  openedVariants_.clear();
+  if (text.number < 0) {
+    editor_->setPluralFields({}, {});
+    return;
+  }
+  // One field per category of the file's language, each with a number it
+  // stands for: the one the window shows, else the smallest.
+  QStringList captions, texts;
+  const std::string shownCategory = files_->categoryOf(text.number);
+  for (const std::string& category : files_->categories()) {
+    std::int64_t example = text.number;
+    for (std::int64_t n = 0; category != shownCategory && n <= 1000; ++n) {
+      if (files_->categoryOf(n) != category) continue;
+      example = n;
+      break;
+    }
+    captions << QStringLiteral("%1 (%2)").arg(QString::fromStdString(category)).arg(example);
+    const std::optional<std::string> variant = files_->variant(text, category);
+    texts << (variant ? QString::fromStdString(*variant) : QString());
+    ShownText entry = text;
+    entry.key = variantKey(text, category);
+    openedVariants_.push_back({entry.key, EntryHistory::stored(editingFile_, entry), variant.value_or(std::string())});
+  }
+  editor_->setPluralFields(captions, texts);
 }
 
 void TranslatorMode::placeEditor(const QRect& textArea) {
@@ -284,11 +321,16 @@ void TranslatorMode::save(const QString& typed) {
     keepEditorOnScreen();
     return;
   }
-  const EntryHistory::Outcome saved = history_.save(file, *editing_, typed.toStdString(), openedValue_);
+  const EntryHistory::Outcome saved = editing_->number >= 0
+                                         ? history_.save(file, *editing_, pluralChanges())
+                                         : history_.save(file, *editing_, typed.toStdString(), openedValue_);
   if (saved.conflict) {
     // Another program wrote this entry since the editor read it: both
     // texts are shown, and Enter again saves this one over it.
     openedValue_ = saved.inFile;
+    for (OpenedVariant& variant : openedVariants_) {
+      if (variant.key == saved.key) variant.stored = saved.inFile;
+    }
     editor_->setInFile(shownValue(saved.inFile));
     editor_->setError(modeTexts_->text("Conflict").arg(keyLabel(*editing_), shownValue(saved.inFile)));
     keepEditorOnScreen();
@@ -306,11 +348,37 @@ void TranslatorMode::save(const QString& typed) {
   outline_->hide();
   source_->applyAgain();
   // A free string shows again only when the program builds its text anew.
-  if (edited.section == "Strings") source_->show(edited, typed);
+  if (edited.section == "Strings") source_->show(edited, shownAfterSave(edited, typed));
   refresh();
   refreshAfterLanguageChange();
   toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
   keyboardToToolWindow();
+}
+
+std::vector<EntryHistory::Change> TranslatorMode::pluralChanges() const {
+  std::vector<EntryHistory::Change> changes;
+  const QStringList typed = editor_->pluralTranslations();
+  for (std::size_t i = 0; i < openedVariants_.size() && i < static_cast<std::size_t>(typed.size()); ++i) {
+    const OpenedVariant& variant = openedVariants_[i];
+    const std::string text = typed[static_cast<qsizetype>(i)].toStdString();
+    // Only the variants the translator changed: the others stay as they are.
+    if (text == variant.text && (variant.stored || text.empty())) continue;
+    changes.push_back({variant.key, text, variant.stored});
+  }
+  return changes;
+}
+
+QString TranslatorMode::shownAfterSave(const ShownText& text, const QString& typed) const {
+  if (text.number < 0) return typed;
+  const QStringList variants = editor_->pluralTranslations();
+  const std::vector<std::string> categories = files_->categories();
+  const std::string category = files_->categoryOf(text.number);
+  for (std::size_t i = 0; i < categories.size() && i < static_cast<std::size_t>(variants.size()); ++i) {
+    if (categories[i] != category) continue;
+    return QString::fromStdString(LF::PutCount(variants[static_cast<qsizetype>(i)].toStdString(), text.number,
+                                               files_->checkOptions().locale));
+  }
+  return text.shown;
 }
 
 QString TranslatorMode::shownValue(const std::optional<std::string>& value) const {

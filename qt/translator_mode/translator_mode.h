@@ -91,6 +91,11 @@ class TranslatorMode : public QObject {
   void readFiles();
   QString describe(const std::vector<ShownText>& texts) const;
   void openEditor(const ShownText& text);
+  // A plural text: a field per category of the file's language.
+  void openPluralFields(const ShownText& text);
+  std::vector<EntryHistory::Change> pluralChanges() const;
+  // What the object shows once the typed text is saved.
+  QString shownAfterSave(const ShownText& text, const QString& typed) const;
   // Beside the text, whole on the screen, clear of the tool window.
   void placeEditor(const QRect& textArea);
   void keepEditorOnScreen();
@@ -118,6 +123,12 @@ class TranslatorMode : public QObject {
   std::optional<ShownText> editing_;
   QString editingFile_;  // the program's file when the editor opened
   std::optional<std::string> openedValue_;  // the entry as stored then; a save expects it still
+  struct OpenedVariant {
+    std::string key;
+    std::optional<std::string> stored;  // as stored when the editor opened
+    std::string text;                   // its text, as the field started
+  };
+  std::vector<OpenedVariant> openedVariants_;  // a plural text's
   bool undoConflictShown_ = false;  // the last undo was refused for another program's edit
   QString undoConflictKey_;
   bool eatRelease_ = false;

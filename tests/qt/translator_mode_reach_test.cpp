@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,7 @@
 
 #include "inifiles.h"
 #include "ml_languageswitcher.h"
+#include "order_window.h"
 #include "qt_test_files.h"
 #include "translator_mode/entry_editor.h"
 #include "translator_mode/tool_window.h"
@@ -31,14 +34,16 @@ namespace {
 using ml::translator::TranslatorMode;
 
 const QByteArray kGerman =
-    "[General]\r\nTitle=Deutsch\r\nLocale=de\r\n"
+    "[General]\r\nTitle=Deutsch\r\nLocale=de\r\nEscapes=1\r\n"
     "[Strings]\r\nmessageText=Alles gespeichert.\r\n"
-    "[Context:ReachWindow]\r\nReady=Bereit\r\n"
+    "files[one]=%n Datei\r\nfiles[other]=%n Dateien\r\n"
+    "[Context:ReachWindow]\r\nReady=Bereit\r\n%1 of %2 done=%1 von %2 fertig\r\n"
     "[ReachWindow]\r\n"
     "tree.headerText[0]=Produkt\r\ntree.headerText[1]=Preis\r\n"
     "tree.items[0]=Espresso\r\ntree.items[1]=2,40\r\ntree.items[2]=Tee\r\ntree.items[3]=1,80\r\n"
     "table.horizontalHeaderText[0]=Tag\r\ntable.horizontalHeaderText[1]=Stunden\r\n"
-    "table.items[0]=Montag\r\ntable.items[1]=8\r\ntable.items[2]=Dienstag\r\ntable.items[3]=6\r\n";
+    "table.items[0]=Montag\r\ntable.items[1]=8\r\ntable.items[2]=Dienstag\r\ntable.items[3]=6\r\n"
+    "noteLabel.text=Erste Zeile\\nZweite Zeile\r\n";
 
 // A window with a tree, a table and a status bar message from tr(); the
 // program's message box from [Strings].
@@ -58,12 +63,25 @@ class ReachWindow : public QMainWindow {
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(tree);
     layout->addWidget(table);
+    noteLabel = new QLabel("First line\nSecond line");
+    noteLabel->setObjectName("noteLabel");
+    layout->addWidget(noteLabel);
+    doneLabel = new QLabel;  // made with arg(), no name
+    layout->addWidget(doneLabel);
+    filesLabel = new QLabel;  // a plural free string, no name
+    layout->addWidget(filesLabel);
     setCentralWidget(central);
     retranslate();
   }
-  void retranslate() { statusBar()->showMessage(QCoreApplication::translate("ReachWindow", "Ready")); }
+  void retranslate() {
+    statusBar()->showMessage(QCoreApplication::translate("ReachWindow", "Ready"));
+    doneLabel->setText(QCoreApplication::translate("ReachWindow", "%1 of %2 done").arg(3).arg(7));
+  }
   QTreeWidget* tree;
   QTableWidget* table;
+  QLabel* noteLabel;
+  QLabel* doneLabel;
+  QLabel* filesLabel;
 
  protected:
   void changeEvent(QEvent* event) override {
@@ -79,6 +97,7 @@ struct Reach {
     mode = switcher.findChild<TranslatorMode*>();
     switcher.setLanguageFile(file);
     window.resize(400, 500);
+    window.filesLabel->setText(switcher.text("files", 3, "%n files"));
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
@@ -235,6 +254,103 @@ TEST(TranslatorModeReachEdit, UndoOverAnotherProgramsLaterEditAsksAndKeepsIt) {
   EXPECT_EQ(f.mode->undo(), QString());
   EXPECT_EQ(qttest::readAll(f.file).count("tree.headerText[0]=Produkt"), 1);
   EXPECT_EQ(f.window.tree->headerItem()->text(0), "Produkt");
+}
+
+TEST(TranslatorModeReachEdit, ATextWithLineBreaksIsTypedInAMultiLineFieldAndCtrlEnterSaves) {
+  Reach f;
+  ASSERT_TRUE(f.mode->edit("noteLabel.text"));
+  QPlainTextEdit* lines = f.mode->editor()->multiLineEdit();
+  ASSERT_TRUE(lines->isVisible());
+  EXPECT_EQ(lines->toPlainText(), "Erste Zeile\nZweite Zeile");
+  lines->clear();
+  QTest::keyClicks(lines, "Oben");
+  QTest::keyClick(lines, Qt::Key_Return);  // a line break, no save
+  QTest::keyClicks(lines, "Unten");
+  EXPECT_TRUE(f.mode->editor()->isVisible());
+  QTest::keyClick(lines, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_FALSE(f.mode->editor()->isVisible());
+  QByteArray expected = kGerman;
+  expected.replace("noteLabel.text=Erste Zeile\\nZweite Zeile", "noteLabel.text=Oben\\nUnten");
+  EXPECT_EQ(qttest::readAll(f.file), expected);
+  EXPECT_EQ(f.window.noteLabel->text(), "Oben\nUnten");
+}
+
+TEST(TranslatorModeReachEdit, ATextMadeWithArgIsReachedByItsPatternAndEditedAsIt) {
+  Reach f;
+  QLabel* done = f.window.doneLabel;
+  ASSERT_EQ(done->text(), "3 von 7 fertig");
+  EXPECT_EQ(f.keyAt(done, done->rect().center()), "[Context:ReachWindow] %1 of %2 done");
+  ASSERT_TRUE(f.mode->edit("[Context:ReachWindow] %1 of %2 done"));
+  EXPECT_EQ(f.mode->editor()->translation(), "%1 von %2 fertig");
+  f.type("%1 aus %2 erledigt");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qttest::readSection(f.file, "Context:ReachWindow").at("%1 of %2 done"), "%1 aus %2 erledigt");
+  EXPECT_EQ(done->text(), "3 aus 7 erledigt");
+}
+
+TEST(TranslatorModeReachEdit, APluralFreeStringHasAFieldPerCategoryWithItsNumber) {
+  Reach f;
+  QLabel* files = f.window.filesLabel;
+  ASSERT_EQ(files->text(), "3 Dateien");
+  EXPECT_EQ(f.keyAt(files, files->rect().center()), "[Strings] files");
+  ASSERT_TRUE(f.mode->edit("[Strings] files"));
+  const QList<QLineEdit*> fields = f.mode->editor()->pluralEdits();
+  ASSERT_EQ(fields.size(), 2);  // German: one, other
+  auto* form = f.mode->editor()->findChild<QWidget*>("pluralFields");
+  QStringList captions;
+  for (auto* label : form->findChildren<QLabel*>()) captions << label->text();
+  EXPECT_TRUE(captions.contains("one (1)") && captions.contains("other (3)")) << captions.join("|").toStdString();
+  EXPECT_EQ(fields[1]->text(), "%n Dateien");
+  fields[1]->setText("%n Akten");
+  QTest::keyClick(fields[1], Qt::Key_Return);
+  QByteArray expected = kGerman;
+  expected.replace("files[other]=%n Dateien", "files[other]=%n Akten");
+  EXPECT_EQ(qttest::readAll(f.file), expected) << "only the changed variant";
+  EXPECT_EQ(files->text(), "3 Akten");
+  EXPECT_EQ(f.mode->undo(), QString());
+  EXPECT_EQ(qttest::readAll(f.file), kGerman);
+}
+
+// The example built with tr(), in Arabic (six plural categories).
+TEST(TranslatorModeReachEdit, ATrPluralAndAModelsHeaderAreReachedInTheOrderWindow) {
+  qttest::Folder folder;
+  const QByteArray arabic = qttest::readAll(ORVO_SOURCE_DIR "/examples/tr_widgets_demo/languages/Arabic.lg");
+  const QString file = folder.write("Arabic.lg", arabic);
+  OrderWindow window;
+  ml::LanguageSwitcher switcher;
+  switcher.setTranslatorMode(true);
+  switcher.setLanguageFile(file);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  auto* mode = switcher.findChild<TranslatorMode*>();
+  mode->setCurrentWindow(&window);
+  mode->refresh();
+
+  // Two orders are selected: "two" of Arabic's categories, no digit shown.
+  QLabel* selection = window.statusBar()->findChild<QLabel*>();
+  ASSERT_EQ(selection->text(), "طلبان محددان");
+  const auto pointed = mode->pointAt(selection, selection->rect().center());
+  ASSERT_FALSE(pointed.empty());
+  EXPECT_EQ(ml::translator::keyLabel(pointed.front()), "[Context:OrderWindow] %n order(s) selected");
+  EXPECT_EQ(pointed.front().number, 2);
+  ASSERT_TRUE(mode->edit("[Context:OrderWindow] %n order(s) selected"));
+  const QList<QLineEdit*> fields = mode->editor()->pluralEdits();
+  ASSERT_EQ(fields.size(), 6);
+  EXPECT_EQ(fields[2]->text(), "طلبان محددان");
+  fields[2]->setText("تم تحديد طلبين");
+  QTest::keyClick(fields[2], Qt::Key_Return, Qt::ControlModifier);
+  QByteArray expected = arabic;
+  expected.replace("%n order(s) selected[two]=طلبان محددان", "%n order(s) selected[two]=تم تحديد طلبين");
+  EXPECT_EQ(qttest::readAll(file), expected);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(selection->text(), "تم تحديد طلبين");
+
+  // A column header of a view over a model, by the tr() text it came from.
+  QHeaderView* header = window.findChild<QTableView*>()->horizontalHeader();
+  const auto headerText = mode->pointAt(header->viewport(), headerPoint(header, 0));
+  ASSERT_FALSE(headerText.empty());
+  EXPECT_EQ(ml::translator::keyLabel(headerText.front()), "[Context:OrderWindow] Customer");
 }
 
 }  // namespace
