@@ -1,5 +1,6 @@
 #include "entry_editor.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,6 +38,7 @@ EntryEditor::EntryEditor()
       findingsLabel_(named(new QLabel, "findingsLabel", false)),
       fitLabel_(named(new QLabel, "fitLabel", false)),
       errorLabel_(named(new QLabel, "errorLabel", false)),
+      reviewCheck_(new QCheckBox),
       saveButton_(new QPushButton),
       cancelButton_(new QPushButton) {
   setObjectName(QStringLiteral("TranslatorEditor"));
@@ -56,6 +58,7 @@ EntryEditor::EntryEditor()
     field->installEventFilter(this);
   }
   saveButton_->setObjectName(QStringLiteral("saveButton"));
+  reviewCheck_->setObjectName(QStringLiteral("reviewCheck"));
   cancelButton_->setObjectName(QStringLiteral("cancelButton"));
   saveButton_->setDefault(true);
   QPalette warning = errorLabel_->palette();
@@ -88,6 +91,7 @@ EntryEditor::EntryEditor()
   layout->addWidget(findingsLabel_);
   layout->addWidget(fitLabel_);
   layout->addWidget(errorLabel_);
+  buttons->insertWidget(0, reviewCheck_);
   layout->addLayout(buttons);
 
   connect(translationEdit_, &QLineEdit::textEdited, this, &EntryEditor::translationEdited);
@@ -128,6 +132,9 @@ void EntryEditor::setMultiLine(bool on) {
   refit();
 }
 
+void EntryEditor::setNeedsReview(bool on) { reviewCheck_->setChecked(on); }
+bool EntryEditor::needsReview() const { return reviewCheck_->isChecked(); }
+
 void EntryEditor::focusTranslation() {
   QWidget* field = !pluralEdits_.isEmpty() ? pluralEdits_.front()
                    : multiLine()           ? static_cast<QWidget*>(multiLineEdit_)
@@ -144,6 +151,7 @@ void EntryEditor::setPluralFields(const QStringList& captions, const QStringList
     auto* edit = new QLineEdit(i < texts.size() ? texts[i] : QString());
     edit->setObjectName(QStringLiteral("pluralEdit%1").arg(i));
     edit->installEventFilter(this);
+    edit->setLayoutDirection(translationEdit_->layoutDirection());
     connect(edit, &QLineEdit::textEdited, this, [this] { emit translationEdited(translation()); });
     connect(edit, &QLineEdit::returnPressed, this, [this] { emit saveRequested(translation()); });
     pluralForm_->addRow(captions[i], edit);
@@ -211,7 +219,7 @@ bool EntryEditor::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter && (key->modifiers() & Qt::ControlModifier)) {
-      emit saveRequested(translation());
+      emit saveAndNextRequested(translation());
       return true;
     }
   }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QLabel;
+class QCheckBox;
 class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,6 +42,9 @@ class EntryEditor : public QWidget {
   void setPluralFields(const QStringList& captions, const QStringList& texts);
   QStringList pluralTranslations() const;
   QList<QLineEdit*> pluralEdits() const { return pluralEdits_; }
+  // The translator's mark: the text is to be reviewed (else finished).
+  void setNeedsReview(bool on);
+  bool needsReview() const;
   // The direction of the language being typed (the editor's own texts are
   // the mode's, left to right).
   void setTranslationDirection(Qt::LayoutDirection direction);
@@ -51,6 +55,8 @@ class EntryEditor : public QWidget {
  signals:
   void translationEdited(const QString& text);
   void saveRequested(const QString& text);
+  // Ctrl+Enter: save, then on to the next text that needs work.
+  void saveAndNextRequested(const QString& text);
   void cancelled();
 
  protected:
@@ -73,6 +79,7 @@ class EntryEditor : public QWidget {
   QLabel* findingsLabel_;
   QLabel* fitLabel_;
   QLabel* errorLabel_;
+  QCheckBox* reviewCheck_;
   QPushButton* saveButton_;
   QPushButton* cancelButton_;
 };

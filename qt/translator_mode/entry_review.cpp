@@ -3,12 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "LanguageFileRules.h"
 #include "plural_rules.h"
+#include "file_content.h"
 #include "files.h"
+#include "ini_document.h"
 #include "inifiles.h"
 #include "ml_local_path.h"
+#include "silencing_comments.h"
+#include "sysutils.h"
 
 namespace LF = LanguageFile;
 
@@ -22,6 +27,10 @@ constexpr const char* kSourceLanguage = "en";
 std::unique_ptr<TIniFile> openIfThere(const QString& path) {
   if (path.isEmpty() || !FileExists(localPath(path))) return nullptr;
   return std::make_unique<TIniFile>(localPath(path), LF::CodePages());
+}
+
+std::string silencedName(std::string_view section, std::string_view key) {
+  return LowerCase(std::string(section) + "\n" + std::string(key));
 }
 
 std::string languageOf(const std::string& locale) { return locale.substr(0, locale.find_first_of("_-")); }
@@ -51,12 +60,34 @@ QString referenceFileFor(const QString& currentFile, const QString& named) {
   return {};
 }
 
+namespace {
+
+// The file's lines as its readers take them (decoded from its code page).
+std::optional<IniDocument> documentOf(const QString& path) {
+  std::optional<std::string> bytes = path.isEmpty() ? std::nullopt : ReadFileContent(localPath(path));
+  if (!bytes) return std::nullopt;
+  std::optional<Encoding::DecodedText> decoded = LF::DecodeBytes(*bytes);
+  return IniDocument(decoded ? std::move(decoded->text) : std::move(*bytes));
+}
+
+}  // namespace
+
 LanguageFiles::LanguageFiles(const QString& current, const QString& reference)
     : file_(openIfThere(current)), referenceFile_(openIfThere(reference)) {
   if (file_) options_.locale = LF::LocaleOfFile(*file_);
   if (referenceFile_) options_.sourceLocale = LF::LocaleOfFile(*referenceFile_);
   // Each text is measured in its widget: no length is guessed.
   options_.guessLength = false;
+  if (const std::optional<IniDocument> document = file_ ? documentOf(current) : std::nullopt) {
+    for (TextChecks::SilencedEntry& entry : TextChecks::SilencedEntries(*document)) {
+      silenced_[silencedName(entry.section, entry.key)] = std::move(entry.checks);
+    }
+  }
+}
+
+bool LanguageFiles::silences(const ShownText& text, std::string_view check) const {
+  const auto found = silenced_.find(silencedName(text.section, text.key));
+  return found != silenced_.end() && std::find(found->second.begin(), found->second.end(), check) != found->second.end();
 }
 
 LanguageFiles::~LanguageFiles() = default;
@@ -104,6 +135,8 @@ EntryReview reviewEntry(const LanguageFiles& files, const ShownText& text, const
   review.cut = cut;
   if (translation && review.reference && !translation->empty()) {
     review.findings = TextChecks::CheckTranslation(*review.reference, *translation, files.checkOptions());
+    std::erase_if(review.findings,
+                  [&](const TextChecks::Issue& issue) { return files.silences(text, issue.check); });
   }
   if (!translation) {
     review.state = EntryState::Missing;
@@ -111,7 +144,7 @@ EntryReview reviewEntry(const LanguageFiles& files, const ShownText& text, const
     review.state = EntryState::Untranslated;
   } else if (cut) {
     review.state = EntryState::Cut;
-  } else if (review.reference && *review.reference == *translation) {
+  } else if (review.reference && *review.reference == *translation && !files.silences(text, "same-text")) {
     review.state = EntryState::SameAsSource;
   } else if (!review.findings.empty()) {
     review.state = EntryState::HasFindings;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <cstdint>
@@ -44,11 +45,15 @@ class LanguageFiles {
   // empty, its source text.
   std::optional<std::string> reference(const ShownText& text) const;
   const TextChecks::Options& checkOptions() const { return options_; }
+  // True when an ignore comment above the text's entry silences the check
+  // ("; lgtool: ignore same-text").
+  bool silences(const ShownText& text, std::string_view check) const;
   bool hasReference() const { return referenceFile_ != nullptr; }
 
  private:
   std::unique_ptr<TIniFile> file_, referenceFile_;
   TextChecks::Options options_;
+  std::map<std::string, std::vector<std::string>> silenced_;  // "section\nkey", lower-cased -> checks
 };
 
 enum class EntryState { Translated, Missing, Untranslated, SameAsSource, HasFindings, Cut };

@@ -34,6 +34,13 @@ constexpr Qt::KeyboardModifiers kPointingModifiers = Qt::ControlModifier | Qt::S
 bool isToolWindowKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_F12 && (key.modifiers() & kPointingModifiers) == kPointingModifiers;
 }
+// The keys that go to the next text needing work, or review.
+std::optional<TranslatorMode::Next> nextKey(const QKeyEvent& key) {
+  if ((key.modifiers() & kPointingModifiers) != kPointingModifiers) return std::nullopt;
+  if (key.key() == Qt::Key_J) return TranslatorMode::Next::NeedingWork;
+  if (key.key() == Qt::Key_K) return TranslatorMode::Next::NeedingReview;
+  return std::nullopt;
+}
 // How many keys the note beside the outline names.
 constexpr std::size_t kKeysInNote = 4;
 
@@ -61,7 +68,8 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
       modeTexts_(std::make_unique<ModeTexts>()),
       toolWindow_(std::make_unique<ToolWindow>()),
       editor_(std::make_unique<EntryEditor>()),
-      outline_(std::make_unique<Outline>()) {
+      outline_(std::make_unique<Outline>()),
+      marks_(marksForTheRun()) {
   // Over the program's modal dialogs too the editor has the keyboard.
   editor_->setWindowModality(Qt::ApplicationModal);
   qApp->installEventFilter(this);
@@ -79,7 +87,10 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
   });
   connect(toolWindow_.get(), &ToolWindow::undoRequested, this, &TranslatorMode::undo);
   connect(editor_.get(), &EntryEditor::translationEdited, this, &TranslatorMode::reviewTyped);
-  connect(editor_.get(), &EntryEditor::saveRequested, this, &TranslatorMode::save);
+  connect(editor_.get(), &EntryEditor::saveRequested, this, [this](const QString& typed) { save(typed); });
+  connect(editor_.get(), &EntryEditor::saveAndNextRequested, this, [this](const QString& typed) {
+    if (save(typed)) editNext(Next::NeedingWork);
+  });
   connect(editor_.get(), &EntryEditor::cancelled, this, [this] {
     editing_.reset();
     outline_->hide();
@@ -137,11 +148,15 @@ void TranslatorMode::refresh() {
   const std::vector<std::optional<FitMeasure>> cuts = measureCuts(currentWindow_, texts_);
   reviews_.clear();
   std::vector<ToolWindow::Row> rows;
+  const QString file = source_->languageFile();
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     reviews_.push_back(reviewEntry(files, texts_[i], files.translation(texts_[i]), cuts[i]));
     const EntryState state = reviews_.back().state;
-    rows.push_back({keyLabel(texts_[i]), stateName(state), texts_[i].shown,
-                    state != EntryState::Translated});
+    const Mark mark = marks_->markOf(file, texts_[i]);
+    QString shownState = stateName(state);
+    if (mark != Mark::None) shownState += QStringLiteral(", ") + modeTexts_->text(mark == Mark::Finished ? "Finished" : "ToReview");
+    rows.push_back({keyLabel(texts_[i]), shownState, texts_[i].shown, state != EntryState::Translated,
+                    mark == Mark::NeedsReview, mark == Mark::Finished});
   }
   const Progress progress = progressOf(reviews_);
   toolWindow_->setWindowName(modeTexts_->text("Window").arg(
@@ -231,6 +246,7 @@ void TranslatorMode::openEditor(const ShownText& text) {
                     reference ? QString::fromStdString(*reference) : modeTexts_->text("NoReference"),
                     stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"), start);
   openPluralFields(text);
+  editor_->setNeedsReview(marks_->markOf(editingFile_, text) == Mark::NeedsReview);
   editor_->setMultiLine(text.number < 0 && (start.contains(QLatin1Char('\n')) || text.shown.contains(QLatin1Char('\n')) ||
                                             pattern.contains(QLatin1Char('\n'))));
   editor_->setTranslationDirection(QGuiApplication::layoutDirection());
@@ -312,14 +328,14 @@ void TranslatorMode::reviewTyped(const QString& typed) {
   keepEditorOnScreen();
 }
 
-void TranslatorMode::save(const QString& typed) {
-  if (!editing_) return;
+bool TranslatorMode::save(const QString& typed) {
+  if (!editing_) return false;
   const QString file = source_->languageFile();
   // The translation is of the file the editor was opened on.
   if (file != editingFile_) {
     editor_->setError(modeTexts_->text("Switched").arg(editingFile_, file));
     keepEditorOnScreen();
-    return;
+    return false;
   }
   const EntryHistory::Outcome saved = editing_->number >= 0
                                          ? history_.save(file, *editing_, pluralChanges())
@@ -334,14 +350,15 @@ void TranslatorMode::save(const QString& typed) {
     editor_->setInFile(shownValue(saved.inFile));
     editor_->setError(modeTexts_->text("Conflict").arg(keyLabel(*editing_), shownValue(saved.inFile)));
     keepEditorOnScreen();
-    return;
+    return false;
   }
   if (!saved.ok()) {
     editor_->setError(saved.error);
     keepEditorOnScreen();
-    return;
+    return false;
   }
   const ShownText edited = *editing_;
+  marks_->setMark(file, edited, editor_->needsReview() ? Mark::NeedsReview : Mark::Finished);
   const QString key = keyLabel(edited);
   editing_.reset();
   editor_->hide();
@@ -353,6 +370,7 @@ void TranslatorMode::save(const QString& typed) {
   refreshAfterLanguageChange();
   toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
   keyboardToToolWindow();
+  return true;
 }
 
 std::vector<EntryHistory::Change> TranslatorMode::pluralChanges() const {
@@ -411,6 +429,32 @@ QString TranslatorMode::undo() {
   return undone.ok() ? QString() : said;
 }
 
+void TranslatorMode::setMarks(std::unique_ptr<EntryMarks> marks) {
+  if (!marks) return;
+  marks_ = std::move(marks);
+  refresh();
+}
+
+bool TranslatorMode::editNext(Next which) {
+  if (texts_.empty()) return false;
+  const QString current = editing_ ? keyLabel(*editing_) : toolWindow_->selectedKey();
+  std::size_t start = texts_.size() - 1;  // none selected: from the first
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    if (keyLabel(texts_[i]) == current) start = i;
+  }
+  const QString file = source_->languageFile();
+  for (std::size_t step = 1; step <= texts_.size(); ++step) {
+    const std::size_t i = (start + step) % texts_.size();
+    const QString key = keyLabel(texts_[i]);
+    if (key == current) continue;
+    const bool wanted = which == Next::NeedingWork ? reviews_[i].state != EntryState::Translated
+                                                   : marks_->markOf(file, texts_[i]) == Mark::NeedsReview;
+    if (wanted) return edit(key);
+  }
+  toolWindow_->setStatus(modeTexts_->text(which == Next::NeedingWork ? "NoneNeedsWork" : "NoneToReview"));
+  return false;
+}
+
 void TranslatorMode::languageChanged() {
   retranslate();
   refresh();
@@ -443,6 +487,17 @@ bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
       if (QWidget* focus = editor_->focusWidget()) QCoreApplication::sendEvent(focus, event);
     }
     return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    if (const std::optional<Next> next = nextKey(*static_cast<QKeyEvent*>(event))) {
+      // From anywhere, the editor too: on to the next text to translate.
+      if (editor_->isVisible()) {
+        editing_.reset();
+        editor_->hide();
+      }
+      editNext(*next);
+      return true;
+    }
   }
   if (event->type() == QEvent::KeyPress && isToolWindowKey(*static_cast<QKeyEvent*>(event))) {
     // From anywhere in the program to the list of keys, by keyboard alone.

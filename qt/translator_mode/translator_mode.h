@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "entry_history.h"
+#include "entry_marks.h"
 #include "entry_review.h"
 #include "shown_text.h"
 
@@ -66,6 +67,14 @@ class TranslatorMode : public QObject {
   QWidget* currentWindow() const { return currentWindow_; }
   // Reads the window's texts and the file again and redraws the list.
   void refresh();
+  // Where the translators' marks are kept (the run's memory at first).
+  void setMarks(std::unique_ptr<EntryMarks> marks);
+  const EntryMarks& marks() const { return *marks_; }
+  // Opens the editor on the next text after the selected one that needs
+  // work (not translated, cut, with findings: Ctrl+Shift+J), or that is
+  // marked for review (Ctrl+Shift+K); false when there is none.
+  enum class Next { NeedingWork, NeedingReview };
+  bool editNext(Next which);
   // Undoes the last save; the reason when it cannot, else empty. When the
   // entry was changed by another program since, says so with both texts
   // and undoes nothing; undo again puts the old text back over it.
@@ -100,7 +109,8 @@ class TranslatorMode : public QObject {
   void placeEditor(const QRect& textArea);
   void keepEditorOnScreen();
   void reviewTyped(const QString& typed);
-  void save(const QString& typed);
+  // Saves the typed text, marks it; true when it was saved.
+  bool save(const QString& typed);
   // After the editor: the keys go to the list of the tool window.
   void keyboardToToolWindow();
   void retranslate();
@@ -114,6 +124,7 @@ class TranslatorMode : public QObject {
   std::unique_ptr<ToolWindow> toolWindow_;
   std::unique_ptr<EntryEditor> editor_;
   std::unique_ptr<Outline> outline_;
+  std::unique_ptr<EntryMarks> marks_;
   EntryHistory history_;
   QString referenceFile_;
   QPointer<QWidget> currentWindow_;

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -469,6 +470,87 @@ TEST(TranslatorMode, AFailedSaveSaysWhyAndLeavesTheFile) {
   EXPECT_TRUE(f.editor().findChild<QLabel*>("errorLabel")->text().contains("Deutsch.lg"));
   EXPECT_EQ(qttest::readAll(f.german), kGerman);
   EXPECT_EQ(f.okButton->text(), "OK");
+}
+
+// Keys of the list that are shown, in order.
+QStringList shownKeys(QTreeWidget* list) {
+  QStringList keys;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    if (!list->topLevelItem(i)->isHidden()) keys << list->topLevelItem(i)->text(0);
+  }
+  return keys;
+}
+
+TEST(TranslatorModeStates, ASaveMarksTheTextFinishedOrToReviewAndTheListFiltersByMark) {
+  Fixture f;
+  using Show = ml::translator::ToolWindow::Show;
+  ASSERT_TRUE(f.mode->edit("okButton.text"));
+  f.editor().findChild<QCheckBox*>("reviewCheck")->setChecked(true);
+  f.type("Gut");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
+  ASSERT_TRUE(f.mode->edit("nameLabel.text"));
+  EXPECT_FALSE(f.editor().findChild<QCheckBox*>("reviewCheck")->isChecked());
+  f.type("Vorname");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
+
+  QTreeWidget* list = f.mode->toolWindow()->keyList();
+  f.mode->toolWindow()->setShown(Show::NeedingReview);
+  EXPECT_EQ(shownKeys(list), QStringList{"okButton.text"});
+  f.mode->toolWindow()->setShown(Show::Finished);
+  EXPECT_EQ(shownKeys(list), QStringList{"nameLabel.text"});
+  f.mode->toolWindow()->setShown(Show::NeedingWork);
+  const QStringList work = shownKeys(list);
+  EXPECT_TRUE(work.contains("actionSave.text") && work.contains("countLabel.text"));
+  EXPECT_FALSE(work.contains("okButton.text") || work.contains("tabs.tabText[1]"));
+  f.mode->toolWindow()->setShown(Show::All);
+  EXPECT_EQ(shownKeys(list).size(), list->topLevelItemCount());
+
+  // The mark shows in the editor again, and Ctrl+Shift+K finds it from the program.
+  f.mode->toolWindow()->selectKey("nameLabel.text");
+  QTest::keyClick(f.okButton, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(f.editor().isVisible());
+  EXPECT_EQ(f.editor().findChild<QLabel*>("keyValue")->text(), "okButton.text");
+  EXPECT_TRUE(f.editor().findChild<QCheckBox*>("reviewCheck")->isChecked());
+}
+
+TEST(TranslatorModeStates, CtrlShiftJGoesToTheNextTextNeedingWorkAndCtrlEnterSavesAndGoesOn) {
+  Fixture f;
+  f.mode->refresh();
+  // The texts needing work, in the list's order.
+  QStringList work;
+  for (std::size_t i = 0; i < f.mode->texts().size(); ++i) {
+    const QString key = ml::translator::keyLabel(f.mode->texts()[i]);
+    if (f.mode->reviews()[i].state != EntryState::Translated && !work.contains(key)) work << key;
+  }
+  ASSERT_GE(work.size(), 3);
+  f.mode->toolWindow()->selectKey(work[0]);
+  QTest::keyClick(f.okButton, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(f.editor().isVisible());
+  const auto keyShown = [&] { return f.editor().findChild<QLabel*>("keyValue")->text(); };
+  EXPECT_EQ(keyShown(), work[1]);
+  f.type("Erledigt");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(f.editor().isVisible());
+  EXPECT_EQ(keyShown(), work[2]);
+  QCoreApplication::processEvents();
+  bool saved = false;
+  for (std::size_t i = 0; i < f.mode->texts().size(); ++i) {
+    if (ml::translator::keyLabel(f.mode->texts()[i]) == work[1]) {
+      saved = f.mode->reviews()[i].translation == std::optional<std::string>("Erledigt");
+    }
+  }
+  EXPECT_TRUE(saved) << work[1].toStdString();
+}
+
+TEST(TranslatorModeStates, AnIgnoreCommentKeepsATextTheSameAsItsSourceTranslated) {
+  Fixture f;
+  EXPECT_EQ(f.stateOf("okButton.text"), EntryState::SameAsSource);
+  QByteArray silenced = kGerman;
+  silenced.replace("okButton.text=OK\r\n", "; lgtool: ignore same-text\r\nokButton.text=OK\r\n");
+  f.folder.write("Deutsch.lg", silenced);
+  f.mode->refresh();
+  EXPECT_EQ(f.stateOf("okButton.text"), EntryState::Translated);
+  EXPECT_EQ(f.stateOf("nameLabel.text"), EntryState::SameAsSource) << "only the entry below the comment";
 }
 
 }  // namespace
