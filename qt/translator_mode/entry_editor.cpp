@@ -38,6 +38,7 @@ EntryEditor::EntryEditor()
       findingsLabel_(named(new QLabel, "findingsLabel", false)),
       fitLabel_(named(new QLabel, "fitLabel", false)),
       errorLabel_(named(new QLabel, "errorLabel", false)),
+      suggestionsLabel_(named(new QLabel, "suggestionsLabel", false)),
       reviewCheck_(new QCheckBox),
       saveButton_(new QPushButton),
       cancelButton_(new QPushButton) {
@@ -88,6 +89,8 @@ EntryEditor::EntryEditor()
   buttons->addWidget(cancelButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(suggestionsLabel_);
+  suggestionsLabel_->hide();
   layout->addWidget(findingsLabel_);
   layout->addWidget(fitLabel_);
   layout->addWidget(errorLabel_);
@@ -130,6 +133,34 @@ void EntryEditor::setMultiLine(bool on) {
     multiLineEdit_->selectAll();
   }
   refit();
+}
+
+void EntryEditor::setSuggestions(const QStringList& lines) {
+  suggestionsLabel_->setText(lines.join(QLatin1Char('\n')));
+  suggestionsLabel_->setVisible(!lines.isEmpty());
+  refit();
+}
+QString EntryEditor::suggestions() const { return suggestionsLabel_->text(); }
+
+void EntryEditor::useText(const QString& text, bool atCursor) {
+  QLineEdit* line = translationEdit_;
+  for (QLineEdit* edit : pluralEdits_) {
+    if (edit->hasFocus()) line = edit;
+  }
+  if (multiLine() && pluralEdits_.isEmpty()) {
+    if (atCursor) {
+      multiLineEdit_->insertPlainText(text);
+    } else {
+      multiLineEdit_->setPlainText(text);
+    }
+    return;
+  }
+  if (atCursor) {
+    line->insert(text);
+  } else {
+    line->setText(text);
+  }
+  emit translationEdited(translation());
 }
 
 void EntryEditor::setNeedsReview(bool on) { reviewCheck_->setChecked(on); }
@@ -218,6 +249,11 @@ bool EntryEditor::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // Alt+1 ... Alt+9: a suggestion or a term.
+    if (key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9) {
+      emit suggestionChosen(key->key() - Qt::Key_1);
+      return true;
+    }
     if (enter && (key->modifiers() & Qt::ControlModifier)) {
       emit saveAndNextRequested(translation());
       return true;

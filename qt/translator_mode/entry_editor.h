@@ -42,6 +42,12 @@ class EntryEditor : public QWidget {
   void setPluralFields(const QStringList& captions, const QStringList& texts);
   QStringList pluralTranslations() const;
   QList<QLineEdit*> pluralEdits() const { return pluralEdits_; }
+  // The suggestions and terms, one a line ("Alt+1  Gut  (okButton.text)");
+  // empty: none. Alt+n asks for the nth.
+  void setSuggestions(const QStringList& lines);
+  QString suggestions() const;
+  // Puts the text in: in place of the translation, or where the cursor is.
+  void useText(const QString& text, bool atCursor);
   // The translator's mark: the text is to be reviewed (else finished).
   void setNeedsReview(bool on);
   bool needsReview() const;
@@ -58,6 +64,7 @@ class EntryEditor : public QWidget {
   // Ctrl+Enter: save, then on to the next text that needs work.
   void saveAndNextRequested(const QString& text);
   void cancelled();
+  void suggestionChosen(int index);  // from 0
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -79,6 +86,7 @@ class EntryEditor : public QWidget {
   QLabel* findingsLabel_;
   QLabel* fitLabel_;
   QLabel* errorLabel_;
+  QLabel* suggestionsLabel_;
   QCheckBox* reviewCheck_;
   QPushButton* saveButton_;
   QPushButton* cancelButton_;

@@ -88,6 +88,10 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
   connect(toolWindow_.get(), &ToolWindow::undoRequested, this, &TranslatorMode::undo);
   connect(editor_.get(), &EntryEditor::translationEdited, this, &TranslatorMode::reviewTyped);
   connect(editor_.get(), &EntryEditor::saveRequested, this, [this](const QString& typed) { save(typed); });
+  connect(editor_.get(), &EntryEditor::suggestionChosen, this, [this](int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= suggestions_.size()) return;
+    editor_->useText(suggestions_[static_cast<std::size_t>(index)].text, suggestions_[static_cast<std::size_t>(index)].isTerm);
+  });
   connect(editor_.get(), &EntryEditor::saveAndNextRequested, this, [this](const QString& typed) {
     if (save(typed)) editNext(Next::NeedingWork);
   });
@@ -247,6 +251,7 @@ void TranslatorMode::openEditor(const ShownText& text) {
                     stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"), start);
   openPluralFields(text);
   editor_->setNeedsReview(marks_->markOf(editingFile_, text) == Mark::NeedsReview);
+  showSuggestions(text, reference.value_or(std::string()));
   editor_->setMultiLine(text.number < 0 && (start.contains(QLatin1Char('\n')) || text.shown.contains(QLatin1Char('\n')) ||
                                             pattern.contains(QLatin1Char('\n'))));
   editor_->setTranslationDirection(QGuiApplication::layoutDirection());
@@ -263,6 +268,17 @@ void TranslatorMode::openEditor(const ShownText& text) {
   editor_->raise();
   editor_->activateWindow();
   editor_->focusTranslation();
+}
+
+void TranslatorMode::showSuggestions(const ShownText& text, const std::string& reference) {
+  suggestions_ = suggestionsFor(text, reference, editingFile_, referenceFileFor(editingFile_, referenceFile_),
+                                glossaryFileFor(glossaryFile_));
+  QStringList lines;
+  for (std::size_t i = 0; i < suggestions_.size(); ++i) {
+    const Suggestion& s = suggestions_[i];
+    lines << modeTexts_->text(s.isTerm ? "Term" : "Suggestion").arg(i + 1).arg(s.text, s.from);
+  }
+  editor_->setSuggestions(lines);
 }
 
 void TranslatorMode::openPluralFields(const ShownText& text) {

@@ -25,6 +25,7 @@
 #include "entry_marks.h"
 #include "entry_review.h"
 #include "shown_text.h"
+#include "suggestions.h"
 
 class QWidget;
 
@@ -50,6 +51,8 @@ class TranslatorMode : public QObject {
 
   // The file the translations are checked against (see referenceFileFor).
   void setReferenceFile(const QString& file) { referenceFile_ = file; }
+  // The glossary of terms shown beside the editor (see suggestions.h).
+  void setGlossaryFile(const QString& file) { glossaryFile_ = file; }
 
   // Hovering outlines texts and a click edits them.
   void setPointing(bool on);
@@ -102,6 +105,7 @@ class TranslatorMode : public QObject {
   void openEditor(const ShownText& text);
   // A plural text: a field per category of the file's language.
   void openPluralFields(const ShownText& text);
+  void showSuggestions(const ShownText& text, const std::string& reference);
   std::vector<EntryHistory::Change> pluralChanges() const;
   // What the object shows once the typed text is saved.
   QString shownAfterSave(const ShownText& text, const QString& typed) const;
@@ -127,6 +131,8 @@ class TranslatorMode : public QObject {
   std::unique_ptr<EntryMarks> marks_;
   EntryHistory history_;
   QString referenceFile_;
+  QString glossaryFile_;
+  std::vector<Suggestion> suggestions_;  // the open editor's
   QPointer<QWidget> currentWindow_;
   std::vector<ShownText> texts_;
   std::vector<EntryReview> reviews_;

@@ -143,6 +143,45 @@ TEST(TranslatorModeEditorLayout, InARightToLeftProgramItsOwnWindowsReadLeftToRig
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
+TEST(TranslatorModeSuggestions, TheSameSourceTranslatedElsewhereAndTheGlossarysTermsAreAKeystrokeAway) {
+  qttest::Folder folder;
+  folder.write("English.lg", "[General]\r\nLocale=en\r\n[SaveWindow]\r\nfirst.text=Save file\r\nsecond.text=Save file\r\n");
+  const QString german = folder.write("Deutsch.lg", "[General]\r\nLocale=de\r\n[SaveWindow]\r\nfirst.text=Datei speichern\r\n");
+  folder.write("Deutsch (AT).lg", "[General]\r\nLocale=de_AT\r\n[SaveWindow]\r\nsecond.text=Datei sichern\r\n");
+  folder.write("Français.lg", "[General]\r\nLocale=fr\r\n[SaveWindow]\r\nsecond.text=Enregistrer\r\n");
+  const QString glossary = folder.write("terms.lg", "[de]\r\nfile=Datei\r\norder=Bestellung\r\n");
+  QWidget window;
+  window.setObjectName("SaveWindow");
+  auto* layout = new QHBoxLayout(&window);
+  for (const char* name : {"first", "second"}) {
+    auto* label = new QLabel("Save file");
+    label->setObjectName(name);
+    layout->addWidget(label);
+  }
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ml::LanguageSwitcher switcher;
+  switcher.setTranslatorMode(true);
+  switcher.setLanguageFile(german);
+  auto* mode = switcher.findChild<TranslatorMode*>();
+  mode->setGlossaryFile(glossary);
+  mode->setCurrentWindow(&window);
+  mode->refresh();
+
+  ASSERT_TRUE(mode->edit("second.text"));
+  ml::translator::EntryEditor& editor = *mode->editor();
+  const QStringList lines = editor.suggestions().split('\n');
+  ASSERT_EQ(lines.size(), 3) << editor.suggestions().toStdString();
+  EXPECT_TRUE(lines[0].startsWith("Alt+1  Datei speichern") && lines[0].contains("first.text")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith("Alt+2  Datei sichern") && lines[1].contains("Deutsch (AT).lg"));
+  EXPECT_TRUE(lines[2].startsWith("Alt+3  Datei") && lines[2].contains("file")) << "the French file is no sibling";
+  QTest::keyClick(editor.translationEdit(), Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(editor.translation(), "Datei speichern");
+  editor.translationEdit()->setText("Neue ");
+  QTest::keyClick(editor.translationEdit(), Qt::Key_3, Qt::AltModifier);
+  EXPECT_EQ(editor.translation(), "Neue Datei");
+}
+
 // Where the editor goes, on a 1000 x 800 screen whose tool window takes the
 // right third.
 TEST(TranslatorModeEditorLayout, PlacesTheEditorBesideTheTextWholeAndClear) {
