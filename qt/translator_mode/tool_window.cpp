@@ -39,7 +39,8 @@ ToolWindow::ToolWindow()
       progressLabel_(wrappedLabel("progressLabel")),
       statusLabel_(wrappedLabel("statusLabel")),
       editButton_(new QPushButton),
-      undoButton_(new QPushButton) {
+      undoButton_(new QPushButton),
+      picturesButton_(new QPushButton) {
   setObjectName(QStringLiteral("TranslatorTools"));
   // English until the mode's language file gives the texts; they read left
   // to right, in a right-to-left program too.
@@ -67,11 +68,13 @@ ToolWindow::ToolWindow()
   editButton_->setObjectName(QStringLiteral("editButton"));
   undoButton_->setObjectName(QStringLiteral("undoButton"));
   undoButton_->setEnabled(false);
+  picturesButton_->setObjectName(QStringLiteral("picturesButton"));
   pointedLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(editButton_);
   buttons->addWidget(undoButton_);
+  buttons->addWidget(picturesButton_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pointCheck_);
@@ -98,6 +101,7 @@ ToolWindow::ToolWindow()
     if (!selectedKey().isEmpty()) emit editRequested(selectedKey());
   });
   connect(undoButton_, &QPushButton::clicked, this, &ToolWindow::undoRequested);
+  connect(picturesButton_, &QPushButton::clicked, this, &ToolWindow::picturesRequested);
 }
 
 void ToolWindow::setPointing(bool on) { pointCheck_->setChecked(on); }

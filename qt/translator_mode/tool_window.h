@@ -56,6 +56,7 @@ class ToolWindow : public QWidget {
   void editRequested(const QString& key);
   void keySelected(const QString& key);
   void undoRequested();
+  void picturesRequested();
 
  private:
   void applyFilter();
@@ -71,6 +72,7 @@ class ToolWindow : public QWidget {
   QLabel* statusLabel_;
   QPushButton* editButton_;
   QPushButton* undoButton_;
+  QPushButton* picturesButton_;
 };
 
 }  // namespace ml::translator

@@ -13,6 +13,7 @@
 
 #include "entry_editor.h"
 #include "fit_probe.h"
+#include "key_pictures.h"
 #include "keyboard.h"
 #include "LanguageFileRules.h"
 #include "ml_window_objects.h"
@@ -86,6 +87,11 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
     }
   });
   connect(toolWindow_.get(), &ToolWindow::undoRequested, this, &TranslatorMode::undo);
+  connect(toolWindow_.get(), &ToolWindow::picturesRequested, this, [this] {
+    // Beside the language file, in a folder of their own.
+    const QString file = source_->languageFile();
+    if (!file.isEmpty()) toolWindow_->setStatus(writePictures(file + QStringLiteral(".pictures")));
+  });
   connect(editor_.get(), &EntryEditor::translationEdited, this, &TranslatorMode::reviewTyped);
   connect(editor_.get(), &EntryEditor::saveRequested, this, [this](const QString& typed) { save(typed); });
   connect(editor_.get(), &EntryEditor::suggestionChosen, this, [this](int index) {
@@ -112,6 +118,10 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
     }
     toolWindow_->show();
     refresh();
+    // For a script under a virtual display: the first window's pictures.
+    if (const QString folder = qEnvironmentVariable(kPicturesVariable); !folder.isEmpty()) {
+      QTimer::singleShot(500, this, [this, folder] { writePictures(folder); });
+    }
   });
 }
 
@@ -443,6 +453,13 @@ QString TranslatorMode::undo() {
   refresh();
   refreshAfterLanguageChange();
   return undone.ok() ? QString() : said;
+}
+
+QString TranslatorMode::writePictures(const QString& folder) {
+  refresh();
+  const PicturesWritten written = writeKeyPictures(currentWindow_, texts_, folder);
+  return written.error.isEmpty() ? modeTexts_->text("PicturesWritten").arg(written.pictures).arg(written.index)
+                                 : written.error;
 }
 
 void TranslatorMode::setMarks(std::unique_ptr<EntryMarks> marks) {

@@ -78,6 +78,10 @@ class TranslatorMode : public QObject {
   // marked for review (Ctrl+Shift+K); false when there is none.
   enum class Next { NeedingWork, NeedingReview };
   bool editNext(Next which);
+  // Writes a picture per key of the current window and their index into
+  // the folder (key_pictures.h); the index's path, or the reason it could not.
+  static constexpr const char* kPicturesVariable = "ML_TRANSLATOR_PICTURES";
+  QString writePictures(const QString& folder);
   // Undoes the last save; the reason when it cannot, else empty. When the
   // entry was changed by another program since, says so with both texts
   // and undoes nothing; undo again puts the old text back over it.

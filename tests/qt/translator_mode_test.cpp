@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -551,6 +552,32 @@ TEST(TranslatorModeStates, AnIgnoreCommentKeepsATextTheSameAsItsSourceTranslated
   f.mode->refresh();
   EXPECT_EQ(f.stateOf("okButton.text"), EntryState::Translated);
   EXPECT_EQ(f.stateOf("nameLabel.text"), EntryState::SameAsSource) << "only the entry below the comment";
+}
+
+TEST(TranslatorModePictures, APicturePerKeyWithItsWidgetOutlinedAndAnIndex) {
+  Fixture f;
+  const QString folder = f.folder.path("pictures");
+  EXPECT_TRUE(f.mode->writePictures(folder).contains("index.tsv"));
+  const QStringList lines = QString::fromUtf8(qttest::readAll(folder + "/index.tsv")).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 1);
+  EXPECT_EQ(lines[0], "key\tsection\tpicture\ttext");
+  std::map<QString, QString> pictureOf;
+  for (const QString& line : lines.mid(1)) {
+    const QStringList columns = line.split('\t');
+    ASSERT_EQ(columns.size(), 4) << line.toStdString();
+    pictureOf[columns[0]] = columns[2];
+  }
+  // A closed menu's item has no picture; the button has one, outlined in red.
+  EXPECT_EQ(pictureOf.at("actionOpen.text"), "");
+  const QImage button(folder + "/" + pictureOf.at("okButton.text"));
+  ASSERT_FALSE(button.isNull());
+  EXPECT_EQ(button.size(), f.window.size() * button.devicePixelRatio());
+  const QPoint corner = f.okButton->mapTo(&f.window, QPoint(0, 0)) - QPoint(2, 2);
+  const QColor edge = button.pixelColor(corner + QPoint(0, f.okButton->height() / 2));
+  EXPECT_GT(edge.red(), 150);
+  EXPECT_LT(edge.green(), 80);
+  const QImage label(folder + "/" + pictureOf.at("nameLabel.text"));
+  EXPECT_NE(label.pixelColor(corner + QPoint(0, f.okButton->height() / 2)), edge) << "each picture its own outline";
 }
 
 }  // namespace
