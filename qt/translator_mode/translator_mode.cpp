@@ -157,6 +157,14 @@ void TranslatorMode::refresh() {
     }
   }
   texts_ = source_->textsOf(currentWindow_);
+  // The window's dialogs shown now (a question it asks) are in its list
+  // too: the keyboard reaches their texts without pointing.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == currentWindow_ || !window->isVisible() || isOwnPart(window) || !currentWindow_) continue;
+    if (!window->parentWidget() || ownerWindow(window->parentWidget()) != currentWindow_) continue;
+    std::vector<ShownText> dialogTexts = source_->textsOf(window);
+    texts_.insert(texts_.end(), dialogTexts.begin(), dialogTexts.end());
+  }
   readFiles();
   const LanguageFiles& files = *files_;
   const std::vector<std::optional<FitMeasure>> cuts = measureCuts(currentWindow_, texts_);

@@ -351,6 +351,15 @@ TEST(TranslatorModeReachEdit, ATrPluralAndAModelsHeaderAreReachedInTheOrderWindo
   const auto headerText = mode->pointAt(header->viewport(), headerPoint(header, 0));
   ASSERT_FALSE(headerText.empty());
   EXPECT_EQ(ml::translator::keyLabel(headerText.front()), "[Context:OrderWindow] Customer");
+
+  // The question it shows is in its list too, for the keyboard.
+  window.deleteQuestion()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.deleteQuestion()));
+  mode->refresh();
+  QStringList keys;
+  for (const auto& text : mode->texts()) keys << ml::translator::keyLabel(text);
+  EXPECT_TRUE(keys.contains("[Context:OrderWindow] Delete the selected orders?")) << keys.join("|").toStdString();
+  window.deleteQuestion()->hide();
 }
 
 }  // namespace
