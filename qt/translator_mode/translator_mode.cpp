@@ -117,6 +117,7 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
       toolWindow_->move(room.right() + 1 - toolWindow_->frameGeometry().width(), room.top());
     }
     toolWindow_->show();
+    keepUsableOverModalDialog(toolWindow_.get(), editor_.get());
     refresh();
     // For a script under a virtual display: the first window's pictures.
     if (const QString folder = qEnvironmentVariable(kPicturesVariable); !folder.isEmpty()) {
@@ -167,6 +168,19 @@ void TranslatorMode::refresh() {
   }
   readFiles();
   const LanguageFiles& files = *files_;
+  // A window's key the file lacks, for a text tr() or [Strings] gives:
+  // that other key is the text's (the window's would only shadow it).
+  std::vector<ShownText> kept;
+  for (const ShownText& text : texts_) {
+    const bool shadowing =
+        LF::SectionKindOf(text.section) == LF::SectionKind::Window && !files.translation(text) &&
+        std::any_of(texts_.begin(), texts_.end(), [&](const ShownText& other) {
+          return other.object == text.object && other.path == text.path &&
+                 LF::SectionKindOf(other.section) != LF::SectionKind::Window;
+        });
+    if (!shadowing) kept.push_back(text);
+  }
+  texts_ = std::move(kept);
   const std::vector<std::optional<FitMeasure>> cuts = measureCuts(currentWindow_, texts_);
   reviews_.clear();
   std::vector<ToolWindow::Row> rows;
@@ -481,7 +495,9 @@ bool TranslatorMode::editNext(Next which) {
   const QString current = editing_ ? keyLabel(*editing_) : toolWindow_->selectedKey();
   std::size_t start = texts_.size() - 1;  // none selected: from the first
   for (std::size_t i = 0; i < texts_.size(); ++i) {
-    if (keyLabel(texts_[i]) == current) start = i;
+    if (keyLabel(texts_[i]) != current) continue;
+    start = i;
+    break;
   }
   const QString file = source_->languageFile();
   for (std::size_t step = 1; step <= texts_.size(); ++step) {
