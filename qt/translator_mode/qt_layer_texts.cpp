@@ -153,9 +153,13 @@ class SourceMatcher {
       for (const auto& [noted, source] : plurals_) {
         for (const std::int64_t n : numbers) {
           if (n > std::numeric_limits<int>::max()) continue;
-          const QString made = translator_->translate(noted.context.c_str(), noted.source.c_str(),
-                                                      noted.disambiguation.empty() ? nullptr : noted.disambiguation.c_str(),
-                                                      static_cast<int>(n));
+          // As tr() makes it: the variant of n (the source without one),
+          // with the count put in.
+          QString made = translator_->translate(noted.context.c_str(), noted.source.c_str(),
+                                                noted.disambiguation.empty() ? nullptr : noted.disambiguation.c_str(),
+                                                static_cast<int>(n));
+          if (made.isEmpty()) made = QString::fromStdString(noted.source);
+          made = QString::fromStdString(LF::PutCount(made.toStdString(), n, translator_->locale().toStdString()));
           if (made != shown) continue;
           Source found = source;
           found.number = n;

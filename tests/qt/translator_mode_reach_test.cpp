@@ -362,4 +362,26 @@ TEST(TranslatorModeReachEdit, ATrPluralAndAModelsHeaderAreReachedInTheOrderWindo
   window.deleteQuestion()->hide();
 }
 
+TEST(TranslatorModeReachEdit, AnUntranslatedTrPluralIsReachedByTheSourceItShows) {
+  qttest::Folder folder;
+  QByteArray chinese = qttest::readAll(ORVO_SOURCE_DIR "/examples/tr_widgets_demo/languages/Chinese.lg");
+  chinese.replace("%n order(s) selected[other]=", "; untranslated: ");
+  const QString file = folder.write("Chinese.lg", chinese);
+  OrderWindow window;
+  ml::LanguageSwitcher switcher;
+  switcher.setTranslatorMode(true);
+  switcher.setLanguageFile(file);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* mode = switcher.findChild<TranslatorMode*>();
+  mode->setCurrentWindow(&window);
+  mode->refresh();
+  QLabel* selection = window.statusBar()->findChild<QLabel*>();
+  ASSERT_EQ(selection->text(), "2 order(s) selected");
+  const auto pointed = mode->pointAt(selection, selection->rect().center());
+  ASSERT_FALSE(pointed.empty());
+  EXPECT_EQ(ml::translator::keyLabel(pointed.front()), "[Context:OrderWindow] %n order(s) selected");
+  EXPECT_EQ(pointed.front().number, 2);
+}
+
 }  // namespace
