@@ -99,7 +99,13 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
     editor_->useText(suggestions_[static_cast<std::size_t>(index)].text, suggestions_[static_cast<std::size_t>(index)].isTerm);
   });
   connect(editor_.get(), &EntryEditor::saveAndNextRequested, this, [this](const QString& typed) {
-    if (save(typed)) editNext(Next::NeedingWork);
+    if (!save(typed)) return;
+    // Once the windows showed the saved text (tr() texts change as they
+    // handle the posted LanguageChange), the list knows what is left.
+    QTimer::singleShot(0, this, [this] {
+      refresh();
+      editNext(Next::NeedingWork);
+    });
   });
   connect(editor_.get(), &EntryEditor::cancelled, this, [this] {
     editing_.reset();

@@ -531,9 +531,9 @@ TEST(TranslatorModeStates, CtrlShiftJGoesToTheNextTextNeedingWorkAndCtrlEnterSav
   EXPECT_EQ(keyShown(), work[1]);
   f.type("Erledigt");
   QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return, Qt::ControlModifier);
+  QCoreApplication::processEvents();
   ASSERT_TRUE(f.editor().isVisible());
   EXPECT_EQ(keyShown(), work[2]);
-  QCoreApplication::processEvents();
   bool saved = false;
   for (std::size_t i = 0; i < f.mode->texts().size(); ++i) {
     if (ml::translator::keyLabel(f.mode->texts()[i]) == work[1]) {
