@@ -16,6 +16,7 @@
 
 #include "ml_languageswitcher.h"
 #include "qt_test_files.h"
+#include "translator_mode_driving.h"
 #include "translator_mode/entry_editor.h"
 #include "translator_mode/placement.h"
 #include "translator_mode/tool_window.h"
@@ -54,17 +55,8 @@ struct FitWindow {
     mode->refresh();
   }
   ml::translator::EntryEditor& editor() { return *mode->editor(); }
-  void type(const QString& text) {
-    editor().translationEdit()->clear();
-    QTest::keyClicks(editor().translationEdit(), text);
-  }
-  EntryState stateOf(const std::string& key) const {
-    for (std::size_t i = 0; i < mode->texts().size(); ++i) {
-      if (mode->texts()[i].key == key) return mode->reviews()[i].state;
-    }
-    ADD_FAILURE() << "no key " << key;
-    return EntryState::Translated;
-  }
+  void type(const QString& text) { qttest::typeTranslation(editor(), text); }
+  EntryState stateOf(const std::string& key) const { return qttest::stateOf(*mode, key); }
 
   qttest::Folder folder;
   QString file;

@@ -311,77 +311,78 @@ TEST(TranslatorModeReachEdit, APluralFreeStringHasAFieldPerCategoryWithItsNumber
   EXPECT_EQ(qttest::readAll(f.file), kGerman);
 }
 
-// The example built with tr(), in Arabic (six plural categories).
-TEST(TranslatorModeReachEdit, ATrPluralAndAModelsHeaderAreReachedInTheOrderWindow) {
+// The example built with tr() in the mode, on a copy of its language file.
+struct Orders {
+  explicit Orders(const QByteArray& bytes) {
+    file = folder.write("Orders.lg", bytes);
+    switcher.setTranslatorMode(true);
+    switcher.setLanguageFile(file);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    mode = switcher.findChild<TranslatorMode*>();
+    mode->setCurrentWindow(&window);
+    mode->refresh();
+  }
+  QLabel* selection() const { return window.statusBar()->findChild<QLabel*>(); }
+  // The key pointing at the selection's count names, and its number.
+  std::pair<std::string, std::int64_t> selectionKey() {
+    const auto pointed = mode->pointAt(selection(), selection()->rect().center());
+    if (pointed.empty()) return {};
+    return {ml::translator::keyLabel(pointed.front()).toStdString(), pointed.front().number};
+  }
+
   qttest::Folder folder;
-  const QByteArray arabic = qttest::readAll(ORVO_SOURCE_DIR "/examples/tr_widgets_demo/languages/Arabic.lg");
-  const QString file = folder.write("Arabic.lg", arabic);
+  QString file;
   OrderWindow window;
   ml::LanguageSwitcher switcher;
-  switcher.setTranslatorMode(true);
-  switcher.setLanguageFile(file);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QCoreApplication::processEvents();
-  auto* mode = switcher.findChild<TranslatorMode*>();
-  mode->setCurrentWindow(&window);
-  mode->refresh();
+  TranslatorMode* mode = nullptr;
+};
 
+const QString kOrderLanguages = QStringLiteral(ORVO_SOURCE_DIR "/examples/tr_widgets_demo/languages/");
+const std::pair<std::string, std::int64_t> kSelectionKey{"[Context:OrderWindow] %n order(s) selected", 2};
+
+// In Arabic (six plural categories).
+TEST(TranslatorModeReachEdit, ATrPluralAndAModelsHeaderAreReachedInTheOrderWindow) {
+  const QByteArray arabic = qttest::readAll(kOrderLanguages + "Arabic.lg");
+  Orders f(arabic);
   // Two orders are selected: "two" of Arabic's categories, no digit shown.
-  QLabel* selection = window.statusBar()->findChild<QLabel*>();
-  ASSERT_EQ(selection->text(), "طلبان محددان");
-  const auto pointed = mode->pointAt(selection, selection->rect().center());
-  ASSERT_FALSE(pointed.empty());
-  EXPECT_EQ(ml::translator::keyLabel(pointed.front()), "[Context:OrderWindow] %n order(s) selected");
-  EXPECT_EQ(pointed.front().number, 2);
-  ASSERT_TRUE(mode->edit("[Context:OrderWindow] %n order(s) selected"));
-  const QList<QLineEdit*> fields = mode->editor()->pluralEdits();
+  ASSERT_EQ(f.selection()->text(), "طلبان محددان");
+  EXPECT_EQ(f.selectionKey(), kSelectionKey);
+  ASSERT_TRUE(f.mode->edit("[Context:OrderWindow] %n order(s) selected"));
+  const QList<QLineEdit*> fields = f.mode->editor()->pluralEdits();
   ASSERT_EQ(fields.size(), 6);
   EXPECT_EQ(fields[2]->text(), "طلبان محددان");
   fields[2]->setText("تم تحديد طلبين");
   QTest::keyClick(fields[2], Qt::Key_Return, Qt::ControlModifier);
   QByteArray expected = arabic;
   expected.replace("%n order(s) selected[two]=طلبان محددان", "%n order(s) selected[two]=تم تحديد طلبين");
-  EXPECT_EQ(qttest::readAll(file), expected);
+  EXPECT_EQ(qttest::readAll(f.file), expected);
   QCoreApplication::processEvents();
-  EXPECT_EQ(selection->text(), "تم تحديد طلبين");
+  EXPECT_EQ(f.selection()->text(), "تم تحديد طلبين");
 
   // A column header of a view over a model, by the tr() text it came from.
-  QHeaderView* header = window.findChild<QTableView*>()->horizontalHeader();
-  const auto headerText = mode->pointAt(header->viewport(), headerPoint(header, 0));
+  QHeaderView* header = f.window.findChild<QTableView*>()->horizontalHeader();
+  const auto headerText = f.mode->pointAt(header->viewport(), headerPoint(header, 0));
   ASSERT_FALSE(headerText.empty());
   EXPECT_EQ(ml::translator::keyLabel(headerText.front()), "[Context:OrderWindow] Customer");
 
   // The question it shows is in its list too, for the keyboard.
-  window.deleteQuestion()->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.deleteQuestion()));
-  mode->refresh();
+  f.window.deleteQuestion()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.deleteQuestion()));
+  f.mode->refresh();
   QStringList keys;
-  for (const auto& text : mode->texts()) keys << ml::translator::keyLabel(text);
+  for (const auto& text : f.mode->texts()) keys << ml::translator::keyLabel(text);
   EXPECT_TRUE(keys.contains("[Context:OrderWindow] Delete the selected orders?")) << keys.join("|").toStdString();
-  window.deleteQuestion()->hide();
+  f.window.deleteQuestion()->hide();
 }
 
 TEST(TranslatorModeReachEdit, AnUntranslatedTrPluralIsReachedByTheSourceItShows) {
-  qttest::Folder folder;
-  QByteArray chinese = qttest::readAll(ORVO_SOURCE_DIR "/examples/tr_widgets_demo/languages/Chinese.lg");
+  QByteArray chinese = qttest::readAll(kOrderLanguages + "Chinese.lg");
   chinese.replace("%n order(s) selected[other]=", "; untranslated: ");
-  const QString file = folder.write("Chinese.lg", chinese);
-  OrderWindow window;
-  ml::LanguageSwitcher switcher;
-  switcher.setTranslatorMode(true);
-  switcher.setLanguageFile(file);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  auto* mode = switcher.findChild<TranslatorMode*>();
-  mode->setCurrentWindow(&window);
-  mode->refresh();
-  QLabel* selection = window.statusBar()->findChild<QLabel*>();
-  ASSERT_EQ(selection->text(), "2 order(s) selected");
-  const auto pointed = mode->pointAt(selection, selection->rect().center());
-  ASSERT_FALSE(pointed.empty());
-  EXPECT_EQ(ml::translator::keyLabel(pointed.front()), "[Context:OrderWindow] %n order(s) selected");
-  EXPECT_EQ(pointed.front().number, 2);
+  Orders f(chinese);
+  ASSERT_EQ(f.selection()->text(), "2 order(s) selected");
+  EXPECT_EQ(f.selectionKey(), kSelectionKey);
 }
 
 }  // namespace

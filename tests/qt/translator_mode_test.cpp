@@ -29,6 +29,7 @@
 #include "inifiles.h"
 #include "ml_languageswitcher.h"
 #include "qt_test_files.h"
+#include "translator_mode_driving.h"
 #include "translator_mode/entry_editor.h"
 #include "translator_mode/outline.h"
 #include "translator_mode/tool_window.h"
@@ -129,18 +130,8 @@ struct Fixture {
     return keys;
   }
   ml::translator::EntryEditor& editor() { return *mode->editor(); }
-  // Types into the open editor, as a translator does.
-  void type(const QString& text) {
-    editor().translationEdit()->clear();
-    QTest::keyClicks(editor().translationEdit(), text);
-  }
-  EntryState stateOf(const std::string& key) const {
-    for (std::size_t i = 0; i < mode->texts().size(); ++i) {
-      if (mode->texts()[i].key == key) return mode->reviews()[i].state;
-    }
-    ADD_FAILURE() << "no key " << key;
-    return EntryState::Translated;
-  }
+  void type(const QString& text) { qttest::typeTranslation(editor(), text); }
+  EntryState stateOf(const std::string& key) const { return qttest::stateOf(*mode, key); }
 
   qttest::Folder folder;
   QString english, german;
