@@ -5,6 +5,8 @@
 #include "check_list.h"
 #include "silencing_comments.h"
 
+using TextChecks::CheckId;
+
 IgnoreComments::IgnoreComments(const LoadedFile& file, Findings& findings) {
   for (TextChecks::SilencedEntry& entry : TextChecks::SilencedEntries(file.document)) {
     ignoredByLine_[entry.line] = std::move(entry.checks);
@@ -16,7 +18,7 @@ IgnoreComments::IgnoreComments(const LoadedFile& file, Findings& findings) {
       if (IsKnownCheck(name)) continue;
       findings.Add({file.name, line.number, Severity::Warning,
                     "\"" + name + "\" is no check (lgtool check --list-checks names them): it silences nothing",
-                    "ignore-comment", {}, {}});
+                    CheckName(CheckId::IgnoreComment), {}, {}});
     }
   });
 }
