@@ -369,8 +369,10 @@ void TranslatorMode::reviewTyped(const QString& typed) {
   const EntryReview review = reviewEntry(*files_, *editing_, typed.toStdString(), cut);
   QStringList findings;
   for (const TextChecks::Issue& issue : review.findings) {
+    // In the mode's language where its file says what the check finds.
+    const QString reason = modeTexts_->checkReason(issue.check);
     findings << QString::fromUtf8(issue.check.data(), static_cast<qsizetype>(issue.check.size())) +
-                    QStringLiteral(": ") + QString::fromStdString(issue.message);
+                    QStringLiteral(": ") + (reason.isEmpty() ? QString::fromStdString(issue.message) : reason);
   }
   editor_->setFindings(findings.isEmpty() ? modeTexts_->text("NoFindings") : findings.join(QLatin1Char('\n')));
   if (cut) {

@@ -426,6 +426,10 @@ TEST(TranslatorMode, ItsOwnTextsFollowTheProgramsLanguage) {
   f.switcher.setLanguageFile(chinese);
   EXPECT_EQ(f.mode->toolWindow()->windowTitle(), "翻译工具");
   EXPECT_EQ(f.editor().findChild<QPushButton*>("saveButton")->text(), "保存(&S)");
+  // Its findings too.
+  ASSERT_TRUE(f.mode->edit("okButton.text"));
+  f.type("OK");
+  EXPECT_EQ(f.editor().findings(), "same-text: 与参考文字相同");
 }
 
 TEST(TranslatorMode, OffUnlessAskedForAndOnFromTheEnvironment) {
