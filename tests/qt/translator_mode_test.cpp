@@ -427,9 +427,9 @@ TEST(TranslatorMode, ItsOwnTextsFollowTheProgramsLanguage) {
   EXPECT_EQ(f.mode->toolWindow()->windowTitle(), "翻译工具");
   EXPECT_EQ(f.editor().findChild<QPushButton*>("saveButton")->text(), "保存(&S)");
   // Its findings too.
-  ASSERT_TRUE(f.mode->edit("okButton.text"));
-  f.type("OK");
-  EXPECT_EQ(f.editor().findings(), "same-text: 与参考文字相同");
+  ASSERT_TRUE(f.mode->edit("countLabel.text"));
+  f.type("%1 files");
+  EXPECT_EQ(f.editor().findings(), "placeholders: 缺少、多出或改变了参考文字中的占位符");
 }
 
 TEST(TranslatorMode, OffUnlessAskedForAndOnFromTheEnvironment) {
