@@ -3,8 +3,12 @@
 // component's current file and shows at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,6 +18,7 @@
 #include "MultiLanguages.h"
 #include "comctrls.h"
 #include "forms.h"
+#include "statusbar.h"
 #include "stdctrls.h"
 #include "valedit.h"
 #include "test_files.h"
@@ -113,6 +118,40 @@ TEST_F(FormTranslatorMode, ACheckBoxOnAPageAndTheCellsAndTitlesOfATableNameTheir
   QHeaderView* header = table->horizontalHeader();
   const QPoint title(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
   EXPECT_EQ(keyAt(header->viewport(), title), "ValueListEditor1.TitleCaptions.Strings[1]");
+}
+
+TEST_F(FormTranslatorMode, TextsTheProgramTookFromStringsAreEditedThere) {
+  folder.WriteBytes("Deutsch.lg", kGerman + "[Strings]\r\nCount[one]=%n Sprache\r\nCount[other]=%n Sprachen\r\n"
+                                            "Message=Gespeichert.\r\n");
+  // The program writes a count into the status bar's first panel.
+  auto* status = new TStatusBar(form);
+  status->SetName("StatusBar1");
+  status->SetParent(form);
+  status->Panels()->Add()->SetText("Panel");
+  status->Panels()->Items(0)->SetText(ml->GetPluralString("Count", 3));
+  mode->refresh();
+  const auto& texts = mode->texts();
+  const auto panel = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.shown == "3 Sprachen"; });
+  ASSERT_NE(panel, texts.end());
+  EXPECT_EQ(ml::translator::keyLabel(*panel), "[Strings] Count");
+  EXPECT_EQ(panel->number, 3);
+
+  // A message box it builds from [Strings]: those keys, no section of its own.
+  QMessageBox box(QMessageBox::NoIcon, "", QString::fromStdString(ml->GetString("Message")), QMessageBox::Ok,
+                  form->Widget());
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  const auto pointed = mode->pointAt(label, label->rect().center());
+  ASSERT_FALSE(pointed.empty());
+  EXPECT_EQ(ml::translator::keyLabel(pointed.front()), "[Strings] Message");
+  ASSERT_TRUE(mode->edit("[Strings] Message"));
+  QLineEdit* edit = mode->editor()->translationEdit();
+  edit->setText("Alles gespeichert.");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_NE(folder.Read("Deutsch.lg").find("Message=Alles gespeichert.\r\n"), std::string::npos);
+  EXPECT_EQ(folder.Read("Deutsch.lg").find("[QMessageBox]"), std::string::npos);
+  EXPECT_EQ(box.text(), "Alles gespeichert.");
 }
 
 TEST_F(FormTranslatorMode, AnEditGoesIntoTheFileAndShowsAtOnceAndUndoPutsItBack) {
