@@ -221,6 +221,12 @@ QString TranslatorMode::stateName(EntryState state) const {
 
 std::vector<ShownText> TranslatorMode::pointAt(QWidget* widget, QPoint pos) {
   if (!widget || isOwnPart(widget)) return {};
+  // A move without buttons reaches the first widget that tracks the mouse
+  // (a tab widget over its check boxes): the text is the deepest widget's.
+  if (QWidget* under = widget->childAt(pos)) {
+    pos = under->mapFrom(widget, pos);
+    widget = under;
+  }
   QWidget* window = ownerWindow(widget);
   setCurrentWindow(window);
   for (QWidget* w = widget; w; w = w->parentWidget()) {

@@ -108,6 +108,9 @@ TEST_F(FormTranslatorMode, ACheckBoxOnAPageAndTheCellsAndTitlesOfATableNameTheir
   mode->refresh();
   QWidget* box = check->Widget();
   EXPECT_EQ(keyAt(box, box->rect().center()), "CheckBox1.Caption");
+  // As a move without buttons comes: to the tab widget, which tracks the mouse.
+  QTabWidget* tabWidget = pages->TabWidget();
+  EXPECT_EQ(keyAt(tabWidget, box->mapTo(tabWidget, box->rect().center())), "CheckBox1.Caption");
   EXPECT_TRUE(mode->outline().area().contains(box->mapToGlobal(box->rect().center())));
   EXPECT_FALSE(mode->outline().area().contains(pages->TabWidget()->mapToGlobal(QPoint(2, 2))));
   QTableWidget* table = values->Table();
