@@ -1,7 +1,8 @@
 // A translator's mark on a text: finished, or to be reviewed. Kept behind
-// this small interface, so that the language file can hold the marks once
-// it has a place for them; until then the mode keeps them for its run
-// (marksForTheRun), beside the editor's model.
+// this small interface: in the language file's state sections
+// ([State:MainWindow] okButton.text=fuzzy, unit_states.h), which the
+// translators' tools read too (marksInTheFile, the mode's own), or for the
+// program's run alone (marksForTheRun).
 #pragma once
 
 #include <QString>
@@ -24,5 +25,10 @@ class EntryMarks {
 
 // Marks kept in memory while the program runs.
 std::unique_ptr<EntryMarks> marksForTheRun();
+
+// Marks kept in the language file: "to review" is a state entry "fuzzy",
+// "finished" the default of a translated text (its entry removed, a
+// comment kept). A plural text's marks are kept for the run.
+std::unique_ptr<EntryMarks> marksInTheFile();
 
 }  // namespace ml::translator

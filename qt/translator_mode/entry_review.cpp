@@ -62,17 +62,12 @@ QString referenceFileFor(const QString& currentFile, const QString& named) {
   return {};
 }
 
-namespace {
-
-// The file's lines as its readers take them (decoded from its code page).
-std::optional<IniDocument> documentOf(const QString& path) {
+std::optional<IniDocument> readDocument(const QString& path) {
   std::optional<std::string> bytes = path.isEmpty() ? std::nullopt : ReadFileContent(localPath(path));
   if (!bytes) return std::nullopt;
   std::optional<Encoding::DecodedText> decoded = LF::DecodeBytes(*bytes);
   return IniDocument(decoded ? std::move(decoded->text) : std::move(*bytes));
 }
-
-}  // namespace
 
 LanguageFiles::LanguageFiles(const QString& current, const QString& reference)
     : file_(openIfThere(current)), referenceFile_(openIfThere(reference)) {
@@ -80,7 +75,7 @@ LanguageFiles::LanguageFiles(const QString& current, const QString& reference)
   if (referenceFile_) options_.sourceLocale = LF::LocaleOfFile(*referenceFile_);
   // Each text is measured in its widget: no length is guessed.
   options_.guessLength = false;
-  if (const std::optional<IniDocument> document = file_ ? documentOf(current) : std::nullopt) {
+  if (const std::optional<IniDocument> document = file_ ? readDocument(current) : std::nullopt) {
     for (TextChecks::SilencedEntry& entry : TextChecks::SilencedEntries(*document)) {
       silenced_[silencedName(entry.section, entry.key)] = std::move(entry.checks);
     }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ini_document.h"
 #include "shown_text.h"
 #include "string_checks.h"
 
@@ -25,6 +26,10 @@ namespace ml::translator {
 // current one whose language is English, the language Qt's tools take
 // source texts to be in. Empty when there is none.
 QString referenceFileFor(const QString& currentFile, const QString& named = {});
+
+// The file's lines as its readers take them (decoded from its code page);
+// nothing when it cannot be read.
+std::optional<IniDocument> readDocument(const QString& path);
 
 // The current language file and its reference, read once for many texts.
 class LanguageFiles {

@@ -70,7 +70,7 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
       toolWindow_(std::make_unique<ToolWindow>()),
       editor_(std::make_unique<EntryEditor>()),
       outline_(std::make_unique<Outline>()),
-      marks_(marksForTheRun()) {
+      marks_(marksInTheFile()) {
   // Over the program's modal dialogs too the editor has the keyboard.
   editor_->setWindowModality(Qt::ApplicationModal);
   qApp->installEventFilter(this);

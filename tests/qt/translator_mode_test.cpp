@@ -489,11 +489,20 @@ TEST(TranslatorModeStates, ASaveMarksTheTextFinishedOrToReviewAndTheListFiltersB
   f.type("Vorname");
   QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
 
+  // The file keeps the mark as the translators' tools read it: "to review"
+  // is a state entry, "finished" a translated text's default.
+  const qttest::Section states = qttest::readSection(f.german, "State:MainWindow");
+  EXPECT_EQ(states.at("okButton.text"), "fuzzy");
+  EXPECT_EQ(states.count("nameLabel.text"), 0u);
+  f.mode->setMarks(ml::translator::marksInTheFile());  // read anew
+
   QTreeWidget* list = f.mode->toolWindow()->keyList();
   f.mode->toolWindow()->setShown(Show::NeedingReview);
   EXPECT_EQ(shownKeys(list), QStringList{"okButton.text"});
   f.mode->toolWindow()->setShown(Show::Finished);
-  EXPECT_EQ(shownKeys(list), QStringList{"nameLabel.text"});
+  const QStringList finished = shownKeys(list);
+  EXPECT_TRUE(finished.contains("nameLabel.text") && finished.contains("tabs.tabText[1]"));
+  EXPECT_FALSE(finished.contains("okButton.text") || finished.contains("actionSave.text"));
   f.mode->toolWindow()->setShown(Show::NeedingWork);
   const QStringList work = shownKeys(list);
   EXPECT_TRUE(work.contains("actionSave.text") && work.contains("countLabel.text"));
