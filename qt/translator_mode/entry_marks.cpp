@@ -4,12 +4,14 @@
 #include <tuple>
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <exception>
 #include <optional>
 
 #include "LanguageFileRules.h"
 #include "entry_review.h"
+#include "files.h"
 #include "ini_document.h"
 #include "inifiles.h"
 #include "ml_local_path.h"
@@ -83,7 +85,7 @@ class MarksInTheFile : public EntryMarks {
  private:
   // The file as read last, read again once it changed.
   const IniDocument* documentOf(const QString& file) const {
-    const QFileInfo info(file);
+    const QFileInfo info(QFile::decodeName(NativePath(localPath(file)).c_str()));
     if (!info.exists()) return nullptr;
     const auto stamp = std::make_pair(info.lastModified(), info.size());
     if (!document_ || file != file_ || stamp != stamp_) {

@@ -1,6 +1,7 @@
 #include "suggestions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
@@ -94,10 +95,12 @@ std::vector<Suggestion> suggestionsFor(const ShownText& text, const std::string&
   }
   // The same key in a sibling file of the same language (de and de_AT).
   if (current && !locale.empty()) {
-    const QFileInfoList siblings = QFileInfo(currentFile).absoluteDir().entryInfoList(
+    // The program may name its file the Windows way (".\\Deutsch.lg").
+    const QFileInfo current(QFile::decodeName(NativePath(localPath(currentFile)).c_str()));
+    const QFileInfoList siblings = current.absoluteDir().entryInfoList(
         {QString::fromLatin1(LF::kFileMask)}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo& sibling : siblings) {
-      if (sibling.absoluteFilePath() == QFileInfo(currentFile).absoluteFilePath()) continue;
+      if (sibling.canonicalFilePath() == current.canonicalFilePath()) continue;
       const TIniFile other = LF::Open(localPath(sibling.absoluteFilePath()));
       if (languageOf(LF::LocaleOfFile(other)) != languageOf(locale)) continue;
       const std::string value =

@@ -196,7 +196,8 @@ void TranslatorMode::refresh() {
     const EntryState state = reviews_.back().state;
     const Mark mark = marks_->markOf(file, texts_[i]);
     QString shownState = stateName(state);
-    if (mark != Mark::None) shownState += QStringLiteral(", ") + modeTexts_->text(mark == Mark::Finished ? "Finished" : "ToReview");
+    // "Finished" is what a translated text is unless marked: only "to review" is said.
+    if (mark == Mark::NeedsReview) shownState += QStringLiteral(", ") + modeTexts_->text("ToReview");
     rows.push_back({keyLabel(texts_[i]), shownState, texts_[i].shown, state != EntryState::Translated,
                     mark == Mark::NeedsReview, mark == Mark::Finished});
   }
