@@ -37,9 +37,9 @@ std::vector<std::string> IgnoredNames(std::string_view comment) {
 }
 }  // namespace
 
-IgnoreComments::IgnoreComments(const LoadedFile& file, Findings& findings) {
+IgnoreComments::IgnoreComments(const LanguageText& file, Findings& findings) {
   std::vector<std::string> pending;  // from the comment on the line before
-  file.document.ForEachLineView([&](const IniLineView& line) {
+  file.ForEachLineView([&](const IniLineView& line) {
     if (line.kind == IniLineKind::Entry && !pending.empty()) ignoredByLine_[line.number] = std::move(pending);
     pending.clear();
     if (line.kind != IniLineKind::Comment) return;

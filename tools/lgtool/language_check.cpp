@@ -62,8 +62,8 @@ void CheckHeader(const std::string& file, const EntryTable& table, Findings& fin
 
 // The lines the reader skips or ignores, keys that lead nowhere, bytes that
 // are no text in the file's encoding; a file that is not UTF-8.
-void CheckLines(const LoadedFile& file, Findings& findings) {
-  const bool escapes = LF::UsesEscapes(file.document);
+void CheckLines(const LanguageText& file, Findings& findings) {
+  const bool escapes = LF::UsesEscapesIn(file.text);
   if (file.encoding != Encoding::TextEncoding::Utf8()) {
     findings.Warning(file.name, 0, "the file is in " + file.encoding.Name() +
                                        ", not UTF-8 (lgtool convert --to utf-8 rewrites it)", CheckId::Encoding);
@@ -76,7 +76,7 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
   const auto keyOf = [&keyLines](std::uint32_t i) { return keyLines[i].first; };
   bool inSection = false, repeatedSection = false;
   LF::SectionKind kind = LF::SectionKind::Window;
-  file.document.ForEachLineView([&](const IniLineView& line) {
+  file.ForEachLineView([&](const IniLineView& line) {
     // Every line: a translator fixes them one by one.
     if (line.text.find(Encoding::kReplacementCharacter) != std::string_view::npos) {
       if (!file.exact) {
@@ -483,9 +483,9 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
 
 CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
   impl_->against = std::move(against);
-  if (const LoadedFile* reference = impl_->against.reference) {
-    impl_->reference.emplace(reference->document);
-    impl_->referenceEscapes = LF::UsesEscapes(reference->document);
+  if (const LanguageText* reference = impl_->against.reference) {
+    impl_->reference.emplace(std::string_view(reference->text));
+    impl_->referenceEscapes = LF::UsesEscapesIn(reference->text);
     // The reference's language is the one its header names; a fresh save
     // names none, and its texts are then taken as English.
     if (const EntryInfo* locale = impl_->reference->Find(LF::kHeaderSection, LF::kLocaleKey)) {
@@ -496,12 +496,12 @@ CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
 
 CheckRun::~CheckRun() = default;
 
-void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits, Findings& findings) {
+void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings) {
   Impl& run = *impl_;
   run.files.push_back({file.name, {}, std::make_unique<IgnoreComments>(file, findings)});
-  run.fileEscapes = LF::UsesEscapes(file.document);
+  run.fileEscapes = LF::UsesEscapesIn(file.text);
   CheckLines(file, findings);
-  const EntryTable table(file.document);
+  const EntryTable table(std::string_view(file.text));
   CheckHeader(file.name, table, findings);
   run.pluralLanguage = PluralLanguageOf(table);
   CheckPluralTexts(file.name, table, run.pluralLanguage, findings);
@@ -595,7 +595,7 @@ std::optional<FormOutline> ReadFormOutline(const std::string& path, std::string&
   }
 }
 
-void CheckFile(const LoadedFile& file, const CheckAgainst& against, Findings& findings) {
+void CheckFile(const LanguageText& file, const CheckAgainst& against, Findings& findings) {
   CheckRun run(against);
   run.Check(file, {}, findings);
   run.Finish(findings);
