@@ -180,13 +180,18 @@ std::string SectionAndKey(std::string_view section, std::string_view key) {
 struct CheckRun::Impl {
   // Where a translated text kept for the checks across texts and files
   // stands; its source and translation are in shown, at the same index.
+  // A piece of a checked file's text: 8 bytes where a view takes 16.
+  struct Piece {
+    std::uint32_t at, size;
+  };
   struct Text {
     std::uint32_t file;  // index into files
     int line;
-    std::string_view section, key;
+    Piece section, key;  // the entry's, in the file's text
   };
   struct CheckedFile {
     std::string name;
+    std::string_view text;  // the file's, which outlives the run
     std::string language;  // its locale, or its name when it has none: texts compare within one
     std::unique_ptr<IgnoreComments> ignores;
   };
@@ -232,6 +237,10 @@ struct CheckRun::Impl {
                      const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings);
 
   const std::string& FileName() const { return files.back().name; }
+  Piece PieceOf(std::string_view inText) const {
+    return {static_cast<std::uint32_t>(inText.data() - files.back().text.data()), static_cast<std::uint32_t>(inText.size())};
+  }
+  std::string_view TextOf(const Text& text, Piece piece) const { return files[text.file].text.substr(piece.at, piece.size); }
 };
 
 void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
@@ -248,7 +257,7 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
     findings.Add({FileName(), entry.line, issue.severity, std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
   }
   if (keep) {
-    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, section.name, entry.key});
+    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, PieceOf(section.name), PieceOf(entry.key)});
     shown.push_back({sourceText, translation, files.back().language});
   }
 }
@@ -459,7 +468,9 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
   // The texts of this file checked against the reference, by entry.
   std::unordered_map<const EntryInfo*, std::size_t> textOf;
   for (std::size_t i = texts.size(); i-- > 0 && texts[i].file == files.size() - 1;) {
-    if (const EntryInfo* entry = table.Find(texts[i].section, texts[i].key)) textOf.emplace(entry, i);
+    if (const EntryInfo* entry = table.Find(TextOf(texts[i], texts[i].section), TextOf(texts[i], texts[i].key))) {
+      textOf.emplace(entry, i);
+    }
   }
   for (const FormOutline& outline : against.outlines) {
     CheckSiblings(table, outline.formName, outline.siblingGroups, textOf, findings);
@@ -498,7 +509,7 @@ CheckRun::~CheckRun() = default;
 
 void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings) {
   Impl& run = *impl_;
-  run.files.push_back({file.name, {}, std::make_unique<IgnoreComments>(file, findings)});
+  run.files.push_back({file.name, file.text, {}, std::make_unique<IgnoreComments>(file, findings)});
   run.fileEscapes = LF::UsesEscapesIn(file.text);
   CheckLines(file, findings);
   const EntryTable table(std::string_view(file.text));
@@ -541,7 +552,7 @@ void CheckRun::Finish(Findings& findings) {
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
                   Quoted(texts[pair.text].source) + " is translated " + Quoted(texts[pair.text].translation) + " here, " +
                       Quoted(texts[pair.other].translation) + " at " + where(other),
-                  CheckName(CheckId::Inconsistent), std::string(t.section), std::string(t.key)});
+                  CheckName(CheckId::Inconsistent), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
   }
   for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(texts, run.siblingGroups)) {
     const Impl::Text& t = run.texts[pair.text];
@@ -550,7 +561,7 @@ void CheckRun::Finish(Findings& findings) {
                   Quoted(texts[pair.text].translation) + " reads like " + Quoted(texts[pair.other].translation) +
                       " (line " + std::to_string(other.line) + ") beside it, while the reference's " +
                       Quoted(texts[pair.text].source) + " and " + Quoted(texts[pair.other].source) + " differ",
-                  CheckName(CheckId::SiblingSameText), std::string(t.section), std::string(t.key)});
+                  CheckName(CheckId::SiblingSameText), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
   }
   // The translator's ignore comments, then the order of files and lines.
   std::unordered_map<std::string, std::size_t> rank;
