@@ -69,8 +69,8 @@ std::optional<std::string> LanguageFiles::translation(const ShownText& text) con
 std::optional<std::string> LanguageFiles::reference(const ShownText& text) const {
   std::optional<std::string> reference = entryText(referenceFile_.get(), text);
   // A tr() text's key is its source text, which a file in the source
-  // language leaves empty or lacks.
-  if ((!reference || reference->empty()) && LF::SectionKindOf(text.section) == LF::SectionKind::Context) {
+  // language leaves empty or lacks (a text by id's key is no text).
+  if ((!reference || reference->empty()) && LF::KeysAreSourceTexts(text.section)) {
     if (const auto key = LF::ParseContextKey(text.key)) return key->source;
   }
   return reference;
