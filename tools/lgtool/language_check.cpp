@@ -178,8 +178,9 @@ std::string SectionAndKey(std::string_view section, std::string_view key) {
 // ---- one run over many files ---------------------------------------------------
 
 struct CheckRun::Impl {
-  // Where a translated text kept for the checks across texts and files
-  // stands; its source and translation are in shown, at the same index.
+  // A translated text kept for the checks across texts and files: where it
+  // stands, and its source and translation (in the files' texts or in
+  // resolved), 48 bytes a text.
   // A piece of a checked file's text: 8 bytes where a view takes 16.
   struct Piece {
     std::uint32_t at, size;
@@ -188,6 +189,9 @@ struct CheckRun::Impl {
     std::uint32_t file;  // index into files
     int line;
     Piece section, key;  // the entry's, in the file's text
+    const char* source;
+    const char* translation;
+    std::uint32_t sourceSize, translationSize;
   };
   struct CheckedFile {
     std::string name;
@@ -199,9 +203,8 @@ struct CheckRun::Impl {
   CheckAgainst against;
   std::optional<EntryTable> reference;
   std::string sourceLocale;
-  std::deque<CheckedFile> files;  // a deque: shown's languages are views into it
+  std::deque<CheckedFile> files;  // a deque: the texts' languages are views into it
   std::vector<Text> texts;
-  std::vector<TextChecks::TranslatedText> shown;
   std::vector<std::vector<std::size_t>> siblingGroups;  // indexes into texts
   // Whether the file being checked and the reference store their texts
   // with escapes, and the texts resolved from them (kept for texts).
@@ -241,6 +244,10 @@ struct CheckRun::Impl {
     return {static_cast<std::uint32_t>(inText.data() - files.back().text.data()), static_cast<std::uint32_t>(inText.size())};
   }
   std::string_view TextOf(const Text& text, Piece piece) const { return files[text.file].text.substr(piece.at, piece.size); }
+  TextChecks::TranslatedText Shown(std::size_t i) const {
+    const Text& t = texts[i];
+    return {{t.source, t.sourceSize}, {t.translation, t.translationSize}, files[t.file].language};
+  }
 };
 
 void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
@@ -257,8 +264,9 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
     findings.Add({FileName(), entry.line, issue.severity, std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
   }
   if (keep) {
-    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, PieceOf(section.name), PieceOf(entry.key)});
-    shown.push_back({sourceText, translation, files.back().language});
+    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, PieceOf(section.name), PieceOf(entry.key),
+                     sourceText.data(), translation.data(), static_cast<std::uint32_t>(sourceText.size()),
+                     static_cast<std::uint32_t>(translation.size())});
   }
 }
 
@@ -534,7 +542,6 @@ void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fit
   std::size_t entries = 0;
   for (const SectionEntries& section : table.Sections()) entries += section.entries.size();
   run.texts.reserve(run.texts.size() + entries);
-  run.shown.reserve(run.shown.size() + entries);
   if (run.reference) run.CompareWithReference(table, options, placed, findings);
   run.CheckContextTexts(table, options, placed, findings);
   run.CheckWindows(table, fits, findings);
@@ -542,25 +549,25 @@ void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fit
 
 void CheckRun::Finish(Findings& findings) {
   Impl& run = *impl_;
-  const std::vector<TextChecks::TranslatedText>& texts = run.shown;
+  const auto textAt = [&run](std::size_t i) { return run.Shown(i); };
   const auto where = [&run](const Impl::Text& t) {
     return (run.files.size() > 1 ? run.files[t.file].name + ":" : std::string("line ")) + std::to_string(t.line);
   };
-  for (const TextChecks::TextPair& pair : TextChecks::FindInconsistentTranslations(texts)) {
+  for (const TextChecks::TextPair& pair : TextChecks::FindInconsistentTranslations(run.texts.size(), textAt)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
-                  Quoted(texts[pair.text].source) + " is translated " + Quoted(texts[pair.text].translation) + " here, " +
-                      Quoted(texts[pair.other].translation) + " at " + where(other),
+                  Quoted(run.Shown(pair.text).source) + " is translated " + Quoted(run.Shown(pair.text).translation) + " here, " +
+                      Quoted(run.Shown(pair.other).translation) + " at " + where(other),
                   CheckName(CheckId::Inconsistent), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
   }
-  for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(texts, run.siblingGroups)) {
+  for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(textAt, run.siblingGroups)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
-                  Quoted(texts[pair.text].translation) + " reads like " + Quoted(texts[pair.other].translation) +
+                  Quoted(run.Shown(pair.text).translation) + " reads like " + Quoted(run.Shown(pair.other).translation) +
                       " (line " + std::to_string(other.line) + ") beside it, while the reference's " +
-                      Quoted(texts[pair.text].source) + " and " + Quoted(texts[pair.other].source) + " differ",
+                      Quoted(run.Shown(pair.text).source) + " and " + Quoted(run.Shown(pair.other).source) + " differ",
                   CheckName(CheckId::SiblingSameText), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
   }
   // The translator's ignore comments, then the order of files and lines.
