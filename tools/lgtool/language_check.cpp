@@ -177,6 +177,45 @@ std::string SectionAndKey(std::string_view section, std::string_view key) {
 
 // ---- one run over many files ---------------------------------------------------
 
+// What the checks of one file against its reference and windows find, kept
+// while the file's entry table is held and handed on once it is gone. Most
+// are the findings of a text, kept compactly (about 90 bytes where a Finding
+// and its copies of names take some 260): their check's name, section and key
+// are views into the registry and the file's text, which outlive the run.
+class FoundInFile {
+ public:
+  void Add(Finding finding) { others_.emplace_back(inText_.size(), std::move(finding)); }
+  void AddInText(int line, TextChecks::Issue issue, std::string_view section, std::string_view key) {
+    inText_.push_back({line, issue.severity, std::move(issue.message), issue.check, section, key});
+  }
+  // Adds them to findings, for the file, in the order they were found.
+  void HandOn(const std::string& file, Findings& findings) {
+    std::size_t other = 0;
+    const auto othersBefore = [&](std::size_t place) {
+      for (; other < others_.size() && others_[other].first <= place; ++other) findings.Add(std::move(others_[other].second));
+    };
+    for (std::size_t i = 0; i < inText_.size(); ++i) {
+      othersBefore(i);
+      InText& f = inText_[i];
+      findings.Add({file, f.line, f.severity, std::move(f.message), std::string(f.check), std::string(f.section),
+                    std::string(f.key)});
+    }
+    othersBefore(inText_.size());
+    inText_ = {};
+    others_ = {};
+  }
+
+ private:
+  struct InText {
+    int line;
+    Severity severity;
+    std::string message;
+    std::string_view check, section, key;
+  };
+  std::vector<InText> inText_;
+  std::vector<std::pair<std::size_t, Finding>> others_;  // with the number of inText_ found before each
+};
+
 struct CheckRun::Impl {
   // A translated text kept for the checks across texts and files: where it
   // stands, and its source and translation (in the files' texts or in
@@ -222,22 +261,26 @@ struct CheckRun::Impl {
 
   // One file's texts against the reference's.
   void CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
-                            const std::unordered_set<std::string>& placed, Findings& findings);
+                            const std::unordered_set<std::string>& placed, FoundInFile& findings);
   // The variants of the reference's plural texts: each of the file's
   // variants against the reference's of its category, else its "other".
   void ComparePluralTexts(const SectionEntries& source, const SectionEntries& own, const TextChecks::Options& options,
-                          Findings& findings);
+                          FoundInFile& findings);
   // keep: the pair takes part in the checks across texts (a plural text's
   // variants share a source, each rightly translated its own way).
   void CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
-                    TextChecks::Options options, Findings& findings, bool keep = true);
+                    TextChecks::Options options, FoundInFile& findings, bool keep = true);
   // The tr() texts of the file, each against its source, which its key
   // holds: with a reference or without.
   void CheckContextTexts(const EntryTable& table, const TextChecks::Options& options,
-                         const std::unordered_set<std::string>& placed, Findings& findings);
-  void CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, Findings& findings);
+                         const std::unordered_set<std::string>& placed, FoundInFile& findings);
+  void CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, FoundInFile& findings);
   void CheckSiblings(const EntryTable& table, const std::string& section, const std::vector<std::vector<std::string>>& groups,
-                     const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings);
+                     const std::unordered_map<const EntryInfo*, std::size_t>& textOf, FoundInFile& findings);
+
+  // The file's entries: its header and plural texts (into findings), then
+  // against the reference and its windows (into found).
+  void CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, FoundInFile& found);
 
   const std::string& FileName() const { return files.back().name; }
   Piece PieceOf(std::string_view inText) const {
@@ -251,7 +294,7 @@ struct CheckRun::Impl {
 };
 
 void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
-                                  TextChecks::Options options, Findings& findings, bool keep) {
+                                  TextChecks::Options options, FoundInFile& findings, bool keep) {
   const std::string_view translation = TextOf(entry.value, fileEscapes);
   if (translation.empty()) {
     if (!sourceText.empty()) {
@@ -261,7 +304,7 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
     return;
   }
   for (TextChecks::Issue& issue : TextChecks::CheckTranslation(sourceText, translation, options)) {
-    findings.Add({FileName(), entry.line, issue.severity, std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
+    findings.AddInText(entry.line, std::move(issue), section.name, entry.key);
   }
   if (keep) {
     texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, PieceOf(section.name), PieceOf(entry.key),
@@ -271,7 +314,7 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
 }
 
 void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
-                                          const std::unordered_set<std::string>& placed, Findings& findings) {
+                                          const std::unordered_set<std::string>& placed, FoundInFile& findings) {
   const std::string& file = FileName();
   // What the reference has: every key of its form sections and [Strings]
   // (but the placeholder a new file's [Strings] holds) must be there.
@@ -368,7 +411,7 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
 }
 
 void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const SectionEntries& own,
-                                        const TextChecks::Options& options, Findings& findings) {
+                                        const TextChecks::Options& options, FoundInFile& findings) {
   // A variant the language never uses is never shown (the plural check
   // names it): its text is not compared.
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
@@ -405,7 +448,7 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
 }
 
 void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks::Options& options,
-                                       const std::unordered_set<std::string>& placed, Findings& findings) {
+                                       const std::unordered_set<std::string>& placed, FoundInFile& findings) {
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
   // A file in the source language may leave a tr() text empty: the
   // program then shows its source.
@@ -446,7 +489,7 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
 
 void CheckRun::Impl::CheckSiblings(const EntryTable& table, const std::string& sectionName,
                                    const std::vector<std::vector<std::string>>& groups,
-                                   const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings) {
+                                   const std::unordered_map<const EntryInfo*, std::size_t>& textOf, FoundInFile& findings) {
   const SectionEntries* section = table.Find(sectionName);
   if (!section) return;
   for (const std::vector<std::string>& group : groups) {
@@ -471,7 +514,7 @@ void CheckRun::Impl::CheckSiblings(const EntryTable& table, const std::string& s
   }
 }
 
-void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, Findings& findings) {
+void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, FoundInFile& findings) {
   if (against.outlines.empty() && fits.empty()) return;
   // The texts of this file checked against the reference, by entry.
   std::unordered_map<const EntryInfo*, std::size_t> textOf;
@@ -515,24 +558,21 @@ CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
 
 CheckRun::~CheckRun() = default;
 
-void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings) {
-  Impl& run = *impl_;
-  run.files.push_back({file.name, file.text, {}, std::make_unique<IgnoreComments>(file, findings)});
-  run.fileEscapes = LF::UsesEscapesIn(file.text);
-  CheckLines(file, findings);
+void CheckRun::Impl::CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings,
+                                  FoundInFile& found) {
   const EntryTable table(std::string_view(file.text));
   CheckHeader(file.name, table, findings);
-  run.pluralLanguage = PluralLanguageOf(table);
-  CheckPluralTexts(file.name, table, run.pluralLanguage, findings);
+  pluralLanguage = PluralLanguageOf(table);
+  CheckPluralTexts(file.name, table, pluralLanguage, findings);
 
   TextChecks::Options options;
-  options.keptWords = run.against.keptWords;
-  options.sourceLocale = run.sourceLocale;
+  options.keptWords = against.keptWords;
+  options.sourceLocale = sourceLocale;
   const EntryInfo* locale = table.Find(LF::kHeaderSection, LF::kLocaleKey);
   const EntryInfo* charset = table.Find(LF::kHeaderSection, LF::kFontCharsetKey);
   options.locale = LF::LanguageLocale(locale ? locale->value : std::string_view(),
                                       LF::CharsetFromName(charset ? charset->value : std::string_view()));
-  run.files.back().language = options.locale.empty() ? "file:" + file.name : LowerCase(options.locale);
+  files.back().language = options.locale.empty() ? "file:" + file.name : LowerCase(options.locale);
 
   std::unordered_set<std::string> placed;
   for (const WindowFit& fit : fits) {
@@ -541,10 +581,22 @@ void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fit
   // Every entry may be kept for the checks across texts: room for all at once.
   std::size_t entries = 0;
   for (const SectionEntries& section : table.Sections()) entries += section.entries.size();
-  run.texts.reserve(run.texts.size() + entries);
-  if (run.reference) run.CompareWithReference(table, options, placed, findings);
-  run.CheckContextTexts(table, options, placed, findings);
-  run.CheckWindows(table, fits, findings);
+  texts.reserve(texts.size() + entries);
+  if (reference) CompareWithReference(table, options, placed, found);
+  CheckContextTexts(table, options, placed, found);
+  CheckWindows(table, fits, found);
+}
+
+void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings) {
+  Impl& run = *impl_;
+  run.files.push_back({file.name, file.text, {}, std::make_unique<IgnoreComments>(file, findings)});
+  run.fileEscapes = LF::UsesEscapesIn(file.text);
+  CheckLines(file, findings);
+  // The findings against the reference and the windows wait until the
+  // file's entry table is gone: they then take the room it had.
+  FoundInFile found;
+  run.CheckEntries(file, fits, findings, found);
+  found.HandOn(run.FileName(), findings);
 }
 
 void CheckRun::Finish(Findings& findings) {
