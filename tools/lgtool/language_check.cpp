@@ -460,7 +460,8 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
     // The texts with an access key: most are a menu's items or a dialog's
     // buttons, whose shown texts must differ where their sources do. A
     // context with more of them than a window has is no one window's.
-    std::vector<std::size_t> withAccessKeys;
+    std::vector<std::size_t> withAccessKeys;  // the first kMostSiblings of them: more are no group
+    std::size_t accessKeyTexts = 0;
     for (const EntryInfo& entry : section.entries) {
       std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key, std::nullopt);
       if (!source) continue;  // the key check names it
@@ -479,9 +480,11 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
       const std::string_view sourceText = start == *source ? start : std::string_view(resolved.emplace_back(std::move(*source)));
       const std::size_t before = texts.size();
       CompareTexts(section, entry, sourceText, std::move(textOptions), findings, !key->category);
-      if (texts.size() > before && UiText::AccessKeyOf(sourceText)) withAccessKeys.push_back(before);
+      if (texts.size() > before && UiText::AccessKeyOf(sourceText) && ++accessKeyTexts <= kMostSiblings) {
+        withAccessKeys.push_back(before);
+      }
     }
-    if (withAccessKeys.size() > 1 && withAccessKeys.size() <= kMostSiblings) siblingGroups.push_back(std::move(withAccessKeys));
+    if (accessKeyTexts > 1 && accessKeyTexts <= kMostSiblings) siblingGroups.push_back(std::move(withAccessKeys));
   }
 }
 
