@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -126,6 +127,12 @@ class LanguageSwitcher : public QObject {
   // forgets what was noted.
   void setCaptureTexts(bool on);
   bool captureTexts() const { return capture_ != nullptr; }
+
+  // Told of each [Strings] text the program asks for through text(): its
+  // identifier, the number of a plural one (-1: none) and what text()
+  // gave; the translator mode finds them so in its windows. Empty: none.
+  using StringAsked = std::function<void(const QString& id, qint64 n, const QString& given)>;
+  void setStringAsked(StringAsked told) { stringAsked_ = std::move(told); }
   // Adds the noted texts the file lacks to it (see TextCapture); an error
   // when capturing is off.
   CaptureWriteResult writeMissingTexts(const QString& path) const;
@@ -184,6 +191,7 @@ class LanguageSwitcher : public QObject {
   std::array<MadeTranslator, 2> translators_;
   Translator* translator_ = nullptr;  // installed
   std::shared_ptr<TextCapture> capture_;
+  StringAsked stringAsked_;
   bool changeDefaultLocale_ = true;
   bool restoreFormTexts_ = false;
   bool autoReload_ = false;

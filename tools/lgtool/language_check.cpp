@@ -21,6 +21,7 @@
 #include "text_encoding.h"
 #include "plural_check.h"
 #include "plural_rules.h"
+#include "state_check.h"
 #include "text_rules.h"
 
 namespace LF = LanguageFile;
@@ -567,6 +568,7 @@ void CheckRun::Impl::CheckEntries(const LanguageText& file, const std::vector<Wi
   CheckHeader(file.name, table, findings);
   pluralLanguage = PluralLanguageOf(table);
   CheckPluralTexts(file.name, table, pluralLanguage, findings);
+  CheckStateSections(file.name, table, fileEscapes, findings);
 
   TextChecks::Options options;
   options.keptWords = against.keptWords;
