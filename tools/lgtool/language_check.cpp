@@ -178,19 +178,31 @@ std::string SectionAndKey(std::string_view section, std::string_view key) {
 
 // ---- one run over many files ---------------------------------------------------
 
+// A piece of a checked file's text, by place: 8 bytes where a view takes 16.
+struct TextPlace {
+  std::uint32_t at, size;
+};
+TextPlace PlaceIn(std::string_view text, std::string_view piece) {
+  return {static_cast<std::uint32_t>(piece.data() - text.data()), static_cast<std::uint32_t>(piece.size())};
+}
+std::string_view TextAt(std::string_view text, TextPlace place) { return text.substr(place.at, place.size); }
+
 // What the checks of one file against its reference and windows find, kept
 // while the file's entry table is held and handed on once it is gone. Most
-// are the findings of a text, kept compactly (about 90 bytes where a Finding
-// and its copies of names take some 260): their check's name, section and key
-// are views into the registry and the file's text, which outlive the run.
+// are the findings of a text, kept compactly (some 60 bytes and the message
+// where a Finding and its copies of names take about 260): their section and
+// key are places in the file's text, which outlives the run.
 class FoundInFile {
  public:
+  explicit FoundInFile(std::string_view fileText) : fileText_(fileText) {}
   void Add(Finding finding) { others_.emplace_back(inText_.size(), std::move(finding)); }
   void AddInText(int line, TextChecks::Issue issue, std::string_view section, std::string_view key) {
-    inText_.push_back({line, issue.severity, std::move(issue.message), issue.check, section, key});
+    inText_.push_back({line, issue.severity, issue.id, PlaceIn(fileText_, section), PlaceIn(fileText_, key),
+                       std::move(issue.message)});
   }
   // Adds them to findings, for the file, in the order they were found.
   void HandOn(const std::string& file, Findings& findings) {
+    findings.Reserve(inText_.size() + others_.size());
     std::size_t other = 0;
     const auto othersBefore = [&](std::size_t place) {
       for (; other < others_.size() && others_[other].first <= place; ++other) findings.Add(std::move(others_[other].second));
@@ -198,8 +210,8 @@ class FoundInFile {
     for (std::size_t i = 0; i < inText_.size(); ++i) {
       othersBefore(i);
       InText& f = inText_[i];
-      findings.Add({file, f.line, f.severity, std::move(f.message), std::string(f.check), std::string(f.section),
-                    std::string(f.key)});
+      findings.Add({file, f.line, f.severity, std::move(f.message), CheckName(f.check),
+                    std::string(TextAt(fileText_, f.section)), std::string(TextAt(fileText_, f.key))});
     }
     othersBefore(inText_.size());
     inText_ = {};
@@ -210,9 +222,12 @@ class FoundInFile {
   struct InText {
     int line;
     Severity severity;
+    TextChecks::CheckId check;
+    TextPlace section, key;
     std::string message;
-    std::string_view check, section, key;
   };
+
+  std::string_view fileText_;
   std::vector<InText> inText_;
   std::vector<std::pair<std::size_t, Finding>> others_;  // with the number of inText_ found before each
 };
@@ -221,14 +236,10 @@ struct CheckRun::Impl {
   // A translated text kept for the checks across texts and files: where it
   // stands, and its source and translation (in the files' texts or in
   // resolved), 48 bytes a text.
-  // A piece of a checked file's text: 8 bytes where a view takes 16.
-  struct Piece {
-    std::uint32_t at, size;
-  };
   struct Text {
     std::uint32_t file;  // index into files
     int line;
-    Piece section, key;  // the entry's, in the file's text
+    TextPlace section, key;  // the entry's, in the file's text
     const char* source;
     const char* translation;
     std::uint32_t sourceSize, translationSize;
@@ -284,10 +295,7 @@ struct CheckRun::Impl {
   void CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, FoundInFile& found);
 
   const std::string& FileName() const { return files.back().name; }
-  Piece PieceOf(std::string_view inText) const {
-    return {static_cast<std::uint32_t>(inText.data() - files.back().text.data()), static_cast<std::uint32_t>(inText.size())};
-  }
-  std::string_view TextOf(const Text& text, Piece piece) const { return files[text.file].text.substr(piece.at, piece.size); }
+  std::string_view TextOf(const Text& text, TextPlace place) const { return TextAt(files[text.file].text, place); }
   TextChecks::TranslatedText Shown(std::size_t i) const {
     const Text& t = texts[i];
     return {{t.source, t.sourceSize}, {t.translation, t.translationSize}, files[t.file].language};
@@ -308,7 +316,8 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
     findings.AddInText(entry.line, std::move(issue), section.name, entry.key);
   }
   if (keep) {
-    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, PieceOf(section.name), PieceOf(entry.key),
+    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line,
+                     PlaceIn(files.back().text, section.name), PlaceIn(files.back().text, entry.key),
                      sourceText.data(), translation.data(), static_cast<std::uint32_t>(sourceText.size()),
                      static_cast<std::uint32_t>(translation.size())});
   }
@@ -599,7 +608,7 @@ void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fit
   CheckLines(file, findings);
   // The findings against the reference and the windows wait until the
   // file's entry table is gone: they then take the room it had.
-  FoundInFile found;
+  FoundInFile found(file.text);
   run.CheckEntries(file, fits, findings, found);
   found.HandOn(run.FileName(), findings);
 }
