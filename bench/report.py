@@ -697,7 +697,7 @@ def lgtool_section(p, results):
     p("inputs) in 4.49 s before check held its files as their text alone (no")
     p("document index beside its entry tables), its kept texts in one compact")
     p("list and its findings compactly until each file's table is gone; after:")
-    p("297 MiB (6.5x the file, 3.5x both inputs) in 4.14 s, 9.9x the time of")
+    p("297-300 MiB (6.5-6.6x the file, 3.5x both inputs) in 4.1-4.7 s, 8-10x the time of")
     p("100k (0.42 s, 46 MiB; 60 MiB before). The goal of 3x the file is not met:")
     p("the two files' texts alone are 1.9x it, and the entry tables of both")
     p("(40 bytes an entry and its index slots) 2.4x more.")
