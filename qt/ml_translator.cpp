@@ -8,6 +8,7 @@
 #include "ini_document.h"
 #include "ini_file_encoding.h"
 #include "inifiles.h"
+#include "ml_answer_notes.h"
 #include "ml_translation_table.h"
 #include "plural_rules.h"
 
@@ -16,7 +17,10 @@ namespace LF = LanguageFile;
 namespace ml {
 
 Translator::Translator(QObject* parent)
-    : QTranslator(parent), table_(std::make_unique<detail::TranslationTable>()), capture_(TextCapture::fromEnvironment()) {
+    : QTranslator(parent),
+      table_(std::make_unique<detail::TranslationTable>()),
+      capture_(TextCapture::fromEnvironment()),
+      answers_(std::make_shared<detail::AnswerNotes>()) {
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
 }
 
@@ -66,7 +70,9 @@ QString Translator::translate(const char* context, const char* sourceText, const
   if (capture_) capture_->note(contextText, source, distinction, n >= 0);
   std::optional<LF::PluralCategory> category;
   if (n >= 0) category = static_cast<LF::PluralCategory>(categoryOf(n));
-  return table_->find(contextText, source, distinction, category);
+  QString text = table_->find(contextText, source, distinction, category);
+  if (answers_) answers_->note(contextText, source, distinction, n >= 0, text);
+  return text;
 }
 
 bool Translator::isEmpty() const { return table_->empty() && !capture_; }

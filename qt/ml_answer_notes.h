@@ -1,0 +1,127 @@
+// What a translator answered: for each message asked for (context, source
+// text, disambiguation, asked with a number or not), the texts it gave, so
+// that a switch can find a text shown on screen among the old language's
+// answers and put the new language's answer in its place.
+//
+// Noting is on the lookup path of every tr() call: a message already noted
+// with the same answer costs one hash, one probe and two compares, with no
+// allocation. The notes are bounded: at most `limit` messages and
+// kMaxBytes of their texts; what comes after is counted, not noted, and
+// full() says so (a warning is printed once).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace ml::detail {
+
+class AnswerNotes {
+ public:
+  static constexpr std::size_t kDefaultLimit = 1000000;
+  static constexpr std::size_t kMaxBytes = 256u << 20;
+  // Distinct answers kept per message (its plural variants in each language
+  // the program has shown); later ones are not kept.
+  static constexpr int kMaxAnswersPerMessage = 16;
+
+  explicit AnswerNotes(std::size_t limit = kDefaultLimit);
+
+  // Notes that the message was answered so; a null answer (no text: the
+  // source text, or another translator's, shows) notes only the message.
+  // Safe from any thread.
+  void note(std::string_view context, std::string_view source, std::string_view disambiguation, bool plural,
+            const QString& answer);
+
+  struct Message {
+    std::string_view context, source, disambiguation;
+    bool plural = false;
+    std::vector<QStringView> answers;  // distinct, in the order given
+  };
+  // Calls visit(const Message&) for every message noted, in the order first
+  // noted. Nothing may be noted meanwhile from the visit's thread.
+  template <class Visit>
+  void forEach(Visit&& visit) const;
+
+  std::size_t size() const;      // messages noted
+  std::size_t notNoted() const;  // asks for messages not noted because the notes were full
+  bool full() const;
+  // The memory the notes hold, in bytes.
+  std::size_t memoryBytes() const;
+
+ private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  struct Entry {
+    std::uint64_t hash;
+    std::uint32_t keyOffset;  // of context, source and disambiguation in keys_
+    std::uint32_t contextLength, sourceLength, disambiguationLength;
+    std::uint32_t lastAnswer = kNone;  // in answers_: the one given last
+    std::uint32_t firstAnswer = kNone;
+    std::uint16_t answerCount = 0;
+    bool plural = false;
+  };
+  struct Answer {
+    std::uint32_t offset, length;    // in answerTexts_
+    std::uint32_t next = kNone;      // the message's next answer
+  };
+  class Lock;
+
+  std::uint32_t* slotOf(std::uint64_t hash, std::string_view context, std::string_view source,
+                        std::string_view disambiguation, bool plural);
+  bool sameAnswer(std::uint32_t answer, const QString& text) const;
+  void addAnswer(Entry& entry, const QString& text);
+  void growSlots();
+  void warnFull();
+
+  mutable std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
+  std::size_t limit_;
+  std::size_t notNoted_ = 0;
+  bool warned_ = false;
+  std::string keys_;
+  std::u16string answerTexts_;
+  std::vector<Entry> entries_;
+  std::vector<Answer> answers_;
+  std::vector<std::uint32_t> slots_;  // indexes into entries_ plus one (0: empty)
+};
+
+// A spin lock: tr() is asked from other threads seldom, and a lookup holds
+// it for a few hundred instructions.
+class AnswerNotes::Lock {
+ public:
+  explicit Lock(std::atomic_flag& flag) : flag_(flag) {
+    while (flag_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  ~Lock() { flag_.clear(std::memory_order_release); }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  std::atomic_flag& flag_;
+};
+
+template <class Visit>
+void AnswerNotes::forEach(Visit&& visit) const {
+  Lock lock(busy_);
+  Message message;
+  for (const Entry& entry : entries_) {
+    const std::string_view key(keys_.data() + entry.keyOffset,
+                               entry.contextLength + entry.sourceLength + entry.disambiguationLength);
+    message.context = key.substr(0, entry.contextLength);
+    message.source = key.substr(entry.contextLength, entry.sourceLength);
+    message.disambiguation = key.substr(entry.contextLength + entry.sourceLength);
+    message.plural = entry.plural;
+    message.answers.clear();
+    for (std::uint32_t at = entry.firstAnswer; at != kNone; at = answers_[at].next) {
+      const Answer& answer = answers_[at];
+      message.answers.emplace_back(answerTexts_.data() + answer.offset, static_cast<qsizetype>(answer.length));
+    }
+    visit(static_cast<const Message&>(message));
+  }
+}
+
+}  // namespace ml::detail
