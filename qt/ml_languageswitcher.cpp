@@ -378,7 +378,9 @@ void LanguageSwitcher::refillMenu(QMenu* menu) {
 
 QMenu* LanguageSwitcher::languageMenu(const QString& folder, QWidget* parent) {
   auto* menu = new QMenu(parent);
-  // Its title is set at each switch; no switch walk is to set it again.
+  // Its title is set at each switch, and its entries name each language
+  // in its own: no switch walk is to set them again.
+  menu->setProperty(detail::kKeepTextsProperty, true);
   menu->menuAction()->setProperty(detail::kKeepTextsProperty, true);
   languageMenus_.emplace_back(menu);
   fillMenu(menu, folder);

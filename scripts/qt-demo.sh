@@ -6,6 +6,8 @@
 #       examples/qt_widgets_demo: Qt Designer forms, no translation code
 #   scripts/qt-demo.sh --tr [program options]
 #       examples/tr_widgets_demo: a window built in code with tr()
+#   scripts/qt-demo.sh --once [program options]
+#       examples/tr_once_demo: every text set once with tr(), no changeEvent
 #
 # Without a display the window runs under a virtual display once per
 # language (English, Chinese, Arabic), with a dialog open beside it (the
@@ -17,6 +19,9 @@ example=qt_widgets_demo open=--preferences screen=1024x640
 if [ "${1:-}" = --tr ]; then
   shift
   example=tr_widgets_demo open=--ask screen=580x440
+elif [ "${1:-}" = --once ]; then
+  shift
+  example=tr_once_demo open=--ask screen=660x500
 fi
 "$root/scripts/setup.sh"
 build=${BUILD_DIR:-$root/build}
