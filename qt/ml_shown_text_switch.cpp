@@ -17,9 +17,9 @@ QString SwitchReport::toText() const {
                     .arg(left.size() + leftNotListed);
   for (const Left& one : left) {
     const bool ambiguous = one.reason == Left::Reason::Ambiguous;
-    out += QStringLiteral("  left, %1: %2 %3 of %4 in %5: \"%6\"")
-               .arg(ambiguous ? QStringLiteral("ambiguous") : QStringLiteral("glued from pieces"), one.owner, one.what,
-                    one.owner, one.window, one.text.left(200));
+    out += QStringLiteral("  left, %1: \"%2\", %3 of %4 in the window %5")
+               .arg(ambiguous ? QStringLiteral("ambiguous") : QStringLiteral("glued from pieces"), one.text.left(200),
+                    one.what, one.owner, one.window);
     if (ambiguous) out += QStringLiteral(" (contexts %1)").arg(one.contexts.join(QStringLiteral(", ")));
     out += QLatin1Char('\n');
   }

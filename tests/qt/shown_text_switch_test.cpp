@@ -338,7 +338,8 @@ Open=Aufmachen
   EXPECT_EQ(report.left[0].text, "Open");
   EXPECT_EQ(report.left[0].owner, "QPushButton elsewhere");
   EXPECT_EQ(report.left[0].contexts, QStringList({"InboxPanel", "OutboxPanel"}));
-  EXPECT_TRUE(report.toText().contains("ambiguous")) << report.toText().toStdString();
+  EXPECT_TRUE(report.toText().contains("left, ambiguous: \"Open\", text of QPushButton elsewhere"))
+      << report.toText().toStdString();
 }
 
 // A program that sets a text again itself: its own text stays.
