@@ -1,18 +1,52 @@
 #include "ml_answer_notes.h"
 
 #include <QtGlobal>
+#include <atomic>
 #include <cstring>
-
-#include "ml_translation_table.h"
 
 namespace ml::detail {
 
 namespace {
+
 // Told apart from the same message asked for without a number.
 constexpr std::uint64_t kPluralMark = 0x5bd1e9955bd1e995ull;
+constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+
+// Eight bytes a step, exact (the notes compare bytes, not folded names):
+// every tr() call pays for it.
+std::uint64_t hashBytes(std::uint64_t hash, std::string_view text) {
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = (hash ^ word) * kMultiplier;
+  }
+  std::uint64_t tail = 0;
+  for (; at < text.size(); ++at) tail = (tail << 8) | static_cast<unsigned char>(text[at]);
+  hash = (hash ^ tail ^ (static_cast<std::uint64_t>(text.size()) << 56)) * kMultiplier;
+  return hash ^ (hash >> 29);
+}
+
+std::atomic<std::uint32_t> serials{0};
+
 }  // namespace
 
+std::uint32_t AnswerNotes::newSerial() { return serials.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 AnswerNotes::AnswerNotes(std::size_t limit) : limit_(limit) {}
+
+bool AnswerNotes::isMessage(const Entry& entry, std::string_view context, std::string_view source,
+                            std::string_view disambiguation, bool plural) const {
+  if (entry.plural != plural || entry.contextLength != context.size() || entry.sourceLength != source.size() ||
+      entry.disambiguationLength != disambiguation.size()) {
+    return false;
+  }
+  const char* key = keys_.data() + entry.keyOffset;
+  return std::memcmp(key, context.data(), context.size()) == 0 &&
+         std::memcmp(key + context.size(), source.data(), source.size()) == 0 &&
+         (disambiguation.empty() ||
+          std::memcmp(key + context.size() + source.size(), disambiguation.data(), disambiguation.size()) == 0);
+}
 
 std::uint32_t* AnswerNotes::slotOf(std::uint64_t hash, std::string_view context, std::string_view source,
                                    std::string_view disambiguation, bool plural) {
@@ -20,16 +54,7 @@ std::uint32_t* AnswerNotes::slotOf(std::uint64_t hash, std::string_view context,
   std::size_t slot = hash & mask;
   for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
     const Entry& entry = entries_[slots_[slot] - 1];
-    if (entry.hash != hash || entry.plural != plural || entry.contextLength != context.size() ||
-        entry.sourceLength != source.size() || entry.disambiguationLength != disambiguation.size()) {
-      continue;
-    }
-    const char* key = keys_.data() + entry.keyOffset;
-    if (std::memcmp(key, context.data(), context.size()) == 0 &&
-        std::memcmp(key + context.size(), source.data(), source.size()) == 0 &&
-        std::memcmp(key + context.size() + source.size(), disambiguation.data(), disambiguation.size()) == 0) {
-      break;
-    }
+    if (entry.hash == hash && isMessage(entry, context, source, disambiguation, plural)) break;
   }
   return &slots_[slot];
 }
@@ -41,13 +66,33 @@ bool AnswerNotes::sameAnswer(std::uint32_t answer, const QString& text) const {
 }
 
 void AnswerNotes::note(std::string_view context, std::string_view source, std::string_view disambiguation,
-                       bool plural, const QString& answer) {
-  const std::uint64_t hash = messageHash(context, source, disambiguation) ^ (plural ? kPluralMark : 0);
+                       bool plural, const QString& answer, std::uint32_t answeredBy, int variant) {
+  // Asked again from the same place (a literal's address): the message is
+  // found by its address, and its bytes compared, with no hash.
+  const std::uint64_t place = (reinterpret_cast<std::uintptr_t>(source.data()) * kMultiplier) ^
+                              reinterpret_cast<std::uintptr_t>(context.data()) ^ (plural ? 1 : 0);
   Lock lock(busy_);
   if (slots_.empty()) growSlots();
+  // Two places a message may be remembered at: fewer forgotten by a clash.
+  const std::size_t first = (place ^ (place >> 32)) & (recent_.size() - 1);
+  for (const std::size_t at : {first, first ^ 1}) {
+    if (recent_[at] == 0) continue;
+    const Entry& entry = entries_[recent_[at] - 1];
+    if (answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant &&
+        isMessage(entry, context, source, disambiguation, plural)) {
+      return;
+    }
+  }
+  std::uint32_t& recent = recent_[recent_[first] == 0 ? first : first ^ 1];
+  const std::uint64_t hash =
+      hashBytes(hashBytes(hashBytes(plural ? kPluralMark : 0, context), source), disambiguation);
   std::uint32_t* slot = slotOf(hash, context, source, disambiguation, plural);
   if (*slot != 0) {
+    recent = *slot;
     Entry& entry = entries_[*slot - 1];
+    if (answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant) return;
+    entry.lastAnsweredBy = answeredBy;
+    entry.lastVariant = static_cast<std::int8_t>(variant);
     if (answer.isNull() || (entry.lastAnswer != kNone && sameAnswer(entry.lastAnswer, answer))) return;
     addAnswer(entry, answer);
     return;
@@ -64,9 +109,12 @@ void AnswerNotes::note(std::string_view context, std::string_view source, std::s
               static_cast<std::uint32_t>(source.size()),
               static_cast<std::uint32_t>(disambiguation.size())};
   entry.plural = plural;
+  entry.lastAnsweredBy = answeredBy;
+  entry.lastVariant = static_cast<std::int8_t>(variant);
   keys_.append(context).append(source).append(disambiguation);
   entries_.push_back(entry);
   *slot = static_cast<std::uint32_t>(entries_.size());
+  recent = *slot;
   if (!answer.isNull()) addAnswer(entries_.back(), answer);
   if (entries_.size() * 2 > slots_.size()) growSlots();
 }
@@ -95,8 +143,9 @@ void AnswerNotes::addAnswer(Entry& entry, const QString& text) {
 // Twice as many slots as messages at least, so probes stay short.
 void AnswerNotes::growSlots() {
   std::size_t size = 64;
-  while (size < entries_.size() * 4) size *= 2;
+  while (size < entries_.size() * 3) size *= 2;
   slots_.assign(size, 0);
+  recent_.assign(size, 0);
   const std::size_t mask = size - 1;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     std::size_t slot = entries_[i].hash & mask;
@@ -131,7 +180,7 @@ bool AnswerNotes::full() const {
 std::size_t AnswerNotes::memoryBytes() const {
   Lock lock(busy_);
   return keys_.capacity() + answerTexts_.capacity() * sizeof(char16_t) + entries_.capacity() * sizeof(Entry) +
-         answers_.capacity() * sizeof(Answer) + slots_.capacity() * sizeof(std::uint32_t);
+         answers_.capacity() * sizeof(Answer) + (slots_.capacity() + recent_.capacity()) * sizeof(std::uint32_t);
 }
 
 }  // namespace ml::detail

@@ -34,9 +34,14 @@ class AnswerNotes {
 
   // Notes that the message was answered so; a null answer (no text: the
   // source text, or another translator's, shows) notes only the message.
-  // Safe from any thread.
+  // answeredBy (a translator's serial, 0: not known) and variant (the
+  // plural category asked for, -1: none) tell that an answer is the same
+  // as the last one without reading it: a translator answers a message the
+  // same way each time. Safe from any thread.
   void note(std::string_view context, std::string_view source, std::string_view disambiguation, bool plural,
-            const QString& answer);
+            const QString& answer, std::uint32_t answeredBy = 0, int variant = -1);
+  // A serial for a translator to note its answers under, new each call.
+  static std::uint32_t newSerial();
 
   struct Message {
     std::string_view context, source, disambiguation;
@@ -62,7 +67,9 @@ class AnswerNotes {
     std::uint32_t contextLength, sourceLength, disambiguationLength;
     std::uint32_t lastAnswer = kNone;  // in answers_: the one given last
     std::uint32_t firstAnswer = kNone;
-    std::uint16_t answerCount = 0;
+    std::uint32_t lastAnsweredBy = 0;  // who gave the last answer, and for which variant
+    std::int8_t lastVariant = -1;
+    std::uint8_t answerCount = 0;
     bool plural = false;
   };
   struct Answer {
@@ -71,6 +78,8 @@ class AnswerNotes {
   };
   class Lock;
 
+  bool isMessage(const Entry& entry, std::string_view context, std::string_view source,
+                 std::string_view disambiguation, bool plural) const;
   std::uint32_t* slotOf(std::uint64_t hash, std::string_view context, std::string_view source,
                         std::string_view disambiguation, bool plural);
   bool sameAnswer(std::uint32_t answer, const QString& text) const;
@@ -87,6 +96,9 @@ class AnswerNotes {
   std::vector<Entry> entries_;
   std::vector<Answer> answers_;
   std::vector<std::uint32_t> slots_;  // indexes into entries_ plus one (0: empty)
+  // The message last noted from each place (the address of its texts), as
+  // slots_ holds them; may be stale: it is checked.
+  std::vector<std::uint32_t> recent_;
 };
 
 // A spin lock: tr() is asked from other threads seldom, and a lookup holds

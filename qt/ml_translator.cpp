@@ -44,6 +44,7 @@ void Translator::loadDocument(const IniDocument& document, const QString& path) 
   localeName_ = LF::LocaleOfFile(header);
   locale_ = QString::fromStdString(localeName_);
   languageFile_ = path;
+  serial_ = detail::AnswerNotes::newSerial();
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
 }
 
@@ -71,7 +72,7 @@ QString Translator::translate(const char* context, const char* sourceText, const
   std::optional<LF::PluralCategory> category;
   if (n >= 0) category = static_cast<LF::PluralCategory>(categoryOf(n));
   QString text = table_->find(contextText, source, distinction, category);
-  if (answers_) answers_->note(contextText, source, distinction, n >= 0, text);
+  if (answers_) answers_->note(contextText, source, distinction, n >= 0, text, serial_, category ? static_cast<int>(*category) : -1);
   return text;
 }
 

@@ -96,6 +96,7 @@ class Translator : public QTranslator {
   QString languageFile_;
   std::shared_ptr<TextCapture> capture_;
   std::shared_ptr<detail::AnswerNotes> answers_;
+  std::uint32_t serial_ = 0;  // new with each file loaded: its answers are noted under it
   // The plural category of each small number, found when first asked
   // (kUnknown until then): ICU is asked once per number, from any thread.
   static constexpr std::uint8_t kUnknown = 0xFF;
