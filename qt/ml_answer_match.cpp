@@ -31,6 +31,14 @@ const QRegularExpression& gluePoints() {
 
 QByteArray utf8Bytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
 
+QString foldAscii(const QString& text) {
+  QString folded = text;
+  for (QChar& c : folded) {
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+  }
+  return folded;
+}
+
 bool hasLetterOrDigit(QStringView text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
@@ -43,7 +51,7 @@ AnswerMatcher::AnswerMatcher(const AnswerNotes* notes, const IniDocument* newFil
     notes->forEach([this](const AnswerNotes::Message& noted) {
       const std::uint32_t message =
           addMessage(utf8Bytes(noted.context), utf8Bytes(noted.source), utf8Bytes(noted.disambiguation), noted.plural);
-      addText(QString::fromUtf8(noted.source.data(), static_cast<qsizetype>(noted.source.size())), message);
+      addSource(QString::fromUtf8(noted.source.data(), static_cast<qsizetype>(noted.source.size())), message);
       for (QStringView answer : noted.answers) addText(answer.toString(), message);
     });
   }
@@ -57,7 +65,7 @@ AnswerMatcher::AnswerMatcher(const AnswerNotes* notes, const IniDocument* newFil
         if (!parsed) return;
         const std::uint32_t message = addMessage(utf8Bytes(context), utf8Bytes(parsed->source),
                                                  utf8Bytes(parsed->disambiguation), parsed->category.has_value());
-        addText(QString::fromStdString(parsed->source), message);
+        addSource(QString::fromStdString(parsed->source), message);
       });
     }
   }
@@ -92,6 +100,12 @@ std::uint32_t AnswerMatcher::addMessage(QByteArray context, QByteArray source, Q
   messages_.push_back({std::move(context), std::move(source), std::move(disambiguation), plural});
   messageIndex_.insert(std::move(key), index);
   return index;
+}
+
+void AnswerMatcher::addSource(const QString& source, std::uint32_t message) {
+  addText(source, message);
+  std::vector<std::uint32_t>& messages = foldedSources_[foldAscii(source)];
+  if (std::find(messages.begin(), messages.end(), message) == messages.end()) messages.push_back(message);
 }
 
 void AnswerMatcher::addText(const QString& text, std::uint32_t message) {
@@ -203,10 +217,15 @@ std::optional<QString> AnswerMatcher::remake(const Message& message, const QStri
 
 AnswerMatcher::Result AnswerMatcher::match(const QString& shown, const QObject* owner) {
   std::vector<Candidate> candidates;
-  const auto exact = exact_.constFind(shown);
-  if (exact != exact_.constEnd()) {
-    for (const std::uint32_t message : *exact) {
+  const auto addExact = [&](const std::vector<std::uint32_t>& messages) {
+    for (const std::uint32_t message : messages) {
       if (auto made = remake(messages_[message], {}, {})) candidates.push_back({message, std::move(*made)});
+    }
+  };
+  if (const auto exact = exact_.constFind(shown); exact != exact_.constEnd()) addExact(*exact);
+  if (candidates.empty() && !foldedSources_.isEmpty()) {
+    if (const auto folded = foldedSources_.constFind(foldAscii(shown)); folded != foldedSources_.constEnd()) {
+      addExact(*folded);
     }
   }
   if (candidates.empty()) {

@@ -81,6 +81,7 @@ class AnswerMatcher {
 
   std::uint32_t addMessage(QByteArray context, QByteArray source, QByteArray disambiguation, bool plural);
   void addText(const QString& text, std::uint32_t message);
+  void addSource(const QString& source, std::uint32_t message);
   std::optional<QString> remake(const Message& message, const QStringList& values, const QList<int>& groups) const;
   bool matchPattern(const Pattern& pattern, const QString& shown, QStringList& values) const;
   // Of candidates whose new answers differ, those of the context nearest
@@ -94,6 +95,9 @@ class AnswerMatcher {
   std::vector<Message> messages_;
   QHash<QByteArray, std::uint32_t> messageIndex_;
   QHash<QString, std::vector<std::uint32_t>> exact_;
+  // Source texts with A-Z lowered: a file's keys compare so, and one key
+  // answers each way a program writes its source ("Select &All").
+  QHash<QString, std::vector<std::uint32_t>> foldedSources_;
   std::vector<Pattern> patterns_;
 };
 

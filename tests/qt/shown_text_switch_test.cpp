@@ -429,6 +429,18 @@ TEST_F(ShownTextSwitchTest, WidgetsDeletedDuringTheWalkAndSwitchesInARowAreSafe)
   EXPECT_EQ(big->text().size(), 1 << 20);
 }
 
+TEST_F(ShownTextSwitchTest, ASourceTheFileWritesInOtherCaseSwitchesToo) {
+  // One key holds both ways a program writes it: keys ignore A-Z case.
+  const QString german = folder_.write("German.lg", "[General]\nLocale=de\n[Context:KindsWindow]\nSelect &all=&Alles\n");
+  QWidget window;
+  auto* label = new QLabel(tr("Select &All"), &window);
+  window.show();
+  ml::LanguageSwitcher languages;
+  ASSERT_TRUE(languages.setLanguageFile(german));
+  deliver();
+  EXPECT_EQ(label->text(), "&Alles");
+}
+
 TEST_F(ShownTextSwitchTest, GluedTextsAreNamedNotGuessed) {
   const QString other = folder_.write("Other.lg", bracketedFile());
   QWidget window;
