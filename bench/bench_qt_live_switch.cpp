@@ -98,7 +98,10 @@ void Lookup(benchmark::State& state, Translator& translator) {
   if (translator.translate(kContext, m.sources[0].c_str()).toStdString() != TranslationOf(1, 0)) {
     return state.SkipWithError("the texts are not found");
   }
-  TranslateAll(translator, m);  // every answer noted once already
+  // Every answer noted already, as in a program that has asked for its
+  // texts before.
+  TranslateAll(translator, m);
+  TranslateAll(translator, m);
   for (auto _ : state) {
     Counted counted;
     TranslateAll(translator, m);

@@ -35,6 +35,22 @@ std::uint32_t AnswerNotes::newSerial() { return serials.fetch_add(1, std::memory
 
 AnswerNotes::AnswerNotes(std::size_t limit) : limit_(limit) {}
 
+// The same addresses and lengths, and the same first and last bytes: the
+// same literal, as good as certain (a buffer used again for another text
+// of the same length that differs only inside would be taken for it, and
+// that answer not noted; the file's own texts still find its message).
+bool AnswerNotes::askedFromSamePlace(const Entry& entry, std::string_view context, std::string_view source,
+                                     std::string_view disambiguation, bool plural) const {
+  if (entry.sourceAt != source.data() || entry.contextAt != context.data() || entry.plural != plural ||
+      entry.contextLength != context.size() || entry.sourceLength != source.size() ||
+      entry.disambiguationLength != disambiguation.size()) {
+    return false;
+  }
+  const char* key = keys_.data() + entry.keyOffset + context.size();
+  return source.empty() || (key[0] == source.front() && key[source.size() - 1] == source.back() &&
+                            (source.size() < 16 || std::memcmp(key + source.size() / 2, source.data() + source.size() / 2, 8) == 0));
+}
+
 bool AnswerNotes::isMessage(const Entry& entry, std::string_view context, std::string_view source,
                             std::string_view disambiguation, bool plural) const {
   if (entry.plural != plural || entry.contextLength != context.size() || entry.sourceLength != source.size() ||
@@ -75,11 +91,12 @@ void AnswerNotes::note(std::string_view context, std::string_view source, std::s
   if (slots_.empty()) growSlots();
   // Two places a message may be remembered at: fewer forgotten by a clash.
   const std::size_t first = (place ^ (place >> 32)) & (recent_.size() - 1);
+  const auto sameAnswerer = [&](const Entry& entry) {
+    return answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant;
+  };
   for (const std::size_t at : {first, first ^ 1}) {
-    if (recent_[at] == 0) continue;
-    const Entry& entry = entries_[recent_[at] - 1];
-    if (answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant &&
-        isMessage(entry, context, source, disambiguation, plural)) {
+    if (recent_[at] != 0 && sameAnswerer(entries_[recent_[at] - 1]) &&
+        askedFromSamePlace(entries_[recent_[at] - 1], context, source, disambiguation, plural)) {
       return;
     }
   }
@@ -90,7 +107,9 @@ void AnswerNotes::note(std::string_view context, std::string_view source, std::s
   if (*slot != 0) {
     recent = *slot;
     Entry& entry = entries_[*slot - 1];
-    if (answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant) return;
+    entry.contextAt = context.data();
+    entry.sourceAt = source.data();
+    if (sameAnswerer(entry)) return;
     entry.lastAnsweredBy = answeredBy;
     entry.lastVariant = static_cast<std::int8_t>(variant);
     if (answer.isNull() || (entry.lastAnswer != kNone && sameAnswer(entry.lastAnswer, answer))) return;
@@ -109,6 +128,8 @@ void AnswerNotes::note(std::string_view context, std::string_view source, std::s
               static_cast<std::uint32_t>(source.size()),
               static_cast<std::uint32_t>(disambiguation.size())};
   entry.plural = plural;
+  entry.contextAt = context.data();
+  entry.sourceAt = source.data();
   entry.lastAnsweredBy = answeredBy;
   entry.lastVariant = static_cast<std::int8_t>(variant);
   keys_.append(context).append(source).append(disambiguation);

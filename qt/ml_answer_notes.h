@@ -67,6 +67,10 @@ class AnswerNotes {
     std::uint32_t contextLength, sourceLength, disambiguationLength;
     std::uint32_t lastAnswer = kNone;  // in answers_: the one given last
     std::uint32_t firstAnswer = kNone;
+    // Where its context and source were last asked from (a literal's
+    // address, mostly).
+    const char* contextAt = nullptr;
+    const char* sourceAt = nullptr;
     std::uint32_t lastAnsweredBy = 0;  // who gave the last answer, and for which variant
     std::int8_t lastVariant = -1;
     std::uint8_t answerCount = 0;
@@ -78,6 +82,8 @@ class AnswerNotes {
   };
   class Lock;
 
+  bool askedFromSamePlace(const Entry& entry, std::string_view context, std::string_view source,
+                          std::string_view disambiguation, bool plural) const;
   bool isMessage(const Entry& entry, std::string_view context, std::string_view source,
                  std::string_view disambiguation, bool plural) const;
   std::uint32_t* slotOf(std::uint64_t hash, std::string_view context, std::string_view source,
