@@ -5,7 +5,7 @@
 //                    each answer (as every switcher's translator does)
 //   Lookup_NoNotes   the same with noting off
 //   Lookup_Qt        QTranslator::translate on lrelease's .qm of them
-//   Switch_Ours      a shown window of N labels whose texts were set once
+//   Switch_Ours      a shown window of N labels (in panels of 1000) whose texts were set once
 //                    from tr(), no changeEvent: setLanguageFile, every
 //                    posted event delivered (LanguageChange, the walk that
 //                    sets the new answers) and the window repainted
@@ -47,6 +47,7 @@ namespace {
 
 constexpr const char* kContext = "LiveWindow";
 constexpr int kLanguages = 2;  // 0: English, 1: Chinese
+constexpr std::size_t kPerPanel = 1000;
 
 std::string SourceOf(int i) { return "Label number " + std::to_string(i) + " of the window"; }
 std::string TranslationOf(int language, int i) {
@@ -131,8 +132,15 @@ class LabelWindow : public QWidget {
  public:
   LabelWindow(const Messages& m, bool retranslate) : messages_(m), retranslate_(retranslate) {
     resize(800, 600);
+    // Panels of 1000 labels: Qt paints siblings by recursion, and 100k of
+    // them in one widget overflow its stack, in Qt's way as in ours.
+    QWidget* panel = nullptr;
     for (std::size_t i = 0; i < m.sources.size(); ++i) {
-      auto* label = new QLabel(this);
+      if (i % kPerPanel == 0) {
+        panel = new QWidget(this);
+        panel->setGeometry(0, 0, 800, 600);
+      }
+      auto* label = new QLabel(panel);
       label->setGeometry(static_cast<int>(i % 8) * 100, static_cast<int>(i / 8 % 40) * 15, 100, 15);
       labels.push_back(label);
     }
