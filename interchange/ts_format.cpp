@@ -72,6 +72,7 @@ struct TrMessage {
   std::vector<std::string> forms;  // a numerus message's, in Qt's order
   bool fuzzy = false;
   int line = 0;
+  std::string idText;  // a text by id's own source text (lupdate's from //%)
 };
 
 // The plural categories of a language: those its keys have, and those its
@@ -91,7 +92,7 @@ void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategor
   if (message.source.empty()) throw InterchangeError(fileName, message.line, "a message without a source text");
   TranslationUnit unit;
   unit.section = LF::ContextSectionFor(message.context);
-  unit.source = message.source;
+  unit.source = message.idText.empty() ? message.source : message.idText;
   unit.fuzzy = message.fuzzy;
   unit.line = message.line;
   if (!message.numerus) {
@@ -141,9 +142,9 @@ std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategor
   std::vector<Texts> messages;
   std::map<std::string, std::size_t> byKey;  // folded section, source, disambiguation
   for (const TranslationUnit& unit : catalog.units) {
-    const std::string_view context = LF::ContextOf(unit.section);
+    const std::string_view context = LF::ContextOf(unit.section);  // empty: [Ids]
     const std::optional<LF::ContextKey> key = LF::ParseContextKey(unit.key);
-    if (context.empty() || !key) continue;
+    if (LF::SectionKindOf(unit.section) != LF::SectionKind::Context || !key) continue;
     const std::string folded = LowerCase(unit.section) + '\n' + LowerCase(key->source) + '\n' + LowerCase(key->disambiguation);
     auto [at, added] = byKey.try_emplace(folded, messages.size());
     if (added) {
@@ -187,6 +188,7 @@ void WriteTrMessages(XmlOutput& xml, const std::vector<TrMessage>& messages) {
       xml.Element("name", message.context);
     }
     xml.Start("message");
+    if (message.context.empty()) xml.Attribute("id", message.source);  // [Ids]: the source is the text's id
     if (message.numerus) xml.Attribute("numerus", "yes");
     xml.Element("source", message.source);
     if (!message.disambiguation.empty()) xml.Element("comment", message.disambiguation);
@@ -313,7 +315,13 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
           if (numerus) {
             unit.fuzzy = unfinished && std::any_of(forms.begin(), forms.end(), [](const std::string& f) { return !f.empty(); });
           }
-          AddTrUnits(catalog, {section, unit.source, comment, numerus, unit.target, forms, unit.fuzzy, unit.line},
+          // A text by id (qsTrId, qtTrId) is asked for with no context and
+          // its id: [Ids], keyed by the id; its <source> is the text the
+          // program's //% comment gives it.
+          const bool byId = !unit.key.empty();
+          AddTrUnits(catalog,
+                     {byId ? std::string() : section, byId ? unit.key : unit.source, byId ? std::string() : comment,
+                      numerus, unit.target, forms, unit.fuzzy, unit.line, byId ? unit.source : std::string()},
                      *categories, fileName);
           continue;
         }

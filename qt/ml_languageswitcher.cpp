@@ -27,6 +27,7 @@
 #include "ml_local_path.h"
 #include "ml_shown_text_switch.h"
 #include "ml_shown_texts.h"
+#include "ml_switch_participants.h"
 #include "ml_translator.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
@@ -178,6 +179,12 @@ void LanguageSwitcher::switchTo(const QString& path) {
       shownTextsPosted_ = true;
       QCoreApplication::postEvent(this, new QEvent(kReplaceShownTexts));
     }
+  }
+  if (languageFile_ == path) {
+    // Windows of other kinds (Qt Quick's) are switched by their libraries.
+    const bool exists = FileExists(languageFileLocal_);
+    detail::runSwitchParticipants({languageFile_, translator_ ? translator_->locale() : QString(),
+                                   exists ? currentDocument() : nullptr, &applyOptions_, generation_, translator_});
   }
   for (auto& [menu, folder] : menus_) {
     if (menu) refillMenu(menu);

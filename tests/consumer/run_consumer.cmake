@@ -72,5 +72,8 @@ else()
 endif()
 
 # The consumer and what it links; nothing else the tree defines.
-run(${CMAKE_COMMAND} --build ${WORK_DIR} --target consumer)
+run(${CMAKE_COMMAND} --build ${WORK_DIR} --target consumer quick_consumer)
 run(${WORK_DIR}/consumer)
+if(EXISTS ${WORK_DIR}/quick_consumer)
+  run(${WORK_DIR}/quick_consumer)
+endif()

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "LanguageFileRules.h"
+#include "inifiles.h"
 #include "sysutils.h"
 
 namespace LF = LanguageFile;
@@ -46,7 +47,18 @@ MergedText MergeTsText(const IniDocument& file, const Catalog& tr, bool includeF
   IniDocument document(updated);
   LF::TextWriter writer(document);
   std::unordered_set<std::string> taken;  // a key the TS gives twice: its first translation counts
-  for (const TranslationUnit& unit : tr.units) {
+  // A file in the program's own language gets a new text by id as the
+  // program gives it (lupdate's //% text): without, the program shows the id.
+  const auto language = [](const std::string& locale) { return locale.substr(0, locale.find_first_of("_-")); };
+  const TIniFile header(std::string(), std::shared_ptr<const IniDocument>(&file, [](const IniDocument*) {}));
+  const bool inSourceLanguage =
+      SameText(language(LF::LocaleOfFile(header)), language(tr.sourceLocale.empty() ? "en" : tr.sourceLocale));
+  for (TranslationUnit unit : tr.units) {
+    if (unit.target.empty() && inSourceLanguage && SameText(unit.section, LF::kIdsSection) &&
+        !file.Value(unit.section, unit.key)) {
+      unit.target = unit.source;
+      unit.fuzzy = false;
+    }
     if (unit.target.empty() || (unit.fuzzy && !includeFuzzy)) continue;
     if (!taken.insert(LowerCase(unit.section) + '\n' + LowerCase(unit.key)).second) continue;
     const std::optional<std::string> stored = document.Value(unit.section, unit.key);

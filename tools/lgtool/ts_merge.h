@@ -10,7 +10,10 @@
 // comment and other section stays. Then the TS's own translations are
 // taken where it has one: a finished one (what a translator confirmed in
 // Qt Linguist) replaces the file's text, an unfinished one only with
-// includeFuzzy; an empty one leaves the file's text.
+// includeFuzzy; an empty one leaves the file's text. A text by id ([Ids])
+// new to a file in the program's source language (the TS's
+// sourcelanguage, English when it names none) gets the text the program
+// gives it (lupdate's //% text): without one the program shows the id.
 #pragma once
 
 #include <string>

@@ -35,14 +35,14 @@ SectionKind SectionKindOf(std::string_view section) {
   if (SameText(section, kHeaderSection)) return SectionKind::Header;
   if (SameText(section, kStringsSection)) return SectionKind::FreeStrings;
   if (HasPrefix(section, kRetiredPrefix)) return SectionKind::Retired;
-  if (HasPrefix(section, kContextPrefix)) return SectionKind::Context;
+  if (HasPrefix(section, kContextPrefix) || SameText(section, kIdsSection)) return SectionKind::Context;
   return SectionKind::Window;
 }
 
 std::string SectionNameProblem(std::string_view section) {
   switch (SectionKindOf(section)) {
     case SectionKind::Context:
-      return ContextOf(section).empty() ? "a translation-context section that names no context" : "";
+      return ContextOf(section).empty() && !SameText(section, kIdsSection) ? "a translation-context section that names no context" : "";
     case SectionKind::Retired:
       return LiveSectionOf(section).empty() ? "a retired section that names no section" : "";
     default:
@@ -58,10 +58,12 @@ std::string_view LiveSectionOf(std::string_view section) {
   return HasPrefix(section, kRetiredPrefix) ? section.substr(kRetiredPrefix.size()) : std::string_view();
 }
 
-std::string ContextSectionFor(std::string_view context) { return std::string(kContextPrefix).append(context); }
+std::string ContextSectionFor(std::string_view context) {
+  return context.empty() ? std::string(kIdsSection) : std::string(kContextPrefix).append(context);
+}
 
 std::string ContextNameProblem(std::string_view context) {
-  if (context.empty()) return "an empty context name";
+  if (context.empty()) return {};  // [Ids]
   const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
   if (isBlank(context.front()) || isBlank(context.back())) return "blanks at an end of the context name, which readers drop";
   if (!Encoding::IsValidUtf8(context)) return "a context name that is not UTF-8";
@@ -71,7 +73,11 @@ std::string ContextNameProblem(std::string_view context) {
 }
 
 std::string_view ContextOf(std::string_view section) {
-  return SectionKindOf(section) == SectionKind::Context ? section.substr(kContextPrefix.size()) : std::string_view();
+  return HasPrefix(section, kContextPrefix) ? section.substr(kContextPrefix.size()) : std::string_view();
+}
+
+bool KeysAreSourceTexts(std::string_view section) {
+  return SectionKindOf(section) == SectionKind::Context && !SameText(section, kIdsSection);
 }
 
 bool IsPlaceholderEntry(std::string_view section, std::string_view key) {

@@ -1,7 +1,8 @@
 // The language-file model in one include: the kinds of section
 // (section_kinds.h), the header (language_header.h), the key grammar
 // (language_keys.h), the escapes of values (text_escapes.h), reading and
-// writing texts (language_file.h), plural texts (plural_texts.h); and here
+// writing texts (language_file.h), plural texts (plural_texts.h), the
+// source text of a unit (unit_source_text.h); and here
 // the charset name table and what a charset tells of a file's code page
 // and language.
 #pragma once
@@ -16,6 +17,7 @@
 #include "plural_texts.h"
 #include "section_kinds.h"
 #include "text_escapes.h"
+#include "unit_source_text.h"
 
 namespace LanguageFile {
 

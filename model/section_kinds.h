@@ -5,6 +5,8 @@
 //   [General]             the header: title, font, locale, escapes
 //   [Strings]             free strings the program asks for by identifier
 //   [Context:<context>]   translations of source texts, by tr() context
+//   [Ids]                 translations by text id (qsTrId, qtTrId): the
+//                         texts of the empty context, keyed by their id
 //   [Obsolete:<section>]  a retired section: texts kept for the translator,
 //                         never applied, moved back when needed again
 //   [<window name>]       a window's texts (any other name)
@@ -18,6 +20,9 @@ namespace LanguageFile {
 inline constexpr const char* kHeaderSection = "General";
 inline constexpr const char* kStringsSection = "Strings";
 inline constexpr std::string_view kContextPrefix = "Context:";
+// The translation-context section of the empty context: Qt asks for a text
+// by id (qtTrId, QML's qsTrId) with no context and the id as source text.
+inline constexpr const char* kIdsSection = "Ids";
 inline constexpr std::string_view kRetiredPrefix = "Obsolete:";
 
 // The one free string a new file gets: tells the translator to add the
@@ -47,12 +52,18 @@ std::string RetiredSectionFor(std::string_view liveSection);
 // The live section a retired one keeps; empty for any other section.
 std::string_view LiveSectionOf(std::string_view section);
 std::string ContextSectionFor(std::string_view context);
+// [Ids] for the empty context.
 // Why no section can hold the texts of a tr() context of that name (a "]"
 // or line break, which end a section's name; blanks at an end, which
-// readers drop; an empty name); empty when [Context:<context>] holds them.
+// readers drop); empty when [Context:<context>] (or [Ids]) holds them.
 std::string ContextNameProblem(std::string_view context);
-// The context a translation-context section is for; empty for any other.
+// The context a translation-context section is for; empty for any other
+// section and for [Ids] (tell them apart by SectionKindOf).
 std::string_view ContextOf(std::string_view section);
+
+// True when the section's keys are source texts: a translation-context
+// section's, but not [Ids], whose keys are ids.
+bool KeysAreSourceTexts(std::string_view section);
 
 // The placeholder entry of [Strings].
 bool IsPlaceholderEntry(std::string_view section, std::string_view key);

@@ -24,7 +24,8 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
       {"Strings", LF::SectionKind::FreeStrings},     {"Form1", LF::SectionKind::Window},
       {"Context:MainWindow", LF::SectionKind::Context}, {"context:MainWindow", LF::SectionKind::Context},
       {"Contexts", LF::SectionKind::Window},         {"Obsolete:Form1", LF::SectionKind::Retired},
-      {"Obsolete:Context:Main", LF::SectionKind::Retired},
+      {"Obsolete:Context:Main", LF::SectionKind::Retired}, {"Ids", LF::SectionKind::Context},
+      {"IDS", LF::SectionKind::Context},             {"Obsolete:Ids", LF::SectionKind::Retired},
   };
   for (const auto& c : cases) EXPECT_EQ(LF::SectionKindOf(c.section), c.kind) << c.section;
 
@@ -35,6 +36,13 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
   EXPECT_NE(LF::SectionNameProblem("Context:"), "");
   EXPECT_NE(LF::SectionNameProblem("Obsolete:"), "");
   EXPECT_EQ(LF::SectionNameProblem("Context:Main"), "");
+  // Texts by id (qsTrId) are those of the empty context.
+  EXPECT_EQ(LF::ContextSectionFor(""), "Ids");
+  EXPECT_EQ(LF::ContextOf("Ids"), "");
+  EXPECT_EQ(LF::SectionNameProblem("Ids"), "");
+  EXPECT_TRUE(LF::KeysAreSourceTexts("Context:Main"));
+  EXPECT_FALSE(LF::KeysAreSourceTexts("Ids"));
+  EXPECT_FALSE(LF::KeysAreSourceTexts("MainWindow"));
 
   // Texts for translators: live entries only, never the placeholder.
   EXPECT_TRUE(LF::IsTranslationUnit("Form1", "Button1.Caption"));
