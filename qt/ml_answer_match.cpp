@@ -52,7 +52,9 @@ AnswerMatcher::AnswerMatcher(const AnswerNotes* notes, const IniDocument* newFil
       const std::uint32_t message =
           addMessage(utf8Bytes(noted.context), utf8Bytes(noted.source), utf8Bytes(noted.disambiguation), noted.plural);
       addSource(QString::fromUtf8(noted.source.data(), static_cast<qsizetype>(noted.source.size())), message);
-      for (QStringView answer : noted.answers) addText(answer.toString(), message);
+      for (std::size_t i = 0; i < noted.answers.size(); ++i) {
+        addText(noted.answers[i].toString(), message, noted.numbers[i]);
+      }
     });
   }
   if (newFile) {
@@ -86,7 +88,7 @@ void AnswerMatcher::addAnswersOf(const QTranslator& translator) {
     }
     for (const int n : kNumbers) {
       addText(translator.translate(message.context.constData(), message.source.constData(), disambiguation, n),
-              static_cast<std::uint32_t>(i));
+              static_cast<std::uint32_t>(i), n);
     }
   }
 }
@@ -108,8 +110,9 @@ void AnswerMatcher::addSource(const QString& source, std::uint32_t message) {
   if (std::find(messages.begin(), messages.end(), message) == messages.end()) messages.push_back(message);
 }
 
-void AnswerMatcher::addText(const QString& text, std::uint32_t message) {
+void AnswerMatcher::addText(const QString& text, std::uint32_t message, int number) {
   if (text.isEmpty()) return;
+  if (number >= 0 && messages_[message].plural) numbers_.insert({message, text}, number);
   std::vector<std::uint32_t>& messages = exact_[text];
   if (std::find(messages.begin(), messages.end(), message) != messages.end()) return;
   messages.push_back(message);
@@ -173,13 +176,13 @@ bool AnswerMatcher::matchPattern(const Pattern& pattern, const QString& shown, Q
 }
 
 std::optional<QString> AnswerMatcher::remake(const Message& message, const QStringList& values,
-                                             const QList<int>& groups) const {
+                                             const QList<int>& groups, int number) const {
   int n = -1;
   if (message.plural) {
     const qsizetype at = groups.indexOf(0);
-    if (at < 0) return std::nullopt;  // a variant that shows no number: which one is not known
-    bool ok = false;
-    n = values[at].toInt(&ok);
+    if (at < 0 && number < 0) return std::nullopt;  // a variant that shows no number, asked with one not known
+    bool ok = at < 0;
+    n = at < 0 ? number : values[at].toInt(&ok);
     if (!ok) n = oldLocale_.toInt(values[at], &ok);
     if (!ok) return std::nullopt;
   }
@@ -219,7 +222,8 @@ AnswerMatcher::Result AnswerMatcher::match(const QString& shown, const QObject* 
   std::vector<Candidate> candidates;
   const auto addExact = [&](const std::vector<std::uint32_t>& messages) {
     for (const std::uint32_t message : messages) {
-      if (auto made = remake(messages_[message], {}, {})) candidates.push_back({message, std::move(*made)});
+      const int number = numbers_.value({message, shown}, -1);
+      if (auto made = remake(messages_[message], {}, {}, number)) candidates.push_back({message, std::move(*made)});
     }
   };
   if (const auto exact = exact_.constFind(shown); exact != exact_.constEnd()) addExact(*exact);

@@ -80,9 +80,11 @@ class AnswerMatcher {
   };
 
   std::uint32_t addMessage(QByteArray context, QByteArray source, QByteArray disambiguation, bool plural);
-  void addText(const QString& text, std::uint32_t message);
+  void addText(const QString& text, std::uint32_t message, int number = -1);
   void addSource(const QString& source, std::uint32_t message);
-  std::optional<QString> remake(const Message& message, const QStringList& values, const QList<int>& groups) const;
+  // number: the one the old text was made for, where the text shows none.
+  std::optional<QString> remake(const Message& message, const QStringList& values, const QList<int>& groups,
+                                int number = -1) const;
   bool matchPattern(const Pattern& pattern, const QString& shown, QStringList& values) const;
   // Of candidates whose new answers differ, those of the context nearest
   // the owner; all when no context is one of its classes.
@@ -95,6 +97,8 @@ class AnswerMatcher {
   std::vector<Message> messages_;
   QHash<QByteArray, std::uint32_t> messageIndex_;
   QHash<QString, std::vector<std::uint32_t>> exact_;
+  // The number a plural message's answer was asked with, by message and text.
+  QHash<std::pair<std::uint32_t, QString>, int> numbers_;
   // Source texts with A-Z lowered: a file's keys compare so, and one key
   // answers each way a program writes its source ("Select &All").
   QHash<QString, std::vector<std::uint32_t>> foldedSources_;

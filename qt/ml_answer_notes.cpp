@@ -82,7 +82,7 @@ bool AnswerNotes::sameAnswer(std::uint32_t answer, const QString& text) const {
 }
 
 void AnswerNotes::note(std::string_view context, std::string_view source, std::string_view disambiguation,
-                       bool plural, const QString& answer, std::uint32_t answeredBy, int variant) {
+                       bool plural, const QString& answer, std::uint32_t answeredBy, int variant, int number) {
   // Asked again from the same place (a literal's address): the message is
   // found by its address, and its bytes compared, with no hash.
   const std::uint64_t place = (reinterpret_cast<std::uintptr_t>(source.data()) * kMultiplier) ^
@@ -113,7 +113,7 @@ void AnswerNotes::note(std::string_view context, std::string_view source, std::s
     entry.lastAnsweredBy = answeredBy;
     entry.lastVariant = static_cast<std::int8_t>(variant);
     if (answer.isNull() || (entry.lastAnswer != kNone && sameAnswer(entry.lastAnswer, answer))) return;
-    addAnswer(entry, answer);
+    addAnswer(entry, answer, number);
     return;
   }
   const std::size_t keyBytes = context.size() + source.size() + disambiguation.size();
@@ -136,11 +136,11 @@ void AnswerNotes::note(std::string_view context, std::string_view source, std::s
   entries_.push_back(entry);
   *slot = static_cast<std::uint32_t>(entries_.size());
   recent = *slot;
-  if (!answer.isNull()) addAnswer(entries_.back(), answer);
+  if (!answer.isNull()) addAnswer(entries_.back(), answer, number);
   if (entries_.size() * 2 > slots_.size()) growSlots();
 }
 
-void AnswerNotes::addAnswer(Entry& entry, const QString& text) {
+void AnswerNotes::addAnswer(Entry& entry, const QString& text, int number) {
   // Given before (a language switched back to): it becomes the last again.
   std::uint32_t* link = &entry.firstAnswer;
   for (; *link != kNone; link = &answers_[*link].next) {
@@ -155,7 +155,8 @@ void AnswerNotes::addAnswer(Entry& entry, const QString& text) {
   }
   const auto added = static_cast<std::uint32_t>(answers_.size());
   *link = added;  // before the push: it may point into answers_
-  answers_.push_back({static_cast<std::uint32_t>(answerTexts_.size()), static_cast<std::uint32_t>(text.size())});
+  answers_.push_back(
+      {static_cast<std::uint32_t>(answerTexts_.size()), static_cast<std::uint32_t>(text.size()), kNone, number});
   answerTexts_.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
   entry.lastAnswer = added;
   ++entry.answerCount;

@@ -38,8 +38,11 @@ class AnswerNotes {
   // plural category asked for, -1: none) tell that an answer is the same
   // as the last one without reading it: a translator answers a message the
   // same way each time. Safe from any thread.
+  // number: the number it was asked with (-1: none), kept with each new
+  // answer, so that a variant that shows no number ("one file") tells
+  // which number it was made for.
   void note(std::string_view context, std::string_view source, std::string_view disambiguation, bool plural,
-            const QString& answer, std::uint32_t answeredBy = 0, int variant = -1);
+            const QString& answer, std::uint32_t answeredBy = 0, int variant = -1, int number = -1);
   // A serial for a translator to note its answers under, new each call.
   static std::uint32_t newSerial();
 
@@ -47,6 +50,7 @@ class AnswerNotes {
     std::string_view context, source, disambiguation;
     bool plural = false;
     std::vector<QStringView> answers;  // distinct, in the order given
+    std::vector<int> numbers;          // each one's number, -1: none
   };
   // Calls visit(const Message&) for every message noted, in the order first
   // noted. Nothing may be noted meanwhile from the visit's thread.
@@ -79,6 +83,7 @@ class AnswerNotes {
   struct Answer {
     std::uint32_t offset, length;    // in answerTexts_
     std::uint32_t next = kNone;      // the message's next answer
+    std::int32_t number = -1;        // asked with, first time given
   };
   class Lock;
 
@@ -89,7 +94,7 @@ class AnswerNotes {
   std::uint32_t* slotOf(std::uint64_t hash, std::string_view context, std::string_view source,
                         std::string_view disambiguation, bool plural);
   bool sameAnswer(std::uint32_t answer, const QString& text) const;
-  void addAnswer(Entry& entry, const QString& text);
+  void addAnswer(Entry& entry, const QString& text, int number);
   void growSlots();
   void warnFull();
 
@@ -134,9 +139,11 @@ void AnswerNotes::forEach(Visit&& visit) const {
     message.disambiguation = key.substr(entry.contextLength + entry.sourceLength);
     message.plural = entry.plural;
     message.answers.clear();
+    message.numbers.clear();
     for (std::uint32_t at = entry.firstAnswer; at != kNone; at = answers_[at].next) {
       const Answer& answer = answers_[at];
       message.answers.emplace_back(answerTexts_.data() + answer.offset, static_cast<qsizetype>(answer.length));
+      message.numbers.push_back(answer.number);
     }
     visit(static_cast<const Message&>(message));
   }

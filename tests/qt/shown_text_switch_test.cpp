@@ -272,7 +272,9 @@ Welcome, %1=مرحبا، %1
   auto* copied = new QLabel(&window);
   auto* total = new QLabel(&window);
   auto* files = new QLabel(&window);
+  auto* oneFile = new QLabel(&window);
   const auto build = [&] {
+    oneFile->setText(QCoreApplication::translate(kContext, "%n file(s)", nullptr, 1));
     welcome->setText(tr("Welcome, %1").arg("Ada"));
     copied->setText(tr("%1 of %2 copied").arg(3).arg(7));
     total->setText(tr("Total: %L1").arg(1234567));
@@ -292,8 +294,10 @@ Welcome, %1=مرحبا، %1
   EXPECT_EQ(copied->text(), "3 of 7 copied");  // no Arabic: the source, with its values in place
   EXPECT_EQ(total->text(), QString("Total: ") + QLocale("ar").toString(1234567));
   EXPECT_EQ(files->text(), QString::fromUtf8("5 ملفات"));  // Arabic's "few"
+  EXPECT_EQ(oneFile->text(), QString::fromUtf8("ملف واحد"));  // "one" shows no number
   ASSERT_TRUE(languages.setLanguageFile(german));
   deliver();
+  EXPECT_EQ(oneFile->text(), "1 Datei");  // made for 1, as noted
   EXPECT_EQ(welcome->text(), "Willkommen, Ada");
   EXPECT_EQ(copied->text(), "7: 3 kopiert");
   EXPECT_EQ(total->text(), "Summe: 1.234.567");
