@@ -2,7 +2,8 @@
 // (section_kinds.h), the header (language_header.h), the key grammar
 // (language_keys.h), the escapes of values (text_escapes.h), reading and
 // writing texts (language_file.h), plural texts (plural_texts.h), the
-// source text of a unit (unit_source_text.h); and here
+// source text of a unit (unit_source_text.h), texts' states and comments
+// (unit_states.h); and here
 // the charset name table and what a charset tells of a file's code page
 // and language.
 #pragma once
@@ -18,6 +19,7 @@
 #include "section_kinds.h"
 #include "text_escapes.h"
 #include "unit_source_text.h"
+#include "unit_states.h"
 
 namespace LanguageFile {
 

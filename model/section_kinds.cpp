@@ -10,12 +10,13 @@ namespace LanguageFile {
 namespace {
 
 constexpr SectionKindRules kRules[] = {
-    // kind                     description                          applied texts  follows reference
-    {SectionKind::Header, "the header", true, false, false},
-    {SectionKind::FreeStrings, "the free strings", true, true, false},
-    {SectionKind::Window, "a window section", true, true, true},
-    {SectionKind::Context, "a translation-context section", true, true, true},
-    {SectionKind::Retired, "a retired section", false, false, false},
+    // kind  description  applied  texts  follows reference  plural variants
+    {SectionKind::Header, "the header", true, false, false, false},
+    {SectionKind::FreeStrings, "the free strings", true, true, false, true},
+    {SectionKind::Window, "a window section", true, true, true, false},
+    {SectionKind::Context, "a translation-context section", true, true, true, true},
+    {SectionKind::Retired, "a retired section", false, false, false, false},
+    {SectionKind::State, "a state section", false, false, false, false},
 };
 
 bool HasPrefix(std::string_view text, std::string_view prefix) {
@@ -35,6 +36,7 @@ SectionKind SectionKindOf(std::string_view section) {
   if (SameText(section, kHeaderSection)) return SectionKind::Header;
   if (SameText(section, kStringsSection)) return SectionKind::FreeStrings;
   if (HasPrefix(section, kRetiredPrefix)) return SectionKind::Retired;
+  if (HasPrefix(section, kStatePrefix)) return SectionKind::State;
   if (HasPrefix(section, kContextPrefix) || SameText(section, kIdsSection)) return SectionKind::Context;
   return SectionKind::Window;
 }
@@ -45,6 +47,8 @@ std::string SectionNameProblem(std::string_view section) {
       return ContextOf(section).empty() && !SameText(section, kIdsSection) ? "a translation-context section that names no context" : "";
     case SectionKind::Retired:
       return LiveSectionOf(section).empty() ? "a retired section that names no section" : "";
+    case SectionKind::State:
+      return SectionOfState(section).empty() ? "a state section that names no section" : "";
     default:
       return {};
   }
@@ -56,6 +60,19 @@ std::string RetiredSectionFor(std::string_view liveSection) {
 
 std::string_view LiveSectionOf(std::string_view section) {
   return HasPrefix(section, kRetiredPrefix) ? section.substr(kRetiredPrefix.size()) : std::string_view();
+}
+
+std::string StateSectionFor(std::string_view section) { return std::string(kStatePrefix).append(section); }
+
+std::string_view SectionOfState(std::string_view section) {
+  return HasPrefix(section, kStatePrefix) ? section.substr(kStatePrefix.size()) : std::string_view();
+}
+
+std::optional<PluralVariantKey> PluralVariantOf(std::string_view section, std::string_view key) {
+  if (!RulesOf(SectionKindOf(section)).pluralVariants) return std::nullopt;
+  const std::optional<FreeStringKey> variant = ParseFreeStringKey(key);
+  if (!variant || !variant->category) return std::nullopt;
+  return PluralVariantKey{variant->id, *variant->category};
 }
 
 std::string ContextSectionFor(std::string_view context) {
@@ -98,7 +115,8 @@ std::string KeyProblem(SectionKind kind, std::string_view key) {
     case SectionKind::FreeStrings: return FreeStringKeyProblem(key);
     case SectionKind::Context: return ContextKeyProblem(key);
     case SectionKind::Header:
-    case SectionKind::Retired: return {};
+    case SectionKind::Retired:
+    case SectionKind::State: return {};
   }
   return {};
 }

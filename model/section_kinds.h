@@ -9,11 +9,17 @@
 //                         texts of the empty context, keyed by their id
 //   [Obsolete:<section>]  a retired section: texts kept for the translator,
 //                         never applied, moved back when needed again
+//   [State:<section>]     the translators' notes on a section's texts: each
+//                         text's state and comment, never applied
+//                         (unit_states.h)
 //   [<window name>]       a window's texts (any other name)
 #pragma once
 
 #include <string>
+#include <optional>
 #include <string_view>
+
+#include "plural_categories.h"
 
 namespace LanguageFile {
 
@@ -24,13 +30,14 @@ inline constexpr std::string_view kContextPrefix = "Context:";
 // by id (qtTrId, QML's qsTrId) with no context and the id as source text.
 inline constexpr const char* kIdsSection = "Ids";
 inline constexpr std::string_view kRetiredPrefix = "Obsolete:";
+inline constexpr std::string_view kStatePrefix = "State:";
 
 // The one free string a new file gets: tells the translator to add the
 // program's own strings to this section. It is no text of the program.
 inline constexpr const char* kPlaceholderKey = "string";
 inline constexpr const char* kPlaceholderText = "在这一段你加入自己的字串";
 
-enum class SectionKind { Header, FreeStrings, Window, Context, Retired };
+enum class SectionKind { Header, FreeStrings, Window, Context, Retired, State };
 
 struct SectionKindRules {
   SectionKind kind;
@@ -38,6 +45,7 @@ struct SectionKindRules {
   bool applied;             // the libraries read its entries
   bool holdsTexts;          // its entries are texts to translate
   bool followsReference;    // an update retires the keys its reference lost
+  bool pluralVariants;      // a key may be one variant of a plural text ("files[one]")
 };
 const SectionKindRules& RulesOf(SectionKind kind);
 
@@ -60,6 +68,19 @@ std::string ContextNameProblem(std::string_view context);
 // The context a translation-context section is for; empty for any other
 // section and for [Ids] (tell them apart by SectionKindOf).
 std::string_view ContextOf(std::string_view section);
+// The section whose texts' states and comments a state section holds, and
+// back; empty for any other section.
+std::string StateSectionFor(std::string_view section);
+std::string_view SectionOfState(std::string_view stateSection);
+
+// The key as one variant of a plural text, in a section whose kind has
+// them ("files[few]" in [Strings], "%n file(s)[one]" in [Context:...]);
+// nothing for any other key.
+struct PluralVariantKey {
+  std::string_view id;  // the plural text's key without its category
+  PluralCategory category;
+};
+std::optional<PluralVariantKey> PluralVariantOf(std::string_view section, std::string_view key);
 
 // True when the section's keys are source texts: a translation-context
 // section's, but not [Ids], whose keys are ids.

@@ -15,11 +15,13 @@ set -euo pipefail
 # forms (the form-switch measurement, lgtool check --ui); acl brings setfacl
 # and getfacl, which judge that a save keeps a file's access control list;
 # python3-jsonschema validates check's SARIF output against its schema;
-# libicu-dev gives CLDR's plural rules and each locale's writing direction;
-# fonts-dejavu-core draws the English and Arabic demo texts; xdotool drives
+# libicu-dev gives CLDR's plural rules, each locale's writing direction and
+# the languages' names; fonts-dejavu-core draws the English and Arabic demo texts; xdotool drives
 # the translator mode for its pictures; translate-toolkit brings pofilter,
 # which the planted-fault figures and bench/check_vs_pofilter.py compare
-# lgtool check with; qt6-declarative-dev and the qml6-module-* packages
+# lgtool check with, and the storage classes and converters translation
+# platforms load PO and XLIFF through (the tr() round trips and sync's
+# tests); qt6-declarative-dev and the qml6-module-* packages
 # build the Qt Quick layer (quick/) and run the QML windows of its tests and
 # of examples/qml_demo (the build leaves the layer out where they are missing).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev

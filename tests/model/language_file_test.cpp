@@ -54,6 +54,27 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
   EXPECT_TRUE(LF::IsPlaceholderEntry("Strings", "string"));
   EXPECT_FALSE(LF::IsPlaceholderEntry("Form1", "string"));
 
+  // A unit's source: the reference's text; a tr() text's key, escapes,
+  // disambiguation and category read, whatever the reference says.
+  struct SourceCase {
+    const char *section, *key, *reference, *source;
+  };
+  const SourceCase sources[] = {
+      {"Form1", "Button1.Caption", "&Save", "&Save"},
+      {"Form1", "Button1.Caption", "", ""},
+      {"Strings", "files[one]", "", ""},
+      {"Context:Main", "&Open...", "", "&Open..."},
+      {"context:main", "Open|menu", "", "Open"},
+      {"Context:Main", "%n file(s)[one]", "", "%n file(s)"},
+      {"Context:Main", R"(a\u003Db\nc)", "", "a=b\nc"},
+      {"Context:Main", "%n file(s)[one]", "%n file", "%n file(s)"},
+      {"Context:Main", R"(Open\u007Cmenu)", "Open", "Open|menu"},
+      {"Obsolete:Context:Main", "Open", "", ""},
+  };
+  for (const SourceCase& c : sources) {
+    EXPECT_EQ(LF::UnitSourceText(c.section, c.key, c.reference).value_or(""), c.source) << c.section << " " << c.key;
+  }
+
   // Each kind judges keys by its own grammar.
   EXPECT_EQ(LF::KeyProblem(LF::SectionKind::Window, "save-button.text"), "");
   EXPECT_NE(LF::KeyProblem(LF::SectionKind::Window, "files[one]"), "");

@@ -37,6 +37,12 @@ struct MergedText {
 // of NewFileHeader.
 MergedText MergeTsText(const IniDocument& file, const Catalog& tr, bool includeFuzzy);
 
+// A new file's title, the menu's name of its language: the language's own
+// name, and the region's when the locale names one ("português (Brasil)",
+// "English (United States)", "中文 (中国)"); the locale itself for one Qt
+// does not know, "English" for none.
+std::string DefaultTitle(const std::string& locale);
+
 // The header a new file starts with: the language's title and locale, an
 // empty FontName (the windows keep their font's family) and
 // FontCharset=DEFAULT_CHARSET.
