@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 #include <QToolBox>
 #include <QTreeView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWizard>
@@ -443,6 +445,27 @@ TEST_F(ShownTextSwitchTest, ASourceTheFileWritesInOtherCaseSwitchesToo) {
   ASSERT_TRUE(languages.setLanguageFile(german));
   deliver();
   EXPECT_EQ(label->text(), "&Alles");
+}
+
+TEST_F(ShownTextSwitchTest, ASwitchFromInsideAModalDialogSwitchesItAndTheWindowBehind) {
+  const QString other = folder_.write("Other.lg", bracketedFile());
+  QMainWindow window;
+  auto* behind = new QLabel(tr("Name:"), &window);
+  window.show();
+  QDialog dialog(&window);
+  auto* inside = new QLabel(tr("Sender"), &dialog);
+  ml::LanguageSwitcher languages;
+  QString insideWhileOpen;
+  QTimer::singleShot(0, &dialog, [&] {
+    languages.setLanguageFile(other);  // from a slot, in the dialog's own event loop
+    QTimer::singleShot(0, &dialog, [&] {
+      insideWhileOpen = inside->text();
+      dialog.accept();
+    });
+  });
+  dialog.exec();
+  EXPECT_EQ(insideWhileOpen, "[Sender]");
+  EXPECT_EQ(behind->text(), "[Name:]");
 }
 
 TEST_F(ShownTextSwitchTest, GluedTextsAreNamedNotGuessed) {
