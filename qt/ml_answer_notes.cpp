@@ -35,22 +35,6 @@ std::uint32_t AnswerNotes::newSerial() { return serials.fetch_add(1, std::memory
 
 AnswerNotes::AnswerNotes(std::size_t limit) : limit_(limit) {}
 
-// The same addresses and lengths, and the same first and last bytes: the
-// same literal, as good as certain (a buffer used again for another text
-// of the same length that differs only inside would be taken for it, and
-// that answer not noted; the file's own texts still find its message).
-bool AnswerNotes::askedFromSamePlace(const Entry& entry, std::string_view context, std::string_view source,
-                                     std::string_view disambiguation, bool plural) const {
-  if (entry.sourceAt != source.data() || entry.contextAt != context.data() || entry.plural != plural ||
-      entry.contextLength != context.size() || entry.sourceLength != source.size() ||
-      entry.disambiguationLength != disambiguation.size()) {
-    return false;
-  }
-  const char* key = keys_.data() + entry.keyOffset + context.size();
-  return source.empty() || (key[0] == source.front() && key[source.size() - 1] == source.back() &&
-                            (source.size() < 16 || std::memcmp(key + source.size() / 2, source.data() + source.size() / 2, 8) == 0));
-}
-
 bool AnswerNotes::isMessage(const Entry& entry, std::string_view context, std::string_view source,
                             std::string_view disambiguation, bool plural) const {
   if (entry.plural != plural || entry.contextLength != context.size() || entry.sourceLength != source.size() ||
@@ -83,24 +67,13 @@ bool AnswerNotes::sameAnswer(std::uint32_t answer, const QString& text) const {
 
 void AnswerNotes::note(std::string_view context, std::string_view source, std::string_view disambiguation,
                        bool plural, const QString& answer, std::uint32_t answeredBy, int variant, int number) {
-  // Asked again from the same place (a literal's address): the message is
-  // found by its address, and its bytes compared, with no hash.
-  const std::uint64_t place = (reinterpret_cast<std::uintptr_t>(source.data()) * kMultiplier) ^
-                              reinterpret_cast<std::uintptr_t>(context.data()) ^ (plural ? 1 : 0);
-  Lock lock(busy_);
-  if (slots_.empty()) growSlots();
-  // Two places a message may be remembered at: fewer forgotten by a clash.
-  const std::size_t first = (place ^ (place >> 32)) & (recent_.size() - 1);
+  const std::size_t first = recentSlotOf(context, source, plural);
   const auto sameAnswerer = [&](const Entry& entry) {
     return answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant;
   };
-  for (const std::size_t at : {first, first ^ 1}) {
-    if (recent_[at] != 0 && sameAnswerer(entries_[recent_[at] - 1]) &&
-        askedFromSamePlace(entries_[recent_[at] - 1], context, source, disambiguation, plural)) {
-      return;
-    }
-  }
-  std::uint32_t& recent = recent_[recent_[first] == 0 ? first : first ^ 1];
+  Lock lock(busy_);
+  if (slots_.empty()) growSlots();
+  std::uint32_t& recent = recent_[(recent_[first & (recent_.size() - 1)] == 0 ? first : first ^ 1) & (recent_.size() - 1)];
   const std::uint64_t hash =
       hashBytes(hashBytes(hashBytes(plural ? kPluralMark : 0, context), source), disambiguation);
   std::uint32_t* slot = slotOf(hash, context, source, disambiguation, plural);

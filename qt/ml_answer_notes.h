@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -43,6 +44,11 @@ class AnswerNotes {
   // which number it was made for.
   void note(std::string_view context, std::string_view source, std::string_view disambiguation, bool plural,
             const QString& answer, std::uint32_t answeredBy = 0, int variant = -1, int number = -1);
+  // The lookup's fast path, before note(): true when this answerer gave the
+  // message its answer for this variant already, asked from the same place.
+  bool alreadyNoted(std::string_view context, std::string_view source, std::string_view disambiguation, bool plural,
+                    std::uint32_t answeredBy, int variant) const;
+
   // A serial for a translator to note its answers under, new each call.
   static std::uint32_t newSerial();
 
@@ -89,6 +95,13 @@ class AnswerNotes {
 
   bool askedFromSamePlace(const Entry& entry, std::string_view context, std::string_view source,
                           std::string_view disambiguation, bool plural) const;
+  // Where recent_ remembers a message asked from this place (the addresses
+  // of its texts), before the mask: it and the slot beside it.
+  static std::size_t recentSlotOf(std::string_view context, std::string_view source, bool plural) {
+    const std::uint64_t place = (reinterpret_cast<std::uintptr_t>(source.data()) * 0x9E3779B97F4A7C15ull) ^
+                                reinterpret_cast<std::uintptr_t>(context.data()) ^ (plural ? 1 : 0);
+    return static_cast<std::size_t>(place ^ (place >> 32));
+  }
   bool isMessage(const Entry& entry, std::string_view context, std::string_view source,
                  std::string_view disambiguation, bool plural) const;
   std::uint32_t* slotOf(std::uint64_t hash, std::string_view context, std::string_view source,
@@ -126,6 +139,43 @@ class AnswerNotes::Lock {
  private:
   std::atomic_flag& flag_;
 };
+
+// The same addresses and lengths, and the same first, middle and last
+// bytes: the same literal, as good as certain (a buffer used again for
+// another text of the same length that differs elsewhere would be taken
+// for it, and that answer not noted; the file's own texts still find its
+// message).
+inline bool AnswerNotes::askedFromSamePlace(const Entry& entry, std::string_view context, std::string_view source,
+                                            std::string_view disambiguation, bool plural) const {
+  if (entry.sourceAt != source.data() || entry.contextAt != context.data() || entry.plural != plural ||
+      entry.contextLength != context.size() || entry.sourceLength != source.size() ||
+      entry.disambiguationLength != disambiguation.size()) {
+    return false;
+  }
+  const char* key = keys_.data() + entry.keyOffset + context.size();
+  return source.empty() ||
+         (key[0] == source.front() && key[source.size() - 1] == source.back() &&
+          (source.size() < 16 || std::memcmp(key + source.size() / 2, source.data() + source.size() / 2, 8) == 0));
+}
+
+inline bool AnswerNotes::alreadyNoted(std::string_view context, std::string_view source,
+                                      std::string_view disambiguation, bool plural, std::uint32_t answeredBy,
+                                      int variant) const {
+  if (answeredBy == 0) return false;
+  const std::size_t first = recentSlotOf(context, source, plural);
+  Lock lock(busy_);
+  if (recent_.empty()) return false;
+  const std::size_t mask = recent_.size() - 1;
+  for (const std::size_t at : {first & mask, (first ^ 1) & mask}) {
+    if (recent_[at] == 0) continue;
+    const Entry& entry = entries_[recent_[at] - 1];
+    if (entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant &&
+        askedFromSamePlace(entry, context, source, disambiguation, plural)) {
+      return true;
+    }
+  }
+  return false;
+}
 
 template <class Visit>
 void AnswerNotes::forEach(Visit&& visit) const {

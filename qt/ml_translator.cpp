@@ -72,8 +72,12 @@ QString Translator::translate(const char* context, const char* sourceText, const
   std::optional<LF::PluralCategory> category;
   if (n >= 0) category = static_cast<LF::PluralCategory>(categoryOf(n));
   QString text = table_->find(contextText, source, distinction, category);
-  if (answers_) answers_->note(contextText, source, distinction, n >= 0, text, serial_,
-                                category ? static_cast<int>(*category) : -1, n);
+  if (answers_) {
+    const int variant = category ? static_cast<int>(*category) : -1;
+    if (!answers_->alreadyNoted(contextText, source, distinction, n >= 0, serial_, variant)) {
+      answers_->note(contextText, source, distinction, n >= 0, text, serial_, variant, n);
+    }
+  }
   return text;
 }
 
