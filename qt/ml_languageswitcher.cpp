@@ -312,16 +312,20 @@ bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
 
 QString LanguageSwitcher::text(const QString& id, const QString& fallback) const {
   const std::unique_ptr<TIniFile> file = openFile();
-  if (!file) return fallback;
-  const std::string value = LF::ReadText(*file, LF::kStringsSection, id.toStdString(), "");
-  return value.empty() ? fallback : QString::fromStdString(value);
+  const std::string value = file ? LF::ReadText(*file, LF::kStringsSection, id.toStdString(), "") : std::string();
+  const QString given = value.empty() ? fallback : QString::fromStdString(value);
+  if (stringAsked_) stringAsked_(id, -1, given);
+  return given;
 }
 
 QString LanguageSwitcher::text(const QString& id, qint64 n, const QString& fallback) const {
   const std::unique_ptr<TIniFile> file = openFile();
   const std::string value = file ? LF::PluralText(*file, id.toStdString(), n) : std::string();
-  if (!value.empty()) return QString::fromStdString(value);
-  return QString::fromStdString(LF::PutCount(fallback.toStdString(), n, file ? LF::LocaleOfFile(*file) : ""));
+  const QString given =
+      !value.empty() ? QString::fromStdString(value)
+                     : QString::fromStdString(LF::PutCount(fallback.toStdString(), n, file ? LF::LocaleOfFile(*file) : ""));
+  if (stringAsked_) stringAsked_(id, n, given);
+  return given;
 }
 
 // ---- Texts the program asks for ---------------------------------------------------

@@ -46,6 +46,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -174,6 +175,12 @@ class LanguageSwitcher : public QObject {
   // forgets what was noted.
   void setCaptureTexts(bool on);
   bool captureTexts() const { return capture_ != nullptr; }
+
+  // Told of each [Strings] text the program asks for through text(): its
+  // identifier, the number of a plural one (-1: none) and what text()
+  // gave; the translator mode finds them so in its windows. Empty: none.
+  using StringAsked = std::function<void(const QString& id, qint64 n, const QString& given)>;
+  void setStringAsked(StringAsked told) { stringAsked_ = std::move(told); }
   // Adds the noted texts the file lacks to it (see TextCapture); an error
   // when capturing is off.
   CaptureWriteResult writeMissingTexts(const QString& path) const;
@@ -247,6 +254,7 @@ class LanguageSwitcher : public QObject {
   bool shownTextsPosted_ = false;
   QLocale localeBefore_;  // the default locale before the switches not walked yet
   SwitchReport lastReport_;
+  StringAsked stringAsked_;
   bool changeDefaultLocale_ = true;
   bool restoreFormTexts_ = false;
   bool autoReload_ = false;

@@ -465,3 +465,68 @@ TEST(Check, TenThousandVariants) {
 }
 
 }  // namespace
+
+// The state sections against the texts they note: right entries stay
+// silent (any case of a name or key, a plural text under its id, a comment
+// holding "|" or an escaped line break); each wrong one is named on its line.
+TEST(Check, StateEntries) {
+  const std::vector<std::string> texts = {
+      "[General]", "Title=Deutsch", "Locale=de", "Escapes=1",                      // 1-4
+      "[Strings]", "string=在这一段你加入自己的字串", "Hello=Hallo",                // 5-7
+      "files[one]=%n Datei", "files[other]=%n Dateien",                             // 8-9
+      "[Form1]", "Label1.Caption=Name",                                             // 10-11
+      "[Context:MainWindow]", "&Open...=&Öffnen...",                                // 12-13
+      "[Obsolete:Form1]", "Old1.Caption=Alt",                                       // 14-15
+  };
+  const int first = static_cast<int>(texts.size()) + 1;  // the state section's header line
+  struct Case {
+    std::vector<std::string> stateSection;
+    std::vector<std::pair<int, std::string>> expected;  // line within the state section (0: its header), finding
+  };
+  const std::vector<Case> cases = {
+      {{"[State:Strings]", "Hello=fuzzy|Check the tone: a | is no separator here.", "FILES=Finished|Zeile\\nzwei",
+        "hello=needs-review"},
+       {{3, "error: key \"hello\" appears again (first on line " + std::to_string(first + 1) +
+                ", which wins): this line is ignored [duplicate]"}}},
+      {{"[State:Context:MainWindow]", "&Open...=NEEDS-REVIEW"}, {}},
+      {{"[state:form1]", "label1.caption=untranslated|Not yet."}, {}},
+      {{"[State:Obsolete:Form1]", "Old1.Caption=vanished"}, {}},
+      {{"[State:Strings]", "Hello=done|a typo", "files=|a comment alone", "Hello2="},
+       {{1, "error: unknown state \"done\" for \"Hello\" (known: untranslated, fuzzy, finished, obsolete, vanished; "
+            "then optionally \"|\" and a comment): the entry is ignored [state]"},
+        {2, "error: the state entry of \"files\" names no state (known: untranslated, fuzzy, finished, obsolete, "
+            "vanished; then optionally \"|\" and a comment): the entry is ignored [state]"},
+        {3, "error: the state entry of \"Hello2\" names no state (known: untranslated, fuzzy, finished, obsolete, "
+            "vanished; then optionally \"|\" and a comment): the entry is ignored [state]"},
+        {3, "warning: \"Hello2\" names no text of [Strings]: the entry is ignored [state]"}}},
+      {{"[State:Strings]", "Gone=fuzzy", "files[one]=fuzzy", "string=finished"},
+       {{1, "warning: \"Gone\" names no text of [Strings]: the entry is ignored [state]"},
+        {2, "warning: \"files[one]\" is one variant of the plural text \"files\", whose state stands under \"files\": "
+            "the entry is ignored [state]"},
+        {3, "warning: \"string\" names no text of [Strings]: the entry is ignored [state]"}}},
+      {{"[State:Form1]", "Label1.Caption=obsolete"},
+       {{1, "warning: the state \"obsolete\" of \"Label1.Caption\" is ignored: a live text is never obsolete or "
+            "vanished [state]"}}},
+      {{"[State:Obsolete:Form1]", "Old1.Caption=fuzzy", "New1.Caption=obsolete"},
+       {{1, "warning: the state \"fuzzy\" of \"Old1.Caption\" is ignored: a retired text is always obsolete or "
+            "vanished [state]"},
+        {2, "warning: \"New1.Caption\" names no text of [Obsolete:Form1]: the entry is ignored [state]"}}},
+      {{"[State:Form2]", "Label1.Caption=fuzzy"},
+       {{0, "warning: [State:Form2] notes [Form2], which the file lacks: its entries are ignored [state]"}}},
+      {{"[State:General]", "Title=fuzzy"},
+       {{0, "warning: [State:General] notes the header, which holds no texts: its entries are ignored [state]"}}},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    std::string content;
+    for (const std::vector<std::string>* part : {&texts, &c.stateSection}) {
+      for (const std::string& line : *part) content += line + "\r\n";
+    }
+    const std::string file = folder.Write("de.lg", content);
+    const ToolRun run = RunTool({"check", file});
+    std::vector<std::string> expected;
+    for (const auto& [line, finding] : c.expected) expected.push_back(std::to_string(first + line) + ": " + finding);
+    EXPECT_EQ(FindingsOf(run, file), expected) << c.stateSection.front() << "\n" << run.err;
+    EXPECT_EQ(run.status, expected.empty() ? 0 : 1) << c.stateSection.front();
+  }
+}

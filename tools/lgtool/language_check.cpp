@@ -21,6 +21,7 @@
 #include "text_encoding.h"
 #include "plural_check.h"
 #include "plural_rules.h"
+#include "state_check.h"
 #include "text_rules.h"
 
 namespace LF = LanguageFile;
@@ -505,6 +506,7 @@ void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits,
   CheckHeader(file.name, table, findings);
   run.pluralLanguage = PluralLanguageOf(table);
   CheckPluralTexts(file.name, table, run.pluralLanguage, findings);
+  CheckStateSections(file.name, table, run.fileEscapes, findings);
 
   TextChecks::Options options;
   options.keptWords = run.against.keptWords;
