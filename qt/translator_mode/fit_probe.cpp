@@ -5,7 +5,7 @@
 
 #include "pointing.h"
 #include "sysutils.h"
-#include "textfit.h"
+#include "widget_fit.h"
 
 namespace ml::translator {
 
@@ -23,13 +23,13 @@ bool drawnInPlace(const std::string& path) {
   return true;
 }
 
-std::optional<FitMeasure> cutAmong(const std::vector<TextFit::Finding>& findings, const ShownText& text) {
+std::optional<FitMeasure> cutAmong(const std::vector<WidgetFit::Finding>& findings, const ShownText& text) {
   if (!drawnInPlace(text.path)) return std::nullopt;
   const QWidget* widget = widgetShowing(text.object, text.listIndex);
   if (!widget) return std::nullopt;
   const std::string tabItem = "tab " + IntToStr(text.listIndex);
-  for (const TextFit::Finding& finding : findings) {
-    if (finding.What != TextFit::Finding::Problem::Clipped || finding.Widget != widget) continue;
+  for (const WidgetFit::Finding& finding : findings) {
+    if (finding.What != WidgetFit::Finding::Problem::Clipped || finding.Widget != widget) continue;
     if (!finding.Item.empty() && finding.Item != tabItem) continue;
     return FitMeasure{finding.Needed, finding.Available};
   }
@@ -47,13 +47,13 @@ std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, 
   QWidget* window = widgetShowing(text.object, text.listIndex)->window();
   const QSignalBlocker quiet(text.object);
   source.show(text, candidate);
-  const std::optional<FitMeasure> cut = cutAmong(TextFit::Report(window), text);
+  const std::optional<FitMeasure> cut = cutAmong(WidgetFit::Report(window), text);
   source.show(text, text.shown);
   return cut;
 }
 
 std::vector<std::optional<FitMeasure>> measureCuts(QWidget* window, const std::vector<ShownText>& texts) {
-  const std::vector<TextFit::Finding> findings = window ? TextFit::Report(window) : std::vector<TextFit::Finding>{};
+  const std::vector<WidgetFit::Finding> findings = window ? WidgetFit::Report(window) : std::vector<WidgetFit::Finding>{};
   std::vector<std::optional<FitMeasure>> cuts;
   cuts.reserve(texts.size());
   for (const ShownText& text : texts) cuts.push_back(cutAmong(findings, text));
