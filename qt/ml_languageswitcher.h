@@ -58,9 +58,6 @@ namespace ml {
 namespace detail {
 class KeptTexts;
 }
-namespace translator {
-class TranslatorMode;
-}
 class Translator;
 
 class LanguageSwitcher : public QObject {
@@ -193,7 +190,7 @@ class LanguageSwitcher : public QObject {
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;
   std::unique_ptr<LanguageFile::RecentLanguageFiles> files_;
-  translator::TranslatorMode* translatorMode_ = nullptr;  // a child while on
+  QObject* translatorMode_ = nullptr;  // a child while on (translator_mode/mode_attach.h)
 };
 
 }  // namespace ml
