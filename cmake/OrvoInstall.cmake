@@ -12,7 +12,7 @@
 #   the build tree exactly as it does after installing. The headers include
 #   each other by plain name ("object.h"), which resolves inside that one
 #   flat folder.
-# - With ORVO_INSTALL on, the library joins the export set
+# - With MULTILANGUAGES_INSTALL on, the library joins the export set
 #   MultiLanguagesTargets and its headers go to <prefix>/include/MultiLanguages/.
 #
 # Every header given here is also compiled alone by the test build (see
@@ -53,7 +53,7 @@ function(orvo_install_library)
   set_property(GLOBAL APPEND PROPERTY ORVO_PUBLIC_HEADERS ${_sources})
   set_property(GLOBAL APPEND PROPERTY ORVO_PUBLIC_LIBRARIES ${arg_TARGET})
 
-  if(ORVO_INSTALL)
+  if(MULTILANGUAGES_INSTALL)
     install(TARGETS ${arg_TARGET} EXPORT MultiLanguagesTargets
       ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
       LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
@@ -63,9 +63,9 @@ function(orvo_install_library)
   endif()
 endfunction()
 
-# A command-line program users run: installed into bin/ with ORVO_INSTALL on.
+# A command-line program users run: installed into bin/ with MULTILANGUAGES_INSTALL on.
 function(orvo_install_program target)
-  if(ORVO_INSTALL)
+  if(MULTILANGUAGES_INSTALL)
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
   endif()
 endfunction()
@@ -74,7 +74,7 @@ endfunction()
 # exported targets, under <prefix>/lib/cmake/MultiLanguages/. Called once,
 # after every library joined the export set.
 function(orvo_install_package)
-  if(NOT ORVO_INSTALL)
+  if(NOT MULTILANGUAGES_INSTALL)
     return()
   endif()
   include(CMakePackageConfigHelpers)
@@ -90,4 +90,14 @@ function(orvo_install_package)
   install(FILES ${PROJECT_BINARY_DIR}/MultiLanguagesConfig.cmake
     ${PROJECT_BINARY_DIR}/MultiLanguagesConfigVersion.cmake DESTINATION ${_dir}
     COMPONENT Development)
+
+  # pkg-config files for builds without CMake: multilanguages-core (no Qt)
+  # and multilanguages (all). Their prefix is found from where they lie, so
+  # an installed tree can move.
+  set(_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  string(REGEX REPLACE "[^/]+" ".." ML_PC_PREFIX_FROM_PCDIR "${_pc_dir}")
+  foreach(_pc multilanguages-core multilanguages)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/${_pc}.pc.in ${PROJECT_BINARY_DIR}/${_pc}.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/${_pc}.pc DESTINATION ${_pc_dir} COMPONENT Development)
+  endforeach()
 endfunction()

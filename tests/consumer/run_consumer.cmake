@@ -59,11 +59,41 @@ if(MODE STREQUAL "installed")
     endforeach()
   endforeach()
   run(${configure} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
+
+  # A program of Core alone finds the package where Qt and ICU are not found.
+  set(core_dir ${WORK_DIR}/core-only)
+  set(core_configure ${configure})
+  foreach(option_and_value IN ITEMS "-S;${SOURCE_DIR}/tests/consumer/core_only" "-B;${core_dir}")
+    list(GET option_and_value 0 option)
+    list(GET option_and_value 1 value)
+    list(FIND core_configure ${option} at)
+    math(EXPR at "${at} + 1")
+    list(REMOVE_AT core_configure ${at})
+    list(INSERT core_configure ${at} ${value})
+  endforeach()
+  run(${core_configure} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix
+      -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_ICU=ON)
+  run(${CMAKE_COMMAND} --build ${core_dir})
+  run(${core_dir}/core_consumer)
+
+  # The plain Qt program built without CMake, from the pkg-config file.
+  file(GLOB_RECURSE pc_file ${WORK_DIR}/prefix/*/pkgconfig/multilanguages.pc)
+  get_filename_component(pc_dir "${pc_file}" DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  execute_process(COMMAND pkg-config --cflags --libs multilanguages OUTPUT_VARIABLE pc_flags
+                  RESULT_VARIABLE result OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "pkg-config knows no multilanguages under ${WORK_DIR}/prefix")
+  endif()
+  separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+  run(${CXX_COMPILER} -std=c++20 -fPIC ${SOURCE_DIR}/tests/consumer/qt_consumer.cpp -o ${WORK_DIR}/qt_consumer_pkgconfig
+      ${pc_flags})
+  run(${WORK_DIR}/qt_consumer_pkgconfig)
 elseif(MODE STREQUAL "subproject")
   run(${configure} -DMULTILANGUAGES_SOURCE_DIR=${SOURCE_DIR}
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
   # The subproject rule: nothing but the libraries was configured.
-  file(STRINGS ${WORK_DIR}/CMakeCache.txt options REGEX "^ORVO_BUILD_[A-Z]+:BOOL=ON$")
+  file(STRINGS ${WORK_DIR}/CMakeCache.txt options REGEX "^MULTILANGUAGES_BUILD_[A-Z]+:BOOL=ON$")
   if(options)
     message(FATAL_ERROR "built as a subproject, these are on: ${options}")
   endif()
