@@ -14,6 +14,7 @@
 #include "ml_file_header.h"
 #include "plural_rules.h"
 #include "qttranslation.h"
+#include "sysutils.h"
 #include "text_encoding.h"
 
 namespace LF = LanguageFile;
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kEnvironmentVariable = "ML_CAPTURE_TEXTS";
 
 void appendFolded(std::string& out, std::string_view text) {
-  for (const char c : text) out += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+  for (const char c : text) out += FoldAscii(c);
 }
 
 // A text's identity as the file compares keys: A-Z folded, with the plural
