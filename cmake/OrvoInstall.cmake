@@ -29,9 +29,13 @@ function(orvo_install_library)
     message(FATAL_ERROR "orvo_install_library: TARGET and EXPORT_NAME are required")
   endif()
   add_library(MultiLanguages::${arg_EXPORT_NAME} ALIAS ${arg_TARGET})
-  # Installed as libMultiLanguages<EXPORT_NAME>.a, a name no other library uses.
+  # Installed as libMultiLanguages<EXPORT_NAME>.a (or .so with
+  # BUILD_SHARED_LIBS), a name no other library uses. While the version is
+  # 0.x a minor step may change the interface, so the shared libraries'
+  # SONAME carries major.minor (libMultiLanguagesCore.so.0.2).
   set_target_properties(${arg_TARGET} PROPERTIES EXPORT_NAME ${arg_EXPORT_NAME}
-    OUTPUT_NAME MultiLanguages${arg_EXPORT_NAME})
+    OUTPUT_NAME MultiLanguages${arg_EXPORT_NAME}
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 
   get_target_property(_type ${arg_TARGET} TYPE)
   set(_scope PUBLIC)

@@ -71,7 +71,7 @@ if(MODE STREQUAL "installed")
     list(REMOVE_AT core_configure ${at})
     list(INSERT core_configure ${at} ${value})
   endforeach()
-  run(${core_configure} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix
+  run(${core_configure} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix --no-warn-unused-cli
       -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_ICU=ON)
   run(${CMAKE_COMMAND} --build ${core_dir})
   run(${core_dir}/core_consumer)
@@ -86,6 +86,13 @@ if(MODE STREQUAL "installed")
     message(FATAL_ERROR "pkg-config knows no multilanguages under ${WORK_DIR}/prefix")
   endif()
   separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+  # Shared libraries are found where pkg-config says they are.
+  file(GLOB shared_core ${pc_dir}/../libMultiLanguagesCore.so)
+  if(shared_core)
+    execute_process(COMMAND pkg-config --variable=libdir multilanguages-core OUTPUT_VARIABLE pc_libdir
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND pc_flags -Wl,-rpath,${pc_libdir})
+  endif()
   run(${CXX_COMPILER} -std=c++20 -fPIC ${SOURCE_DIR}/tests/consumer/qt_consumer.cpp -o ${WORK_DIR}/qt_consumer_pkgconfig
       ${pc_flags})
   run(${WORK_DIR}/qt_consumer_pkgconfig)
@@ -116,9 +123,17 @@ function(defined_symbols file out)
   endif()
   string(REGEX MATCHALL "[0-9a-f]+ [TDBR] [^\n]+" lines "${listing}")
   list(TRANSFORM lines REPLACE "^[0-9a-f]+ [TDBR] " "")
+  # The linker's own marks of a program's or shared library's segments.
+  list(FILTER lines EXCLUDE REGEX "^(__bss_start|_edata|_end|_init|_fini)$")
   set(${out} ${lines} PARENT_SCOPE)
 endfunction()
-file(GLOB_RECURSE form_library ${WORK_DIR}/*libMultiLanguagesUi.a)
+# Built as shared libraries, the program and the libraries it loads load no
+# form library either.
+execute_process(COMMAND ldd ${WORK_DIR}/qt_consumer OUTPUT_VARIABLE loaded RESULT_VARIABLE result)
+if(result EQUAL 0 AND loaded MATCHES "libMultiLanguagesUi")
+  message(FATAL_ERROR "the plain Qt program loads the form library:\n${loaded}")
+endif()
+file(GLOB_RECURSE form_library ${WORK_DIR}/*libMultiLanguagesUi.a ${WORK_DIR}/*libMultiLanguagesUi.so)
 list(FILTER form_library EXCLUDE REGEX "/CMakeFiles/")
 if(NOT form_library)
   message(FATAL_ERROR "no form library (libMultiLanguagesUi.a) under ${WORK_DIR} to compare with")
