@@ -1,7 +1,6 @@
 #include "ml_textcapture.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "files.h"
 #include "inifiles.h"
 #include "ml_file_header.h"
+#include "ml_local_path.h"
 #include "plural_rules.h"
 #include "qttranslation.h"
 #include "sysutils.h"
@@ -139,7 +139,7 @@ CaptureWriteResult TextCapture::writeMissing(const QString& path, const QString&
     texts = texts_;
     result.notNoted = notNoted_;
   }
-  const std::string file = QFile::encodeName(path).toStdString();
+  const std::string file = localPath(path);
   try {
     TIniFile ini = LF::Open(file);
     if (!FileExists(file)) {

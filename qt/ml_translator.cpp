@@ -1,6 +1,5 @@
 #include "ml_translator.h"
 
-#include <QFile>
 #include <string_view>
 
 #include "LanguageFileRules.h"
@@ -8,6 +7,7 @@
 #include "ini_document.h"
 #include "ini_file_encoding.h"
 #include "inifiles.h"
+#include "ml_local_path.h"
 #include "ml_translation_table.h"
 #include "plural_rules.h"
 
@@ -23,7 +23,7 @@ Translator::Translator(QObject* parent)
 Translator::~Translator() = default;
 
 bool Translator::loadLanguageFile(const QString& path) {
-  const std::string local = QFile::encodeName(path).toStdString();
+  const std::string local = localPath(path);
   std::optional<std::string> bytes = ReadFileContent(local);
   if (!bytes) {
     loadDocument(IniDocument(), path);

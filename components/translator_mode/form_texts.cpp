@@ -1,6 +1,5 @@
 #include "form_texts.h"
 
-#include <QFile>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -10,6 +9,7 @@
 #include "controls.h"
 #include "forms.h"
 #include "menus.h"
+#include "ml_local_path.h"
 #include "sysutils.h"
 
 namespace LF = LanguageFile;
@@ -55,7 +55,7 @@ class FormTexts : public TextSource {
     return texts;
   }
 
-  QString languageFile() const override { return QFile::decodeName(languages_.LanguageFile().c_str()); }
+  QString languageFile() const override { return ml::qtPath(languages_.LanguageFile()); }
 
   void applyAgain() override { languages_.Refresh(ownerForm()); }
 
