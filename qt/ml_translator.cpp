@@ -6,7 +6,6 @@
 #include "file_content.h"
 #include "ini_document.h"
 #include "ini_file_encoding.h"
-#include "inifiles.h"
 #include "ml_local_path.h"
 #include "ml_translation_table.h"
 #include "plural_rules.h"
@@ -35,9 +34,7 @@ bool Translator::loadLanguageFile(const QString& path) {
 
 void Translator::loadDocument(const IniDocument& document, const QString& path) {
   table_ = std::make_unique<detail::TranslationTable>(document);
-  // A reader over the document, which it neither copies nor writes.
-  const TIniFile header = LF::Open(std::string(), std::shared_ptr<const IniDocument>(&document, [](const IniDocument*) {}));
-  localeName_ = LF::LocaleOfFile(header);
+  localeName_ = LF::LocaleOfFile(document);
   locale_ = QString::fromStdString(localeName_);
   languageFile_ = path;
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
