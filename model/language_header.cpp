@@ -41,15 +41,14 @@ bool IsUsableFontSize(int size) {
 }
 
 std::string LocaleNameProblem(std::string_view text) {
-  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  const std::string problem = DoubleQuoted(text) + " is no locale name such as de or zh_CN";
+    const std::string problem = DoubleQuoted(text) + " is no locale name such as de or zh_CN";
   std::size_t i = 0;
-  while (i < text.size() && isLetter(text[i])) ++i;
+  while (i < text.size() && IsAsciiLetter(text[i])) ++i;
   if (i < 2 || i > 3) return problem;
   while (i < text.size()) {
     if (text[i] != '_' && text[i] != '-') return problem;
     const std::size_t start = ++i;
-    while (i < text.size() && (isLetter(text[i]) || IsAsciiDigit(text[i]))) ++i;
+    while (i < text.size() && (IsAsciiLetter(text[i]) || IsAsciiDigit(text[i]))) ++i;
     if (i == start) return problem;
   }
   return {};

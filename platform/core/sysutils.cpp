@@ -102,10 +102,9 @@ std::string ReplaceFirstText(std::string_view s, std::string_view pattern, std::
 
 bool IsValidIdent(std::string_view s) {
   if (s.empty()) return false;
-  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-  if (!isAlpha(s.front())) return false;
+  if (!IsIdentStart(s.front())) return false;
   for (char c : s) {
-    if (!isAlpha(c) && !(c >= '0' && c <= '9')) return false;
+    if (!IsIdentChar(c)) return false;
   }
   return true;
 }

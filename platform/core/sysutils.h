@@ -37,6 +37,10 @@ bool SameText(std::string_view a, std::string_view b);
 // Characters of ASCII alone, whatever the locale.
 inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// The characters of identifiers (component, property and class names, the
+// words of form definitions): a letter or '_' first, then also digits.
+inline bool IsIdentStart(char c) { return IsAsciiLetter(c) || c == '_'; }
+inline bool IsIdentChar(char c) { return IsIdentStart(c) || IsAsciiDigit(c); }
 // The text in double quotes, for messages.
 inline std::string DoubleQuoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
