@@ -6,10 +6,14 @@
 # - MultiLanguages::<EXPORT_NAME> exists in this tree as an ALIAS, so a
 #   program that adds this tree with add_subdirectory() links the same name
 #   as one that uses find_package(MultiLanguages).
-# - The headers are copied (at configure time) into
+# - HEADERS is the explicit list of the headers a program may include: the
+#   library's file sets (FILE_SET HEADERS), installed into
+#   <prefix>/include/MultiLanguages/; the others are internal and stay in
+#   the source tree. They are also copied (at configure time) into
 #   <build>/include/MultiLanguages/, and that folder's parent is on the
 #   library's include path, so `#include <MultiLanguages/forms.h>` works in
-#   the build tree exactly as it does after installing. The headers include
+#   the build tree (and for a project that adds this tree) exactly as it
+#   does after installing. The headers include
 #   each other by plain name ("object.h"), which resolves inside that one
 #   flat folder.
 # - With MULTILANGUAGES_INSTALL on, the library joins the export set
@@ -46,14 +50,40 @@ function(orvo_install_library)
     $<BUILD_INTERFACE:${ORVO_BUILD_INCLUDE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
+  # The headers are the target's file sets, one per folder (a file set's
+  # files install relative to its folder, so all land in one flat folder).
   set(_sources)
+  set(_folders)
   foreach(_header IN LISTS arg_HEADERS)
     get_filename_component(_header ${_header} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(_name ${_header} NAME)
+    get_filename_component(_folder ${_header} DIRECTORY)
     # configure_file re-runs when the header changes, so the copy follows it.
     configure_file(${_header} ${ORVO_BUILD_INCLUDE_DIR}/${ORVO_HEADER_FOLDER}/${_name} COPYONLY)
     list(APPEND _sources ${_header})
+    list(FIND _folders ${_folder} _at)
+    if(_at EQUAL -1)
+      list(LENGTH _folders _at)
+      list(APPEND _folders ${_folder})
+    endif()
+    list(APPEND _in_folder_${_at} ${_header})
   endforeach()
+  set(_install_sets)
+  list(LENGTH _folders _count)
+  if(_count GREATER 0)
+    math(EXPR _last "${_count} - 1")
+    foreach(_at RANGE ${_last})
+      list(GET _folders ${_at} _folder)
+      set(_set headers)
+      if(_at GREATER 0)
+        set(_set headers_${_at})
+      endif()
+      target_sources(${arg_TARGET} ${_scope} FILE_SET ${_set} TYPE HEADERS BASE_DIRS ${_folder}
+                     FILES ${_in_folder_${_at}})
+      list(APPEND _install_sets FILE_SET ${_set} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${ORVO_HEADER_FOLDER}
+           COMPONENT Development)
+    endforeach()
+  endif()
   set_property(GLOBAL APPEND PROPERTY ORVO_PUBLIC_HEADERS ${_sources})
   set_property(GLOBAL APPEND PROPERTY ORVO_PUBLIC_LIBRARIES ${arg_TARGET})
 
@@ -61,9 +91,8 @@ function(orvo_install_library)
     install(TARGETS ${arg_TARGET} EXPORT MultiLanguagesTargets
       ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
       LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
-      RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
-    install(FILES ${_sources} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${ORVO_HEADER_FOLDER}
-      COMPONENT Development)
+      RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+      ${_install_sets})
   endif()
 endfunction()
 
