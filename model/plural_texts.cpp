@@ -5,7 +5,10 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "LanguageFileRules.h"
+#include "language_file.h"
+#include "language_header.h"
+#include "language_keys.h"
+#include "section_kinds.h"
 #include "ini_document.h"
 #include "placeholders.h"
 #include "plural_rules.h"
