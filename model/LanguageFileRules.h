@@ -1,8 +1,10 @@
 // The language-file model in one include: the kinds of section
 // (section_kinds.h), the header (language_header.h), the key grammar
 // (language_keys.h), the escapes of values (text_escapes.h), reading and
-// writing texts (language_file.h), plural texts (plural_texts.h); and here
-// the names a folder's language files and the file menu go by.
+// writing texts (language_file.h), plural texts (plural_texts.h), the
+// source text of a unit (unit_source_text.h), texts' states and comments
+// (unit_states.h); and here the names a folder's language files and the
+// file menu go by.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 #include "plural_texts.h"
 #include "section_kinds.h"
 #include "text_escapes.h"
+#include "unit_source_text.h"
+#include "unit_states.h"
 
 namespace LanguageFile {
 

@@ -89,14 +89,27 @@ bool PluralTextKeys::Text::Has(PluralCategory category) const {
   return std::find(categories.begin(), categories.end(), category) != categories.end();
 }
 
-void PluralTextKeys::Add(std::string_view key) {
-  const std::optional<FreeStringKey> parsed = ParseFreeStringKey(key);
-  if (!parsed || !parsed->category) return;
-  const auto [at, isNew] = index_.try_emplace(LowerCase(parsed->id), texts_.size());
-  if (isNew) texts_.push_back({std::string(parsed->id), {}});
+void PluralTextKeys::Add(std::string_view key) { Add(key, false); }
+
+void PluralTextKeys::Add(std::string_view key, bool contextKey) {
+  std::optional<PluralCategory> category;
+  std::string_view id;
+  if (contextKey) {
+    const std::optional<ContextKey> parsed = ParseContextKey(key);
+    if (!parsed || !parsed->category) return;
+    category = parsed->category;
+    id = key.substr(0, key.rfind('['));
+  } else {
+    const std::optional<FreeStringKey> parsed = ParseFreeStringKey(key);
+    if (!parsed || !parsed->category) return;
+    category = parsed->category;
+    id = parsed->id;
+  }
+  const auto [at, isNew] = index_.try_emplace(LowerCase(id), texts_.size());
+  if (isNew) texts_.push_back({std::string(id), {}});
   std::vector<PluralCategory>& categories = texts_[at->second].categories;
-  if (std::find(categories.begin(), categories.end(), *parsed->category) != categories.end()) return;
-  categories.insert(std::upper_bound(categories.begin(), categories.end(), *parsed->category), *parsed->category);
+  if (std::find(categories.begin(), categories.end(), *category) != categories.end()) return;
+  categories.insert(std::upper_bound(categories.begin(), categories.end(), *category), *category);
 }
 
 const PluralTextKeys::Text* PluralTextKeys::Find(std::string_view id) const {

@@ -18,6 +18,7 @@
 #include "RecentLanguageFiles.h"
 #include "inifiles.h"
 #include "ml_local_path.h"
+#include "ml_switch_participants.h"
 #include "ml_translator.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
@@ -158,6 +159,12 @@ void LanguageSwitcher::switchTo(const QString& path) {
   if (QCoreApplication* app = QCoreApplication::instance()) {
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(app, &languageChange);
+  }
+  if (languageFile_ == path) {
+    // Windows of other kinds (Qt Quick's) are switched by their libraries.
+    const bool exists = FileExists(languageFileLocal_);
+    detail::runSwitchParticipants({languageFile_, translator_ ? translator_->locale() : QString(),
+                                   exists ? currentDocument() : nullptr, &applyOptions_, generation_, translator_});
   }
   for (auto& [menu, folder] : menus_) {
     if (menu) refillMenu(menu);

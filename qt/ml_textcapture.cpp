@@ -55,8 +55,8 @@ std::unordered_set<std::string> keysOf(const TIniFile& ini) {
   ini.ReadSections(sections);
   for (int s = 0; s < sections.Count(); ++s) {
     const std::string section = sections.Strings(s);
-    const std::string_view context = LF::ContextOf(section);
-    if (context.empty()) continue;
+    if (LF::SectionKindOf(section) != LF::SectionKind::Context) continue;
+    const std::string_view context = LF::ContextOf(section);  // empty: [Ids]
     ini.VisitSectionValues(section, [&](std::string_view key, std::string_view) {
       const std::optional<LF::ContextKey> parsed = LF::ParseContextKey(key);
       if (!parsed) return;

@@ -73,8 +73,8 @@ std::uint64_t messageHash(std::string_view context, std::string_view source, std
 TranslationTable::TranslationTable(const IniDocument& document) {
   const bool escapes = LF::UsesEscapes(document);
   for (const std::string& section : document.SectionNames()) {
-    const std::string_view context = LF::ContextOf(section);
-    if (context.empty()) continue;
+    if (LF::SectionKindOf(section) != LF::SectionKind::Context) continue;
+    const std::string_view context = LF::ContextOf(section);  // empty: [Ids]
     document.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
       if (value.empty()) return;  // an empty text changes nothing
       const std::optional<LF::ContextKey> parsed = LF::ParseContextKey(key);

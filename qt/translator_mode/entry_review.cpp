@@ -1,5 +1,7 @@
 #include "entry_review.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,8 +69,8 @@ std::optional<std::string> LanguageFiles::translation(const ShownText& text) con
 std::optional<std::string> LanguageFiles::reference(const ShownText& text) const {
   std::optional<std::string> reference = entryText(referenceFile_.get(), text);
   // A tr() text's key is its source text, which a file in the source
-  // language leaves empty or lacks.
-  if ((!reference || reference->empty()) && LF::SectionKindOf(text.section) == LF::SectionKind::Context) {
+  // language leaves empty or lacks (a text by id's key is no text).
+  if ((!reference || reference->empty()) && LF::KeysAreSourceTexts(text.section)) {
     if (const auto key = LF::ParseContextKey(text.key)) return key->source;
   }
   return reference;
@@ -91,7 +93,9 @@ EntryReview reviewEntry(const LanguageFiles& files, const ShownText& text, const
     review.state = EntryState::Cut;
   } else if (review.reference && *review.reference == *translation) {
     review.state = EntryState::SameAsSource;
-  } else if (!review.findings.empty()) {
+  } else if (std::any_of(review.findings.begin(), review.findings.end(),
+                         [](const TextChecks::Issue& issue) { return issue.severity != TextChecks::Severity::Note; })) {
+    // A note (an access key on another letter) is worth a look, not a mark.
     review.state = EntryState::HasFindings;
   } else {
     review.state = EntryState::Translated;

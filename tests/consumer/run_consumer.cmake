@@ -109,9 +109,12 @@ else()
 endif()
 
 # The consumers and what they link; nothing else the tree defines.
-run(${CMAKE_COMMAND} --build ${WORK_DIR} --target consumer qt_consumer)
+run(${CMAKE_COMMAND} --build ${WORK_DIR} --target consumer qt_consumer quick_consumer)
 run(${WORK_DIR}/consumer)
 run(${WORK_DIR}/qt_consumer)
+if(EXISTS ${WORK_DIR}/quick_consumer)
+  run(${WORK_DIR}/quick_consumer)
+endif()
 
 # The plain Qt program carries no symbol of the form class library: none of
 # the functions and data the library defines (its strong symbols; inline

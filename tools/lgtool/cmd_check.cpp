@@ -91,7 +91,7 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
   }
   if (baseline) baseline->Filter(findings);
   PrintFindings(findings.All(), options.format, context.out);
-  context.status = findings.Empty() ? kExitClean : kExitFindings;
+  context.status = findings.AnyAboveNotes() ? kExitFindings : kExitClean;
 }
 }  // namespace
 

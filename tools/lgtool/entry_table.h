@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ini_document.h"
+#include "ini_key_index.h"
 #include "sysutils.h"
 
 struct EntryInfo {
@@ -22,7 +23,7 @@ struct SectionEntries {
   std::string_view name;
   int headerLine = 0;
   std::vector<EntryInfo> entries;  // file order, each key once
-  std::unordered_map<std::string_view, std::size_t, TextHash, TextEqual> byKey;  // key -> place in entries
+  IniKeyIndex byKey;  // key -> place in entries (8 bytes a slot: a file of a million keys stays small)
 
   const EntryInfo* Find(std::string_view key) const;
 };

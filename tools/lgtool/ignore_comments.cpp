@@ -4,6 +4,8 @@
 
 #include "check_list.h"
 
+using TextChecks::CheckId;
+
 namespace {
 constexpr std::string_view kMarker = "lgtool:";
 constexpr std::string_view kIgnore = "ignore";
@@ -46,7 +48,7 @@ IgnoreComments::IgnoreComments(const LoadedFile& file, Findings& findings) {
       if (IsKnownCheck(name)) continue;
       findings.Add({file.name, line.number, Severity::Warning,
                     "\"" + name + "\" is no check (lgtool check --list-checks names them): it silences nothing",
-                    "ignore-comment", {}, {}});
+                    CheckName(CheckId::IgnoreComment), {}, {}});
     }
   });
 }

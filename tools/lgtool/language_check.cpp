@@ -15,6 +15,7 @@
 #include "file_content.h"
 #include "formparser.h"
 #include "ignore_comments.h"
+#include "ini_key_index.h"
 #include "string_checks.h"
 #include "sysutils.h"
 #include "text_encoding.h"
@@ -23,6 +24,8 @@
 #include "text_rules.h"
 
 namespace LF = LanguageFile;
+
+using TextChecks::CheckId;
 
 namespace {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -33,9 +36,9 @@ void CheckHeaderValue(const std::string& file, const EntryInfo& entry, Findings&
   const std::optional<LF::HeaderFinding> finding = LF::HeaderEntryProblem(entry.key, entry.value);
   if (!finding) return;
   if (finding->warning) {
-    findings.Warning(file, entry.line, finding->message, "header");
+    findings.Warning(file, entry.line, finding->message, CheckId::Header);
   } else {
-    findings.Error(file, entry.line, finding->message, "header");
+    findings.Error(file, entry.line, finding->message, CheckId::Header);
   }
 }
 
@@ -50,10 +53,10 @@ std::string KeyFinding(LF::SectionKind kind, std::string_view key) {
 void CheckHeader(const std::string& file, const EntryTable& table, Findings& findings) {
   const SectionEntries* header = table.Find(LF::kHeaderSection);
   if (!header) {
-    findings.Error(file, 0, "no [General] section: the file has no title", "header");
+    findings.Error(file, 0, "no [General] section: the file has no title", CheckId::Header);
     return;
   }
-  if (!header->Find(LF::kTitleKey)) findings.Error(file, header->headerLine, "[General] has no Title", "header");
+  if (!header->Find(LF::kTitleKey)) findings.Error(file, header->headerLine, "[General] has no Title", CheckId::Header);
   for (const EntryInfo& entry : header->entries) CheckHeaderValue(file, entry, findings);
 }
 
@@ -63,10 +66,14 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
   const bool escapes = LF::UsesEscapes(file.document);
   if (file.encoding != Encoding::TextEncoding::Utf8()) {
     findings.Warning(file.name, 0, "the file is in " + file.encoding.Name() +
-                                       ", not UTF-8 (lgtool convert --to utf-8 rewrites it)", "encoding");
+                                       ", not UTF-8 (lgtool convert --to utf-8 rewrites it)", CheckId::Encoding);
   }
   std::unordered_map<std::string, int> sectionLines;  // lower-cased name -> first header line
-  std::unordered_map<std::string, int> keyLines;      // keys of the current section -> first line
+  // The keys of the current section with their first lines, indexed by
+  // open addressing (views into the document: no copy of a key).
+  std::vector<std::pair<std::string_view, int>> keyLines;
+  IniKeyIndex keyIndex;
+  const auto keyOf = [&keyLines](std::uint32_t i) { return keyLines[i].first; };
   bool inSection = false, repeatedSection = false;
   LF::SectionKind kind = LF::SectionKind::Window;
   file.document.ForEachLineView([&](const IniLineView& line) {
@@ -74,10 +81,10 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
     if (line.text.find(Encoding::kReplacementCharacter) != std::string_view::npos) {
       if (!file.exact) {
         findings.Error(file.name, line.number, "bytes that are no text in " + file.encoding.Name() + " (read as U+FFFD)",
-                       "undecodable");
+                       CheckId::Undecodable);
       } else {
         findings.Warning(file.name, line.number, "U+FFFD, the mark of a character lost in an earlier conversion",
-                         "undecodable");
+                         CheckId::Undecodable);
       }
     }
     switch (line.kind) {
@@ -85,18 +92,19 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
       case IniLineKind::Comment:
         return;
       case IniLineKind::Other:
-        findings.Error(file.name, line.number, "neither a section, an entry (no \"=\") nor a comment: ignored", "syntax");
+        findings.Error(file.name, line.number, "neither a section, an entry (no \"=\") nor a comment: ignored", CheckId::Syntax);
         return;
       case IniLineKind::SectionHeader: {
         inSection = true;
         keyLines.clear();
+        keyIndex = IniKeyIndex();
         kind = LF::SectionKindOf(line.section);
         if (line.text.find(']') == std::string_view::npos) {
-          findings.Error(file.name, line.number, "section header without \"]\"", "syntax");
+          findings.Error(file.name, line.number, "section header without \"]\"", CheckId::Syntax);
         } else if (line.section.empty()) {
-          findings.Error(file.name, line.number, "section without a name", "syntax");
+          findings.Error(file.name, line.number, "section without a name", CheckId::Syntax);
         } else if (const std::string problem = LF::SectionNameProblem(line.section); !problem.empty()) {
-          findings.Error(file.name, line.number, "section [" + std::string(line.section) + "]: " + problem, "syntax");
+          findings.Error(file.name, line.number, "section [" + std::string(line.section) + "]: " + problem, CheckId::Syntax);
         }
         const auto [first, isNew] = sectionLines.try_emplace(LowerCase(line.section), line.number);
         repeatedSection = !isNew;
@@ -104,35 +112,36 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
           findings.Error(file.name, line.number,
                          "section [" + std::string(line.section) + "] appears again (first on line " +
                              std::to_string(first->second) + "): its lines are ignored",
-                         "duplicate");
+                         CheckId::Duplicate);
         }
         return;
       }
       case IniLineKind::Entry: {
         if (!inSection) {
-          findings.Error(file.name, line.number, "entry before the first section: ignored", "syntax");
+          findings.Error(file.name, line.number, "entry before the first section: ignored", CheckId::Syntax);
           return;
         }
         if (repeatedSection) return;  // reported with its header
         if (line.key.empty()) {
-          findings.Error(file.name, line.number, "entry without a key", "syntax");
+          findings.Error(file.name, line.number, "entry without a key", CheckId::Syntax);
           return;
         }
-        const auto [first, isNew] = keyLines.try_emplace(LowerCase(line.key), line.number);
-        if (!isNew) {
+        if (const std::uint32_t first = keyIndex.Find(line.key, keyOf); first != IniKeyIndex::kNoLine) {
           findings.Error(file.name, line.number,
-                         "key " + Quoted(line.key) + " appears again (first on line " + std::to_string(first->second) +
+                         "key " + Quoted(line.key) + " appears again (first on line " + std::to_string(keyLines[first].second) +
                              ", which wins): this line is ignored",
-                         "duplicate");
+                         CheckId::Duplicate);
           return;
         }
+        keyLines.emplace_back(line.key, line.number);
+        keyIndex.AddFirst(line.key, static_cast<std::uint32_t>(keyLines.size() - 1), keyOf);
         if (const std::string problem = KeyFinding(kind, line.key); !problem.empty()) {
-          findings.Error(file.name, line.number, problem, "key-path");
+          findings.Error(file.name, line.number, problem, CheckId::KeyPath);
         }
         if (escapes) {
           if (const std::string problem = LF::EscapeProblem(line.value); !problem.empty()) {
             findings.Error(file.name, line.number, "the text of " + Quoted(line.key) + " reads as empty: " + problem,
-                           "escape");
+                           CheckId::Escape);
           }
         }
         return;
@@ -144,6 +153,7 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
 // ---- against the reference --------------------------------------------------
 
 constexpr double kNearestKeyBudget = 1e6;  // key comparisons per section
+constexpr std::size_t kMostSiblings = 200;  // tr() texts with access keys one window's menus and buttons hold
 
 // The reference's key nearest to key (at most two edits away), or "".
 std::string NearestKey(const SectionEntries& reference, std::string_view key) {
@@ -168,10 +178,10 @@ std::string SectionAndKey(std::string_view section, std::string_view key) {
 // ---- one run over many files ---------------------------------------------------
 
 struct CheckRun::Impl {
-  // A translated text, kept for the checks across texts and files.
+  // Where a translated text kept for the checks across texts and files
+  // stands; its source and translation are in shown, at the same index.
   struct Text {
-    std::string_view source, translation;
-    std::size_t file;  // index into files
+    std::uint32_t file;  // index into files
     int line;
     std::string_view section, key;
   };
@@ -184,8 +194,9 @@ struct CheckRun::Impl {
   CheckAgainst against;
   std::optional<EntryTable> reference;
   std::string sourceLocale;
-  std::vector<CheckedFile> files;
+  std::deque<CheckedFile> files;  // a deque: shown's languages are views into it
   std::vector<Text> texts;
+  std::vector<TextChecks::TranslatedText> shown;
   std::vector<std::vector<std::size_t>> siblingGroups;  // indexes into texts
   // Whether the file being checked and the reference store their texts
   // with escapes, and the texts resolved from them (kept for texts).
@@ -210,8 +221,12 @@ struct CheckRun::Impl {
                           Findings& findings);
   // keep: the pair takes part in the checks across texts (a plural text's
   // variants share a source, each rightly translated its own way).
-  void CompareTexts(const SectionEntries& section, const EntryInfo& entry, const EntryInfo& source,
+  void CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
                     TextChecks::Options options, Findings& findings, bool keep = true);
+  // The tr() texts of the file, each against its source, which its key
+  // holds: with a reference or without.
+  void CheckContextTexts(const EntryTable& table, const TextChecks::Options& options,
+                         const std::unordered_set<std::string>& placed, Findings& findings);
   void CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, Findings& findings);
   void CheckSiblings(const EntryTable& table, const std::string& section, const std::vector<std::vector<std::string>>& groups,
                      const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings);
@@ -219,23 +234,23 @@ struct CheckRun::Impl {
   const std::string& FileName() const { return files.back().name; }
 };
 
-void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, const EntryInfo& source,
+void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
                                   TextChecks::Options options, Findings& findings, bool keep) {
   const std::string_view translation = TextOf(entry.value, fileEscapes);
-  const std::string_view sourceText = TextOf(source.value, referenceEscapes);
   if (translation.empty()) {
     if (!sourceText.empty()) {
       findings.Add({FileName(), entry.line, Severity::Warning, "untranslated: " + Quoted(entry.key) + " is empty",
-                    "untranslated", std::string(section.name), std::string(entry.key)});
+                    CheckName(CheckId::Untranslated), std::string(section.name), std::string(entry.key)});
     }
     return;
   }
   for (TextChecks::Issue& issue : TextChecks::CheckTranslation(sourceText, translation, options)) {
-    findings.Add({FileName(), entry.line,
-                  issue.severity == TextChecks::Severity::Error ? Severity::Error : Severity::Warning,
-                  std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
+    findings.Add({FileName(), entry.line, issue.severity, std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
   }
-  if (keep) texts.push_back({sourceText, translation, files.size() - 1, entry.line, section.name, entry.key});
+  if (keep) {
+    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, section.name, entry.key});
+    shown.push_back({sourceText, translation, files.back().language});
+  }
 }
 
 void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
@@ -250,27 +265,46 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     if (!own) {
       if (std::any_of(source.entries.begin(), source.entries.end(), isUnit)) {
         findings.Add({file, 0, Severity::Error, "section [" + std::string(source.name) + "] of the reference is missing",
-                      "missing-section", std::string(source.name), {}});
+                      CheckName(CheckId::MissingSection), std::string(source.name), {}});
       }
       continue;
     }
     const bool freeStrings = LF::SectionKindOf(source.name) == LF::SectionKind::FreeStrings;
+    const bool context = LF::SectionKindOf(source.name) == LF::SectionKind::Context;
     if (freeStrings) ComparePluralTexts(source, *own, options, findings);
+    // A tr() plural text's variants are the file's language's (the plural
+    // check names a lacking one): only a text with none is missing.
+    LF::PluralTextKeys ownPlurals;
+    std::unordered_set<std::string> reportedPlurals;
+    if (context) {
+      for (const EntryInfo& entry : own->entries) ownPlurals.Add(entry.key, true);
+    }
     for (const EntryInfo& entry : source.entries) {
       if (!isUnit(entry)) continue;
       // Plural variants are compared above, by the file's language.
       if (const auto variant = LF::ParseFreeStringKey(entry.key); freeStrings && variant && variant->category) continue;
+      if (const auto key = context ? LF::ParseContextKey(entry.key) : std::nullopt; key && key->category) {
+        const std::string_view id = entry.key.substr(0, entry.key.rfind('['));
+        if (!ownPlurals.Find(id) && !own->Find(id) && reportedPlurals.insert(LowerCase(id)).second) {
+          findings.Add({file, own->headerLine, Severity::Error,
+                        "[" + std::string(own->name) + "] lacks the plural text " + Quoted(id) + " (" +
+                            against.reference->name + ":" + std::to_string(entry.line) + ")",
+                        CheckName(CheckId::MissingKey), std::string(own->name), std::string(id)});
+        }
+        continue;
+      }
       const EntryInfo* translated = own->Find(entry.key);
       if (!translated) {
         findings.Add({file, own->headerLine, Severity::Error,
                       "[" + std::string(own->name) + "] lacks " + Quoted(entry.key) + " (" + against.reference->name +
                           ":" + std::to_string(entry.line) + ")",
-                      "missing-key", std::string(own->name), std::string(entry.key)});
+                      CheckName(CheckId::MissingKey), std::string(own->name), std::string(entry.key)});
         continue;
       }
+      if (context) continue;  // its source is its key: CheckContextTexts
       TextChecks::Options textOptions = options;
       textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(own->name, entry.key));
-      CompareTexts(*own, *translated, entry, std::move(textOptions), findings);
+      CompareTexts(*own, *translated, TextOf(entry.value, referenceEscapes), std::move(textOptions), findings);
     }
   }
   // What the file has beyond the reference. [Strings] holds the
@@ -280,7 +314,7 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     const SectionEntries* source = reference->Find(own.name);
     if (!source) {
       findings.Add({file, own.headerLine, Severity::Warning,
-                    "section [" + std::string(own.name) + "] is not in the reference", "unknown-section",
+                    "section [" + std::string(own.name) + "] is not in the reference", CheckName(CheckId::UnknownSection),
                     std::string(own.name), {}});
       continue;
     }
@@ -290,17 +324,27 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     const auto unknown = std::count_if(own.entries.begin(), own.entries.end(),
                                        [&](const EntryInfo& entry) { return !source->Find(entry.key); });
     const bool nameNearest = static_cast<double>(unknown) * static_cast<double>(source->entries.size()) <= kNearestKeyBudget;
+    LF::PluralTextKeys sourcePlurals;
+    const bool context = LF::SectionKindOf(own.name) == LF::SectionKind::Context;
+    if (context) {
+      for (const EntryInfo& entry : source->entries) sourcePlurals.Add(entry.key, true);
+    }
     for (const EntryInfo& entry : own.entries) {
       if (source->Find(entry.key)) continue;
+      // A variant of the file's language for a plural text the reference has.
+      if (const auto key = context ? LF::ParseContextKey(entry.key) : std::nullopt;
+          key && key->category && sourcePlurals.Find(entry.key.substr(0, entry.key.rfind('[')))) {
+        continue;
+      }
       const std::string nearest = nameNearest ? NearestKey(*source, entry.key) : std::string();
       if (!nearest.empty()) {
         findings.Add({file, entry.line, Severity::Error,
                       "key " + Quoted(entry.key) + " is not in the reference: a typo of " + Quoted(nearest) + "?",
-                      "key-typo", std::string(own.name), std::string(entry.key)});
+                      CheckName(CheckId::KeyTypo), std::string(own.name), std::string(entry.key)});
       } else {
         findings.Add({file, entry.line, Severity::Warning,
                       "key " + Quoted(entry.key) + " is not in the reference (obsolete: lgtool update moves it away)",
-                      "obsolete-key", std::string(own.name), std::string(entry.key)});
+                      CheckName(CheckId::ObsoleteKey), std::string(own.name), std::string(entry.key)});
       }
     }
   }
@@ -326,7 +370,7 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
         findings.Add({FileName(), own.headerLine, Severity::Error,
                       "[" + std::string(own.name) + "] lacks the plural text " + Quoted(text.id) + " (" +
                           against.reference->name + ":" + std::to_string(first->line) + ")",
-                      "missing-key", std::string(own.name), text.id});
+                      CheckName(CheckId::MissingKey), std::string(own.name), text.id});
       }
       continue;
     }
@@ -337,9 +381,47 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
       if (!sourceText) sourceText = first;
       TextChecks::Options variantOptions = options;
       variantOptions.countMayBeLeftOut = LF::HoldsOneNumberOnly(pluralLanguage.locale, category);
-      CompareTexts(own, *own.Find(LF::FormatFreeStringKey(translated->id, category)), *sourceText,
-                   std::move(variantOptions), findings, false);
+      CompareTexts(own, *own.Find(LF::FormatFreeStringKey(translated->id, category)),
+                   TextOf(sourceText->value, referenceEscapes), std::move(variantOptions), findings, false);
     }
+  }
+}
+
+void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks::Options& options,
+                                       const std::unordered_set<std::string>& placed, Findings& findings) {
+  const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
+  // A file in the source language may leave a tr() text empty: the
+  // program then shows its source.
+  const auto languageOf = [](std::string_view locale) { return LowerCase(locale.substr(0, locale.find_first_of("_-."))); };
+  const bool inSourceLanguage =
+      !options.locale.empty() && languageOf(options.locale) == languageOf(sourceLocale.empty() ? "en" : sourceLocale);
+  for (const SectionEntries& section : table.Sections()) {
+    if (LF::SectionKindOf(section.name) != LF::SectionKind::Context) continue;
+    // The texts with an access key: most are a menu's items or a dialog's
+    // buttons, whose shown texts must differ where their sources do. A
+    // context with more of them than a window has is no one window's.
+    std::vector<std::size_t> withAccessKeys;
+    for (const EntryInfo& entry : section.entries) {
+      std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key, std::nullopt);
+      if (!source) continue;  // the key check names it
+      if (inSourceLanguage && entry.value.empty()) continue;
+      const std::optional<LF::ContextKey> key = LF::ParseContextKey(entry.key);
+      TextChecks::Options textOptions = options;
+      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(section.name, entry.key));
+      if (key->category) {
+        // A variant the language never uses is never shown (the plural
+        // check names it).
+        if (std::find(used.begin(), used.end(), *key->category) == used.end()) continue;
+        textOptions.countMayBeLeftOut = LF::HoldsOneNumberOnly(pluralLanguage.locale, *key->category);
+      }
+      // Without escapes the source is the key's start: a view, not a copy.
+      const std::string_view start = entry.key.substr(0, std::min(entry.key.size(), source->size()));
+      const std::string_view sourceText = start == *source ? start : std::string_view(resolved.emplace_back(std::move(*source)));
+      const std::size_t before = texts.size();
+      CompareTexts(section, entry, sourceText, std::move(textOptions), findings, !key->category);
+      if (texts.size() > before && UiText::AccessKeyOf(sourceText)) withAccessKeys.push_back(before);
+    }
+    if (withAccessKeys.size() > 1 && withAccessKeys.size() <= kMostSiblings) siblingGroups.push_back(std::move(withAccessKeys));
   }
 }
 
@@ -365,7 +447,7 @@ void CheckRun::Impl::CheckSiblings(const EntryTable& table, const std::string& s
                       "access key " + Quoted(*accessKey) + " of " + Quoted(text->value) + " is also that of " +
                           Quoted(first->second->value) + " (line " + std::to_string(first->second->line) +
                           ") in the same menu or container",
-                      "access-key-clash", std::string(section->name), std::string(text->key)});
+                      CheckName(CheckId::AccessKeyClash), std::string(section->name), std::string(text->key)});
       }
     }
     if (members.size() > 1) siblingGroups.push_back(std::move(members));
@@ -384,7 +466,7 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
   }
   for (const WindowFit& fit : fits) {
     if (!fit.error.empty()) {
-      findings.Add({FileName(), 0, Severity::Warning, "the window cannot be measured: " + fit.error, "fit", {}, {}});
+      findings.Add({FileName(), 0, Severity::Warning, "the window cannot be measured: " + fit.error, CheckName(CheckId::Fit), {}, {}});
       continue;
     }
     CheckSiblings(table, fit.section, fit.siblingGroups, textOf, findings);
@@ -394,7 +476,7 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
       findings.Add({FileName(), entry ? entry->line : 0, against.strict ? Severity::Error : Severity::Warning,
                     Quoted(entry ? entry->value : std::string_view(cut.key)) + " is cut in " + cut.where + ": needs " +
                         std::to_string(cut.needed) + " px, has " + std::to_string(cut.available) + " px",
-                    "fit", fit.section, cut.key});
+                    CheckName(CheckId::Fit), fit.section, cut.key});
     }
   }
 }
@@ -437,15 +519,19 @@ void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits,
   for (const WindowFit& fit : fits) {
     for (const std::string& key : fit.placedKeys) placed.insert(SectionAndKey(fit.section, key));
   }
+  // Every entry may be kept for the checks across texts: room for all at once.
+  std::size_t entries = 0;
+  for (const SectionEntries& section : table.Sections()) entries += section.entries.size();
+  run.texts.reserve(run.texts.size() + entries);
+  run.shown.reserve(run.shown.size() + entries);
   if (run.reference) run.CompareWithReference(table, options, placed, findings);
+  run.CheckContextTexts(table, options, placed, findings);
   run.CheckWindows(table, fits, findings);
 }
 
 void CheckRun::Finish(Findings& findings) {
   Impl& run = *impl_;
-  std::vector<TextChecks::TranslatedText> texts;
-  texts.reserve(run.texts.size());
-  for (const Impl::Text& t : run.texts) texts.push_back({t.source, t.translation, run.files[t.file].language});
+  const std::vector<TextChecks::TranslatedText>& texts = run.shown;
   const auto where = [&run](const Impl::Text& t) {
     return (run.files.size() > 1 ? run.files[t.file].name + ":" : std::string("line ")) + std::to_string(t.line);
   };
@@ -453,18 +539,18 @@ void CheckRun::Finish(Findings& findings) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
-                  Quoted(t.source) + " is translated " + Quoted(t.translation) + " here, " + Quoted(other.translation) +
-                      " at " + where(other),
-                  "inconsistent", std::string(t.section), std::string(t.key)});
+                  Quoted(texts[pair.text].source) + " is translated " + Quoted(texts[pair.text].translation) + " here, " +
+                      Quoted(texts[pair.other].translation) + " at " + where(other),
+                  CheckName(CheckId::Inconsistent), std::string(t.section), std::string(t.key)});
   }
   for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(texts, run.siblingGroups)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
-                  Quoted(t.translation) + " reads like " + Quoted(other.translation) + " (line " +
-                      std::to_string(other.line) + ") beside it, while the reference's " + Quoted(t.source) + " and " +
-                      Quoted(other.source) + " differ",
-                  "sibling-same-text", std::string(t.section), std::string(t.key)});
+                  Quoted(texts[pair.text].translation) + " reads like " + Quoted(texts[pair.other].translation) +
+                      " (line " + std::to_string(other.line) + ") beside it, while the reference's " +
+                      Quoted(texts[pair.text].source) + " and " + Quoted(texts[pair.other].source) + " differ",
+                  CheckName(CheckId::SiblingSameText), std::string(t.section), std::string(t.key)});
   }
   // The translator's ignore comments, then the order of files and lines.
   std::unordered_map<std::string, std::size_t> rank;

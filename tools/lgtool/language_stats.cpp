@@ -34,7 +34,14 @@ bool HasText(const SectionEntries* section, std::string_view key) {
   return entry && !entry->value.empty();
 }
 
-// The plural texts of a free-string section, each counted once.
+// True when the reference gives the entry a text to translate: its value,
+// or, for a tr() text, its key.
+bool HasSource(const SectionEntries& section, std::string_view key) {
+  const EntryInfo* entry = section.Find(key);
+  return entry && !LF::UnitSourceText(section.name, key, entry->value).value_or("").empty();
+}
+
+// The plural texts of a section, each counted once.
 void CountPluralTexts(const SectionEntries& section, const SectionEntries* translation,
                       const std::vector<LF::PluralCategory>& used, TranslationCounts& counts) {
   LF::PluralTextKeys sourceTexts, ownTexts;
@@ -44,7 +51,7 @@ void CountPluralTexts(const SectionEntries& section, const SectionEntries* trans
   }
   for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
     const bool hasSource = std::any_of(text.categories.begin(), text.categories.end(), [&](LF::PluralCategory c) {
-      return HasText(&section, LF::FormatFreeStringKey(text.id, c));
+      return HasSource(section, LF::FormatFreeStringKey(text.id, c));
     });
     if (!hasSource) continue;
     const bool translated = ownTexts.Find(text.id)
@@ -70,13 +77,11 @@ FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference)
     TranslationCounts counts;
     const SectionEntries* translation = own.Find(section.name);
     for (const EntryInfo& entry : section.entries) {
-      if (entry.value.empty()) continue;
-      if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
-      const auto freeString = LF::ParseFreeStringKey(entry.key);
-      if (sectionKind == LF::SectionKind::FreeStrings && freeString && freeString->category) continue;
+      if (!LF::IsTranslationUnit(section.name, entry.key) || !HasSource(section, entry.key)) continue;
+      if (LF::PluralVariantOf(section.name, entry.key)) continue;
       (HasText(translation, entry.key) ? counts.translated : counts.untranslated) += 1;
     }
-    if (sectionKind == LF::SectionKind::FreeStrings) CountPluralTexts(section, translation, used, counts);
+    if (kind.pluralVariants) CountPluralTexts(section, translation, used, counts);
     if (translation && kind.followsReference) {
       for (const EntryInfo& entry : translation->entries) counts.obsolete += section.Find(entry.key) ? 0 : 1;
     }

@@ -9,10 +9,6 @@
 
 namespace {
 constexpr const char* kSchema = "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json";
-
-const char* LevelOf(TextChecks::Severity severity) {
-  return severity == TextChecks::Severity::Error ? "error" : "warning";
-}
 }  // namespace
 
 std::string FileUri(const std::string& file) {
@@ -41,13 +37,13 @@ void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
   for (const TextChecks::CheckInfo& check : checks) {
     rules.push_back({{"id", check.name},
                      {"shortDescription", {{"text", check.reason}}},
-                     {"defaultConfiguration", {{"level", LevelOf(check.severity)}}}});
+                     {"defaultConfiguration", {{"level", SeverityName(check.severity)}}}});
   }
   nlohmann::json results = nlohmann::json::array();
   for (const Finding& finding : findings) {
     nlohmann::json location = {{"artifactLocation", {{"uri", FileUri(finding.file)}}}};
     if (finding.line > 0) location["region"] = {{"startLine", finding.line}};
-    nlohmann::json result = {{"level", finding.severity == Severity::Error ? "error" : "warning"},
+    nlohmann::json result = {{"level", SeverityName(finding.severity)},
                              {"message", {{"text", finding.message}}},
                              {"locations", {{{"physicalLocation", location}}}}};
     const std::string& ruleId = finding.check.empty() ? std::string("lgtool") : finding.check;
