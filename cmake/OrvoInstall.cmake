@@ -1,7 +1,7 @@
 # How a library of this project becomes usable from other programs, in one
 # call per library:
 #
-#   orvo_install_library(TARGET orvo_core EXPORT_NAME Core HEADERS ${headers})
+#   orvo_install_library(TARGET orvo_core EXPORT_NAME Core HEADERS ${headers} [INTERNAL name.h...])
 #
 # - MultiLanguages::<EXPORT_NAME> exists in this tree as an ALIAS, so a
 #   program that adds this tree with add_subdirectory() links the same name
@@ -28,7 +28,7 @@ set(ORVO_HEADER_FOLDER MultiLanguages)
 set(ORVO_BUILD_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
 
 function(orvo_install_library)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;EXPORT_NAME" "HEADERS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;EXPORT_NAME" "HEADERS;INTERNAL")
   if(NOT arg_TARGET OR NOT arg_EXPORT_NAME)
     message(FATAL_ERROR "orvo_install_library: TARGET and EXPORT_NAME are required")
   endif()
@@ -67,6 +67,18 @@ function(orvo_install_library)
       list(APPEND _folders ${_folder})
     endif()
     list(APPEND _in_folder_${_at} ${_header})
+  endforeach()
+  # Every header in those folders is either installed or named INTERNAL,
+  # so a new header is not left out of the install unnoticed.
+  foreach(_folder IN LISTS _folders)
+    file(GLOB _present CONFIGURE_DEPENDS ${_folder}/*.h)
+    foreach(_header IN LISTS _present)
+      get_filename_component(_name ${_header} NAME)
+      if(NOT _header IN_LIST _sources AND NOT _name IN_LIST arg_INTERNAL)
+        message(FATAL_ERROR "${_header} is neither installed nor internal: add it to HEADERS or INTERNAL "
+                            "of orvo_install_library(TARGET ${arg_TARGET})")
+      endif()
+    endforeach()
   endforeach()
   set(_install_sets)
   list(LENGTH _folders _count)
