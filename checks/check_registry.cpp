@@ -31,6 +31,9 @@ const std::vector<CheckInfo> kChecks = {
     {Plural, "plural", kError, File,
      "a plural text ([Strings] or tr()) without a variant for a category the file's language uses (an error), with "
      "one for a category it never uses, or in a file that names no Locale (warnings)"},
+    {StateEntry, "state", kError, File,
+     "a [State:...] entry with no or an unknown state name (an error); one whose key names no text of its section, "
+     "a plural variant's key, a state its section overrides, a state section for no section's texts (warnings)"},
     {IgnoreComment, "ignore-comment", kWarning, File, "a \"; lgtool: ignore\" comment naming no check"},
     // The file against its reference.
     {MissingSection, "missing-section", kError, Reference, "a section of the reference that the file lacks"},

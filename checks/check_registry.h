@@ -30,7 +30,7 @@ enum class CheckScope : std::uint8_t {
 
 enum class CheckId : std::uint8_t {
   // File
-  Syntax, Duplicate, KeyPath, Escape, Header, Encoding, Undecodable, Plural, IgnoreComment,
+  Syntax, Duplicate, KeyPath, Escape, Header, Encoding, Undecodable, Plural, StateEntry, IgnoreComment,
   // Reference
   MissingSection, MissingKey, Untranslated, KeyTypo, ObsoleteKey, UnknownSection,
   // Text

@@ -216,13 +216,17 @@ void TMultiLanguages::ApplyEntry(TForm* form, std::string_view key, const std::s
 std::string TMultiLanguages::GetString(const std::string& identifier) const {
   if (!FileExists(languageFile_)) return {};
   const TIniFile ini = OpenLanguageFile();
-  return LF::ReadText(ini, LF::kStringsSection, identifier, "");
+  std::string given = LF::ReadText(ini, LF::kStringsSection, identifier, "");
+  if (stringAsked_) stringAsked_(identifier, -1, given);
+  return given;
 }
 
 std::string TMultiLanguages::GetPluralString(const std::string& identifier, std::int64_t n) const {
   if (!FileExists(languageFile_)) return {};
   const TIniFile ini = OpenLanguageFile();
-  return LF::PluralText(ini, identifier, n);
+  std::string given = LF::PluralText(ini, identifier, n);
+  if (stringAsked_) stringAsked_(identifier, n, given);
+  return given;
 }
 
 void TMultiLanguages::SetComponentLanguage(TComponent* component, const std::string& propertyPath,

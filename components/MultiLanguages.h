@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // n, %Ln n in the language's digits. "" when none of these is there.
   // Reads the file anew.
   std::string GetPluralString(const std::string& identifier, std::int64_t n) const;
+  // Told of each free string the program asks for through GetString (n:
+  // -1) or GetPluralString, and what it got; the translator mode finds them
+  // so in the form and its message boxes. Empty: none.
+  using StringAsked = std::function<void(const std::string& identifier, std::int64_t n, const std::string& given)>;
+  void SetStringAsked(StringAsked told) { stringAsked_ = std::move(told); }
   // Applies one text unless it is empty.
   void SetComponentLanguage(TComponent* component, const std::string& propertyPath, const std::string& value);
   // Assigns a text to what a property path names under an object: a string
@@ -157,4 +163,5 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // Where the last refresh found the form section's entries to lead.
   LanguageFile::EntryTargets entryTargets_;
   std::unique_ptr<QObject> translatorMode_;
+  StringAsked stringAsked_;
 };

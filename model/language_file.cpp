@@ -38,6 +38,10 @@ bool UsesEscapes(const IniDocument& document) {
   return document.Value(kHeaderSection, kEscapesKey) == std::optional<std::string>(kEscapesOn);
 }
 
+bool UsesEscapesIn(std::string_view fileText) {
+  return IniDocument::FirstValueIn(fileText, kHeaderSection, kEscapesKey) == std::optional<std::string>(kEscapesOn);
+}
+
 std::optional<std::string> TextOfValue(std::string_view stored, bool escapes) {
   if (!escapes) return std::string(stored);
   return Unescape(stored);

@@ -6,6 +6,8 @@
 #include "file_content.h"
 #include "ini_document.h"
 #include "ini_file_encoding.h"
+#include "inifiles.h"
+#include "ml_answer_notes.h"
 #include "ml_local_path.h"
 #include "ml_translation_table.h"
 #include "plural_rules.h"
@@ -15,7 +17,10 @@ namespace LF = LanguageFile;
 namespace ml {
 
 Translator::Translator(QObject* parent)
-    : QTranslator(parent), table_(std::make_unique<detail::TranslationTable>()), capture_(TextCapture::fromEnvironment()) {
+    : QTranslator(parent),
+      table_(std::make_unique<detail::TranslationTable>()),
+      capture_(TextCapture::fromEnvironment()),
+      answers_(std::make_shared<detail::AnswerNotes>()) {
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
 }
 
@@ -37,6 +42,7 @@ void Translator::loadDocument(const IniDocument& document, const QString& path) 
   localeName_ = LF::LocaleOfFile(document);
   locale_ = QString::fromStdString(localeName_);
   languageFile_ = path;
+  serial_ = detail::AnswerNotes::newSerial();
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
 }
 
@@ -63,7 +69,14 @@ QString Translator::translate(const char* context, const char* sourceText, const
   if (capture_) capture_->note(contextText, source, distinction, n >= 0);
   std::optional<LF::PluralCategory> category;
   if (n >= 0) category = static_cast<LF::PluralCategory>(categoryOf(n));
-  return table_->find(contextText, source, distinction, category);
+  QString text = table_->find(contextText, source, distinction, category);
+  if (answers_) {
+    const int variant = category ? static_cast<int>(*category) : -1;
+    if (!answers_->alreadyNoted(contextText, source, distinction, n >= 0, serial_, variant)) {
+      answers_->note(contextText, source, distinction, n >= 0, text, serial_, variant, n);
+    }
+  }
+  return text;
 }
 
 bool Translator::isEmpty() const { return table_->empty() && !capture_; }

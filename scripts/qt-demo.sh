@@ -6,6 +6,8 @@
 #       examples/qt_widgets_demo: Qt Designer forms, no translation code
 #   scripts/qt-demo.sh --tr [program options]
 #       examples/tr_widgets_demo: a window built in code with tr()
+#   scripts/qt-demo.sh --once [program options]
+#       examples/tr_once_demo: every text set once with tr(), no changeEvent
 #   scripts/qt-demo.sh --qml [program options]
 #       examples/qml_demo: a Qt Quick Controls window with qsTr()
 #
@@ -19,6 +21,9 @@ example=qt_widgets_demo open=--preferences screen=1024x640
 if [ "${1:-}" = --tr ]; then
   shift
   example=tr_widgets_demo open=--ask screen=580x440
+elif [ "${1:-}" = --once ]; then
+  shift
+  example=tr_once_demo open=--ask screen=660x500
 elif [ "${1:-}" = --qml ]; then
   shift
   example=qml_demo

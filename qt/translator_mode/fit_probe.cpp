@@ -1,5 +1,6 @@
 #include "fit_probe.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -36,23 +37,37 @@ std::optional<FitMeasure> cutAmong(const std::vector<WidgetFit::Finding>& findin
   return std::nullopt;
 }
 
+// The layouts as the event loop settles them once the text is shown: the
+// widget is measured with the room its layout gives the new text (a label
+// beside a stretching field widens), not the room the old text had.
+void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
 }  // namespace
 
 bool measurable(const ShownText& text) {
+  // A plural's variants and a pattern arg() fills in are no text as shown.
+  if (text.number >= 0 || text.filledIn) return false;
   return drawnInPlace(text.path) && widgetShowing(text.object, text.listIndex) != nullptr;
 }
 
 std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, const QString& candidate) {
   if (!measurable(text)) return std::nullopt;
   QWidget* window = widgetShowing(text.object, text.listIndex)->window();
+  const QSize sizeBefore = window->size();
   const QSignalBlocker quiet(text.object);
   source.show(text, candidate);
+  settleLayouts();
   const std::optional<FitMeasure> cut = cutAmong(WidgetFit::Report(window), text);
   source.show(text, text.shown);
+  settleLayouts();
+  // A window the candidate made grow goes back to its size.
+  if (window->size() != sizeBefore) window->resize(sizeBefore.expandedTo(window->minimumSize()));
   return cut;
 }
 
 std::vector<std::optional<FitMeasure>> measureCuts(QWidget* window, const std::vector<ShownText>& texts) {
+  // The list judges as the editor does: in the window as laid out for them.
+  settleLayouts();
   const std::vector<WidgetFit::Finding> findings = window ? WidgetFit::Report(window) : std::vector<WidgetFit::Finding>{};
   std::vector<std::optional<FitMeasure>> cuts;
   cuts.reserve(texts.size());

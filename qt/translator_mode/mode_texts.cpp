@@ -45,6 +45,10 @@ void ModeTexts::apply(QWidget* window) const {
   detail::applyToWindow(window, openBuiltIn(name_, document_), options);
 }
 
+QString ModeTexts::checkReason(std::string_view check) const {
+  return QString::fromStdString(LF::ReadText(openBuiltIn(name_, document_), "Checks", std::string(check), ""));
+}
+
 QString ModeTexts::text(const char* id) const {
   return QString::fromStdString(LF::ReadText(openBuiltIn(name_, document_), LF::kStringsSection, id, id));
 }

@@ -263,7 +263,9 @@ TEST_F(TrTexts, PseudoAndStatsTakeTheKeyAsSource) {
   EXPECT_EQ(pseudo.find("&Open...=\r\n"), std::string::npos) << pseudo;
   EXPECT_NE(pseudo.find("&Open...=[&"), std::string::npos) << pseudo;
   const ToolRun stats = RunTool({"stats", german, "-r", reference, "--format", "json"});
-  EXPECT_NE(stats.out.find("\"translated\": 7"), std::string::npos) << stats.out;
+  // "Open|verb" is marked fuzzy in the state section: not translated.
+  EXPECT_NE(stats.out.find("\"translated\": 6"), std::string::npos) << stats.out;
+  EXPECT_NE(stats.out.find("\"fuzzy\": 1"), std::string::npos) << stats.out;
   EXPECT_NE(stats.out.find("\"plural\": 1"), std::string::npos) << stats.out;
 }
 

@@ -4,14 +4,13 @@
 
 #include "LanguageFileRules.h"
 #include "plural_rules.h"
+#include "quoted_text.h"
 
 namespace LF = LanguageFile;
 
 using TextChecks::CheckId;
 
 namespace {
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string LanguageName(const std::string& locale) { return locale.empty() ? "no language" : locale; }
 }  // namespace
 
