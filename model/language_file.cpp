@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "LanguageFileRules.h"
+#include "language_header.h"
+#include "section_kinds.h"
 #include "stringlist.h"
 #include "text_escapes.h"
 

@@ -14,7 +14,7 @@ rm -f "$build/ctest-junit.xml"
 # The POSIX-thread variant of the compiler: its C++ library has std::thread.
 "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine64 googletest
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DORVO_CORE_ONLY=ON -DMULTILANGUAGES_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  -DMULTILANGUAGES_CORE_ONLY=ON -DMULTILANGUAGES_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
