@@ -36,6 +36,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ml_textcapture.h"
 
@@ -78,6 +79,8 @@ class Translator : public QTranslator {
   const std::shared_ptr<TextCapture>& capture() const { return capture_; }
 
  private:
+  // A language file's text (decoded) and its locale, as loaded.
+  void loadText(std::string text, std::string locale, const QString& path);
   // The plural category (its index among LanguageFile::kPluralCategories) of n.
   std::uint8_t categoryOf(int n) const;
 

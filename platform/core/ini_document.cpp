@@ -144,18 +144,78 @@ std::string IniDocument::StoredValue(std::string_view value) {
   return line;
 }
 
+IniLineSplitter::IniLineSplitter(std::string_view text) : text_(text) {
+  if (text_.starts_with(Encoding::kUtf8ByteOrderMark)) {
+    hasByteOrderMark_ = true;
+    start_ = Encoding::kUtf8ByteOrderMark.size();
+  }
+}
+
+bool IniLineSplitter::Next(std::string_view& line, std::string_view& end) {
+  if (start_ >= text_.size()) return false;
+  // Line breaks are found with memchr, which scans many bytes per step: the
+  // next LF is looked for once and kept until a line passes it, and a CR
+  // only up to that LF, so a text of any line ends is read in one pass.
+  const char* const base = text_.data();
+  const auto find = [base](char c, std::size_t from, std::size_t to) {
+    const void* at = std::memchr(base + from, c, to - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : std::string_view::npos;
+  };
+  constexpr std::size_t npos = std::string_view::npos;
+  if (!lfSearched_ || (nextLf_ != npos && nextLf_ < start_)) {
+    nextLf_ = find('\n', start_, text_.size());
+    lfSearched_ = true;
+  }
+  const std::size_t cr = find('\r', start_, nextLf_ == npos ? text_.size() : nextLf_);
+  const std::size_t brk = cr != npos ? cr : nextLf_;
+  if (brk == npos) {
+    line = text_.substr(start_);
+    end = {};
+    start_ = text_.size();
+    return true;
+  }
+  const bool crlf = text_[brk] == '\r' && brk + 1 < text_.size() && text_[brk + 1] == '\n';
+  end = crlf ? kCrLf : text_[brk] == '\r' ? kCr : kLf;
+  line = text_.substr(start_, brk - start_);
+  start_ = brk + end.size();
+  return true;
+}
+
+bool IniEntryReader::Next(Entry& entry) {
+  std::string_view line, end;
+  while (lines_.Next(line, end)) {
+    switch (KindOf(line)) {
+      case LineKind::SectionHeader: {
+        const std::string_view name = SectionNameOf(line);
+        // Lines under a later header of the same name are invisible.
+        inSection_ = seen_.insert(LowerCase(name)).second;
+        section_ = name;
+        sectionHasEntries_ = false;
+        break;
+      }
+      case LineKind::Entry:
+        if (!inSection_) break;
+        entry = Entry{section_, EntryKeyOf(line), EntryValueOf(line), !sectionHasEntries_};
+        sectionHasEntries_ = true;
+        return true;
+      case LineKind::Blank:
+      case LineKind::Comment:
+      case LineKind::Other:
+        break;
+    }
+  }
+  return false;
+}
+
 std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std::string_view section,
                                                      std::string_view key) {
-  if (bytes.starts_with(Encoding::kUtf8ByteOrderMark)) bytes.remove_prefix(Encoding::kUtf8ByteOrderMark.size());
   std::string sectionStorage, keyStorage;
   const std::string_view wantedSection = LookupForm(section, sectionStorage);
   const std::string_view wantedKey = LookupForm(key, keyStorage);
   bool inSection = false;
-  while (!bytes.empty()) {
-    const std::size_t brk = FindLineBreak(bytes);
-    const std::string_view line = bytes.substr(0, brk);
-    const bool crlf = brk != std::string_view::npos && bytes.substr(brk, 2) == kCrLf;
-    bytes.remove_prefix(brk == std::string_view::npos ? bytes.size() : brk + (crlf ? 2 : 1));
+  IniLineSplitter lines(bytes);
+  std::string_view line, end;
+  while (lines.Next(line, end)) {
     switch (KindOf(line)) {
       case LineKind::SectionHeader:
         // Lines under a later header of the same name are invisible.
@@ -175,41 +235,12 @@ std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std
 }
 
 IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
-  const std::string_view bytes = text_;
-  std::size_t start = 0;
-  if (bytes.starts_with(Encoding::kUtf8ByteOrderMark)) {
-    hasByteOrderMark_ = true;
-    start = Encoding::kUtf8ByteOrderMark.size();
-  }
-  const auto lineAt = [](std::size_t offset, std::size_t length, std::string_view end) {
-    return Line{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), EndOf(end)};
-  };
-  // Line breaks are found with memchr, which scans many bytes per step: the
-  // next LF is looked for once and kept until a line passes it, and a CR
-  // only up to that LF, so a file of any line ends is read in one pass.
-  const char* const base = bytes.data();
-  const auto find = [base](char c, std::size_t from, std::size_t to) {
-    const void* at = std::memchr(base + from, c, to - from);
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : std::string_view::npos;
-  };
-  constexpr std::size_t npos = std::string_view::npos;
-  std::size_t nextLf = npos;
-  bool lfSearched = false;  // nextLf holds the next LF at or after start
-  while (start < bytes.size()) {
-    if (!lfSearched || (nextLf != npos && nextLf < start)) {
-      nextLf = find('\n', start, bytes.size());
-      lfSearched = true;
-    }
-    const std::size_t cr = find('\r', start, nextLf == npos ? bytes.size() : nextLf);
-    const std::size_t brk = cr != npos ? cr : nextLf;
-    if (brk == std::string_view::npos) {
-      lines_.push_back(lineAt(start, bytes.size() - start, {}));
-      break;
-    }
-    const bool crlf = bytes[brk] == '\r' && brk + 1 < bytes.size() && bytes[brk + 1] == '\n';
-    const std::string_view end = crlf ? kCrLf : bytes[brk] == '\r' ? kCr : kLf;
-    lines_.push_back(lineAt(start, brk - start, end));
-    start = brk + end.size();
+  IniLineSplitter lines(text_);
+  hasByteOrderMark_ = lines.HasByteOrderMark();
+  std::string_view line, end;
+  while (lines.Next(line, end)) {
+    lines_.push_back(Line{static_cast<std::uint32_t>(line.data() - text_.data()), static_cast<std::uint32_t>(line.size()),
+                          EndOf(end)});
   }
   next_.resize(lines_.size());
   for (LineId id = 0; id < lines_.size(); ++id) next_[id] = id + 1 < lines_.size() ? id + 1 : kNoLine;

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,47 @@ struct IniEdit {
 // break (CR LF, lone CR or lone LF) becomes one space, so that no text can
 // add a line to the file.
 std::string OneLine(std::string_view text);
+
+// The lines of a file's text in order, each without its line end (CR LF,
+// LF or CR; the last line may have none), a UTF-8 byte order mark at the
+// start skipped: how every reader here splits a file.
+class IniLineSplitter {
+ public:
+  explicit IniLineSplitter(std::string_view text);
+  bool HasByteOrderMark() const { return hasByteOrderMark_; }
+  // The next line and its line end (views into the text); false at the end.
+  bool Next(std::string_view& line, std::string_view& end);
+
+ private:
+  std::string_view text_;
+  std::size_t start_ = 0;
+  std::size_t nextLf_ = 0;    // the next LF at or after start_ once searched
+  bool lfSearched_ = false;
+  bool hasByteOrderMark_ = false;
+};
+
+// The entries of a file's text by the reading rules above, in one pass and
+// without building a document: for reading a whole file once. Entries of a
+// repeated section's lines and of lines before the first section are
+// skipped, as the document skips them. A key may come twice in a section:
+// the caller keeps the first, as Value does.
+class IniEntryReader {
+ public:
+  explicit IniEntryReader(std::string_view text) : lines_(text) {}
+  struct Entry {
+    std::string_view section, key, value;  // views into the text
+    bool firstOfSection = false;           // the section's first entry
+  };
+  // The next entry line; false at the end.
+  bool Next(Entry& entry);
+
+ private:
+  IniLineSplitter lines_;
+  std::string_view section_;
+  bool inSection_ = false;
+  bool sectionHasEntries_ = false;
+  std::unordered_set<std::string> seen_;  // lower-cased section names
+};
 
 class IniDocument {
  public:

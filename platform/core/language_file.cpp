@@ -37,6 +37,10 @@ bool UsesEscapes(const IniDocument& document) {
   return document.Value(kHeaderSection, kEscapesKey) == std::optional<std::string>(kEscapesOn);
 }
 
+bool UsesEscapesInText(std::string_view text) {
+  return IniDocument::FirstValueIn(text, kHeaderSection, kEscapesKey) == std::optional<std::string>(kEscapesOn);
+}
+
 std::optional<std::string> TextOfValue(std::string_view stored, bool escapes) {
   if (!escapes) return std::string(stored);
   return Unescape(stored);
