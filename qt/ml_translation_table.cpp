@@ -4,6 +4,9 @@
 #include "ini_document.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <bit>
 #include <cstring>
 #include <unordered_set>
 
@@ -37,13 +40,19 @@ constexpr std::uint64_t holdsByte(std::uint64_t word, char c) {
 // The bytes after which the key grammar reads a key as more than its source
 // text: an escape, a disambiguation, a plural category.
 constexpr bool holdsKeySyntax(std::uint64_t word) {
-  return (holdsByte(word, '\\') | holdsByte(word, '|') | holdsByte(word, '[')) != 0;
+  static_assert(('|' & ~0x20) == '\\');  // with bit 0x20 cleared, "|" reads as "\" (and only it does)
+  return (holdsByte(word & ~(0x20 * kEveryByte), '\\') | holdsByte(word, '[')) != 0;
 }
 
 // Up to eight bytes of text from at, zeros after its end.
 std::uint64_t wordAt(std::string_view text, std::size_t at) {
   std::uint64_t word = 0;
-  std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+  // A whole word in one load; only the last one of a text is shorter.
+  if (at + 8 <= text.size()) {
+    std::memcpy(&word, text.data() + at, 8);
+  } else {
+    std::memcpy(&word, text.data() + at, text.size() - at);
+  }
   return word;
 }
 
@@ -85,20 +94,110 @@ void appendFolded(std::string& out, std::string_view text) {
 // message's hash on from the context's; nothing, and the key's bytes up to
 // the first word holding key syntax folded (text in which case does not
 // count), when it is not plain.
-std::optional<std::uint64_t> foldPlainKey(std::uint64_t contextHash, char* key, std::size_t size) {
+// The bits of a word's first count bytes (count < 8), as memcpy puts them.
+constexpr std::uint64_t firstBytes(std::size_t count) {
+  if constexpr (std::endian::native == std::endian::little) return (std::uint64_t{1} << (8 * count)) - 1;
+  return ~std::uint64_t{0} << (8 * (8 - count));
+}
+
+// The key lies in a text that goes on to textEnd: a last word that has
+// eight bytes before textEnd is read and written whole, the bytes past the
+// key kept as they are.
+std::optional<std::uint64_t> foldPlainKey(std::uint64_t contextHash, char* key, std::size_t size,
+                                          const char* textEnd) {
   if (size == 0) return std::nullopt;
   std::uint64_t hash = contextHash;
   for (std::size_t at = 0; at < size; at += 8) {
-    const std::size_t length = std::min<std::size_t>(8, size - at);
+    const std::size_t length = size - at;
     std::uint64_t word = 0;
-    std::memcpy(&word, key + at, length);
+    std::uint64_t kept = 0;  // the bytes past the key in the word read
+    if (length >= 8 || key + at + 8 <= textEnd) {
+      std::memcpy(&word, key + at, 8);
+      if (length < 8) {
+        const std::uint64_t mask = firstBytes(length);
+        kept = word & ~mask;
+        word &= mask;
+      }
+    } else {
+      std::memcpy(&word, key + at, length);
+    }
     if (holdsKeySyntax(word)) return std::nullopt;
     word = foldWord(word);
-    std::memcpy(key + at, &word, length);
+    if (length >= 8 || key + at + 8 <= textEnd) {
+      const std::uint64_t stored = word | kept;
+      std::memcpy(key + at, &stored, 8);
+    } else {
+      std::memcpy(key + at, &word, length);
+    }
     hash = mix(hash, word);
   }
   return finish(hashPart(mix(hash, size), {}));
 }
+
+// The UTF-16 of a text of the file (UTF-8), as QString::fromUtf8 gives it:
+// ASCII and two- and three-byte characters decoded here, eight ASCII bytes
+// at a time, since every tr() answer is converted when asked for (Qt's
+// decoder took a third of a lookup); anything else by Qt's decoder.
+QString utf16Of(std::string_view utf8) {
+  QString out(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);  // never more units than bytes
+  char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+  char16_t* to = begin;
+  const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
+  const unsigned char* const end = from + utf8.size();
+  while (from < end) {
+    if (end - from >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, from, 8);
+      if ((word & kHighBits) == 0) {
+        for (int i = 0; i < 8; ++i) to[i] = from[i];
+        to += 8;
+        from += 8;
+        continue;
+      }
+    }
+    const unsigned char lead = *from;
+    if (lead < 0x80) {
+      *to++ = lead;
+      ++from;
+    } else if (lead >= 0xC2 && lead < 0xE0 && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
+      *to++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (from[1] & 0x3F));
+      from += 2;
+    } else if ((lead & 0xF0) == 0xE0 && end - from >= 3 && (from[1] & 0xC0) == 0x80 && (from[2] & 0xC0) == 0x80) {
+      const auto code = static_cast<char16_t>(((lead & 0x0F) << 12) | ((from[1] & 0x3F) << 6) | (from[2] & 0x3F));
+      if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) break;  // overlong, a surrogate
+      *to++ = code;
+      from += 3;
+    } else {
+      break;
+    }
+  }
+  if (from != end) return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  out.truncate(to - begin);
+  return out;
+}
+
+// How many bytes of the word have their high bit set (and no other bit):
+// their sum gathered in the top byte (a popcount instruction is not
+// everywhere).
+constexpr std::size_t bytesMarked(std::uint64_t highBits) {
+  return static_cast<std::size_t>(((highBits >> 7) * kEveryByte) >> 56);
+}
+
+// The UTF-16 units of a UTF-8 text: one per byte but the continuation
+// bytes (10xxxxxx), two for a four-byte character (11110xxx).
+std::size_t utf16Units(std::string_view utf8) {
+  std::size_t continuations = 0, fourByteLeads = 0;
+  for (std::size_t at = 0; at < utf8.size(); at += 8) {
+    const std::uint64_t word = wordAt(utf8, at);
+    if ((word & kHighBits) == 0) continue;
+    continuations += bytesMarked(word & ~(word << 1) & kHighBits);
+    fourByteLeads += bytesMarked(word & (word << 1) & (word << 2) & (word << 3) & ~(word << 4) & kHighBits);
+  }
+  return utf8.size() - continuations + fourByteLeads;
+}
+
+// The state unit of a text in utf16_.
+constexpr char16_t kUnconverted = 0, kClaimed = 1, kConverted = 2;
 
 }  // namespace
 
@@ -121,6 +220,8 @@ TranslationTable::TranslationTable(std::string text, KeyReading reading) : text_
     return;
   }
   read(reading);
+  if (utf16Size_ >= kNoText) return;  // no text is kept converted then
+  utf16_.reset(static_cast<char16_t*>(std::calloc(utf16Size_ + 1, sizeof(char16_t))));
   // The room growth left over goes: the table stays as long as the program.
   extra_.shrink_to_fit();
   messages_.shrink_to_fit();
@@ -156,15 +257,14 @@ void TranslationTable::read(KeyReading reading) {
     if (context == kNone) continue;
     char* const key = text_.data() + (entry.key.data() - text_.data());
     const std::optional<std::uint64_t> plainHash =
-        reading == KeyReading::FastPath ? foldPlainKey(contextHash, key, entry.key.size()) : std::nullopt;
+        reading == KeyReading::FastPath ? foldPlainKey(contextHash, key, entry.key.size(), text_.data() + text_.size())
+                                        : std::nullopt;
     if (plainHash) {
       const std::string_view source(key, entry.key.size());
-      std::uint32_t at = find(*plainHash, context, source, {});
-      if (at == kNone) {
-        at = addMessage(*plainHash, Message{context, static_cast<std::uint32_t>(key - text_.data()),
-                                            static_cast<std::uint32_t>(source.size()), 0, Piece{}, kNone, false});
-      }
-      Message& message = messages_[at];
+      Message& message = messages_[findOrAdd(*plainHash,
+                                             Message{context, static_cast<std::uint32_t>(key - text_.data()),
+                                                     static_cast<std::uint32_t>(source.size()), 0, Piece{}, kNone, false},
+                                             source, {})];
       // A key given a value before, or the same key again: the first wins.
       if (message.plain.offset != kNone) continue;
       const Piece value = textOfValue(entry.value, escapes);
@@ -180,14 +280,16 @@ void TranslationTable::read(KeyReading reading) {
     const std::optional<LF::ContextKey> parsed = LF::ParseContextKey(entry.key);
     if (!parsed) continue;  // lgtool check names what is wrong with it
     const std::uint64_t hash = finish(hashPart(hashPart(contextHash, parsed->source), parsed->disambiguation));
-    std::uint32_t at = find(hash, context, parsed->source, parsed->disambiguation);
-    if (at == kNone) {
-      Message message{context, static_cast<std::uint32_t>(text_.size() + extra_.size()),
-                      static_cast<std::uint32_t>(parsed->source.size()),
-                      static_cast<std::uint32_t>(parsed->disambiguation.size()), Piece{}, kNone, false};
+    const std::size_t messages = messages_.size();
+    const std::uint32_t at = findOrAdd(hash,
+                                       Message{context, static_cast<std::uint32_t>(text_.size() + extra_.size()),
+                                               static_cast<std::uint32_t>(parsed->source.size()),
+                                               static_cast<std::uint32_t>(parsed->disambiguation.size()), Piece{}, kNone,
+                                               false},
+                                       parsed->source, parsed->disambiguation);
+    if (messages_.size() > messages) {  // a new message: its key goes where it said
       appendFolded(extra_, parsed->source);
       appendFolded(extra_, parsed->disambiguation);
-      at = addMessage(hash, message);
     }
     Piece* slot = &messages_[at].plain;
     if (parsed->category) {
@@ -206,6 +308,9 @@ void TranslationTable::read(KeyReading reading) {
 }
 
 void TranslationTable::setText(Message& message, Piece& slot, Piece text) {
+  text.utf16 = static_cast<std::uint32_t>(utf16Size_);
+  text.utf16Length = static_cast<std::uint32_t>(utf16Units(pieceOf(text.offset, text.length)));
+  utf16Size_ += 1 + text.utf16Length;
   slot = text;
   if (!message.hasText) ++messagesWithText_;
   message.hasText = true;
@@ -232,16 +337,6 @@ std::string_view TranslationTable::pieceOf(std::uint32_t offset, std::uint32_t l
   return std::string_view(extra_).substr(offset - text_.size(), length);
 }
 
-std::uint32_t TranslationTable::addMessage(std::uint64_t hash, Message message) {
-  messages_.push_back(message);
-  if (messages_.size() * 2 > slots_.size()) growSlots(slots_.size() * 2);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = hash & mask;
-  while (slots_[slot].message != 0) slot = (slot + 1) & mask;
-  slots_[slot] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(messages_.size())};
-  return static_cast<std::uint32_t>(messages_.size() - 1);
-}
-
 // A power of two of at least size slots, so probes stay short.
 void TranslationTable::growSlots(std::size_t size) {
   std::size_t rounded = 16;
@@ -257,19 +352,30 @@ void TranslationTable::growSlots(std::size_t size) {
   }
 }
 
-std::uint32_t TranslationTable::find(std::uint64_t hash, std::uint32_t context, std::string_view source,
-                                     std::string_view disambiguation) const {
-  const Message* message = findMessage(hash, contexts_[context], source, disambiguation);
-  return message ? static_cast<std::uint32_t>(message - messages_.data()) : kNone;
+std::uint32_t TranslationTable::findOrAdd(std::uint64_t hash, const Message& message, std::string_view source,
+                                          std::string_view disambiguation) {
+  std::size_t free = 0;
+  if (const Message* found = findMessage(hash, contexts_[message.context], source, disambiguation, &free)) {
+    return static_cast<std::uint32_t>(found - messages_.data());
+  }
+  messages_.push_back(message);
+  if (messages_.size() * 2 > slots_.size()) {
+    growSlots(slots_.size() * 2);
+    const std::size_t mask = slots_.size() - 1;
+    for (free = hash & mask; slots_[free].message != 0;) free = (free + 1) & mask;
+  }
+  slots_[free] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(messages_.size())};
+  return static_cast<std::uint32_t>(messages_.size() - 1);
 }
 
 const TranslationTable::Message* TranslationTable::findMessage(std::uint64_t hash, std::string_view context,
-                                                               std::string_view source,
-                                                               std::string_view disambiguation) const {
+                                                               std::string_view source, std::string_view disambiguation,
+                                                               std::size_t* freeSlot) const {
   if (slots_.empty()) return nullptr;
   const std::size_t mask = slots_.size() - 1;
   const auto hash32 = static_cast<std::uint32_t>(hash);
-  for (std::size_t slot = hash & mask; slots_[slot].message != 0; slot = (slot + 1) & mask) {
+  std::size_t slot = hash & mask;
+  for (; slots_[slot].message != 0; slot = (slot + 1) & mask) {
     if (slots_[slot].hash != hash32) continue;
     const Message& message = messages_[slots_[slot].message - 1];
     const std::string_view key = pieceOf(message.key, message.sourceLength + message.disambiguationLength);
@@ -278,13 +384,33 @@ const TranslationTable::Message* TranslationTable::findMessage(std::uint64_t has
       return &message;
     }
   }
+  if (freeSlot) *freeSlot = slot;
   return nullptr;
 }
 
+void TranslationTable::FreeMemory::operator()(char16_t* units) const { std::free(units); }
+
+// Converted when first asked for, then copied: the first asker to claim the
+// text writes its UTF-16 and marks it done; one who finds it claimed but
+// not done converts it for itself, so no thread waits for another.
 QString TranslationTable::textOf(Piece text) const {
   if (!text.isText()) return {};
-  const std::string_view utf8 = pieceOf(text.offset, text.length);
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  if (!utf16_) return utf16Of(pieceOf(text.offset, text.length));
+  char16_t* const units = utf16_.get() + text.utf16;
+  std::atomic_ref<char16_t> state(*units);
+  if (state.load(std::memory_order_acquire) == kConverted) {
+    return QString(reinterpret_cast<const QChar*>(units + 1), static_cast<qsizetype>(text.utf16Length));
+  }
+  QString converted = utf16Of(pieceOf(text.offset, text.length));
+  char16_t unclaimed = kUnconverted;
+  // A text that is no UTF-8 (a document made of other bytes) may convert to
+  // another length: it is converted each time.
+  if (converted.size() == static_cast<qsizetype>(text.utf16Length) &&
+      state.compare_exchange_strong(unclaimed, kClaimed, std::memory_order_acq_rel)) {
+    std::memcpy(units + 1, converted.utf16(), sizeof(char16_t) * text.utf16Length);
+    state.store(kConverted, std::memory_order_release);
+  }
+  return converted;
 }
 
 QString TranslationTable::find(std::string_view context, std::string_view source, std::string_view disambiguation,

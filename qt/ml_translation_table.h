@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,10 +54,13 @@ class TranslationTable {
   // key again reads as that entry (the INI reader's first one), so it gives
   // none either; a key written another way still may.
   static constexpr std::uint32_t kNoText = UINT32_MAX - 1;
-  // A piece of text: at offset in text_, or past its end in extra_.
+  // A text: its UTF-8 at offset in text_, or past its end in extra_; its
+  // place in utf16_ (a state unit, then its UTF-16 once converted).
   struct Piece {
     std::uint32_t offset = kNone;
     std::uint32_t length = 0;
+    std::uint32_t utf16 = 0;
+    std::uint32_t utf16Length = 0;
     bool isText() const { return offset < kNoText; }
   };
   struct Message {
@@ -80,11 +84,14 @@ class TranslationTable {
   // The entry's value as a text, or a Piece that is none.
   Piece textOfValue(std::string_view value, bool escapes);
   Piece store(std::string_view text);
-  std::uint32_t find(std::uint64_t hash, std::uint32_t context, std::string_view source,
-                     std::string_view disambiguation) const;
+  // The message's place; the message given is added when none is found
+  // (its key compared as that of a message of its context).
+  std::uint32_t findOrAdd(std::uint64_t hash, const Message& message, std::string_view source,
+                          std::string_view disambiguation);
+  // Not found: freeSlot (when given) is set to the empty slot the search
+  // ended at.
   const Message* findMessage(std::uint64_t hash, std::string_view context, std::string_view source,
-                             std::string_view disambiguation) const;
-  std::uint32_t addMessage(std::uint64_t hash, Message message);
+                             std::string_view disambiguation, std::size_t* freeSlot = nullptr) const;
   void setText(Message& message, Piece& slot, Piece text);
   void growSlots(std::size_t size);
   QString textOf(Piece text) const;
@@ -98,6 +105,13 @@ class TranslationTable {
   std::vector<PluralTexts> plurals_;
   std::vector<Slot> slots_;
   std::size_t messagesWithText_ = 0;
+  // Each text's UTF-16, written when it is first asked for (see textOf):
+  // zeroed memory, so that what no one asks for takes no page.
+  struct FreeMemory {
+    void operator()(char16_t* units) const;
+  };
+  std::unique_ptr<char16_t[], FreeMemory> utf16_;
+  std::size_t utf16Size_ = 0;
 };
 
 // True when the key grammar reads the key as its source text alone: it is

@@ -65,12 +65,15 @@ std::string SectionLookupName(std::string_view name) {
 
 using LineKind = IniLineKind;
 
-LineKind KindOf(std::string_view text) {
+// The kind of the line; of an entry, equals is set to where its first "=" is.
+LineKind KindOf(std::string_view text, std::size_t* equals = nullptr) {
   const auto first = FirstNonBlank(text);
   if (first == std::string_view::npos) return LineKind::Blank;
   if (text[first] == ';') return LineKind::Comment;
   if (text[first] == '[') return LineKind::SectionHeader;
-  return text.find('=') == std::string_view::npos ? LineKind::Other : LineKind::Entry;
+  const std::size_t at = text.find('=', first);
+  if (equals) *equals = at;
+  return at == std::string_view::npos ? LineKind::Other : LineKind::Entry;
 }
 
 std::string_view SectionNameOf(std::string_view headerText) {
@@ -79,11 +82,14 @@ std::string_view SectionNameOf(std::string_view headerText) {
   return Trim(rest.substr(0, rest.find(']')));
 }
 
-std::string_view EntryKeyOf(std::string_view entryText) { return Trim(entryText.substr(0, entryText.find('='))); }
-
-std::string_view EntryValueOf(std::string_view entryText) {
-  return Unquote(Trim(entryText.substr(entryText.find('=') + 1)));
+// The key and value of an entry line whose first "=" is at equals.
+std::string_view EntryKeyAt(std::string_view entryText, std::size_t equals) { return Trim(entryText.substr(0, equals)); }
+std::string_view EntryValueAt(std::string_view entryText, std::size_t equals) {
+  return Unquote(Trim(entryText.substr(equals + 1)));
 }
+
+std::string_view EntryKeyOf(std::string_view entryText) { return EntryKeyAt(entryText, entryText.find('=')); }
+std::string_view EntryValueOf(std::string_view entryText) { return EntryValueAt(entryText, entryText.find('=')); }
 }  // namespace
 
 std::string OneLine(std::string_view text) {
@@ -183,8 +189,9 @@ bool IniLineSplitter::Next(std::string_view& line, std::string_view& end) {
 
 bool IniEntryReader::Next(Entry& entry) {
   std::string_view line, end;
+  std::size_t equals = 0;
   while (lines_.Next(line, end)) {
-    switch (KindOf(line)) {
+    switch (KindOf(line, &equals)) {
       case LineKind::SectionHeader: {
         const std::string_view name = SectionNameOf(line);
         // Lines under a later header of the same name are invisible.
@@ -195,7 +202,7 @@ bool IniEntryReader::Next(Entry& entry) {
       }
       case LineKind::Entry:
         if (!inSection_) break;
-        entry = Entry{section_, EntryKeyOf(line), EntryValueOf(line), !sectionHasEntries_};
+        entry = Entry{section_, EntryKeyAt(line, equals), EntryValueAt(line, equals), !sectionHasEntries_};
         sectionHasEntries_ = true;
         return true;
       case LineKind::Blank:
