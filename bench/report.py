@@ -12,6 +12,8 @@ import pathlib
 import re
 import sys
 
+from report_load import load_section
+
 
 def load_medians(path, counters=None):
     """{benchmark name: (real ms, cpu ms)} from the median aggregates; the
@@ -476,6 +478,8 @@ def main():
 
     tr_lines, tr_goals = tr_section(results)
     goals.extend(tr_goals)
+    load_lines, load_goals = load_section(results, counts, load_medians)
+    goals.extend(load_goals)
 
     p("## Goals in this run")
     p()
@@ -490,6 +494,8 @@ def main():
     lgtool_section(p, results)
 
     for line in tr_lines:
+        p(line)
+    for line in load_lines:
         p(line)
 
     p("## Changes the profiles led to, with figures before and after")

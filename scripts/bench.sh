@@ -10,7 +10,7 @@ build_type=${BUILD_TYPE:-RelWithDebInfo}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory
-          bench_startup bench_lgtool bench_qt_translator)
+          bench_startup bench_lgtool bench_qt_translator bench_qt_translator_load)
 cmake --build "$build" --target "${programs[@]}"
 
 results="$build/bench-results"
@@ -29,7 +29,7 @@ fuzzers() {
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 seen_before=$(fuzzers)
 for program in bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_lgtool \
-  bench_qt_translator; do
+  bench_qt_translator bench_qt_translator_load; do
   echo "bench: $program"
   program_flags=$flags
   case $program in bench_language_switch | bench_qt_switch) program_flags=$switch_flags ;; esac
@@ -61,6 +61,8 @@ for program in bench_generator bench_core_inifiles bench_switch; do
 done
 echo "bench: bench_refresh_memory"
 "$build/bench/bench_refresh_memory" >"$results/memory.txt" 2>/dev/null
+echo "bench: bench_qt_translator_load memory"
+"$build/bench/bench_qt_translator_load" --memory >"$results/translator_memory.txt" 2>/dev/null
 echo "bench: bench_startup"
 "$build/bench/bench_startup" --rounds=15 >"$results/startup.txt"
 # Instruction counts of lgtool's commands (reading the files included),
@@ -139,6 +141,13 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
     for row in BM_WriteNewFile BM_ReadKeys BM_ReadSectionValues BM_CheckUtf8 BM_ReadKeysGbk; do
       count_loop bench_core_inifiles "$row/$n"
     done
+  done
+  # Loading a language file against Qt's .qm and the read-and-index limit.
+  for n in 1000 10000 100000; do
+    for name in BM_ReadAndIndex BM_Load_Ours; do count_loop bench_qt_translator_load "$name/$n"; done
+  done
+  for name in BM_Load_Qt BM_LoadAndUse_Ours BM_LoadAndUse_Qt BM_Lookup_Ours BM_Lookup_Qt; do
+    count_loop bench_qt_translator_load "$name/10000"
   done
   rm -f "$results/callgrind.out" "$results/callgrind.json"
 fi
