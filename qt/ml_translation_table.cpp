@@ -176,29 +176,6 @@ QString utf16Of(std::string_view utf8) {
   return out;
 }
 
-// How many bytes of the word have their high bit set (and no other bit):
-// their sum gathered in the top byte (a popcount instruction is not
-// everywhere).
-constexpr std::size_t bytesMarked(std::uint64_t highBits) {
-  return static_cast<std::size_t>(((highBits >> 7) * kEveryByte) >> 56);
-}
-
-// The UTF-16 units of a UTF-8 text: one per byte but the continuation
-// bytes (10xxxxxx), two for a four-byte character (11110xxx).
-std::size_t utf16Units(std::string_view utf8) {
-  std::size_t continuations = 0, fourByteLeads = 0;
-  for (std::size_t at = 0; at < utf8.size(); at += 8) {
-    const std::uint64_t word = wordAt(utf8, at);
-    if ((word & kHighBits) == 0) continue;
-    continuations += bytesMarked(word & ~(word << 1) & kHighBits);
-    fourByteLeads += bytesMarked(word & (word << 1) & (word << 2) & (word << 3) & ~(word << 4) & kHighBits);
-  }
-  return utf8.size() - continuations + fourByteLeads;
-}
-
-// The state unit of a text in utf16_.
-constexpr char16_t kUnconverted = 0, kClaimed = 1, kConverted = 2;
-
 }  // namespace
 
 bool IsPlainContextKey(std::string_view key) {
@@ -220,8 +197,9 @@ TranslationTable::TranslationTable(std::string text, KeyReading reading) : text_
     return;
   }
   read(reading);
-  if (utf16Size_ >= kNoText) return;  // no text is kept converted then
-  utf16_.reset(static_cast<char16_t*>(std::calloc(utf16Size_ + 1, sizeof(char16_t))));
+  // Not written here: malloc maps a large block, whose pages come when
+  // first written. Past 32-bit places no text is kept converted.
+  if (utf16Room_ < kNoText - kConvertedBase) utf16_.reset(static_cast<char16_t*>(std::malloc(sizeof(char16_t) * (utf16Room_ + 1))));
   // The room growth left over goes: the table stays as long as the program.
   extra_.shrink_to_fit();
   messages_.shrink_to_fit();
@@ -308,9 +286,7 @@ void TranslationTable::read(KeyReading reading) {
 }
 
 void TranslationTable::setText(Message& message, Piece& slot, Piece text) {
-  text.utf16 = static_cast<std::uint32_t>(utf16Size_);
-  text.utf16Length = static_cast<std::uint32_t>(utf16Units(pieceOf(text.offset, text.length)));
-  utf16Size_ += 1 + text.utf16Length;
+  utf16Room_ += text.length;
   slot = text;
   if (!message.hasText) ++messagesWithText_;
   message.hasText = true;
@@ -390,26 +366,31 @@ const TranslationTable::Message* TranslationTable::findMessage(std::uint64_t has
 
 void TranslationTable::FreeMemory::operator()(char16_t* units) const { std::free(units); }
 
-// Converted when first asked for, then copied: the first asker to claim the
-// text writes its UTF-16 and marks it done; one who finds it claimed but
-// not done converts it for itself, so no thread waits for another.
-QString TranslationTable::textOf(Piece text) const {
+// Converted when first asked for, then copied: the first asker claims the
+// text, writes its UTF-16 to the next free room and publishes where; one who
+// finds it claimed but not done converts it for itself, so no thread waits.
+QString TranslationTable::textOf(const Piece& text) const {
   if (!text.isText()) return {};
-  if (!utf16_) return utf16Of(pieceOf(text.offset, text.length));
-  char16_t* const units = utf16_.get() + text.utf16;
-  std::atomic_ref<char16_t> state(*units);
-  if (state.load(std::memory_order_acquire) == kConverted) {
-    return QString(reinterpret_cast<const QChar*>(units + 1), static_cast<qsizetype>(text.utf16Length));
+  std::atomic_ref<std::uint32_t> state(text.utf16);
+  const std::uint32_t seen = state.load(std::memory_order_acquire);
+  if (seen >= kConvertedBase) {
+    return QString(reinterpret_cast<const QChar*>(utf16_.get() + (seen - kConvertedBase)),
+                   static_cast<qsizetype>(text.utf16Length));
   }
   QString converted = utf16Of(pieceOf(text.offset, text.length));
-  char16_t unclaimed = kUnconverted;
-  // A text that is no UTF-8 (a document made of other bytes) may convert to
-  // another length: it is converted each time.
-  if (converted.size() == static_cast<qsizetype>(text.utf16Length) &&
-      state.compare_exchange_strong(unclaimed, kClaimed, std::memory_order_acq_rel)) {
-    std::memcpy(units + 1, converted.utf16(), sizeof(char16_t) * text.utf16Length);
-    state.store(kConverted, std::memory_order_release);
+  std::uint32_t unclaimed = kUnconverted;
+  if (!utf16_ || seen != kUnconverted ||
+      !state.compare_exchange_strong(unclaimed, kClaimed, std::memory_order_acq_rel)) {
+    return converted;
   }
+  const auto units = static_cast<std::size_t>(converted.size());
+  const std::size_t at = utf16Used_.fetch_add(units, std::memory_order_relaxed);
+  // Valid UTF-8 never takes more units than bytes; a text of other bytes
+  // (a document made of them) may: it is converted each time.
+  if (at + units > utf16Room_) return converted;
+  std::memcpy(utf16_.get() + at, converted.utf16(), sizeof(char16_t) * units);
+  text.utf16Length = static_cast<std::uint32_t>(units);
+  state.store(static_cast<std::uint32_t>(at) + kConvertedBase, std::memory_order_release);
   return converted;
 }
 
@@ -418,20 +399,21 @@ QString TranslationTable::find(std::string_view context, std::string_view source
   const Message* message = findMessage(messageHash(context, source, disambiguation), context, source, disambiguation);
   if (!message) return {};
   const PluralTexts* plural = message->plural == kNone ? nullptr : &plurals_[message->plural];
-  const auto pluralText = [plural](LF::PluralCategory which) {
-    return plural ? (*plural)[static_cast<std::size_t>(which)] : Piece{};
+  static const Piece kNoPiece;
+  const auto pluralText = [plural](LF::PluralCategory which) -> const Piece& {
+    return plural ? (*plural)[static_cast<std::size_t>(which)] : kNoPiece;
   };
-  Piece chosen;
+  const Piece* chosen = &kNoPiece;
   if (category) {
     for (const std::optional<LF::PluralCategory> variant : LF::VariantsToTry(*category)) {
-      chosen = variant ? pluralText(*variant) : message->plain;
-      if (chosen.isText()) break;
+      chosen = variant ? &pluralText(*variant) : &message->plain;
+      if (chosen->isText()) break;
     }
   } else {
-    chosen = message->plain;
-    if (!chosen.isText()) chosen = pluralText(LF::PluralCategory::Other);
+    chosen = &message->plain;
+    if (!chosen->isText()) chosen = &pluralText(LF::PluralCategory::Other);
   }
-  return textOf(chosen);
+  return textOf(*chosen);
 }
 
 }  // namespace ml::detail

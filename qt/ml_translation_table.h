@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,15 +55,18 @@ class TranslationTable {
   // key again reads as that entry (the INI reader's first one), so it gives
   // none either; a key written another way still may.
   static constexpr std::uint32_t kNoText = UINT32_MAX - 1;
-  // A text: its UTF-8 at offset in text_, or past its end in extra_; its
-  // place in utf16_ (a state unit, then its UTF-16 once converted).
+  // A text: its UTF-8 at offset in text_, or past its end in extra_; once
+  // asked for, its UTF-16 in utf16_ (see textOf).
   struct Piece {
     std::uint32_t offset = kNone;
     std::uint32_t length = 0;
-    std::uint32_t utf16 = 0;
-    std::uint32_t utf16Length = 0;
+    // kUnconverted, kClaimed, or the UTF-16's place in utf16_ plus
+    // kConvertedBase; read and written atomically.
+    mutable std::uint32_t utf16 = 0;
+    mutable std::uint32_t utf16Length = 0;
     bool isText() const { return offset < kNoText; }
   };
+  static constexpr std::uint32_t kUnconverted = 0, kClaimed = 1, kConvertedBase = 2;
   struct Message {
     std::uint32_t context;  // into contexts_
     std::uint32_t key;      // offset of its folded source text, then its disambiguation
@@ -94,7 +98,7 @@ class TranslationTable {
                              std::string_view disambiguation, std::size_t* freeSlot = nullptr) const;
   void setText(Message& message, Piece& slot, Piece text);
   void growSlots(std::size_t size);
-  QString textOf(Piece text) const;
+  QString textOf(const Piece& text) const;
 
   // The file's text, plain keys folded in place; then what is not in it as
   // it stands (texts of escapes, keys the grammar read), folded.
@@ -105,13 +109,15 @@ class TranslationTable {
   std::vector<PluralTexts> plurals_;
   std::vector<Slot> slots_;
   std::size_t messagesWithText_ = 0;
-  // Each text's UTF-16, written when it is first asked for (see textOf):
-  // zeroed memory, so that what no one asks for takes no page.
+  // The texts' UTF-16, each put after the last when it is first asked for:
+  // room for as many units as the texts have UTF-8 bytes (never fewer than
+  // they need), taken from the system as it is written.
   struct FreeMemory {
     void operator()(char16_t* units) const;
   };
   std::unique_ptr<char16_t[], FreeMemory> utf16_;
-  std::size_t utf16Size_ = 0;
+  std::size_t utf16Room_ = 0;
+  mutable std::atomic<std::size_t> utf16Used_{0};
 };
 
 // True when the key grammar reads the key as its source text alone: it is

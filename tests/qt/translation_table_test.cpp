@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LanguageFileRules.h"
@@ -162,6 +163,35 @@ TEST(TranslationTableTest, WithoutEscapesValuesAreTakenAsTheyStandButKeysStillRe
   EXPECT_EQ(table.find("C", "Path", "", {}), "C:\\new\\q");
   EXPECT_EQ(table.find("C", "A|b", "", {}), "bar");
   EXPECT_EQ(table.size(), 2u);
+}
+
+// Each text is converted when first asked for and kept: asked again, and
+// from several threads at once, before and after, it stays the same.
+TEST(TranslationTableTest, TextsAskedForFromManyThreadsAtOnceAreTheFilesEveryTime) {
+  constexpr int kMessages = 2000;
+  std::string file = "[Context:C]\n";
+  const auto textOf = [](int i) { return "Текст " + std::to_string(i) + " 文字 ä"; };
+  for (int i = 0; i < kMessages; ++i) {
+    file += "Source " + std::to_string(i) + "=" + textOf(i) + "\n";
+    file += "Source " + std::to_string(i) + "[few]=" + textOf(i) + " few\n";
+  }
+  const TranslationTable table(file);
+  std::vector<int> wrong(4, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < kMessages; ++k) {
+          const int i = (k * 7 + t * 13) % kMessages;  // each thread in another order
+          const std::string source = "source " + std::to_string(i);
+          if (table.find("c", source, "", {}).toStdString() != textOf(i)) ++wrong[t];
+          if (table.find("c", source, "", LF::PluralCategory::Few).toStdString() != textOf(i) + " few") ++wrong[t];
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 // The file read by the translator gives what the INI document of the same
