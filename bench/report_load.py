@@ -122,6 +122,26 @@ def load_section(results, counts, load_medians):
               f"{_x(ratio(row['rss_growth'], row['file']))} |")
         p("")
 
+    p("Where the load's instructions go (callgrind of one 10k load, counted when")
+    p("the table was profiled, not by this run; per message): the UTF-8 check of")
+    p("the file's bytes about 255 (a pass of its own: the encoding decides how")
+    p("every byte reads), the INI reader's lines (line ends, kind, key and value")
+    p("trimmed) about 370, the table (key folded in place and hashed, one probe,")
+    p("the message stored) about 350, reading the file about 60. Before this")
+    p("table, the same load built an INI document, read every key by the key")
+    p("grammar and converted every text to UTF-16 (figures before and after in")
+    p("the changes table below).")
+    p("")
+    p("No memory-mapped compiled cache: the memory rows are met without one, and")
+    p("the rows still missed would not be met by one alone. A cache of the")
+    p("table would bring the load near Qt's (which reads 16 bytes and maps the")
+    p("file), but load + every message once is bound by the lookups that")
+    p(f"convert each text on first use ({per_message('BM_LoadAndUse_Ours', 10000) - load10:,.0f} instructions per message")
+    p(f"at 10k against Qt's {per_message('BM_LoadAndUse_Qt', 10000):,.0f} for load and use together), and it would cost")
+    p("a second file per language file, a staleness check on every load and a")
+    p("rebuild after each save of the translator mode.")
+    p("")
+
     goals.append(("`ml::Translator` load at 10k within 700 instructions per message (3x the read-and-index limit)",
                   "—", f"{load10:,.0f}: {_verdict(load10, 700)}"))
     goals.append(("load + every message once at 10k within 1.0x of the `.qm`", f"{_x(use_t)}: {_verdict(use_t, 1.0)}",

@@ -131,7 +131,7 @@ std::optional<std::uint64_t> foldPlainKey(std::uint64_t contextHash, char* key, 
     }
     hash = mix(hash, word);
   }
-  return finish(hashPart(mix(hash, size), {}));
+  return finish(mix(mix(hash, size), 0));  // as hashPart gives it, with an empty disambiguation after
 }
 
 // The UTF-16 of a text of the file (UTF-8), as QString::fromUtf8 gives it:

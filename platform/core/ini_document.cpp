@@ -11,25 +11,25 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
 constexpr std::string_view kCr = "\r";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Plain loops here and below: the library's find_first_not_of and
 // find_first_of call memchr on the set for every byte, which dominates
 // reading a file of short lines.
-std::size_t FirstNonBlank(std::string_view s) {
+inline std::size_t FirstNonBlank(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && IsBlank(s[i])) ++i;
   return i < s.size() ? i : std::string_view::npos;
 }
 
-std::string_view Trim(std::string_view s) {
+inline std::string_view Trim(std::string_view s) {
   std::size_t first = 0, last = s.size();
   while (first < last && IsBlank(s[first])) ++first;
   while (last > first && IsBlank(s[last - 1])) --last;
   return s.substr(first, last - first);
 }
 
-std::string_view Unquote(std::string_view value) {
+inline std::string_view Unquote(std::string_view value) {
   if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'')) {
     return value.substr(1, value.size() - 2);
   }
