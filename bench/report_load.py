@@ -151,3 +151,21 @@ def load_section(results, counts, load_medians):
     goals.append(("memory after load at 10k: RSS growth within 1.5x, peak within 2x of `QTranslator`'s",
                   f"{_x(rss)}, {_x(peak)}: {_verdict(1 if rss and rss <= 1.5 and peak and peak <= 2 else 0, 1)}", "—"))
     return lines, goals
+
+
+def load_changes():
+    """Rows of the changes table for the load (before: the landed table,
+    counted with this program on the same machine)."""
+    return [
+        "| `qt/ml_translation_table.*`, `qt/ml_translator.*`, `platform/core/ini_document.*` | the 10k load, 5,163 "
+        "instructions per message (16.6x the read-and-index limit): an INI document built and thrown away, the key "
+        "grammar on every key, a byte-at-a-time folded copy of each key, every text converted to UTF-16 | one pass "
+        "over the file's text (`IniEntryReader`, by the INI reader's own line rules), plain keys folded in place and "
+        "hashed eight bytes at a time and every other key read by the grammar (tests: `TranslationTableTest`), each "
+        "text made UTF-16 when first asked for and kept | load 10k: 5,163 instructions per message, 1k: 5,048, 100k: "
+        "5,186; load + every message once 6,367 (4.78x the `.qm`); all lookups 1,204 (0.91x); RSS growth 2.23 MB, "
+        "peak 3.04 MB (1.67x, 2.28x `QTranslator`'s); 100k peak 30.8 MB | section 8 |",
+        "| `platform/core/text_encoding.cpp` | the UTF-8 check of a file of Chinese texts: 485 instructions per "
+        "message, a third of the new load | runs of three-byte characters checked a word at a time, ASCII between "
+        "them a byte at a time for up to eight | 4.86M instructions for the 10k file | 2.55M |",
+    ]
