@@ -1,9 +1,11 @@
-# The build of the non-visual library alone (ORVO_CORE_ONLY): platform/core
-# and the tests in tests/core, nothing that needs Qt. GoogleTest comes from
-# the system or, where the system has none for the target (a cross build),
-# from its sources (Debian's googletest package: /usr/src/googletest).
+# The build of the non-visual libraries alone (ORVO_CORE_ONLY): platform/core,
+# model/ and their tests in tests/core and tests/model, nothing that needs
+# Qt. GoogleTest comes from the system or, where the system has none for
+# the target (a cross build), from its sources (Debian's googletest
+# package: /usr/src/googletest).
 include(OrvoInstall)
 add_subdirectory(platform/core)
+add_subdirectory(model)
 if(NOT ORVO_BUILD_TESTS)
   return()
 endif()
@@ -26,3 +28,4 @@ endif()
 include(GoogleTest)
 include(${PROJECT_SOURCE_DIR}/tests/test_dir.cmake)
 orvo_add_test_dir(core orvo_core ${ORVO_TEST_MAIN})
+orvo_add_test_dir(model orvo_model ${ORVO_TEST_MAIN})

@@ -5,7 +5,7 @@
 # platform_files_<system>.cpp. Comments are not searched.
 # cmake -DSOURCE_DIR=<tree> -P system_headers.cmake
 cmake_minimum_required(VERSION 3.25)
-set(folders app components examples interchange platform qt tools)
+set(folders app components examples interchange model platform qt tools)
 set(headers "unistd|fcntl|dirent|iconv|pwd|grp|dlfcn|termios|poll|spawn|signal|windows|io|direct|shlobj")
 set(header_pattern "^[ \t]*#[ \t]*include[ \t]*<((${headers})\\.h|sys/[a-z_]+\\.h)>")
 # A call of one of these functions, plain or as ::name, but not a member's
