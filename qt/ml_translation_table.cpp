@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <bit>
 #include <cstring>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace LF = LanguageFile;
 
@@ -213,10 +213,11 @@ void TranslationTable::read(KeyReading reading) {
   const std::size_t expected = text_.size() / 48 + 16;
   messages_.reserve(expected);
   growSlots(expected * 2);
-  // Keys that are not plain, as the INI reader compares them (A-Z folded),
-  // each after its context's place: the INI reader gives a repeated key the
-  // first one's value, so the first line of such a key is the only one read.
-  std::unordered_set<std::string> readKeys;
+  // The first value of each key that is not plain, by the key as the INI
+  // reader compares it (A-Z folded, after its context's place): the INI
+  // reader gives a key written again the first line's value, while the key
+  // grammar reads each line's own spelling ("\\T" is no escape, "\\t" is).
+  std::unordered_map<std::string, std::string_view> firstValues;
   IniEntryReader entries(text_);
   IniEntryReader::Entry entry;
   std::uint32_t context = kNone;
@@ -254,7 +255,8 @@ void TranslationTable::read(KeyReading reading) {
       continue;
     }
     // Every other key as the key grammar reads it.
-    if (!readKeys.insert(std::to_string(context) + '\n' + LowerCase(entry.key)).second) continue;
+    const std::string_view value =
+        firstValues.try_emplace(std::to_string(context) + '\n' + LowerCase(entry.key), entry.value).first->second;
     const std::optional<LF::ContextKey> parsed = LF::ParseContextKey(entry.key);
     if (!parsed) continue;  // lgtool check names what is wrong with it
     const std::uint64_t hash = finish(hashPart(hashPart(contextHash, parsed->source), parsed->disambiguation));
@@ -280,8 +282,8 @@ void TranslationTable::read(KeyReading reading) {
     // Only a text counts as a first here: an entry without one was another
     // key's, which gives none to this one.
     if (slot->isText()) continue;
-    const Piece value = textOfValue(entry.value, escapes);
-    if (value.isText()) setText(messages_[at], *slot, value);
+    const Piece text = textOfValue(value, escapes);
+    if (text.isText()) setText(messages_[at], *slot, text);
   }
 }
 

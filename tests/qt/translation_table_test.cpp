@@ -77,6 +77,8 @@ const char* const kFile =
     "EMPTY=the INI reader gives the first entry's empty value\r\n"
     "Open|noun=\r\n"
     "OPEN|NOUN=the first entry's empty value, of a key with a disambiguation\r\n"
+    "\\Tx=the first line's value, its key no key\r\n"
+    "\\tx=the same INI key: not its value but the first line's\r\n"
     "Blank2=\r\n"
     "Blank\\u0032=another spelling after an empty value\r\n"
     "Bad value=\\q\r\n"
@@ -128,6 +130,7 @@ TEST(TranslationTableTest, TheFastPathGivesTheTableOfTheKeyGrammar) {
       {"MainWindow", "Empty", "", {}, std::nullopt},
       {"MainWindow", "Blank2", "", {}, "another spelling after an empty value"},
       {"MainWindow", "Open", "noun", {}, std::nullopt},
+      {"MainWindow", "\tx", "", {}, "the first line's value, its key no key"},
       {"MainWindow", "Bad value", "", {}, std::nullopt},
       {"MainWindow", "ABCDEFG\nX", "", {}, std::nullopt},
       {"MainWindow", "abcdefghij\xF0\x9F\x98\x80", "", {}, "an eight-digit escape"},
