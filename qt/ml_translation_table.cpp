@@ -139,6 +139,8 @@ std::optional<std::uint64_t> foldPlainKey(std::uint64_t contextHash, char* key, 
 // at a time, since every tr() answer is converted when asked for (Qt's
 // decoder took a third of a lookup); anything else by Qt's decoder.
 QString utf16Of(std::string_view utf8) {
+  // Qt's decoder drops a byte order mark at the start of a text.
+  if (utf8.starts_with("\xEF\xBB\xBF")) return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   QString out(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);  // never more units than bytes
   char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
   char16_t* to = begin;

@@ -88,6 +88,7 @@ const char* const kFile =
     "x|=no key\r\n"
     "Bracket[=no key\r\n"
     "Quoted=\"  spaced  \"\r\n"
+    "Byte order mark=\xEF\xBB\xBF" "a text after one\r\n"
     "  Padded key  =  padded value  \r\n"
     "Line\\nbreak=Zeilen\\numbruch\r\n"
     ";Commented=no\r\n"
@@ -137,6 +138,7 @@ TEST(TranslationTableTest, TheFastPathGivesTheTableOfTheKeyGrammar) {
       {"MainWindow", "x", "", {}, std::nullopt},
       {"MainWindow", "Bracket[", "", {}, std::nullopt},
       {"MainWindow", "Quoted", "", {}, "  spaced  "},
+      {"MainWindow", "Byte order mark", "", {}, QString::fromUtf8("\xEF\xBB\xBF" "a text after one").toStdString()},
       {"MainWindow", "Padded key", "", {}, "padded value"},
       {"MainWindow", "Line\nbreak", "", {}, "Zeilen\numbruch"},
       {"MainWindow", ";Commented", "", {}, std::nullopt},
