@@ -50,7 +50,7 @@ def load_section(results, counts, load_medians):
 
     lines, goals = [], []
     p = lines.append
-    p("## 8. Loading a language file: `ml::Translator` against Qt's `.qm` and the read-and-index limit")
+    p("## 9. Loading a language file: `ml::Translator` against Qt's `.qm` and the read-and-index limit")
     p("")
     p("Program `bench/bench_qt_translator_load.cpp`, the messages of section 7 (N")
     p("in N/100 contexts, Chinese texts). Instructions: valgrind `--tool=callgrind`")
@@ -164,7 +164,7 @@ def load_changes():
         "hashed eight bytes at a time and every other key read by the grammar (tests: `TranslationTableTest`), each "
         "text made UTF-16 when first asked for and kept | load 10k: 5,163 instructions per message, 1k: 5,048, 100k: "
         "5,186; load + every message once 6,367 (4.78x the `.qm`); all lookups 1,204 (0.91x); RSS growth 2.23 MB, "
-        "peak 3.04 MB (1.67x, 2.28x `QTranslator`'s); 100k peak 30.8 MB | section 8 |",
+        "peak 3.04 MB (1.67x, 2.28x `QTranslator`'s); 100k peak 30.8 MB | section 9 |",
         "| `platform/core/text_encoding.cpp` | the UTF-8 check of a file of Chinese texts: 485 instructions per "
         "message, a third of the new load | runs of three-byte characters checked a word at a time, ASCII between "
         "them a byte at a time for up to eight | 4.86M instructions for the 10k file | 2.55M |",

@@ -6,12 +6,13 @@
 // clashes within its menu, the window checks find it.
 #include "access_keys.h"
 #include "check_parts.h"
+#include "sysutils.h"
 
 namespace TextChecks::detail {
 
 namespace {
 bool IsAsciiLetter(std::string_view key) {
-  return key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'));
+  return key.size() == 1 && ::IsAsciiLetter(key[0]);
 }
 
 bool ContainsLetter(std::string_view text, char lowered) {
@@ -27,20 +28,20 @@ void CheckAccessKeys(const Pair& pair, Report& report) {
   const std::vector<UiText::AccessKeyMark> translation = UiText::FindAccessKeys(pair.translation);
   if (source.empty()) return;
   if (translation.empty()) {
-    report.Add("access-key", "no access key (\"&\"), while the reference's " + Quoted(pair.source) + " has one");
+    report.Add(CheckId::AccessKey, "no access key (\"&\"), while the reference's " + Quoted(pair.source) + " has one");
     return;
   }
   if (translation.size() > 1) {
     std::string keys;
     for (const UiText::AccessKeyMark& mark : translation) keys += (keys.empty() ? "" : ", ") + Quoted(mark.key);
-    report.Add("access-key", std::to_string(translation.size()) + " access keys (" + keys + "), where one is read");
+    report.Add(CheckId::AccessKey, std::to_string(translation.size()) + " access keys (" + keys + "), where one is read");
     return;
   }
   const std::string& wanted = source.front().key;
   const std::string& chosen = translation.front().key;
   if (chosen != wanted && IsAsciiLetter(wanted) &&
       ContainsLetter(UiText::WithoutAccessKeys(pair.translation), wanted[0])) {
-    report.Add("access-key-letter", "access key " + Quoted(chosen) + ", while the reference's " + Quoted(wanted) +
+    report.Add(CheckId::AccessKeyLetter, "access key " + Quoted(chosen) + ", while the reference's " + Quoted(wanted) +
                                         " is in the text too");
   }
 }

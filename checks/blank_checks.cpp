@@ -24,7 +24,7 @@ std::string Described(std::string_view blanks) {
 
 void CheckBlanks(const Pair& pair, Report& report) {
   if (TrimBlanks(pair.translation).empty()) {
-    if (!TrimBlanks(pair.source).empty()) report.Add("blank-only", "the text is blanks only: the control shows nothing");
+    if (!TrimBlanks(pair.source).empty()) report.Add(CheckId::BlankOnly, "the text is blanks only: the control shows nothing");
     return;
   }
   // A pseudo-translation brackets each text; one character is usually a
@@ -33,7 +33,7 @@ void CheckBlanks(const Pair& pair, Report& report) {
   for (const bool fromEnd : {false, true}) {
     const std::string_view source = EdgeBlanks(pair.source, fromEnd), translation = EdgeBlanks(pair.translation, fromEnd);
     if (source != translation) {
-      report.Add(fromEnd ? "trailing-blanks" : "leading-blanks",
+      report.Add(fromEnd ? CheckId::TrailingBlanks : CheckId::LeadingBlanks,
                  std::string(fromEnd ? "ends" : "starts") + " with " + Described(translation) + ", the reference with " +
                      Described(source));
     }
@@ -41,7 +41,7 @@ void CheckBlanks(const Pair& pair, Report& report) {
   // Inside the text: blanks at its ends are the checks above's.
   if (TrimBlanks(pair.source).find("  ") == std::string_view::npos &&
       TrimBlanks(pair.translation).find("  ") != std::string_view::npos) {
-    report.Add("double-space", "two spaces in a row, which the reference does not have");
+    report.Add(CheckId::DoubleSpace, "two spaces in a row, which the reference does not have");
   }
 }
 

@@ -23,7 +23,7 @@ class Report {
  public:
   explicit Report(std::vector<Issue>& issues) : issues_(issues) {}
   // Adds a finding of the named check, with the check's own severity.
-  void Add(std::string_view check, std::string message);
+  void Add(CheckId check, std::string message);
 
  private:
   std::vector<Issue>& issues_;
@@ -37,6 +37,14 @@ void CheckUiSequences(const Pair& pair, Report& report);
 void CheckCharacters(const Pair& pair, Report& report);
 void CheckUnchanged(const Pair& pair, Report& report);
 void CheckLength(const Pair& pair, Report& report);
+void CheckMarkup(const Pair& pair, Report& report);
+void CheckAddresses(const Pair& pair, Report& report);
+void CheckNumbers(const Pair& pair, Report& report);
+void CheckLineBreaks(const Pair& pair, Report& report);
+void CheckMixedScripts(const Pair& pair, Report& report);
+
+// The web and e-mail addresses of the text, in text order (views into it).
+std::vector<std::string_view> AddressesOf(std::string_view text);
 
 // "\"text\"" for messages.
 std::string Quoted(std::string_view text);

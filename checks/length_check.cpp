@@ -22,10 +22,10 @@ void CheckLength(const Pair& pair, Report& report) {
   const std::size_t translation = UiText::DisplayWidth(UiText::WithoutAccessKeys(TrimBlanks(pair.translation)));
   if (source == 0 || translation == 0) return;
   if (translation > kLongFactor * source + kLongSlack) {
-    report.Add("length", "much longer than the reference (" + std::to_string(translation) + " columns, the reference " +
+    report.Add(CheckId::Length, "much longer than the reference (" + std::to_string(translation) + " columns, the reference " +
                              std::to_string(source) + "): it may not fit; --form or --ui measures it");
   } else if (source >= kShortFrom && translation * kShortDivisor < source) {
-    report.Add("length", "much shorter than the reference (" + std::to_string(translation) +
+    report.Add(CheckId::Length, "much shorter than the reference (" + std::to_string(translation) +
                              " columns, the reference " + std::to_string(source) + "): words may be missing");
   }
 }

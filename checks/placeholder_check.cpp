@@ -3,9 +3,16 @@
 // type (unnumbered ones take the arguments in order, a "*" width or
 // precision takes one of its own), so a translation may reorder numbered
 // arguments but not swap the types of unnumbered ones. Qt's %1..%99 and the
-// brace forms compare as the sets of numbers they use.
+// brace forms compare as the sets of numbers they use, so "%2 ... %1" is a
+// right reordering.
+//
+// Which grammar reads the placeholders: the text's format flags where it
+// has them (c-format, qt-format, ...), else the styles the source's own
+// sound placeholders are written in. In a Qt text "%1." ends a sentence
+// after %1: it is no printf directive that lost its conversion.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "check_parts.h"
@@ -160,20 +167,111 @@ void ComparePercentArguments(const PercentArguments& source, const PercentArgume
   }
 }
 
+// The placeholder grammars, as a set of bits.
+enum Grammar : unsigned { kPercent = 1, kQt = 2, kBrace = 4 };
+
+unsigned GrammarOf(const Placeholder& p) {
+  switch (p.style) {
+    case PlaceholderStyle::Printf:
+    case PlaceholderStyle::Pascal: return kPercent;
+    case PlaceholderStyle::Qt: return kQt;
+    case PlaceholderStyle::Brace: return kBrace;
+  }
+  return 0;
+}
+
+// The grammars the format flags name; nothing when they name none.
+std::optional<unsigned> GrammarOfFlags(const std::vector<std::string>& flags) {
+  static const std::map<std::string_view, unsigned> kFlags = {
+      {"c-format", kPercent},   {"object-pascal-format", kPercent}, {"qt-format", kQt},
+      {"qt-plural-format", kQt}, {"kde-format", kQt},              {"csharp-format", kBrace},
+  };
+  unsigned grammar = 0;
+  bool denied = false;
+  for (const std::string& flag : flags) {
+    if (const auto found = kFlags.find(flag); found != kFlags.end()) grammar |= found->second;
+    if (flag.starts_with("no-") && kFlags.count(std::string_view(flag).substr(3))) denied = true;
+  }
+  if (grammar || denied) return grammar;
+  return std::nullopt;
+}
+
+// The placeholders of the text in the grammars: a malformed percent
+// directive that starts as Qt's %1..%99 is Qt's where Qt's grammar reads;
+// the forms of other grammars are text.
+std::vector<Placeholder> PlaceholdersIn(std::string_view text, unsigned grammar) {
+  std::vector<Placeholder> kept;
+  for (Placeholder& p : UiText::FindPlaceholders(text)) {
+    const bool readAsQt = GrammarOf(p) == kPercent && !(grammar & kPercent) && (grammar & kQt);
+    if (!readAsQt) {
+      if (GrammarOf(p) & grammar) kept.push_back(std::move(p));
+      continue;
+    }
+    const std::size_t at = p.offset + 1;
+    if (at >= text.size() || text[at] < '1' || text[at] > '9') continue;
+    const std::size_t digits = at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9' ? 2 : 1;
+    Placeholder qt;
+    qt.offset = p.offset;
+    qt.length = digits + 1;
+    qt.style = PlaceholderStyle::Qt;
+    qt.number = std::stoi(std::string(text.substr(at, digits)));
+    kept.push_back(std::move(qt));
+  }
+  return kept;
+}
+
+// The numbered placeholders of a translation whose source has none.
+void ReportUnfilled(const Pair& pair, Report& report) {
+  std::string unfilled;
+  for (const Placeholder& p : UiText::FindPlaceholders(pair.translation)) {
+    const bool numbered = p.problem.empty() && p.number >= 0 &&
+                          ((p.style == PlaceholderStyle::Qt && p.conversion.empty()) || p.style == PlaceholderStyle::Brace);
+    if (numbered) unfilled += (unfilled.empty() ? "" : ", ") + std::string(p.In(pair.translation));
+  }
+  if (!unfilled.empty()) {
+    report.Add(CheckId::Placeholders, "placeholders the reference does not have, which nothing fills: " + unfilled);
+  }
+}
+
 }  // namespace
 
 void CheckPlaceholders(const Pair& pair, Report& report) {
-  const std::vector<Placeholder> source = UiText::FindPlaceholders(pair.source);
+  std::optional<unsigned> grammar = GrammarOfFlags(pair.options.formatFlags);
+  if (!grammar) {
+    grammar = 0;
+    // "%1x", "%1:" and "%2d" read as printf's or Format's directives and as
+    // Qt's %1 before text: the other placeholders decide. "%1." and the
+    // like, no directive, start as Qt's.
+    const auto ambiguous = [&](const Placeholder& p) {
+      const std::size_t at = p.offset + 1;
+      return GrammarOf(p) == kPercent && at < pair.source.size() && pair.source[at] >= '1' && pair.source[at] <= '9' &&
+             !(p.style == PlaceholderStyle::Printf && p.number >= 0);
+    };
+    unsigned soundAmbiguous = 0;
+    bool startsAsQt = false;
+    for (const Placeholder& p : UiText::FindPlaceholders(pair.source)) {
+      if (p.problem.empty() && !ambiguous(p)) *grammar |= GrammarOf(p);
+      if (p.problem.empty() && ambiguous(p)) soundAmbiguous |= GrammarOf(p);
+      startsAsQt = startsAsQt || (!p.problem.empty() && ambiguous(p));
+    }
+    if (*grammar == 0) *grammar = soundAmbiguous;
+    if (*grammar == 0 && startsAsQt) *grammar = kQt;
+  }
   // A source without placeholders is no format string: its "%" and "{"
-  // are text, and so are the translation's.
-  if (std::none_of(source.begin(), source.end(), [](const Placeholder& p) { return p.problem.empty(); })) return;
-  const std::vector<Placeholder> translation = UiText::FindPlaceholders(pair.translation);
+  // are text, and so are the translation's, but for Qt's "%1" and a
+  // numbered "{0}", which show as they are when nothing fills them.
+  if (*grammar == 0) {
+    if (pair.options.formatFlags.empty()) ReportUnfilled(pair, report);
+    return;
+  }
+  const std::vector<Placeholder> source = PlaceholdersIn(pair.source, *grammar);
+  const std::vector<Placeholder> translation = PlaceholdersIn(pair.translation, *grammar);
   for (const Placeholder& p : translation) {
-    if (!p.problem.empty()) report.Add("placeholder-syntax", "malformed placeholder: " + p.problem);
+    if (!p.problem.empty()) report.Add(CheckId::PlaceholderSyntax, "malformed placeholder: " + p.problem);
   }
   const PercentArguments sourceArguments = ArgumentsOf(pair.source, source);
   const PercentArguments translationArguments = ArgumentsOf(pair.translation, translation);
-  if (!translationArguments.problem.empty()) report.Add("placeholder-syntax", translationArguments.problem);
+  if (!translationArguments.problem.empty()) report.Add(CheckId::PlaceholderSyntax, translationArguments.problem);
 
   std::vector<std::string> differences;
   ComparePercentArguments(sourceArguments, translationArguments, differences);
@@ -189,7 +287,7 @@ void CheckPlaceholders(const Pair& pair, Report& report) {
   if (differences.empty()) return;
   std::string message = "placeholders differ from the reference's " + Quoted(pair.source) + ": ";
   for (std::size_t i = 0; i < differences.size(); ++i) message += (i ? "; " : "") + differences[i];
-  report.Add("placeholders", message);
+  report.Add(CheckId::Placeholders, message);
 }
 
 }  // namespace TextChecks::detail

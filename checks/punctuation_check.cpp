@@ -117,7 +117,7 @@ void CheckEndingPunctuation(const Pair& pair, Report& report) {
   } else {
     message = std::string("ends with ") + NameOf(translation) + ", the reference with " + NameOf(source);
   }
-  report.Add("ending-punctuation", message);
+  report.Add(CheckId::EndingPunctuation, message);
 }
 
 }  // namespace TextChecks::detail

@@ -29,7 +29,7 @@ void CheckUiSequences(const Pair& pair, Report& report) {
   const bool sourceIsSeparator = TrimBlanks(pair.source) == "-";
   const bool translationIsSeparator = TrimBlanks(pair.translation) == "-";
   if (sourceIsSeparator != translationIsSeparator) {
-    report.Add("separator", sourceIsSeparator ? "the reference is a menu separator (\"-\"): this text must be \"-\" too"
+    report.Add(CheckId::Separator, sourceIsSeparator ? "the reference is a menu separator (\"-\"): this text must be \"-\" too"
                                               : "\"-\" makes a menu separator of this text, which the reference's " +
                                                     Quoted(pair.source) + " is not");
   }
@@ -45,7 +45,7 @@ void CheckUiSequences(const Pair& pair, Report& report) {
   };
   for (const Sequence& s : sequences) {
     if (s.inSource == s.inTranslation) continue;
-    report.Add("ui-sequences", s.inSource ? std::string("lacks the reference's \"") + s.shown + "\""
+    report.Add(CheckId::UiSequences, s.inSource ? std::string("lacks the reference's \"") + s.shown + "\""
                                           : std::string("has \"") + s.shown + "\", which the reference does not");
   }
 }

@@ -1,5 +1,5 @@
 // The translators' checks of one text: a translation against its source
-// text, each check with a stable name, a severity and a short reason. Pure
+// text, each check a row of the registry (check_registry.h). Pure
 // functions of the two texts, the languages and the options: lgtool runs
 // them over files, a translator's editor as the text is typed.
 //
@@ -12,27 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "check_registry.h"
+
 namespace TextChecks {
 
-enum class Severity : std::uint8_t { Error, Warning };
-
-struct CheckInfo {
-  std::string_view name;    // "placeholders", "ending-punctuation", ...
-  Severity severity = Severity::Error;
-  std::string_view reason;  // what it finds, in a line
-};
-
-// Every check of one text, in the order they run.
-const std::vector<CheckInfo>& PerStringChecks();
-
-// The checks over many texts (consistency.h) and the measure of a text in
-// its widget, which lgtool runs with a window definition.
-const std::vector<CheckInfo>& CrossStringChecks();
-
-// The check of that name among both lists; nullptr when there is none.
-const CheckInfo* FindCheck(std::string_view name);
-
 struct Issue {
+  CheckId id;
   std::string_view check;  // its name
   Severity severity = Severity::Error;
   std::string message;
@@ -53,9 +38,14 @@ struct Options {
   // holds one number alone ("one file", "ملفان"): it may leave out the
   // count %n its source has, as msgfmt allows such forms.
   bool countMayBeLeftOut = false;
+  // The format flags the text carries ("c-format", "qt-format",
+  // "qt-plural-format", "csharp-format", "object-pascal-format"; a "no-"
+  // flag says it is none): they choose the placeholder grammar. Without
+  // one, the source's own placeholders choose it.
+  std::vector<std::string> formatFlags;
 };
 
-// The findings of every per-string check, in check order.
+// The findings of every text check, in the registry's order.
 std::vector<Issue> CheckTranslation(std::string_view source, std::string_view translation, const Options& options);
 
 // True for the pseudo-locales of the big platforms (en_XA, ar_XB, qps-ploc):

@@ -1,7 +1,8 @@
 // A translation equal to its source is often one not yet made. Texts that
 // stay the same in most languages are skipped, as the translation platforms
 // skip them: one character, all capitals (OK, PDF), digits and punctuation,
-// web and e-mail addresses, file names and paths, words that stay (product
+// web and e-mail addresses, file names and paths, shortcut names
+// ("Ctrl+N"), words that stay (product
 // and technical words, and the caller's own) and language names. A
 // translation into the source's own language is not checked at all.
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "access_keys.h"
 #include "check_parts.h"
+#include "sysutils.h"
 #include "word_lists.h"
 #include "markup_spans.h"
 #include "placeholders.h"
@@ -31,7 +33,7 @@ std::string WordsPart(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!skip[i]) kept += text[i];
   }
-  for (const char c : UiText::WithoutAccessKeys(kept)) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (const char c : UiText::WithoutAccessKeys(kept)) out += FoldAscii(c);
   return out;
 }
 
@@ -56,6 +58,24 @@ bool IsAddressOrFileName(std::string_view word) {
   });
 }
 
+// A key combination as Qt and the platforms name it ("ctrl+n",
+// "ctrl+shift+f5", "alt+enter"; the text is lower case here): QKeySequence
+// shows it in the user's language itself.
+bool IsShortcutName(std::string_view token) {
+  static const std::set<std::string_view> kModifiers = {"ctrl", "shift", "alt", "meta", "cmd", "option", "super", "win"};
+  const std::size_t lastPlus = token.rfind('+', token.size() >= 2 ? token.size() - 2 : 0);
+  if (lastPlus == std::string_view::npos || lastPlus == 0 || lastPlus + 1 >= token.size()) return false;
+  for (std::size_t start = 0; start < lastPlus;) {
+    const std::size_t end = token.find('+', start);
+    if (!kModifiers.count(token.substr(start, end - start))) return false;
+    start = end + 1;
+  }
+  const std::string_view key = token.substr(lastPlus + 1);
+  return key.size() <= 10 && std::all_of(key.begin(), key.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-';
+         });
+}
+
 // True when no word of the text asks for a translation.
 bool NothingToTranslate(std::string_view source, const Options& options) {
   const std::string text = WordsPart(source);
@@ -65,13 +85,13 @@ bool NothingToTranslate(std::string_view source, const Options& options) {
     const std::size_t end = std::min(text.find(' ', start), text.size());
     std::string_view token = std::string_view(text).substr(start, end - start);
     while (!token.empty() && std::string_view(",;:()\"'").find(token.back()) != std::string_view::npos) token.remove_suffix(1);
-    if (!IsAddressOrFileName(token)) letters.append(token).append(" ");
+    if (!IsAddressOrFileName(token) && !IsShortcutName(token)) letters.append(token).append(" ");
     start = end + 1;
   }
   std::set<std::string, std::less<>> kept;
   for (const std::string& word : options.keptWords) {
     std::string lowered;
-    for (const char c : word) lowered += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const char c : word) lowered += FoldAscii(c);
     kept.insert(lowered);
   }
   // Then words: runs of letters; a hyphen inside a word keeps it whole.
@@ -118,7 +138,7 @@ void CheckUnchanged(const Pair& pair, Report& report) {
   const std::string shown = UiText::WithoutAccessKeys(TrimBlanks(pair.source));
   if (UiText::CharacterCount(shown) <= 1 || IsAllCapitals(shown)) return;
   if (NothingToTranslate(pair.source, pair.options)) return;
-  report.Add("same-text", "same text as the reference: " + Quoted(pair.translation));
+  report.Add(CheckId::SameText, "same text as the reference: " + Quoted(pair.translation));
 }
 
 }  // namespace TextChecks::detail

@@ -17,7 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 # a font that has the glyphs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6uitools6 (>= 6.4), libqt6openglwidgets6 (>= 6.4), libicu72, libstdc++6 (>= 12), libc6")
+# MultiLanguages::QtQuick needs Qt Quick's development files.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-base-dev (>= 6.4), libicu-dev, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-declarative-dev (>= 6.4)")
 # Static libraries and programs without their debug information.
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_GENERATOR DEB)

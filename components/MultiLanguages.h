@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +19,7 @@
 
 class TForm;
 class TMenuItem;
-namespace ml::translator {
-class TranslatorMode;
-}
+class QObject;
 
 using TFilePath = std::string;
 
@@ -48,6 +47,11 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // n, %Ln n in the language's digits. "" when none of these is there.
   // Reads the file anew.
   std::string GetPluralString(const std::string& identifier, std::int64_t n) const;
+  // Told of each free string the program asks for through GetString (n:
+  // -1) or GetPluralString, and what it got; the translator mode finds them
+  // so in the form and its message boxes. Empty: none.
+  using StringAsked = std::function<void(const std::string& identifier, std::int64_t n, const std::string& given)>;
+  void SetStringAsked(StringAsked told) { stringAsked_ = std::move(told); }
   // Applies one text unless it is empty.
   void SetComponentLanguage(TComponent* component, const std::string& propertyPath, const std::string& value);
   // Assigns a text to what a property path names under an object: a string
@@ -101,7 +105,8 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // Off unless asked for here or by the environment (ML_TRANSLATOR_MODE=1
   // starts any program in it). It writes only into the current file.
   void SetTranslatorMode(bool on);
-  ml::translator::TranslatorMode* TranslatorMode() const { return translatorMode_.get(); }
+  // The mode while on (an ml::translator::TranslatorMode), else null.
+  QObject* TranslatorMode() const { return translatorMode_.get(); }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -157,5 +162,6 @@ class TMultiLanguages : public TOrvoBaseComponent {
   mutable LanguageFile::RecentLanguageFiles languageFiles_;
   // Where the last refresh found the form section's entries to lead.
   LanguageFile::EntryTargets entryTargets_;
-  std::unique_ptr<ml::translator::TranslatorMode> translatorMode_;
+  std::unique_ptr<QObject> translatorMode_;
+  StringAsked stringAsked_;
 };

@@ -18,9 +18,8 @@ namespace {
 // A fuzzy mark without a translation is not kept: an empty translation is
 // "untranslated" in every format.
 bool SameUnit(TranslationUnit a, TranslationUnit b) {
-  const bool translated = !a.target.empty() || std::any_of(a.variants.begin(), a.variants.end(),
-                                                           [](const PluralVariant& v) { return !v.target.empty(); });
-  if (!translated) a.fuzzy = b.fuzzy;
+  const bool translated = a.HasTranslation();
+  if (!translated) a.state = b.state;
   return a.SameTexts(b);
 }
 }  // namespace

@@ -21,6 +21,11 @@ bool SplitContext(const std::string& context, std::string& section, std::string&
   return true;
 }
 
+bool TranslationUnit::HasTranslation() const {
+  if (!IsPlural()) return !target.empty();
+  return std::any_of(variants.begin(), variants.end(), [](const PluralVariant& v) { return !v.target.empty(); });
+}
+
 void TranslationUnit::ClearTarget() {
   target.clear();
   for (PluralVariant& variant : variants) variant.target.clear();
@@ -28,7 +33,7 @@ void TranslationUnit::ClearTarget() {
 
 bool TranslationUnit::SameTexts(const TranslationUnit& other) const {
   return section == other.section && key == other.key && source == other.source && target == other.target &&
-         fuzzy == other.fuzzy && sourcePlural == other.sourcePlural && variants == other.variants;
+         state == other.state && comment == other.comment && sourcePlural == other.sourcePlural && variants == other.variants;
 }
 
 PluralParts SplitPlural(const TranslationUnit& unit, std::span<const LanguageFile::PluralCategory> carried) {
@@ -45,7 +50,8 @@ PluralParts SplitPlural(const TranslationUnit& unit, std::span<const LanguageFil
     apart.key = LanguageFile::FormatFreeStringKey(unit.key, variant.category);
     apart.source = variant.source;
     apart.target = variant.target;
-    apart.fuzzy = unit.fuzzy;
+    apart.state = unit.state;
+    apart.comment = unit.comment;
     parts.apart.push_back(std::move(apart));
   }
   return parts;

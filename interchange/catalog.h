@@ -12,6 +12,7 @@
 
 #include "exceptions.h"
 #include "plural_categories.h"
+#include "unit_states.h"
 
 // One variant of a plural text: "files[few]".
 struct PluralVariant {
@@ -26,7 +27,10 @@ struct TranslationUnit {
   std::string key;      // "Button1.Caption"; a plural text's identifier ("files")
   std::string source;   // the reference's text; a plural text's singular ("one", else "other")
   std::string target;   // the translation; "" while untranslated (unused by plural texts)
-  bool fuzzy = false;   // marked for review by the tool or translator
+  // Finished, marked for review, or retired (a unit of [Obsolete:...]);
+  // and the translator's comment.
+  LanguageFile::UnitState state = LanguageFile::UnitState::Untranslated;
+  std::string comment;
   int line = 0;         // where a reader found it (0: not read from a file)
   // A plural text of [Strings]: its plural source (the reference's
   // "other") and its variants, in category order.
@@ -34,6 +38,10 @@ struct TranslationUnit {
   std::vector<PluralVariant> variants;
 
   bool IsPlural() const { return !variants.empty(); }
+  bool NeedsReview() const { return state == LanguageFile::UnitState::NeedsReview; }
+  // A translation, or a plural text's translation of any variant.
+  bool HasTranslation() const;
+  bool IsRetired() const { return LanguageFile::IsRetiredState(state); }
   // The translations gone, as in a template.
   void ClearTarget();
   // The same texts, wherever they were read.

@@ -9,34 +9,60 @@
 
 namespace {
 
-struct FormatName {
-  const char* name;
+// One row per format, as Qt's lconvert registers its formats: the names a
+// command line takes (the first is the format's own), the extensions its
+// files have (the first is the one written), what its content begins with,
+// and its writer and reader.
+struct FormatRow {
   InterchangeFormat format;
-  bool isTemplate = false;
+  std::vector<const char*> names;
+  std::vector<const char*> extensions;
+  const char* contentMark;  // found near the start of a file of the format; nullptr: the default
+  std::unique_ptr<CatalogWriter> (*start)(const Catalog& head, const std::string& originalFile, const TextSink& sink);
+  Catalog (*read)(std::string_view text, const std::string& fileName, const UnitSink& unit);
 };
-constexpr FormatName kNames[] = {
-    {"po", InterchangeFormat::Po},     {"pot", InterchangeFormat::Po, true}, {"xliff", InterchangeFormat::Xliff},
-    {"xlf", InterchangeFormat::Xliff}, {"ts", InterchangeFormat::Ts},
-};
+
+const std::vector<FormatRow>& Rows() {
+  static const std::vector<FormatRow> rows = {
+      {InterchangeFormat::Po, {"po", "pot"}, {"po", "pot"}, nullptr,
+       [](const Catalog& head, const std::string&, const TextSink& sink) { return StartPo(head, sink); }, ReadPo},
+      {InterchangeFormat::Xliff, {"xliff", "xlf"}, {"xlf", "xliff"}, "<xliff", StartXliff, ReadXliff},
+      {InterchangeFormat::Ts, {"ts"}, {"ts"}, "<TS",
+       [](const Catalog& head, const std::string&, const TextSink& sink) { return StartTs(head, sink); }, ReadTs},
+  };
+  return rows;
+}
+
+// The template names: the texts to translate without their translations.
+constexpr const char* kTemplateNames[] = {"pot"};
+
+const FormatRow& RowOf(InterchangeFormat format) {
+  for (const FormatRow& row : Rows()) {
+    if (row.format == format) return row;
+  }
+  return Rows().front();
+}
 
 }  // namespace
 
 std::optional<InterchangeFormat> FormatNamed(std::string_view name) {
-  for (const FormatName& entry : kNames) {
-    if (SameText(entry.name, name)) return entry.format;
+  for (const FormatRow& row : Rows()) {
+    for (const char* own : row.names) {
+      if (SameText(own, name)) return row.format;
+    }
   }
   return std::nullopt;
 }
 
 std::vector<std::string> FormatNames() {
   std::vector<std::string> names;
-  for (const FormatName& entry : kNames) names.emplace_back(entry.name);
+  for (const FormatRow& row : Rows()) names.insert(names.end(), row.names.begin(), row.names.end());
   return names;
 }
 
 bool IsTemplateFormatName(std::string_view name) {
-  for (const FormatName& entry : kNames) {
-    if (SameText(entry.name, name)) return entry.isTemplate;
+  for (const char* templateName : kTemplateNames) {
+    if (SameText(templateName, name)) return true;
   }
   return false;
 }
@@ -44,26 +70,35 @@ bool IsTemplateFormatName(std::string_view name) {
 std::optional<InterchangeFormat> FormatOfFile(const std::string& fileName) {
   const std::string extension = std::filesystem::path(fileName).extension().string();
   if (extension.size() < 2) return std::nullopt;
-  return FormatNamed(std::string_view(extension).substr(1));
+  for (const FormatRow& row : Rows()) {
+    for (const char* own : row.extensions) {
+      if (SameText(own, std::string_view(extension).substr(1))) return row.format;
+    }
+  }
+  return std::nullopt;
 }
 
-const char* ExtensionOf(InterchangeFormat format) {
-  switch (format) {
-    case InterchangeFormat::Po: return "po";
-    case InterchangeFormat::Xliff: return "xlf";
-    case InterchangeFormat::Ts: return "ts";
+InterchangeFormat FormatOfContent(std::string_view text) {
+  const std::string_view head = text.substr(0, 4096);
+  for (const FormatRow& row : Rows()) {
+    if (row.contentMark && head.find(row.contentMark) != std::string_view::npos) return row.format;
   }
-  return "";
+  for (const FormatRow& row : Rows()) {
+    if (!row.contentMark) return row.format;
+  }
+  return InterchangeFormat::Po;
 }
+
+InterchangeFormat FormatOf(const std::string& fileName, std::string_view text) {
+  if (const auto format = FormatOfFile(fileName)) return *format;
+  return FormatOfContent(text);
+}
+
+const char* ExtensionOf(InterchangeFormat format) { return RowOf(format).extensions.front(); }
 
 std::unique_ptr<CatalogWriter> StartCatalog(const Catalog& head, InterchangeFormat format,
                                             const std::string& originalFile, const TextSink& sink) {
-  switch (format) {
-    case InterchangeFormat::Po: return StartPo(head, sink);
-    case InterchangeFormat::Xliff: return StartXliff(head, originalFile, sink);
-    case InterchangeFormat::Ts: return StartTs(head, sink);
-  }
-  return nullptr;
+  return RowOf(format).start(head, originalFile, sink);
 }
 
 std::string WriteCatalog(const Catalog& catalog, InterchangeFormat format, const std::string& originalFile) {
@@ -77,12 +112,7 @@ std::string WriteCatalog(const Catalog& catalog, InterchangeFormat format, const
 
 Catalog ReadCatalog(std::string_view text, InterchangeFormat format, const std::string& fileName,
                     const UnitSink& unit) {
-  switch (format) {
-    case InterchangeFormat::Po: return ReadPo(text, fileName, unit);
-    case InterchangeFormat::Xliff: return ReadXliff(text, fileName, unit);
-    case InterchangeFormat::Ts: return ReadTs(text, fileName, unit);
-  }
-  return {};
+  return RowOf(format).read(text, fileName, unit);
 }
 
 Catalog ReadCatalog(std::string_view text, InterchangeFormat format, const std::string& fileName) {

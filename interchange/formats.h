@@ -1,4 +1,5 @@
-// The translators' file formats by name, and reading and writing any of them.
+// The translators' file formats by name, extension and content, and
+// reading and writing any of them: one table (formats.cpp) registers each.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,12 @@ std::vector<std::string> FormatNames();
 bool IsTemplateFormatName(std::string_view name);
 // The format a file name's extension names (.po, .pot, .xlf, .xliff, .ts).
 std::optional<InterchangeFormat> FormatOfFile(const std::string& fileName);
+// The format a file's content shows (an XLIFF or TS root element near its
+// start); PO for any other.
+InterchangeFormat FormatOfContent(std::string_view text);
+// The format the file's name tells, else the one its content shows.
+InterchangeFormat FormatOf(const std::string& fileName, std::string_view text);
+// The extension written for the format ("po", "xlf", "ts").
 const char* ExtensionOf(InterchangeFormat format);
 
 // originalFile: the language file's name, which XLIFF records.

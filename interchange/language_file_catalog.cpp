@@ -62,9 +62,10 @@ class FileTexts {
 // The variants of a plural text: each category the file's language uses
 // and each the file has besides, with the reference's texts as sources.
 void TakePluralText(FileTexts& file, FileTexts& reference, const std::vector<LF::PluralCategory>& used,
-                    TranslationUnit& unit) {
-  const auto text = [&](FileTexts& texts, std::optional<LF::PluralCategory> category) {
-    return texts.Text(unit.section, LF::FormatFreeStringKey(unit.key, category));
+                    std::string_view live, TranslationUnit& unit) {
+  const auto source = [&](std::optional<LF::PluralCategory> category) {
+    const std::string key = LF::FormatFreeStringKey(unit.key, category);
+    return LF::UnitSourceText(live, key, reference.Text(live, key)).value_or("");
   };
   const auto firstOf = [](std::initializer_list<std::string> texts) {
     for (const std::string& t : texts) {
@@ -72,8 +73,8 @@ void TakePluralText(FileTexts& file, FileTexts& reference, const std::vector<LF:
     }
     return std::string();
   };
-  const std::string plain = text(reference, std::nullopt), other = text(reference, LF::PluralCategory::Other);
-  unit.source = firstOf({text(reference, LF::PluralCategory::One), other, plain});
+  const std::string plain = source(std::nullopt), other = source(LF::PluralCategory::Other);
+  unit.source = firstOf({source(LF::PluralCategory::One), other, plain});
   unit.sourcePlural = firstOf({other, unit.source});
   unit.target.clear();
   unit.variants.clear();
@@ -81,7 +82,7 @@ void TakePluralText(FileTexts& file, FileTexts& reference, const std::vector<LF:
   for (const LF::PluralCategory category : LF::kPluralCategories) {
     const bool has = file.Find(unit.section, LF::FormatFreeStringKey(unit.key, category), target);
     if (!has && std::find(used.begin(), used.end(), category) == used.end()) continue;
-    unit.variants.push_back({category, firstOf({text(reference, category), other, plain}), target});
+    unit.variants.push_back({category, firstOf({source(category), other, plain}), target});
   }
 }
 
@@ -104,24 +105,43 @@ void ForEachUnitOf(const IniDocument& file, const IniDocument& reference,
   FileTexts own(file), ref(reference);
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(LF::LocaleOfFile(file));
   TranslationUnit unit;  // reused: its strings keep their room from unit to unit
+  bool hasStates = false;  // the current section has a state section: most have none
+  const auto takeNotes = [&](std::string_view key, const std::string& text) {
+    LF::UnitNotes notes = hasStates ? LF::NotesOf(file, unit.section, key, text)
+                                    : LF::UnitNotes{LF::DefaultStateOf(unit.section, text), {}};
+    // A retired text stays retired whatever its entry says; a live one is
+    // never obsolete.
+    const bool retired = LF::SectionKindOf(unit.section) == LF::SectionKind::Retired;
+    if (retired != LF::IsRetiredState(notes.state)) notes.state = LF::DefaultStateOf(unit.section, text);
+    unit.state = notes.state;
+    unit.comment = std::move(notes.comment);
+  };
   file.ForEachSectionName([&](std::string_view section) {
-    const bool freeStrings = LF::SectionKindOf(section) == LF::SectionKind::FreeStrings;
+    const LF::SectionKind kind = LF::SectionKindOf(section);
+    // Retired texts go out as obsolete units, with their live section's
+    // sources: a tr() text's is its key.
+    const std::string_view live = kind == LF::SectionKind::Retired ? LF::LiveSectionOf(section) : section;
+    if (kind == LF::SectionKind::Retired && !LF::RulesOf(LF::SectionKindOf(live)).holdsTexts) return;
     std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
     unit.section.assign(section);
+    hasStates = file.HasSection(LF::StateSectionFor(section));
     file.ForEachKey(section, [&](std::string_view key, std::string_view value) {
-      if (!LF::IsTranslationUnit(section, key)) return;
-      if (const auto variant = freeStrings ? LF::ParseFreeStringKey(key) : std::nullopt; variant && variant->category) {
+      if (!LF::IsTranslationUnit(live, key)) return;
+      if (const auto variant = LF::PluralVariantOf(live, key)) {
         // A plural text is one unit, where its first variant stands.
         if (!pluralTexts.insert(LowerCase(variant->id)).second) return;
         unit.key.assign(variant->id);
-        TakePluralText(own, ref, used, unit);
+        TakePluralText(own, ref, used, live, unit);
+        takeNotes(unit.key, unit.HasTranslation() ? "-" : "");
         return visit(unit);
       }
       unit.key.assign(key);
       unit.variants.clear();
       unit.sourcePlural.clear();
       own.Assign(value, unit.target);
-      ref.Find(section, key, unit.source);
+      ref.Find(live, key, unit.source);
+      unit.source = LF::UnitSourceText(live, key, unit.source).value_or("");
+      takeNotes(key, unit.target);
       visit(unit);
     });
   });
@@ -134,13 +154,15 @@ Catalog CatalogOfLanguageFile(const std::string& file, const std::string& refere
   return catalog;
 }
 
-CatalogImport::CatalogImport(Reader read, LF::TextWriter writer, const ImportOptions& options)
-    : read_(std::move(read)), writer_(writer), options_(options) {}
+CatalogImport::CatalogImport(Reader read, Eraser erase, LF::TextWriter writer, const ImportOptions& options)
+    : read_(std::move(read)), erase_(std::move(erase)), writer_(writer), options_(options) {}
 
 CatalogImport::CatalogImport(IniDocument& document, const ImportOptions& options)
     : CatalogImport([&document](const std::string& section, const std::string& key) { return document.Value(section, key); },
+                    [&document](const std::string& section, const std::string& key) {
+                      document.Apply({IniEdit::Kind::DeleteKey, section, key, {}});
+                    },
                     LF::TextWriter(document), options) {
-  document.ForEachKey(LF::kStringsSection, [this](std::string_view key, std::string_view) { plurals_.Add(key); });
   used_ = LF::PluralCategoriesOf(LF::LocaleOfFile(document));
 }
 
@@ -153,8 +175,8 @@ CatalogImport::CatalogImport(TIniFile& ini, const ImportOptions& options)
             if (value == absent) return std::nullopt;
             return value;
           },
+          [&ini](const std::string& section, const std::string& key) { ini.DeleteKey(section, key); },
           LF::TextWriter(ini), options) {
-  ini.VisitSectionValues(LF::kStringsSection, [this](std::string_view key, std::string_view) { plurals_.Add(key); });
   used_ = LF::PluralCategoriesOf(LF::LocaleOfFile(ini));
 }
 
@@ -164,12 +186,14 @@ std::optional<std::string> CatalogImport::Text(const std::string& section, const
   return LF::TextOfValue(*stored, writer_.Escapes()).value_or(std::string());
 }
 
-// A variant the file may gain: of a plural text it has, of a category its
-// language uses.
+// A variant the file may gain: of a plural text it has (a variant of it
+// is there), of a category its language uses.
 bool CatalogImport::IsNewVariant(const std::string& section, const std::string& key) const {
-  const auto variant = LF::ParseFreeStringKey(key);
-  return LF::SectionKindOf(section) == LF::SectionKind::FreeStrings && variant && variant->category &&
-         plurals_.Find(variant->id) && std::find(used_.begin(), used_.end(), *variant->category) != used_.end();
+  const auto variant = LF::PluralVariantOf(section, key);
+  if (!variant || std::find(used_.begin(), used_.end(), variant->category) == used_.end()) return false;
+  return std::any_of(LF::kPluralCategories.begin(), LF::kPluralCategories.end(), [&](LF::PluralCategory category) {
+    return read_(section, LF::FormatFreeStringKey(variant->id, category)).has_value();
+  });
 }
 
 void CatalogImport::Write(const std::string& section, const std::string& key, const std::string& text,
@@ -194,34 +218,106 @@ void CatalogImport::Header(const std::vector<std::pair<std::string, std::string>
   }
 }
 
-void CatalogImport::Take(const std::string& section, const std::string& key, const std::string& text, bool fuzzy,
-                         int line) {
-  // Only texts the file has: a unit naming anything else adds nothing.
-  const bool unit = LF::IsTranslationUnit(section, key);
-  const std::optional<std::string> current = unit ? Text(section, key) : std::nullopt;
-  if (!current && !(unit && IsNewVariant(section, key))) {
-    result_.notes.push_back({line, Quote(section, key) +
-                                       (unit ? ": the language file has no such entry; nothing added"
-                                             : ": no text to translate (a header, retired or placeholder entry); "
-                                               "nothing written")});
-    return;
+namespace {
+
+// True for a catalog's header as a text: "Name: value" lines, among them a
+// field only a header has.
+bool IsCatalogHeader(std::string_view text) {
+  for (const std::string_view field : {"Project-Id-Version:", "Content-Type:", "Plural-Forms:", "MIME-Version:"}) {
+    const std::size_t at = text.find(field);
+    if (at != std::string_view::npos && (at == 0 || text[at - 1] == '\n')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CatalogImport::Take(const TranslationUnit& unit, const std::string& key, const std::string& text) {
+  // Only texts the file has: a unit naming anything else adds nothing. A
+  // retired unit writes into the retired entry the file has.
+  const std::string& section = unit.section;
+  const bool retired = LF::SectionKindOf(section) == LF::SectionKind::Retired;
+  const bool isUnit = LF::IsTranslationUnit(retired ? LF::LiveSectionOf(section) : std::string_view(section), key);
+  const std::optional<std::string> current = isUnit ? Text(section, key) : std::nullopt;
+  // Retired texts the file has not kept stay in the tool file alone.
+  if (!current && retired) return false;
+  if (!current && !(isUnit && !retired && IsNewVariant(section, key))) {
+    result_.notes.push_back({unit.line, Quote(section, key) +
+                                            (isUnit ? ": the language file has no such entry; nothing added"
+                                                    : ": no text to translate (a header or placeholder entry); "
+                                                      "nothing written")});
+    return false;
+  }
+  // A tr() text's source is its key: an entry giving another is some
+  // other text's.
+  const std::string_view live = retired ? LF::LiveSectionOf(section) : std::string_view(section);
+  const std::optional<std::string> keySource =
+      LF::SectionKindOf(live) == LF::SectionKind::Context ? LF::UnitSourceText(live, key, unit.source) : std::nullopt;
+  if (!unit.source.empty() && keySource && unit.source != *keySource) {
+    result_.notes.push_back({unit.line, Quote(section, key) + ": the entry's source \"" + unit.source +
+                                            "\" is not this text's; not written"});
+    return false;
+  }
+  if (IsCatalogHeader(text) && !IsCatalogHeader(unit.source)) {
+    result_.notes.push_back({unit.line, Quote(section, key) +
+                                            ": the translation is a catalog's header, not this text's (a fuzzy "
+                                            "match to the header?); not written"});
+    return false;
   }
   if (text.empty()) {
     ++result_.untranslated;
-    return;
+    // The file's own text stays, and so does what its state says of it.
+    return current.value_or("").empty();
   }
-  if (fuzzy && !options_.includeFuzzy) {
+  if (unit.NeedsReview() && !options_.includeFuzzy) {
     ++result_.fuzzySkipped;
-    return;
+    return false;
   }
   Write(section, key, text, current.value_or(""));
+  return true;
+}
+
+void CatalogImport::WriteNotes(const TranslationUnit& unit, const std::string& text) {
+  LF::UnitNotes notes{unit.state, unit.comment};
+  const bool retired = LF::SectionKindOf(unit.section) == LF::SectionKind::Retired;
+  // A unit's state follows its place: a live text is never obsolete, a
+  // retired one never live.
+  if (retired != LF::IsRetiredState(notes.state)) notes.state = LF::DefaultStateOf(unit.section, text);
+  if (text.empty() && notes.state == LF::UnitState::Finished) notes.state = LF::UnitState::Untranslated;
+  const std::string stateSection = LF::StateSectionFor(unit.section);
+  const std::optional<std::string> current = Text(stateSection, unit.key);
+  if (!LF::NeedsStateEntry(unit.section, text, notes)) {
+    if (current) {
+      erase_(stateSection, unit.key);
+      ++result_.statesWritten;
+    }
+    return;
+  }
+  const std::string value = LF::FormatUnitNotes(notes);
+  if (current == value) return;
+  writer_.Write(stateSection, unit.key, value);
+  ++result_.statesWritten;
 }
 
 void CatalogImport::Unit(const TranslationUnit& unit) {
-  if (!unit.IsPlural()) return Take(unit.section, unit.key, unit.target, unit.fuzzy, unit.line);
-  for (const PluralVariant& variant : unit.variants) {
-    Take(unit.section, LF::FormatFreeStringKey(unit.key, variant.category), variant.target, unit.fuzzy, unit.line);
+  // A tool's obsolete entry of a live section (msgmerge's #~) is the
+  // retired text of that section.
+  if (unit.IsRetired() && LF::SectionKindOf(unit.section) != LF::SectionKind::Retired) {
+    TranslationUnit retired = unit;
+    retired.section = LF::RetiredSectionFor(unit.section);
+    return Unit(retired);
   }
+  if (!unit.IsPlural()) {
+    if (Take(unit, unit.key, unit.target)) WriteNotes(unit, unit.target);
+    return;
+  }
+  bool taken = false;
+  std::string anyText;
+  for (const PluralVariant& variant : unit.variants) {
+    taken = Take(unit, LF::FormatFreeStringKey(unit.key, variant.category), variant.target) || taken;
+    if (!variant.target.empty()) anyText = variant.target;
+  }
+  if (taken) WriteNotes(unit, anyText);
 }
 
 ImportResult CatalogImport::Result() const {

@@ -51,6 +51,8 @@ struct ImportResult {
   int unchanged = 0;      // translations the file held already
   int untranslated = 0;   // units without a translation
   int fuzzySkipped = 0;   // fuzzy units left out
+  int statesWritten = 0;  // states and comments that changed the file
+  bool Changes() const { return written + statesWritten > 0; }
   std::vector<ImportNote> notes;  // contexts not in the file, texts changed
 };
 
@@ -61,8 +63,12 @@ struct ImportResult {
 // "files[one]" in a Polish file); the header is taken from the catalog's
 // header fields only. A plural unit writes each of its variants. Empty
 // translations are untranslated and leave the file's text; fuzzy ones are
-// left out unless options.includeFuzzy. A text with line breaks is written
-// with escapes (language_file.h).
+// left out unless options.includeFuzzy, and then marked fuzzy. A retired
+// unit writes into the file's [Obsolete:...] entry. Each text taken gets
+// the unit's state and comment in the file's state section
+// (unit_states.h). A translation that is a catalog's header (a tool's
+// fuzzy match of a new text to it) is refused with the unit named. A text
+// with line breaks is written with escapes (language_file.h).
 class CatalogImport {
  public:
   // Into a document of the file's text, or through the INI layer.
@@ -77,18 +83,22 @@ class CatalogImport {
  private:
   // The stored value of an entry; nothing when the file has none.
   using Reader = std::function<std::optional<std::string>(const std::string& section, const std::string& key)>;
-  CatalogImport(Reader read, LanguageFile::TextWriter writer, const ImportOptions& options);
+  using Eraser = std::function<void(const std::string& section, const std::string& key)>;
+  CatalogImport(Reader read, Eraser erase, LanguageFile::TextWriter writer, const ImportOptions& options);
 
   // The file's text of an entry; nothing when it has none.
   std::optional<std::string> Text(const std::string& section, const std::string& key) const;
   bool IsNewVariant(const std::string& section, const std::string& key) const;
-  void Take(const std::string& section, const std::string& key, const std::string& text, bool fuzzy, int line);
+  // False when the text was not taken (no such entry, fuzzy left out).
+  bool Take(const TranslationUnit& unit, const std::string& key, const std::string& text);
   void Write(const std::string& section, const std::string& key, const std::string& text, const std::string& current);
+  // The unit's state and comment into the file's state section.
+  void WriteNotes(const TranslationUnit& unit, const std::string& text);
 
   Reader read_;
+  Eraser erase_;
   LanguageFile::TextWriter writer_;
   ImportOptions options_;
-  LanguageFile::PluralTextKeys plurals_;         // the file's plural texts
   std::vector<LanguageFile::PluralCategory> used_;  // the categories of its language
   ImportResult result_;
   std::vector<ImportNote> headerNotes_;

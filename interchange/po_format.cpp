@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "format_flags.h"
 #include "language_header.h"
 #include "plural_forms.h"
 #include "text_encoding.h"
@@ -64,7 +65,7 @@ class PoReader {
     bool started = false, obsolete = false, fuzzy = false, hasContext = false, hasId = false, hasPlural = false,
          hasStr = false;
     int line = 0;
-    std::string context, id, plural, str;
+    std::string context, id, plural, str, comment;
     std::vector<std::string> forms;  // msgstr[0], msgstr[1], ...
     bool Complete() const { return hasStr || !forms.empty(); }
   };
@@ -93,7 +94,7 @@ class PoReader {
     std::string_view line = Trimmed(line_);
     bool obsolete = false;
     if (line.starts_with("#~")) {
-      // An obsolete entry: read to know where it ends, then dropped.
+      // An obsolete entry: a retired text.
       obsolete = true;
       line.remove_prefix(2);
       if (line.starts_with("|")) return;  // its previous strings
@@ -101,6 +102,8 @@ class PoReader {
       if (line.empty()) return;
     } else if (line.starts_with("#")) {
       if (line.starts_with("#,")) TakeFlags(line.substr(2));
+      // "# text": the translator's comment; "#." "#:" "#|" are the tools'.
+      if (line == "#" || line.starts_with("# ")) TakeComment(line.size() > 2 ? line.substr(2) : std::string_view());
       return;
     }
     if (line.empty()) return;
@@ -125,8 +128,10 @@ class PoReader {
       entry_.started = true;
       entry_.obsolete = obsolete;
       entry_.fuzzy = pendingFuzzy_;
+      entry_.comment = std::move(pendingComment_);
       entry_.line = lineNumber_;
       pendingFuzzy_ = false;
+      pendingComment_.clear();
     }
     if (obsolete != entry_.obsolete) Fail(lineNumber_, "obsolete and current lines mixed in one entry");
     if (field == Field::Form) {
@@ -157,6 +162,11 @@ class PoReader {
       if (comma == std::string_view::npos) break;
       flags.remove_prefix(comma + 1);
     }
+  }
+
+  void TakeComment(std::string_view text) {
+    if (!pendingComment_.empty()) pendingComment_ += '\n';
+    pendingComment_.append(text);
   }
 
   // "msgstr[N]": N is the next form of an entry with msgid_plural.
@@ -235,7 +245,7 @@ class PoReader {
           !std::all_of(entry_.forms.begin(), entry_.forms.end(), valid)) {
         Fail(entry_.line, "escapes that make no UTF-8 text");
       }
-      if (!entry_.obsolete) Keep();
+      Keep();
     }
     entry_ = Entry{};
     field_ = Field::None;
@@ -243,6 +253,7 @@ class PoReader {
 
   void Keep() {
     if (!entry_.hasContext && entry_.id.empty() && !entry_.hasPlural) {
+      if (entry_.obsolete) return;  // a header made obsolete names no text
       if (sawHeader_) Fail(entry_.line, "a second header entry");
       sawHeader_ = true;
       TakeHeader(entry_.str);
@@ -250,13 +261,19 @@ class PoReader {
     }
     TranslationUnit unit;
     if (!entry_.hasContext || !SplitContext(entry_.context, unit.section, unit.key)) {
+      if (entry_.obsolete) return;  // another program's retired text
       Fail(entry_.line, "msgctxt \"Section|Key\" missing: this entry names no text of a language file");
     }
     unit.source = std::move(entry_.id);
     unit.target = std::move(entry_.str);
-    unit.fuzzy = entry_.fuzzy;
+    unit.comment = std::move(entry_.comment);
     unit.line = entry_.line;
     if (entry_.hasPlural) TakePluralForms(unit);
+    const bool translated = unit.HasTranslation();
+    unit.state = entry_.obsolete ? LF::UnitState::Obsolete
+                 : !translated   ? LF::UnitState::Untranslated
+                 : entry_.fuzzy  ? LF::UnitState::NeedsReview
+                                 : LF::UnitState::Finished;
     unit_(std::move(unit));
   }
 
@@ -318,6 +335,7 @@ class PoReader {
   Entry entry_;
   Field field_ = Field::None;
   bool pendingFuzzy_ = false;
+  std::string pendingComment_;  // the translator's, for the next entry
   bool sawHeader_ = false;
   std::string pluralFormula_;  // the header's Plural-Forms
   Catalog catalog_;
@@ -364,18 +382,18 @@ class PoWriter final : public CatalogWriter {
 
   void Unit(const TranslationUnit& unit) override {
     if (!unit.IsPlural()) {
-      Start(unit);
+      Start(unit, false);
       Strings("msgstr ", unit.target);
-      return sink_(entry_);
+      return End(unit);
     }
     const PluralParts parts = SplitPlural(unit, plurals_ ? plurals_->forms : std::span<const LF::PluralCategory>());
     if (!parts.forms.empty()) {
-      Start(unit);
+      Start(unit, true);
       Strings("msgid_plural ", unit.sourcePlural);
       for (std::size_t i = 0; i < parts.forms.size(); ++i) {
         Strings("msgstr[" + std::to_string(i) + "] ", parts.forms[i] ? parts.forms[i]->target : "");
       }
-      sink_(entry_);
+      End(unit);
     }
     for (const TranslationUnit& apart : parts.apart) Unit(apart);
   }
@@ -383,12 +401,37 @@ class PoWriter final : public CatalogWriter {
   void Finish() override {}
 
  private:
-  // An entry's lines up to its msgid.
-  void Start(const TranslationUnit& unit) {
+  // An entry's lines up to its msgid: the translator's comment, the flags
+  // (fuzzy, the placeholders' format), the context and the source.
+  void Start(const TranslationUnit& unit, bool plural) {
     entry_.assign("\n");
-    if (unit.fuzzy) entry_ += "#, fuzzy\n";
+    std::string_view comment = unit.comment;
+    while (!comment.empty()) {
+      const std::size_t end = comment.find('\n');
+      entry_.append("# ").append(comment.substr(0, end)).append("\n");
+      comment.remove_prefix(end == std::string_view::npos ? comment.size() : end + 1);
+    }
+    std::string flags;
+    if (unit.NeedsReview()) flags += ", fuzzy";
+    for (const std::string& flag : FormatFlagsOf(unit.source, plural)) flags.append(", ").append(flag);
+    if (!flags.empty()) entry_.append("#").append(flags).append("\n");
+    bodyStart_ = entry_.size();
     Strings("msgctxt ", JoinContext(unit.section, unit.key));
     Strings("msgid ", unit.source);
+  }
+  // Sends the entry, each line of a retired one behind "#~ ".
+  void End(const TranslationUnit& unit) {
+    if (unit.IsRetired()) {
+      std::string body;
+      std::string_view rest = std::string_view(entry_).substr(bodyStart_);
+      while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        body.append("#~ ").append(rest.substr(0, end + 1));
+        rest.remove_prefix(end + 1);
+      }
+      entry_.replace(bodyStart_, std::string::npos, body);
+    }
+    sink_(entry_);
   }
   void Strings(std::string_view keyword, std::string_view text) {
     entry_ += keyword;
@@ -399,6 +442,7 @@ class PoWriter final : public CatalogWriter {
   TextSink sink_;  // a copy: the sink given may be a temporary
   const PluralForms* plurals_ = nullptr;  // of the header's Language
   std::string entry_;  // reused: one allocation for all units
+  std::size_t bodyStart_ = 0;  // where the entry's keywords start
 };
 
 }  // namespace

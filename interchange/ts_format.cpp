@@ -27,15 +27,13 @@ constexpr const char* kPluralSourceExtra = "extra-po-msgid_plural";
 // "FontName" <-> "extra-lg-fontname": element names of TS extras are lower
 // case by custom.
 std::string ExtraName(const std::string& key) {
-  std::string name = kExtraPrefix;
-  for (const char c : key) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
+  return kExtraPrefix + LowerCase(key);
 }
 
 // A numerus message's numerusforms as the variants of the categories Qt
 // numbers so for the file's language (plural_forms.h).
-void TakeNumerusForms(const Catalog& catalog, std::vector<std::string>& forms, bool unfinished,
-                      const std::string& fileName, TranslationUnit& unit) {
+void TakeNumerusForms(const Catalog& catalog, std::vector<std::string>& forms, const std::string& fileName,
+                      TranslationUnit& unit) {
   const std::string language = catalog.HeaderValue(LF::kLocaleKey);
   const PluralForms* plurals = PluralFormsOf(language);
   if (!plurals) {
@@ -53,8 +51,6 @@ void TakeNumerusForms(const Catalog& catalog, std::vector<std::string>& forms, b
   for (std::size_t i = 0; i < forms.size(); ++i) unit.variants.push_back({categories[i], {}, std::move(forms[i])});
   std::sort(unit.variants.begin(), unit.variants.end(),
             [](const PluralVariant& a, const PluralVariant& b) { return a.category < b.category; });
-  unit.fuzzy = unfinished && std::any_of(unit.variants.begin(), unit.variants.end(),
-                                         [](const PluralVariant& v) { return !v.target.empty(); });
 }
 
 std::string KeyOfExtra(const std::string& element) {
@@ -72,6 +68,8 @@ struct TrMessage {
   std::vector<std::string> forms;  // a numerus message's, in Qt's order
   bool fuzzy = false;
   int line = 0;
+  std::string idText;  // a text by id's own source text (lupdate's from //%)
+  std::string translatorComment;
 };
 
 // The plural categories of a language: those its keys have, and those its
@@ -91,8 +89,9 @@ void AddTrUnits(Catalog& catalog, const TrMessage& message, const NumerusCategor
   if (message.source.empty()) throw InterchangeError(fileName, message.line, "a message without a source text");
   TranslationUnit unit;
   unit.section = LF::ContextSectionFor(message.context);
-  unit.source = message.source;
-  unit.fuzzy = message.fuzzy;
+  unit.source = message.idText.empty() ? message.source : message.idText;
+  unit.state = message.fuzzy ? LF::UnitState::NeedsReview : LF::UnitState::Finished;
+  unit.comment = message.translatorComment;
   unit.line = message.line;
   if (!message.numerus) {
     unit.key = *LF::FormatContextKey({message.source, message.disambiguation, std::nullopt});
@@ -141,9 +140,9 @@ std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategor
   std::vector<Texts> messages;
   std::map<std::string, std::size_t> byKey;  // folded section, source, disambiguation
   for (const TranslationUnit& unit : catalog.units) {
-    const std::string_view context = LF::ContextOf(unit.section);
+    const std::string_view context = LF::ContextOf(unit.section);  // empty: [Ids]
     const std::optional<LF::ContextKey> key = LF::ParseContextKey(unit.key);
-    if (context.empty() || !key) continue;
+    if (LF::SectionKindOf(unit.section) != LF::SectionKind::Context || !key) continue;
     const std::string folded = LowerCase(unit.section) + '\n' + LowerCase(key->source) + '\n' + LowerCase(key->disambiguation);
     auto [at, added] = byKey.try_emplace(folded, messages.size());
     if (added) {
@@ -154,8 +153,14 @@ std::vector<TrMessage> TrMessagesOf(const Catalog& catalog, const NumerusCategor
       messages.push_back(std::move(texts));
     }
     Texts& texts = messages[at->second];
-    texts.message.fuzzy = texts.message.fuzzy || unit.fuzzy;
-    if (key->category) {
+    texts.message.fuzzy = texts.message.fuzzy || unit.NeedsReview();
+    if (!unit.comment.empty()) texts.message.translatorComment = unit.comment;
+    if (unit.IsPlural()) {
+      texts.message.numerus = true;
+      for (const PluralVariant& variant : unit.variants) {
+        texts.variants[static_cast<std::size_t>(variant.category)] = variant.target;
+      }
+    } else if (key->category) {
       texts.message.numerus = true;
       texts.variants[static_cast<std::size_t>(*key->category)] = unit.target;
     } else {
@@ -187,9 +192,11 @@ void WriteTrMessages(XmlOutput& xml, const std::vector<TrMessage>& messages) {
       xml.Element("name", message.context);
     }
     xml.Start("message");
+    if (message.context.empty()) xml.Attribute("id", message.source);  // [Ids]: the source is the text's id
     if (message.numerus) xml.Attribute("numerus", "yes");
     xml.Element("source", message.source);
     if (!message.disambiguation.empty()) xml.Element("comment", message.disambiguation);
+    if (!message.translatorComment.empty()) xml.Element("translatorcomment", message.translatorComment);
     xml.Start("translation");
     bool unfinished = message.fuzzy || (message.numerus ? message.forms.empty() : message.target.empty());
     for (const std::string& form : message.forms) unfinished = unfinished || form.empty();
@@ -227,9 +234,14 @@ class TsWriter final : public XmlCatalogWriter {
     plurals_ = PluralFormsOf(head.HeaderValue(LF::kLocaleKey));
   }
 
+  // A tr() context's texts under its own name, as lupdate writes them and
+  // lrelease wants them; every other section under its name.
   void StartSection(const std::string& section) override {
     xml_.Start("context");
-    xml_.Element("name", section);
+    const std::string_view live = LF::SectionKindOf(section) == LF::SectionKind::Retired ? LF::LiveSectionOf(section)
+                                                                                        : std::string_view(section);
+    const std::string_view context = LF::ContextOf(live);
+    xml_.Element("name", context.empty() ? section : std::string(context));
   }
 
   void WriteUnit(const TranslationUnit& unit) override {
@@ -239,7 +251,7 @@ class TsWriter final : public XmlCatalogWriter {
       StartMessage(unit, true);
       const bool empty = std::all_of(parts.forms.begin(), parts.forms.end(),
                                      [](const PluralVariant* form) { return !form || form->target.empty(); });
-      if (empty || unit.fuzzy) xml_.Attribute("type", "unfinished");
+      TranslationType(unit, empty);
       for (const PluralVariant* form : parts.forms) xml_.Element("numerusform", form ? form->target : "");
       xml_.End();
       xml_.Element(kPluralSourceExtra, unit.sourcePlural);  // lconvert makes it PO's msgid_plural
@@ -253,17 +265,42 @@ class TsWriter final : public XmlCatalogWriter {
   void StartMessage(const TranslationUnit& unit, bool numerus) {
     xml_.Start("message");
     // The same context as PO's and XLIFF's, which lconvert carries over: a
-    // reader takes the key back whatever it holds.
-    xml_.Attribute("id", JoinContext(unit.section, unit.key));
+    // reader takes the key back whatever it holds. A tr() text needs none:
+    // its context, source and comment are its key, as in lupdate's TS (and
+    // lconvert writes an id's "&" unescaped).
+    // A variant that Qt's numerus forms do not carry ("[many]" in French)
+    // has one, as its source is the plural text's.
+    // [Ids] keeps its ids: its keys are no source texts.
+    const auto trKey = !LF::ContextOf(unit.section).empty() ? LF::ParseContextKey(unit.key) : std::nullopt;
+    if (!trKey || trKey->category) xml_.Attribute("id", JoinContext(unit.section, unit.key));
     if (numerus) xml_.Attribute("numerus", "yes");
     xml_.Element("source", unit.source);
-    xml_.Element("comment", unit.key);
+    // A tr() text's disambiguation is its comment, as tr() gives it;
+    // another text's key.
+    const std::string_view live = LF::SectionKindOf(unit.section) == LF::SectionKind::Retired
+                                      ? LF::LiveSectionOf(unit.section)
+                                      : std::string_view(unit.section);
+    if (LF::SectionKindOf(live) != LF::SectionKind::Context) {
+      xml_.Element("comment", unit.key);
+    } else if (const auto key = LF::ParseContextKey(unit.key); key && !key->disambiguation.empty()) {
+      xml_.Element("comment", key->disambiguation);
+    }
+    if (!unit.comment.empty()) xml_.Element("translatorcomment", unit.comment);
     xml_.Start("translation");
+  }
+
+  // The translation's type: its state, as Qt's tools name it.
+  void TranslationType(const TranslationUnit& unit, bool empty) {
+    const char* type = unit.state == LF::UnitState::Obsolete   ? "obsolete"
+                       : unit.state == LF::UnitState::Vanished ? "vanished"
+                       : empty || unit.NeedsReview()           ? "unfinished"
+                                                               : nullptr;
+    if (type) xml_.Attribute("type", type);
   }
 
   void Singular(const TranslationUnit& unit) {
     StartMessage(unit, false);
-    if (unit.target.empty() || unit.fuzzy) xml_.Attribute("type", "unfinished");
+    TranslationType(unit, unit.target.empty());
     xml_.Text(unit.target);
     xml_.End();
     xml_.End();
@@ -291,6 +328,30 @@ std::string WriteTrTs(const Catalog& catalog) {
 
 namespace {
 
+// The section and key a message of a language file's TS names: its id,
+// "Section|Key" as this writer and lconvert (from XLIFF) write it, under
+// its context ("Form1", or "MainWindow" for [Context:MainWindow]); an id
+// without that prefix is the key itself; a message without an id is a
+// tr() text, its comment the disambiguation, as lupdate writes them.
+void TakeMessageKey(TranslationUnit& unit, const std::string& comment) {
+  const std::string context = unit.section;
+  std::string section, key;
+  if (SplitContext(unit.key, section, key)) {
+    const std::string_view live = LF::SectionKindOf(section) == LF::SectionKind::Retired ? LF::LiveSectionOf(section)
+                                                                                        : std::string_view(section);
+    if (SameText(section, context) || SameText(LF::ContextOf(live), context)) {
+      unit.section = std::move(section);
+      unit.key = std::move(key);
+      return;
+    }
+  }
+  if (!unit.key.empty()) return;
+  if (LF::ContextNameProblem(context).empty()) {
+    unit.section = LF::ContextSectionFor(context);
+    unit.key = LF::FormatContextKey({unit.source, comment, std::nullopt}).value_or("");
+  }
+}
+
 // Both kinds of TS: a language file's entries, each unit handed to the
 // sink, or a program's tr() texts, gathered into the catalog.
 Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMessages messages,
@@ -299,7 +360,8 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
   Catalog catalog;
   const bool trTexts = messages == TsMessages::TrTexts;
   std::optional<NumerusCategories> categories;  // of the TS's language, once it is known
-  bool sawRoot = false, inMessage = false, skipMessage = false, numerus = false, unfinished = false;
+  bool sawRoot = false, inMessage = false, skipMessage = false, numerus = false;
+  std::string type;  // the translation's
   std::string section, comment, pluralSource;
   std::vector<std::string> forms;  // a numerus message's numerusforms
   TranslationUnit unit;
@@ -310,24 +372,33 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
         if (skipMessage) continue;
         if (trTexts) {
           if (!categories) categories = CategoriesOf(locale.empty() ? catalog.HeaderValue(LF::kLocaleKey) : locale);
-          if (numerus) {
-            unit.fuzzy = unfinished && std::any_of(forms.begin(), forms.end(), [](const std::string& f) { return !f.empty(); });
-          }
-          AddTrUnits(catalog, {section, unit.source, comment, numerus, unit.target, forms, unit.fuzzy, unit.line},
+          const bool fuzzy = type == "unfinished" && (numerus ? std::any_of(forms.begin(), forms.end(),
+                                                                             [](const std::string& f) { return !f.empty(); })
+                                                                 : !unit.target.empty());
+          // A text by id (qsTrId, qtTrId) is asked for with no context and
+          // its id: [Ids], keyed by the id; its <source> is the text the
+          // program's //% comment gives it.
+          const bool byId = !unit.key.empty();
+          AddTrUnits(catalog,
+                     {byId ? std::string() : section, byId ? unit.key : unit.source, byId ? std::string() : comment,
+                      numerus, unit.target, forms, fuzzy, unit.line, byId ? unit.source : std::string(), unit.comment},
                      *categories, fileName);
           continue;
         }
-        if (unit.key.empty()) unit.key = comment;
-        // Ids are "Section|Key", as this writer and lconvert (from XLIFF)
-        // write them; an id without that prefix is the key itself.
-        if (unit.key.starts_with(unit.section + "|")) unit.key.erase(0, unit.section.size() + 1);
+        TakeMessageKey(unit, comment);
         if (unit.key.empty()) {
           throw InterchangeError(fileName, unit.line, "message without an id naming its key");
         }
         if (numerus) {
-          TakeNumerusForms(catalog, forms, unfinished, fileName, unit);
+          TakeNumerusForms(catalog, forms, fileName, unit);
           unit.sourcePlural = pluralSource.empty() ? unit.source : pluralSource;
         }
+        const bool translated = unit.HasTranslation();
+        unit.state = type == "obsolete"   ? LF::UnitState::Obsolete
+                     : type == "vanished" ? LF::UnitState::Vanished
+                     : !translated        ? LF::UnitState::Untranslated
+                     : type == "unfinished" ? LF::UnitState::NeedsReview
+                                            : LF::UnitState::Finished;
         unitSink(std::move(unit));
       }
       continue;
@@ -353,19 +424,21 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
       pluralSource.clear();
       forms.clear();
       inMessage = true;
-      skipMessage = unfinished = false;
+      skipMessage = false;
+      type.clear();
       numerus = xml.Attribute("numerus") == "yes";
     } else if (inMessage && xml.Is("source")) {
       unit.source = xml.Text();
     } else if (inMessage && xml.Is("comment")) {
       comment = xml.Text();
     } else if (inMessage && xml.Is("translation")) {
-      const std::string type = xml.Attribute("type");
-      skipMessage = type == "vanished" || type == "obsolete";
-      unfinished = type == "unfinished";
+      type = xml.Attribute("type");
+      // A program's texts lupdate no longer finds are no texts of it.
+      skipMessage = trTexts && (type == "vanished" || type == "obsolete");
       if (numerus) continue;  // its numerusforms follow
       unit.target = xml.Text();
-      unit.fuzzy = unfinished && !unit.target.empty();
+    } else if (inMessage && xml.Is("translatorcomment")) {
+      unit.comment = xml.Text();
     } else if (inMessage && numerus && xml.Is("numerusform")) {
       forms.push_back(xml.Text());
     } else if (inMessage && xml.Name() == kPluralSourceExtra) {

@@ -24,8 +24,37 @@ std::string LanguageTag(std::string locale) {
   return locale.empty() ? "und" : locale;
 }
 
-bool NeedsReview(const std::string& state) { return state.starts_with("needs-review"); }
-bool Untranslated(const std::string& state) { return state == "new" || state == "needs-translation"; }
+namespace LF = LanguageFile;
+
+// Retired texts: XLIFF 1.2 has no state for them, and allows "x-" ones.
+constexpr const char* kObsoleteState = "x-obsolete";
+constexpr const char* kVanishedState = "x-vanished";
+// The translator's comment: a note of the translator's.
+constexpr const char* kTranslatorNote = "translator";
+
+const char* TargetState(LF::UnitState state) {
+  switch (state) {
+    case LF::UnitState::Untranslated: return "new";
+    case LF::UnitState::NeedsReview: return "needs-review-translation";
+    case LF::UnitState::Finished: return "translated";
+    case LF::UnitState::Obsolete: return kObsoleteState;
+    case LF::UnitState::Vanished: return kVanishedState;
+  }
+  return "new";
+}
+
+LF::UnitState StateOfTarget(const std::string& state, bool translated, bool retired) {
+  if (state == kVanishedState) return LF::UnitState::Vanished;
+  if (state == kObsoleteState || retired) return LF::UnitState::Obsolete;
+  if (!translated || state == "new") return LF::UnitState::Untranslated;
+  // translate-toolkit, and so Weblate, mark a fuzzy translation
+  // "needs-translation".
+  if (state.starts_with("needs-review") || state == "needs-translation" || state == "needs-adaptation" ||
+      state == "needs-l10n") {
+    return LF::UnitState::NeedsReview;
+  }
+  return LF::UnitState::Finished;
+}
 
 class XliffWriter final : public XmlCatalogWriter {
  public:
@@ -77,13 +106,28 @@ class XliffWriter final : public XmlCatalogWriter {
     xml_.Start(kXliffNamespace, "trans-unit");
     xml_.Attribute("id", JoinContext(unit.section, unit.key));
     xml_.Attribute("resname", unit.key);
+    // Blanks and line breaks are the text's: no tool may fold them.
+    xml_.Attribute("xml:space", "preserve");
+    // A retired text is none to translate, as Qt's tools mark theirs.
+    if (unit.IsRetired()) xml_.Attribute("translate", "no");
     // Qt's tools take only approved units as finished.
-    if (!unit.target.empty() && !unit.fuzzy) xml_.Attribute("approved", "yes");
+    if (!unit.target.empty() && !unit.NeedsReview() && !unit.IsRetired()) xml_.Attribute("approved", "yes");
     xml_.Element(kXliffNamespace, "source", unit.source);
-    if (!unit.target.empty()) {
+    if (!unit.target.empty() || unit.IsRetired()) {
       xml_.Start(kXliffNamespace, "target");
-      xml_.Attribute("state", unit.fuzzy ? "needs-review-translation" : "translated");
+      // A text given a translation without a state is finished.
+      const LF::UnitState state = unit.IsRetired()                          ? unit.state
+                                  : unit.target.empty()                     ? LF::UnitState::Untranslated
+                                  : unit.state == LF::UnitState::Untranslated ? LF::UnitState::Finished
+                                                                             : unit.state;
+      xml_.Attribute("state", TargetState(state));
       xml_.Text(unit.target);
+      xml_.End();
+    }
+    if (!unit.comment.empty()) {
+      xml_.Start(kXliffNamespace, "note");
+      xml_.Attribute("from", kTranslatorNote);
+      xml_.Text(unit.comment);
       xml_.End();
     }
     xml_.End();
@@ -101,12 +145,15 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName, const Unit
   Catalog catalog;
   bool sawRoot = false;
   TranslationUnit unit;
+  std::string targetState;  // the unit's target's
+  bool retiredUnit = false;  // translate="no": no text to translate
   bool inUnit = false, inHeader = false, inFileHeader = false;
   while (xml.Next()) {
     if (xml.IsEnd()) {
       if (xml.Is("prop-group")) inHeader = false;
       if (xml.Is("header")) inFileHeader = false;
       if (inUnit && xml.Is("trans-unit")) {
+        unit.state = StateOfTarget(targetState, !unit.target.empty(), retiredUnit);
         unitSink(std::move(unit));
         inUnit = false;
       }
@@ -132,6 +179,8 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName, const Unit
     } else if (xml.Is("trans-unit")) {
       if (inUnit) xml.Fail("<trans-unit> inside another");
       unit = TranslationUnit{};
+      targetState.clear();
+      retiredUnit = xml.Attribute("translate") == "no";
       unit.line = xml.Line();
       if (!SplitContext(xml.Attribute("id"), unit.section, unit.key)) {
         xml.Fail("trans-unit id \"" + xml.Attribute("id") + "\" is no \"Section|Key\"");
@@ -140,10 +189,11 @@ Catalog ReadXliff(std::string_view text, const std::string& fileName, const Unit
     } else if (inUnit && xml.Is("source")) {
       unit.source = xml.Text();
     } else if (inUnit && xml.Is("target")) {
-      const std::string state = xml.Attribute("state");
-      unit.fuzzy = NeedsReview(state);
+      targetState = xml.Attribute("state");
       unit.target = xml.Text();
-      if (Untranslated(state)) unit.target.clear();
+      if (targetState == "new") unit.target.clear();
+    } else if (inUnit && xml.Is("note") && xml.Attribute("from") == kTranslatorNote) {
+      unit.comment = xml.Text();
     } else if (xml.Is("alt-trans") || xml.Is("bin-unit")) {
       xml.Skip();  // suggestions and binaries hold no text of ours
     }

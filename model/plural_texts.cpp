@@ -5,7 +5,10 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "LanguageFileRules.h"
+#include "language_file.h"
+#include "language_header.h"
+#include "language_keys.h"
+#include "section_kinds.h"
 #include "ini_document.h"
 #include "placeholders.h"
 #include "plural_rules.h"
@@ -24,9 +27,12 @@ std::string LocaleOfFile(const TIniFile& ini) {
 }
 
 std::string LocaleOfFile(const IniDocument& document) {
-  const auto value = [&](const char* key) -> std::optional<std::string_view> {
+  // The values as ReadText gives them, escapes and all.
+  const bool escapes = UsesEscapes(document);
+  const auto value = [&](const char* key) -> std::optional<std::string> {
     const auto entry = document.FindEntry(kHeaderSection, key);
-    return entry ? std::optional<std::string_view>(entry->value) : std::nullopt;
+    if (!entry) return std::nullopt;
+    return TextOfValue(entry->value, escapes).value_or(std::string());
   };
   return LocaleOfHeader(value(kLocaleKey), value(kFontCharsetKey));
 }
@@ -89,14 +95,27 @@ bool PluralTextKeys::Text::Has(PluralCategory category) const {
   return std::find(categories.begin(), categories.end(), category) != categories.end();
 }
 
-void PluralTextKeys::Add(std::string_view key) {
-  const std::optional<FreeStringKey> parsed = ParseFreeStringKey(key);
-  if (!parsed || !parsed->category) return;
-  const auto [at, isNew] = index_.try_emplace(LowerCase(parsed->id), texts_.size());
-  if (isNew) texts_.push_back({std::string(parsed->id), {}});
+void PluralTextKeys::Add(std::string_view key) { Add(key, false); }
+
+void PluralTextKeys::Add(std::string_view key, bool contextKey) {
+  std::optional<PluralCategory> category;
+  std::string_view id;
+  if (contextKey) {
+    const std::optional<ContextKey> parsed = ParseContextKey(key);
+    if (!parsed || !parsed->category) return;
+    category = parsed->category;
+    id = key.substr(0, key.rfind('['));
+  } else {
+    const std::optional<FreeStringKey> parsed = ParseFreeStringKey(key);
+    if (!parsed || !parsed->category) return;
+    category = parsed->category;
+    id = parsed->id;
+  }
+  const auto [at, isNew] = index_.try_emplace(LowerCase(id), texts_.size());
+  if (isNew) texts_.push_back({std::string(id), {}});
   std::vector<PluralCategory>& categories = texts_[at->second].categories;
-  if (std::find(categories.begin(), categories.end(), *parsed->category) != categories.end()) return;
-  categories.insert(std::upper_bound(categories.begin(), categories.end(), *parsed->category), *parsed->category);
+  if (std::find(categories.begin(), categories.end(), *category) != categories.end()) return;
+  categories.insert(std::upper_bound(categories.begin(), categories.end(), *category), *category);
 }
 
 const PluralTextKeys::Text* PluralTextKeys::Find(std::string_view id) const {

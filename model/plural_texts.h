@@ -52,8 +52,10 @@ std::string PutCount(std::string_view text, std::int64_t n, std::string_view loc
 // may leave the number out ("one file"), as gettext's msgfmt allows.
 bool HoldsOneNumberOnly(std::string_view locale, PluralCategory category);
 
-// The plural texts among the keys of a free-string section: each
-// identifier that has a variant key, and the categories of its variants.
+// The plural texts among the keys of a free-string section or of a tr()
+// context's section: each identifier that has a variant key, and the
+// categories of its variants. A tr() text's identifier is its key without
+// the "[category]" (its source text and disambiguation, as written).
 class PluralTextKeys {
  public:
   struct Text {
@@ -63,6 +65,7 @@ class PluralTextKeys {
   };
   // A key that is no variant ("Message", "files[lots]") is passed over.
   void Add(std::string_view key);
+  void Add(std::string_view key, bool contextKey);
   // In the order their first variant came.
   const std::vector<Text>& Texts() const { return texts_; }
   // A-Z case ignored; nullptr when the identifier has no variant.

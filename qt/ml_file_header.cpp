@@ -30,4 +30,17 @@ void writeNewFileHeader(TIniFile& ini, const QFont& font, const WriteOptions& op
   ini.WriteInteger(header, LF::kFontSizeKey, size);
 }
 
+QString sectionRefusal(const std::string& section, const QString& path) {
+  const LF::SectionKind kind = LF::SectionKindOf(section);
+  if (kind == LF::SectionKind::Window) return {};
+  return QStringLiteral("a window named \"%1\" would write into %2 of %3; give it another objectName")
+      .arg(QString::fromStdString(section), QString::fromLatin1(LF::RulesOf(kind).description), path);
+}
+
+void failWrite(WriteResult& result, const std::exception& error) {
+  result.written = 0;
+  result.skipped.clear();
+  result.error = QString::fromUtf8(error.what());
+}
+
 }  // namespace ml::detail

@@ -3,6 +3,9 @@
 // of tr() texts.
 #pragma once
 
+#include <exception>
+#include <string>
+
 #include "ml_languagefile.h"
 
 class QFont;
@@ -17,5 +20,14 @@ namespace ml::detail {
 // program's own strings) are no part of it: a file that names no language
 // of its own would claim to be in another one.
 void writeNewFileHeader(TIniFile& ini, const QFont& font, const WriteOptions& options);
+
+// Why a window of that section name cannot be written into the file at
+// path (a name that is another kind of section: "General", "Strings",
+// "Context:...", "Ids"); empty when it can.
+QString sectionRefusal(const std::string& section, const QString& path);
+
+// A write that threw (the file could not be read or saved): nothing was
+// written, and the error says why.
+void failWrite(WriteResult& result, const std::exception& error);
 
 }  // namespace ml::detail

@@ -82,12 +82,8 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
   const std::string file = localPath(path);
   try {
     const std::string section = detail::WindowObjects::sectionName(window).toStdString();
-    if (LF::SectionKindOf(section) != LF::SectionKind::Window) {
-      result.error = QStringLiteral("a window named \"%1\" would write into %2 of %3; give it another objectName")
-                         .arg(QString::fromStdString(section),
-                              QString::fromLatin1(LF::RulesOf(LF::SectionKindOf(section)).description), path);
-      return result;
-    }
+    result.error = detail::sectionRefusal(section, path);
+    if (!result.ok()) return result;
     // One writer for header and texts: the file is replaced once.
     TIniFile ini = LF::Open(file);
     if (!FileExists(file)) detail::writeNewFileHeader(ini, window->font(), options);
@@ -139,9 +135,7 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
     }
     ini.UpdateFile();
   } catch (const std::exception& e) {
-    result.written = 0;
-    result.skipped.clear();
-    result.error = QString::fromUtf8(e.what());
+    detail::failWrite(result, e);
   }
   return result;
 }

@@ -10,21 +10,30 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
 
 #include "LanguageFileRules.h"
 #include "file_content.h"
 #include "files.h"
 #include "RecentLanguageFiles.h"
 #include "inifiles.h"
+#include "ml_answer_notes.h"
+#include "ml_language_menu_title.h"
 #include "ml_local_path.h"
+#include "ml_shown_text_switch.h"
+#include "ml_shown_texts.h"
+#include "ml_switch_participants.h"
 #include "ml_translator.h"
 #include "ml_window_apply.h"
 #include "ml_window_objects.h"
 #include "plural_rules.h"
 #include "qttranslation.h"
-#include "translator_mode/qt_layer_texts.h"
-#include "translator_mode/translator_mode.h"
+#include "translator_mode/mode_attach.h"
 
 namespace LF = LanguageFile;
 
@@ -60,6 +69,9 @@ QStringList foldersLeadingTo(const QString& file) {
 // Posted to the switcher when a window is handling a LanguageChange: it
 // arrives once the window has handled it.
 const QEvent::Type kApplyAfterLanguageChange = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Posted after a switch's LanguageChange events: it arrives once every
+// window has handled them.
+const QEvent::Type kReplaceShownTexts = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // The program's windows, as guards: a slot run by a switch may destroy any.
 std::vector<QPointer<QWidget>> ownWindows() {
@@ -77,6 +89,7 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
       watcher_(new QFileSystemWatcher(this)),
       reloadTimer_(new QTimer(this)),
       files_(std::make_unique<LF::RecentLanguageFiles>()) {
+  answers_ = std::make_shared<detail::AnswerNotes>();
   capture_ = TextCapture::fromEnvironment();
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   reloadTimer_->setSingleShot(true);
@@ -86,18 +99,19 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
   // A file replaced by renaming is no longer watched; its folder (and that
   // of a link's target) sees it.
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
-  if (translator::TranslatorMode::askedForByEnvironment()) setTranslatorMode(true);
+  if (translator::modeAskedForByEnvironment()) setTranslatorMode(true);
 }
 
 void LanguageSwitcher::setTranslatorMode(bool on) {
-  if (on == translatorMode() || (on && !translator::TranslatorMode::canRun())) return;
+  if (on == translatorMode() || (on && !translator::modeCanRun())) return;
   if (!on) {
     delete translatorMode_;
     translatorMode_ = nullptr;
     return;
   }
-  translatorMode_ = new translator::TranslatorMode(std::make_unique<translator::QtLayerTexts>(this), this);
-  connect(this, &LanguageSwitcher::languageChanged, translatorMode_, &translator::TranslatorMode::languageChanged);
+  QObject* mode = translator::startMode(translator::qtLayerTexts(this), this);
+  translatorMode_ = mode;
+  connect(this, &LanguageSwitcher::languageChanged, mode, [mode] { translator::followLanguage(mode); });
 }
 
 LanguageSwitcher::~LanguageSwitcher() {
@@ -139,8 +153,10 @@ void LanguageSwitcher::switchTo(const QString& path) {
   const std::optional<FileStamp> stamp = CurrentFileStamp(languageFileLocal_);
   appliedStamp_ = stamp ? std::make_unique<FileStamp>(*stamp) : nullptr;
   watchCurrentFile();
+  if (!shownTextsPosted_) localeBefore_ = QLocale();
   if (FileExists(languageFileLocal_)) {
     installTranslations(currentDocument());
+    supersedeProgramTranslators();
     // Set every time: a direction the program set is kept, where Qt would
     // take one from the translations installed.
     const bool rightToLeft = LF::IsRightToLeft(translator_->locale().toStdString());
@@ -158,10 +174,22 @@ void LanguageSwitcher::switchTo(const QString& path) {
   if (QCoreApplication* app = QCoreApplication::instance()) {
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(app, &languageChange);
+    // After them: several switches in a row are walked once.
+    if (!shownTextsPosted_) {
+      shownTextsPosted_ = true;
+      QCoreApplication::postEvent(this, new QEvent(kReplaceShownTexts));
+    }
+  }
+  if (languageFile_ == path) {
+    // Windows of other kinds (Qt Quick's) are switched by their libraries.
+    const bool exists = FileExists(languageFileLocal_);
+    detail::runSwitchParticipants({languageFile_, translator_ ? translator_->locale() : QString(),
+                                   exists ? currentDocument() : nullptr, &applyOptions_, generation_, translator_});
   }
   for (auto& [menu, folder] : menus_) {
     if (menu) refillMenu(menu);
   }
+  retitleLanguageMenus();
   emit languageChanged();
 }
 
@@ -180,6 +208,7 @@ void LanguageSwitcher::installTranslations(const std::shared_ptr<const IniDocume
   }
   Translator* next = made.translator.get();
   next->setCapture(capture_);
+  next->setAnswerNotes(answers_);
   const std::string locale = next->locale().toStdString();
   // Qt's translation first, then the file's: the one installed last is
   // asked first, so a file may also give Qt's own texts.
@@ -226,7 +255,33 @@ void LanguageSwitcher::applyAfterLanguageChange(QWidget* window) {
   }
 }
 
+void LanguageSwitcher::replaceShownTexts() {
+  shownTextsPosted_ = false;
+  if (!switchShownTexts_) {
+    lastReport_ = SwitchReport();
+    lastReport_.off = true;
+  } else {
+    // Hidden windows too: they show the old texts when shown again.
+    const std::shared_ptr<const IniDocument> document = currentDocument();
+    lastReport_ = detail::switchShownTexts(ownWindows(), answers_.get(), document.get(), localeBefore_,
+                                           programTranslators_);
+  }
+  lastReport_.programTranslators = programTranslatorNames_;
+  lastReport_.programTranslatorsRemoved = removeProgramTranslators_ && !programTranslatorNames_.isEmpty();
+  programTranslators_.clear();
+  programTranslatorNames_.clear();
+  if (qEnvironmentVariableIntValue("ML_SWITCH_REPORT") != 0) {
+    fprintf(stderr, "ml::LanguageSwitcher: switch to %s\n%s", qPrintable(languageFile_),
+            qPrintable(lastReport_.toText()));
+  }
+  emit textsSwitched(lastReport_);
+}
+
 bool LanguageSwitcher::event(QEvent* event) {
+  if (event->type() == kReplaceShownTexts) {
+    replaceShownTexts();
+    return true;
+  }
   if (event->type() != kApplyAfterLanguageChange) return QObject::event(event);
   applyPosted_ = false;
   const std::vector<QPointer<QWidget>> windows = std::move(applyAfterLanguageChange_);
@@ -257,16 +312,20 @@ bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
 
 QString LanguageSwitcher::text(const QString& id, const QString& fallback) const {
   const std::unique_ptr<TIniFile> file = openFile();
-  if (!file) return fallback;
-  const std::string value = LF::ReadText(*file, LF::kStringsSection, id.toStdString(), "");
-  return value.empty() ? fallback : QString::fromStdString(value);
+  const std::string value = file ? LF::ReadText(*file, LF::kStringsSection, id.toStdString(), "") : std::string();
+  const QString given = value.empty() ? fallback : QString::fromStdString(value);
+  if (stringAsked_) stringAsked_(id, -1, given);
+  return given;
 }
 
 QString LanguageSwitcher::text(const QString& id, qint64 n, const QString& fallback) const {
   const std::unique_ptr<TIniFile> file = openFile();
   const std::string value = file ? LF::PluralText(*file, id.toStdString(), n) : std::string();
-  if (!value.empty()) return QString::fromStdString(value);
-  return QString::fromStdString(LF::PutCount(fallback.toStdString(), n, file ? LF::LocaleOfFile(*file) : ""));
+  const QString given =
+      !value.empty() ? QString::fromStdString(value)
+                     : QString::fromStdString(LF::PutCount(fallback.toStdString(), n, file ? LF::LocaleOfFile(*file) : ""));
+  if (stringAsked_) stringAsked_(id, n, given);
+  return given;
 }
 
 // ---- Texts the program asks for ---------------------------------------------------
@@ -325,6 +384,85 @@ void LanguageSwitcher::refillMenu(QMenu* menu) {
     entry->setChecked(path == current);
     entry->setData(path);
     connect(entry, &QAction::triggered, this, [this, path] { setLanguageFile(path); });
+  }
+}
+
+QMenu* LanguageSwitcher::languageMenu(const QString& folder, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  // Its title is set at each switch, and its entries name each language
+  // in its own: no switch walk is to set them again.
+  menu->setProperty(detail::kKeepTextsProperty, true);
+  menu->menuAction()->setProperty(detail::kKeepTextsProperty, true);
+  languageMenus_.emplace_back(menu);
+  fillMenu(menu, folder);
+  retitleLanguageMenus();
+  return menu;
+}
+
+void LanguageSwitcher::retitleLanguageMenus() {
+  const std::string locale = translator_ ? translator_->locale().toStdString() : std::string("en");
+  const char* source = "&Language";
+  QString title = QCoreApplication::translate("ml::LanguageSwitcher", source);
+  if (title == QLatin1String(source)) title = detail::languageMenuTitle(locale);
+  for (const QPointer<QMenu>& menu : languageMenus_) {
+    if (menu) menu->setTitle(title);
+  }
+}
+
+QString LanguageSwitcher::fileForLanguages(const QString& folder, const QStringList& languages,
+                                           const QString& fallback) {
+  struct Candidate {
+    QString path;
+    QString locale;  // lowered, "_" between language and country
+  };
+  std::vector<Candidate> files;
+  const QFileInfoList found =
+      QDir(folder).entryInfoList({QString::fromLatin1(LF::kFileMask)}, QDir::Files | QDir::Readable, QDir::Name);
+  for (const QFileInfo& info : found) {
+    const TIniFile file = LF::Open(localPath(info.absoluteFilePath()));
+    files.push_back({info.absoluteFilePath(),
+                     QString::fromStdString(LF::LocaleOfFile(file)).toLower().replace(QLatin1Char('-'), QLatin1Char('_'))});
+  }
+  const auto languageOf = [](const QString& locale) { return locale.section(QLatin1Char('_'), 0, 0); };
+  for (QString wanted : languages) {
+    wanted = wanted.toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString language = languageOf(wanted);
+    // The whole locale, then the language alone, then the language anywhere.
+    for (const auto& fits : std::initializer_list<std::function<bool(const QString&)>>{
+             [&](const QString& locale) { return locale == wanted; },
+             [&](const QString& locale) { return locale == language; },
+             [&](const QString& locale) { return languageOf(locale) == language; }}) {
+      for (const Candidate& file : files) {
+        if (!file.locale.isEmpty() && fits(file.locale)) return file.path;
+      }
+    }
+  }
+  const QString fallbackPath = QDir(folder).filePath(fallback);
+  return QFileInfo::exists(fallbackPath) ? fallbackPath : QString();
+}
+
+bool LanguageSwitcher::setSystemLanguage(const QString& folder, const QString& fallback) {
+  const QString path = fileForLanguages(folder, QLocale::system().uiLanguages(), fallback);
+  return !path.isEmpty() && setLanguageFile(path);
+}
+
+void LanguageSwitcher::supersedeProgramTranslators() {
+  std::vector<QObject*> roots;
+  if (QCoreApplication* app = QCoreApplication::instance()) roots.push_back(app);
+  for (QWidget* window : QApplication::topLevelWidgets()) roots.push_back(window);
+  for (QObject* root : roots) {
+    for (QTranslator* translator : root->findChildren<QTranslator*>()) {
+      if (qobject_cast<Translator*>(translator) || translator->isEmpty()) continue;
+      // Removed, or superseded (the switcher's is asked first): either way
+      // the texts it gave are old answers.
+      if (removeProgramTranslators_ && !QCoreApplication::removeTranslator(translator)) continue;
+      if (std::find(programTranslators_.begin(), programTranslators_.end(), translator) != programTranslators_.end()) {
+        continue;
+      }
+      programTranslators_.emplace_back(translator);
+      programTranslatorNames_ << (translator->filePath().isEmpty() ? QStringLiteral("a QTranslator")
+                                                                   : translator->filePath());
+    }
   }
 }
 

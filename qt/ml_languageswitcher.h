@@ -18,6 +18,18 @@
 // to left for a file whose language is written so (its header's Locale: ar,
 // he, fa, ur, ...), left to right for any other.
 //
+// Then every text a window shows that a translator gave in the old
+// language gets the new language's answer, though the program never sets
+// it again (no changeEvent): titles, labels, buttons, tips, menus and
+// actions, tabs, combo and list items, item models and their headers, the
+// status bar's message, message boxes, wizard pages (ml_shown_texts.cpp
+// lists every kind). A text made with arg() or a number is made again with
+// the same values. This runs once Qt's LanguageChange has been delivered,
+// so a changeEvent that sets a text itself wins; what stays ambiguous is
+// left and named in lastSwitchReport() (ML_SWITCH_REPORT=1 prints it). A
+// widget or action whose dynamic property "mlKeepTexts" is true keeps its
+// texts; setSwitchShownTexts(false) turns this off.
+//
 // Where a window has both, its name-keyed entries win over tr() texts: each
 // time a window has handled a LanguageChange (from a switch, or a
 // translator the program installs), its section is applied again, so a
@@ -28,22 +40,27 @@
 // in place (setTranslatorMode).
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ml_languagefile.h"
+#include "ml_switch_report.h"
 #include "ml_textcapture.h"
 
 class QEvent;
 class QFileSystemWatcher;
 class QMenu;
 class QTimer;
+class QTranslator;
 class QWidget;
 class IniDocument;
 class TIniFile;
@@ -56,10 +73,8 @@ class RecentLanguageFiles;
 namespace ml {
 
 namespace detail {
+class AnswerNotes;
 class KeptTexts;
-}
-namespace translator {
-class TranslatorMode;
 }
 class Translator;
 
@@ -90,6 +105,30 @@ class LanguageSwitcher : public QObject {
   // switches to its file. The menu's own entries are replaced.
   void fillMenu(QMenu* menu, const QString& folder);
 
+  // A language menu ready to add (menuBar()->addMenu(...)): filled as
+  // fillMenu does, titled "&Language" in the current file's language at
+  // every switch (the file's [Context:ml::LanguageSwitcher] "&Language",
+  // else a title of its own for some forty languages).
+  QMenu* languageMenu(const QString& folder, QWidget* parent = nullptr);
+
+  // Switches to the folder's file for the system's languages
+  // (QLocale::uiLanguages(), the first first): the file whose Locale is the
+  // language ("de_DE"), else one of the language alone ("de"), else one of
+  // the language in another country ("de_AT"); else the folder's fallback
+  // file. False when none of them exists.
+  bool setSystemLanguage(const QString& folder, const QString& fallback);
+  // The file setSystemLanguage would choose for these languages; empty
+  // when neither they nor the fallback have one.
+  static QString fileForLanguages(const QString& folder, const QStringList& languages, const QString& fallback);
+
+  // The program's own translators (QTranslator objects under the
+  // application or a window, a .qm loaded): each switch supersedes them, as
+  // the switcher's translator is asked first, and names them in
+  // lastSwitchReport(); with this on, each switch removes them, so a text
+  // the file lacks shows its source and not the .qm's language.
+  void setRemoveProgramTranslators(bool on) { removeProgramTranslators_ = on; }
+  bool removeProgramTranslators() const { return removeProgramTranslators_; }
+
   // Applies the current file again whenever it changes on disk.
   void setAutoReload(bool on);
   bool autoReload() const { return autoReload_; }
@@ -117,6 +156,13 @@ class LanguageSwitcher : public QObject {
   void setChangeDefaultLocale(bool on) { changeDefaultLocale_ = on; }
   bool changeDefaultLocale() const { return changeDefaultLocale_; }
 
+  // Sets, after each switch, the new answer wherever an old tr() answer
+  // shows (on by default; see above).
+  void setSwitchShownTexts(bool on) { switchShownTexts_ = on; }
+  bool switchShownTexts() const { return switchShownTexts_; }
+  // What the last switch did to the texts shown, once done.
+  const SwitchReport& lastSwitchReport() const { return lastReport_; }
+
   // The translator of the current file, installed; null before the first
   // switch.
   Translator* translator() const { return translator_; }
@@ -126,6 +172,12 @@ class LanguageSwitcher : public QObject {
   // forgets what was noted.
   void setCaptureTexts(bool on);
   bool captureTexts() const { return capture_ != nullptr; }
+
+  // Told of each [Strings] text the program asks for through text(): its
+  // identifier, the number of a plural one (-1: none) and what text()
+  // gave; the translator mode finds them so in its windows. Empty: none.
+  using StringAsked = std::function<void(const QString& id, qint64 n, const QString& given)>;
+  void setStringAsked(StringAsked told) { stringAsked_ = std::move(told); }
   // Adds the noted texts the file lacks to it (see TextCapture); an error
   // when capturing is off.
   CaptureWriteResult writeMissingTexts(const QString& path) const;
@@ -135,6 +187,8 @@ class LanguageSwitcher : public QObject {
   // After each window's texts were set: what the apply did (keys that named
   // nothing, duplicate names), for tools and debug logs.
   void windowApplied(QWidget* window, const ml::ApplyReport& report);
+  // After a switch set the new answers in the windows' shown texts.
+  void textsSwitched(const ml::SwitchReport& report);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -150,6 +204,9 @@ class LanguageSwitcher : public QObject {
   // After the window handles the LanguageChange it is getting now.
   void applyAfterLanguageChange(QWidget* window);
   void refillMenu(QMenu* menu);
+  void replaceShownTexts();
+  void retitleLanguageMenus();
+  void supersedeProgramTranslators();
   void watchCurrentFile();
   void reloadAfterChange();
 
@@ -184,6 +241,17 @@ class LanguageSwitcher : public QObject {
   std::array<MadeTranslator, 2> translators_;
   Translator* translator_ = nullptr;  // installed
   std::shared_ptr<TextCapture> capture_;
+  std::shared_ptr<detail::AnswerNotes> answers_;  // of every translator it made
+  bool switchShownTexts_ = true;
+  bool removeProgramTranslators_ = false;
+  std::vector<QPointer<QMenu>> languageMenus_;
+  // The program's own translators found at the switches not walked yet.
+  std::vector<QPointer<QTranslator>> programTranslators_;
+  QStringList programTranslatorNames_;
+  bool shownTextsPosted_ = false;
+  QLocale localeBefore_;  // the default locale before the switches not walked yet
+  SwitchReport lastReport_;
+  StringAsked stringAsked_;
   bool changeDefaultLocale_ = true;
   bool restoreFormTexts_ = false;
   bool autoReload_ = false;
@@ -193,7 +261,7 @@ class LanguageSwitcher : public QObject {
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;
   std::unique_ptr<LanguageFile::RecentLanguageFiles> files_;
-  translator::TranslatorMode* translatorMode_ = nullptr;  // a child while on
+  QObject* translatorMode_ = nullptr;  // a child while on (translator_mode/mode_attach.h)
 };
 
 }  // namespace ml

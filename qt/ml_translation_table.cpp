@@ -2,6 +2,7 @@
 
 #include "LanguageFileRules.h"
 #include "ini_document.h"
+#include "sysutils.h"
 
 #include <algorithm>
 #include <atomic>
@@ -209,7 +210,7 @@ TranslationTable::TranslationTable(std::string text, KeyReading reading) : text_
 }
 
 void TranslationTable::read(KeyReading reading) {
-  const bool escapes = LF::UsesEscapesInText(text_);
+  const bool escapes = LF::UsesEscapesIn(text_);
   // A guess from a typical line ("Source text=Translated text"), so that
   // the arrays rarely grow while the file is read.
   const std::size_t expected = text_.size() / 48 + 16;
@@ -226,9 +227,9 @@ void TranslationTable::read(KeyReading reading) {
   std::uint64_t contextHash = 0;
   while (entries.Next(entry)) {
     if (entry.firstOfSection) {
-      const std::string_view name = LF::ContextOf(entry.section);
       context = kNone;
-      if (name.empty()) continue;
+      if (LF::SectionKindOf(entry.section) != LF::SectionKind::Context) continue;
+      const std::string_view name = LF::ContextOf(entry.section);  // empty: [Ids]
       context = static_cast<std::uint32_t>(contexts_.size());
       std::string folded;
       appendFolded(folded, name);

@@ -1,12 +1,13 @@
 #include "ml_translator.h"
 
-#include <QFile>
 #include <string_view>
 
 #include "LanguageFileRules.h"
 #include "file_content.h"
 #include "ini_document.h"
 #include "ini_file_encoding.h"
+#include "ml_answer_notes.h"
+#include "ml_local_path.h"
 #include "ml_translation_table.h"
 #include "plural_rules.h"
 
@@ -15,14 +16,17 @@ namespace LF = LanguageFile;
 namespace ml {
 
 Translator::Translator(QObject* parent)
-    : QTranslator(parent), table_(std::make_unique<detail::TranslationTable>()), capture_(TextCapture::fromEnvironment()) {
+    : QTranslator(parent),
+      table_(std::make_unique<detail::TranslationTable>()),
+      capture_(TextCapture::fromEnvironment()),
+      answers_(std::make_shared<detail::AnswerNotes>()) {
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
 }
 
 Translator::~Translator() = default;
 
 bool Translator::loadLanguageFile(const QString& path) {
-  const std::string local = QFile::encodeName(path).toStdString();
+  const std::string local = localPath(path);
   std::optional<std::string> bytes = ReadFileContent(local);
   if (!bytes) {
     loadText(std::string(), {}, path);
@@ -44,6 +48,7 @@ void Translator::loadText(std::string text, std::string locale, const QString& p
   localeName_ = std::move(locale);
   locale_ = QString::fromStdString(localeName_);
   languageFile_ = path;
+  serial_ = detail::AnswerNotes::newSerial();
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
 }
 
@@ -70,7 +75,14 @@ QString Translator::translate(const char* context, const char* sourceText, const
   if (capture_) capture_->note(contextText, source, distinction, n >= 0);
   std::optional<LF::PluralCategory> category;
   if (n >= 0) category = static_cast<LF::PluralCategory>(categoryOf(n));
-  return table_->find(contextText, source, distinction, category);
+  QString text = table_->find(contextText, source, distinction, category);
+  if (answers_) {
+    const int variant = category ? static_cast<int>(*category) : -1;
+    if (!answers_->alreadyNoted(contextText, source, distinction, n >= 0, serial_, variant)) {
+      answers_->note(contextText, source, distinction, n >= 0, text, serial_, variant, n);
+    }
+  }
+  return text;
 }
 
 bool Translator::isEmpty() const { return table_->empty() && !capture_; }

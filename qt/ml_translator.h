@@ -45,6 +45,7 @@ class IniDocument;
 namespace ml {
 
 namespace detail {
+class AnswerNotes;
 class TranslationTable;
 }
 
@@ -78,6 +79,14 @@ class Translator : public QTranslator {
   void setCapture(std::shared_ptr<TextCapture> capture) { capture_ = std::move(capture); }
   const std::shared_ptr<TextCapture>& capture() const { return capture_; }
 
+  // What it answered (context, source, disambiguation, with a number or
+  // not -> text), noted at every lookup so that a switch can put the next
+  // language's answer wherever this one shows. Each translator has notes
+  // of its own until given shared ones (LanguageSwitcher shares one across
+  // its translators); null stops noting. Bounded: see AnswerNotes.
+  void setAnswerNotes(std::shared_ptr<detail::AnswerNotes> notes) { answers_ = std::move(notes); }
+  const std::shared_ptr<detail::AnswerNotes>& answerNotes() const { return answers_; }
+
  private:
   // A language file's text (decoded) and its locale, as loaded.
   void loadText(std::string text, std::string locale, const QString& path);
@@ -89,6 +98,8 @@ class Translator : public QTranslator {
   std::string localeName_;
   QString languageFile_;
   std::shared_ptr<TextCapture> capture_;
+  std::shared_ptr<detail::AnswerNotes> answers_;
+  std::uint32_t serial_ = 0;  // new with each file loaded: its answers are noted under it
   // The plural category of each small number, found when first asked
   // (kUnknown until then): ICU is asked once per number, from any thread.
   static constexpr std::uint8_t kUnknown = 0xFF;

@@ -14,10 +14,18 @@ namespace ml::detail {
 namespace {
 
 // Each font change passes on to every widget of the window, so a value
-// already set is not set again. Qt fonts have no character set: the
-// header's FontCharset is not needed here.
-void applyFont(QWidget* window, const LF::HeaderFont& header) {
+// already set is not set again.
+void applyFont(QWidget* window, const TIniFile& file) {
   QFont font = window->font();
+  if (takeHeaderFont(font, file)) window->setFont(font);
+}
+
+}  // namespace
+
+// Qt fonts have no character set: the header's FontCharset is not needed
+// here.
+bool takeHeaderFont(QFont& font, const TIniFile& file) {
+  const LF::HeaderFont header = LF::ReadHeaderFont(file);
   bool changed = false;
   const QString family = QString::fromStdString(header.name);
   if (!family.isEmpty() && font.family() != family) {
@@ -31,10 +39,8 @@ void applyFont(QWidget* window, const LF::HeaderFont& header) {
     font.setPointSize(points);
     changed = true;
   }
-  if (changed) window->setFont(font);
+  return changed;
 }
-
-}  // namespace
 
 void KeptTexts::beginApply() {
   for (auto& [key, kept] : kept_) kept.given = false;
@@ -92,7 +98,7 @@ ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOpti
   const QPointer<QWidget> alive(window);
   WindowObjects objects(window);
   report.duplicateNames = objects.duplicateNames();
-  if (options.changeFont) applyFont(window, LF::ReadHeaderFont(file));
+  if (options.changeFont) applyFont(window, file);
 
   TextPaths paths;
   if (kept) kept->beginApply();

@@ -10,6 +10,7 @@
 #include "ml_languagefile.h"
 #include "ml_text_paths.h"
 
+class QFont;
 class TIniFile;
 
 namespace ml::detail {
@@ -42,6 +43,10 @@ class KeptTexts {
   };
   std::map<Key, Kept> kept_;
 };
+
+// Gives the font the family and size the file's header names; false when
+// it had them already.
+bool takeHeaderFont(QFont& font, const TIniFile& file);
 
 // Applies the window's section of the file (see applyLanguageFile); with
 // kept, texts the file lacks go back to what the window first showed.

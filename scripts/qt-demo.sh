@@ -6,6 +6,10 @@
 #       examples/qt_widgets_demo: Qt Designer forms, no translation code
 #   scripts/qt-demo.sh --tr [program options]
 #       examples/tr_widgets_demo: a window built in code with tr()
+#   scripts/qt-demo.sh --once [program options]
+#       examples/tr_once_demo: every text set once with tr(), no changeEvent
+#   scripts/qt-demo.sh --qml [program options]
+#       examples/qml_demo: a Qt Quick Controls window with qsTr()
 #
 # Without a display the window runs under a virtual display once per
 # language (English, Chinese, Arabic), with a dialog open beside it (the
@@ -17,6 +21,12 @@ example=qt_widgets_demo open=--preferences screen=1024x640
 if [ "${1:-}" = --tr ]; then
   shift
   example=tr_widgets_demo open=--ask screen=580x440
+elif [ "${1:-}" = --once ]; then
+  shift
+  example=tr_once_demo open=--ask screen=660x500
+elif [ "${1:-}" = --qml ]; then
+  shift
+  example=qml_demo
 fi
 "$root/scripts/setup.sh"
 build=${BUILD_DIR:-$root/build}
@@ -25,6 +35,15 @@ cmake --build "$build" --target "$example" grabscreen
 exe="$build/examples/$example/$example"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"
+fi
+if [ "$example" = qml_demo ]; then
+  # The window grabs itself once switched live from English, its dialog open.
+  for language in English Chinese Arabic; do
+    shot="$build/qml_demo-$language.png"
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" "$exe" --language "$language.lg" --dialog --screenshot "$shot"
+    echo "qt-demo: no display here, so the window ran under a virtual display; $language screenshot: $shot"
+  done
+  exit 0
 fi
 for language in English Chinese Arabic; do
   shot="$build/$example-$language.png"

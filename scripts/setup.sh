@@ -15,13 +15,21 @@ set -euo pipefail
 # forms (the form-switch measurement, lgtool check --ui); acl brings setfacl
 # and getfacl, which judge that a save keeps a file's access control list;
 # python3-jsonschema validates check's SARIF output against its schema;
-# libicu-dev gives CLDR's plural rules and each locale's writing direction;
-# fonts-dejavu-core draws the English and Arabic demo texts; xdotool drives
-# the translator mode for its pictures.
+# libicu-dev gives CLDR's plural rules, each locale's writing direction and
+# the languages' names; fonts-dejavu-core draws the English and Arabic demo texts; xdotool drives
+# the translator mode for its pictures; translate-toolkit brings pofilter,
+# which the planted-fault figures and bench/check_vs_pofilter.py compare
+# lgtool check with, and the storage classes and converters translation
+# platforms load PO and XLIFF through (the tr() round trips and sync's
+# tests); qt6-declarative-dev and the qml6-module-* packages
+# build the Qt Quick layer (quick/) and run the QML windows of its tests and
+# of examples/qml_demo (the build leaves the layer out where they are missing).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
           libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei fonts-dejavu-core
           qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind
-          qt6-tools-dev libqt6opengl6-dev acl python3-jsonschema libicu-dev xdotool "$@")
+          qt6-tools-dev libqt6opengl6-dev acl python3-jsonschema libicu-dev xdotool translate-toolkit
+          qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+          qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript "$@")
 
 missing=()
 for p in "${packages[@]}"; do

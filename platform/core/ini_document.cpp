@@ -150,43 +150,6 @@ std::string IniDocument::StoredValue(std::string_view value) {
   return line;
 }
 
-IniLineSplitter::IniLineSplitter(std::string_view text) : text_(text) {
-  if (text_.starts_with(Encoding::kUtf8ByteOrderMark)) {
-    hasByteOrderMark_ = true;
-    start_ = Encoding::kUtf8ByteOrderMark.size();
-  }
-}
-
-bool IniLineSplitter::Next(std::string_view& line, std::string_view& end) {
-  if (start_ >= text_.size()) return false;
-  // Line breaks are found with memchr, which scans many bytes per step: the
-  // next LF is looked for once and kept until a line passes it, and a CR
-  // only up to that LF, so a text of any line ends is read in one pass.
-  const char* const base = text_.data();
-  const auto find = [base](char c, std::size_t from, std::size_t to) {
-    const void* at = std::memchr(base + from, c, to - from);
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : std::string_view::npos;
-  };
-  constexpr std::size_t npos = std::string_view::npos;
-  if (!lfSearched_ || (nextLf_ != npos && nextLf_ < start_)) {
-    nextLf_ = find('\n', start_, text_.size());
-    lfSearched_ = true;
-  }
-  const std::size_t cr = find('\r', start_, nextLf_ == npos ? text_.size() : nextLf_);
-  const std::size_t brk = cr != npos ? cr : nextLf_;
-  if (brk == npos) {
-    line = text_.substr(start_);
-    end = {};
-    start_ = text_.size();
-    return true;
-  }
-  const bool crlf = text_[brk] == '\r' && brk + 1 < text_.size() && text_[brk + 1] == '\n';
-  end = crlf ? kCrLf : text_[brk] == '\r' ? kCr : kLf;
-  line = text_.substr(start_, brk - start_);
-  start_ = brk + end.size();
-  return true;
-}
-
 bool IniEntryReader::Next(Entry& entry) {
   std::string_view line, end;
   std::size_t equals = 0;
@@ -220,7 +183,7 @@ std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std
   const std::string_view wantedSection = LookupForm(section, sectionStorage);
   const std::string_view wantedKey = LookupForm(key, keyStorage);
   bool inSection = false;
-  IniLineSplitter lines(bytes);
+  LineSplitter lines(bytes);
   std::string_view line, end;
   while (lines.Next(line, end)) {
     switch (KindOf(line)) {
@@ -241,12 +204,50 @@ std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std
   return std::nullopt;
 }
 
+IniDocument::LineSplitter::LineSplitter(std::string_view bytes) : bytes_(bytes) {
+  if (bytes.starts_with(Encoding::kUtf8ByteOrderMark)) {
+    hasByteOrderMark_ = true;
+    start_ = Encoding::kUtf8ByteOrderMark.size();
+  }
+}
+
+bool IniDocument::LineSplitter::Next(std::string_view& text, std::string_view& end) {
+  if (start_ >= bytes_.size()) return false;
+  // Line breaks are found with memchr, which scans many bytes per step: the
+  // next LF is looked for once and kept until a line passes it, and a CR
+  // only up to that LF, so a file of any line ends is read in one pass.
+  const char* const base = bytes_.data();
+  const auto find = [base](char c, std::size_t from, std::size_t to) {
+    const void* at = std::memchr(base + from, c, to - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : std::string_view::npos;
+  };
+  constexpr std::size_t npos = std::string_view::npos;
+  if (!lfSearched_ || (nextLf_ != npos && nextLf_ < start_)) {
+    nextLf_ = find('\n', start_, bytes_.size());
+    lfSearched_ = true;
+  }
+  const std::size_t cr = find('\r', start_, nextLf_ == npos ? bytes_.size() : nextLf_);
+  const std::size_t brk = cr != npos ? cr : nextLf_;
+  if (brk == npos) {
+    text = bytes_.substr(start_);
+    end = {};
+    start_ = bytes_.size();
+    return true;
+  }
+  const bool crlf = bytes_[brk] == '\r' && brk + 1 < bytes_.size() && bytes_[brk + 1] == '\n';
+  end = crlf ? kCrLf : bytes_[brk] == '\r' ? kCr : kLf;
+  text = bytes_.substr(start_, brk - start_);
+  start_ = brk + end.size();
+  return true;
+}
+
 IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
-  IniLineSplitter lines(text_);
+  const std::string_view bytes = text_;
+  LineSplitter lines(bytes);
   hasByteOrderMark_ = lines.HasByteOrderMark();
-  std::string_view line, end;
-  while (lines.Next(line, end)) {
-    lines_.push_back(Line{static_cast<std::uint32_t>(line.data() - text_.data()), static_cast<std::uint32_t>(line.size()),
+  std::string_view text, end;
+  while (lines.Next(text, end)) {
+    lines_.push_back(Line{static_cast<std::uint32_t>(text.data() - bytes.data()), static_cast<std::uint32_t>(text.size()),
                           EndOf(end)});
   }
   next_.resize(lines_.size());
@@ -271,10 +272,14 @@ std::string_view IniDocument::SectionNameAt(LineId header) const { return Sectio
 std::string_view IniDocument::ValueOf(LineId entry) const { return EntryValueOf(TextOf(entry)); }
 
 IniLineView IniDocument::ViewOf(LineId id, int number) const {
+  return ViewOfLine(TextOf(id), EndText(lines_[id].end), number);
+}
+
+IniLineView IniDocument::ViewOfLine(std::string_view text, std::string_view end, int number) {
   IniLineView view;
   view.number = number;
-  view.text = TextOf(id);
-  view.end = EndText(lines_[id].end);
+  view.text = text;
+  view.end = end;
   view.kind = KindOf(view.text);
   if (view.kind == LineKind::SectionHeader) view.section = SectionNameOf(view.text);
   if (view.kind == LineKind::Entry) {

@@ -64,47 +64,6 @@ struct IniEdit {
 // add a line to the file.
 std::string OneLine(std::string_view text);
 
-// The lines of a file's text in order, each without its line end (CR LF,
-// LF or CR; the last line may have none), a UTF-8 byte order mark at the
-// start skipped: how every reader here splits a file.
-class IniLineSplitter {
- public:
-  explicit IniLineSplitter(std::string_view text);
-  bool HasByteOrderMark() const { return hasByteOrderMark_; }
-  // The next line and its line end (views into the text); false at the end.
-  bool Next(std::string_view& line, std::string_view& end);
-
- private:
-  std::string_view text_;
-  std::size_t start_ = 0;
-  std::size_t nextLf_ = 0;    // the next LF at or after start_ once searched
-  bool lfSearched_ = false;
-  bool hasByteOrderMark_ = false;
-};
-
-// The entries of a file's text by the reading rules above, in one pass and
-// without building a document: for reading a whole file once. Entries of a
-// repeated section's lines and of lines before the first section are
-// skipped, as the document skips them. A key may come twice in a section:
-// the caller keeps the first, as Value does.
-class IniEntryReader {
- public:
-  explicit IniEntryReader(std::string_view text) : lines_(text) {}
-  struct Entry {
-    std::string_view section, key, value;  // views into the text
-    bool firstOfSection = false;           // the section's first entry
-  };
-  // The next entry line; false at the end.
-  bool Next(Entry& entry);
-
- private:
-  IniLineSplitter lines_;
-  std::string_view section_;
-  bool inSection_ = false;
-  bool sectionHasEntries_ = false;
-  std::unordered_set<std::string> seen_;  // lower-cased section names
-};
-
 class IniDocument {
  public:
   // Why the reader could not find a key or section name again as written (the
@@ -135,6 +94,24 @@ class IniDocument {
   // without indexing any: for one value out of a file read for nothing else.
   static std::optional<std::string> FirstValueIn(std::string_view bytes, std::string_view section,
                                                  std::string_view key);
+
+  // The lines of a file's bytes in order, the byte order mark skipped:
+  // each line's text and its line end (views into the bytes). How every
+  // reader here splits a file.
+  class LineSplitter {
+   public:
+    explicit LineSplitter(std::string_view bytes);
+    bool HasByteOrderMark() const { return hasByteOrderMark_; }
+    // The next line; false past the last.
+    bool Next(std::string_view& text, std::string_view& end);
+
+   private:
+    std::string_view bytes_;
+    std::size_t start_ = 0;
+    std::size_t nextLf_ = std::string_view::npos;
+    bool lfSearched_ = false;  // nextLf_ holds the next LF at or after start_
+    bool hasByteOrderMark_ = false;
+  };
 
   IniDocument() = default;
   // Keeps the bytes as they are: the lines are read in place.
@@ -214,6 +191,15 @@ class IniDocument {
     int number = 0;
     ForEachLine([&](LineId id) { visit(ViewOf(id, ++number)); });
   }
+  // Calls visit(const IniLineView&) once per line of the bytes, as
+  // ForEachLineView would for a document of them, without building one:
+  // for a tool that reads a large file's lines and needs no index of them.
+  template <class Visit>
+  static void ForEachLineViewIn(std::string_view bytes, const Visit& visit) {
+    LineSplitter lines(bytes);
+    std::string_view text, end;
+    for (int number = 1; lines.Next(text, end); ++number) visit(ViewOfLine(text, end, number));
+  }
   // The line number (from 1) of the section's header, or of the key's first
   // entry in it; nothing when absent. Counts the lines, so it is meant for
   // messages, not for every read.
@@ -257,6 +243,8 @@ class IniDocument {
   void ForgetWrites();
 
  private:
+  static IniLineView ViewOfLine(std::string_view text, std::string_view end, int number);
+
   using LineId = std::uint32_t;
   static constexpr LineId kNoLine = IniKeyIndex::kNoLine;
 
@@ -332,3 +320,27 @@ class IniDocument {
   Cursor writeCursor_;  // where the last write found its key
   bool hasWrittenLines_ = false;
 };
+
+// The entries of a file's text by the reading rules above, in one pass and
+// without building a document: for reading a whole file once. Entries of a
+// repeated section's lines and of lines before the first section are
+// skipped, as the document skips them. A key may come twice in a section:
+// the caller keeps the first, as Value does.
+class IniEntryReader {
+ public:
+  explicit IniEntryReader(std::string_view text) : lines_(text) {}
+  struct Entry {
+    std::string_view section, key, value;  // views into the text
+    bool firstOfSection = false;           // the section's first entry
+  };
+  // The next entry line; false at the end.
+  bool Next(Entry& entry);
+
+ private:
+  IniDocument::LineSplitter lines_;
+  std::string_view section_;
+  bool inSection_ = false;
+  bool sectionHasEntries_ = false;
+  std::unordered_set<std::string> seen_;  // lower-cased section names
+};
+

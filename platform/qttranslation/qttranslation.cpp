@@ -1,6 +1,7 @@
 #include "qttranslation.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,13 +30,13 @@ struct Translations {
   std::string installedLocale;
 };
 
-Translations& State() {
-  static Translations state;
-  return state;
+// By catalogue: each is installed and replaced on its own.
+Translations& State(const std::string& catalogue) {
+  static std::map<std::string, Translations, std::less<>> states;
+  return states[catalogue];
 }
 
-void Uninstall() {
-  Translations& state = State();
+void Uninstall(Translations& state) {
   if (state.installed && QCoreApplication::instance()) QCoreApplication::removeTranslator(state.installed);
   state.installed = nullptr;
   state.installedLocale.clear();
@@ -43,15 +44,15 @@ void Uninstall() {
 
 // The locale's translation, loaded now unless it was before; null when
 // Qt has none.
-QTranslator* Loaded(const std::string& locale) {
-  std::vector<LoadedTranslation>& loaded = State().loaded;
+QTranslator* Loaded(const std::string& locale, const std::string& catalogue) {
+  std::vector<LoadedTranslation>& loaded = State(catalogue).loaded;
   auto found = std::find_if(loaded.begin(), loaded.end(),
                             [&](const LoadedTranslation& entry) { return entry.locale == locale; });
   if (found == loaded.end()) {
     auto translator = std::make_unique<QTranslator>();
     // load() tries "qtbase_de_AT", then "qtbase_de", then "qtbase".
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(locale), folder) ||
+    if (!translator->load(QString::fromStdString(catalogue + "_" + locale), folder) ||
         translator->isEmpty()) {
       translator.reset();
     }
@@ -66,12 +67,12 @@ QTranslator* Loaded(const std::string& locale) {
 
 }  // namespace
 
-bool Use(const std::string& locale) {
-  Translations& state = State();
+bool Use(const std::string& locale, const std::string& catalogue) {
+  Translations& state = State(catalogue);
   if (!locale.empty() && locale == state.installedLocale && state.installed) return true;
-  Uninstall();
+  Uninstall(state);
   if (locale.empty() || !QCoreApplication::instance()) return false;
-  QTranslator* translator = Loaded(locale);
+  QTranslator* translator = Loaded(locale, catalogue);
   if (!translator) return false;
   QCoreApplication::installTranslator(translator);
   state.installed = translator;
@@ -79,7 +80,7 @@ bool Use(const std::string& locale) {
   return true;
 }
 
-std::string Installed() { return State().installedLocale; }
+std::string Installed(const std::string& catalogue) { return State(catalogue).installedLocale; }
 
 bool IsQtText(const char* context, const char* source, const char* disambiguation) {
   static const std::unique_ptr<QTranslator> reference = [] {

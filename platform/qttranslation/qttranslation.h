@@ -14,10 +14,15 @@ namespace QtTranslation {
 // one installed, so Qt's English shows. True when one is installed now.
 // The translations of the last few locales stay loaded (and a locale Qt has
 // none for is remembered), so switching back reads no file again.
-bool Use(const std::string& locale);
+// The catalogue is that of one Qt module: "qtbase" (widgets, dialogs,
+// standard buttons), "qtdeclarative" (Qt Quick's own texts); each is
+// installed and replaced on its own.
+inline constexpr const char* kQtBase = "qtbase";
+bool Use(const std::string& locale, const std::string& catalogue = kQtBase);
 
-// The locale Use was last given with success; empty while none is installed.
-std::string Installed();
+// The locale Use was last given with success for the catalogue; empty
+// while none is installed.
+std::string Installed(const std::string& catalogue = kQtBase);
 
 // True when the text is one of Qt's own (its widgets' and dialogs' texts,
 // which Qt's translations hold), as one of Qt's translations tells:

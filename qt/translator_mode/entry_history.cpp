@@ -14,40 +14,81 @@ namespace ml::translator {
 
 namespace {
 
-// Only entries of windows and translation contexts are a translator's to
+// Only entries of windows, free strings and translation contexts are a translator's to
 // write: never the header, whose keys tell how the file is read.
 QString refusal(const QString& file, const ShownText& text) {
   if (file.isEmpty()) return QStringLiteral("the program shows no language file");
   if (!FileExists(localPath(file))) return QStringLiteral("%1 does not exist").arg(file);
   const LF::SectionKind kind = LF::SectionKindOf(text.section);
-  if (kind != LF::SectionKind::Window && kind != LF::SectionKind::Context) {
+  if (kind != LF::SectionKind::Window && kind != LF::SectionKind::Context && kind != LF::SectionKind::FreeStrings) {
     return QStringLiteral("[%1] of %2 holds no texts of windows").arg(QString::fromStdString(text.section), file);
   }
   return {};
 }
 
 // The value stored for the key, exactly (escapes kept); nothing without one.
-std::optional<std::string> storedValue(const TIniFile& ini, const ShownText& text) {
+std::optional<std::string> storedValue(const TIniFile& ini, const std::string& section, const std::string& key) {
   static const std::string absent = "\n";  // no value holds a line break
-  std::string value = ini.ReadString(text.section, text.key, absent);
+  std::string value = ini.ReadString(section, key, absent);
   if (value == absent) return std::nullopt;
   return value;
 }
 
-QString failure(const QString& file, const std::exception& error) {
-  return QStringLiteral("%1 was left as it was: %2").arg(file, QString::fromUtf8(error.what()));
+EntryHistory::Outcome notDone(const QString& why) {
+  EntryHistory::Outcome outcome;
+  outcome.error = why;
+  return outcome;
+}
+
+EntryHistory::Outcome failure(const QString& file, const std::exception& error) {
+  return notDone(QStringLiteral("%1 was left as it was: %2").arg(file, QString::fromUtf8(error.what())));
+}
+
+QString quoted(const std::optional<std::string>& value) {
+  return value ? QStringLiteral("\u201c%1\u201d").arg(QString::fromStdString(*value)) : QStringLiteral("no entry");
+}
+
+EntryHistory::Outcome conflict(const QString& file, const ShownText& text, const std::optional<std::string>& inFile,
+                               const std::optional<std::string>& ours) {
+  return {QStringLiteral("%1 was changed in %2 meanwhile: it holds %3 now, yours is %4")
+              .arg(keyLabel(text), file, quoted(inFile), quoted(ours)),
+          true, inFile, ours, text.key};
 }
 
 }  // namespace
 
-QString EntryHistory::save(const QString& file, const ShownText& text, const std::string& translation) {
-  if (QString refused = refusal(file, text); !refused.isEmpty()) return refused;
+std::optional<std::string> EntryHistory::stored(const QString& file, const ShownText& text) {
+  if (file.isEmpty() || !FileExists(localPath(file))) return std::nullopt;
+  try {
+    return storedValue(LF::Open(localPath(file)), text.section, text.key);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+EntryHistory::Outcome EntryHistory::save(const QString& file, const ShownText& text, const std::string& translation,
+                                         const std::optional<std::string>& expected) {
+  return save(file, text, {{text.key, translation, expected}});
+}
+
+EntryHistory::Outcome EntryHistory::save(const QString& file, const ShownText& text, const std::vector<Change>& changes) {
+  if (QString refused = refusal(file, text); !refused.isEmpty()) return notDone(refused);
   try {
     TIniFile ini = LF::Open(localPath(file));
-    Save save{file, text, storedValue(ini, text), ini.SectionExists(text.section)};
+    Save save{file, text, {}, ini.SectionExists(text.section)};
+    for (const Change& change : changes) {
+      const std::optional<std::string> before = storedValue(ini, text.section, change.key);
+      if (before != change.expected) {
+        ShownText variant = text;
+        variant.key = change.key;
+        return conflict(file, variant, before, change.translation);
+      }
+      save.entries.push_back({change.key, before, {}});
+    }
     LF::TextWriter writer(ini);
-    writer.Write(text.section, text.key, translation);
+    for (const Change& change : changes) writer.Write(text.section, change.key, change.translation);
     ini.UpdateFile();
+    for (Entry& entry : save.entries) entry.written = storedValue(ini, text.section, entry.key).value_or(std::string());
     saves_.push_back(std::move(save));
     if (saves_.size() > kDepth) saves_.pop_front();
   } catch (const std::exception& error) {
@@ -60,23 +101,34 @@ QString EntryHistory::lastKey() const {
   return saves_.empty() ? QString() : keyLabel(saves_.back().text);
 }
 
-QString EntryHistory::undo(const QString& currentFile, TextSource& source) {
-  if (saves_.empty()) return QStringLiteral("nothing to undo");
+EntryHistory::Outcome EntryHistory::undo(const QString& currentFile, TextSource& source, bool overwrite) {
+  if (saves_.empty()) return notDone(QStringLiteral("nothing to undo"));
   const Save& last = saves_.back();
   if (last.file != currentFile) {
-    return QStringLiteral("the save into %1 is not undone while %2 is shown").arg(last.file, currentFile);
+    return notDone(QStringLiteral("the save into %1 is not undone while %2 is shown").arg(last.file, currentFile));
   }
-  if (QString refused = refusal(last.file, last.text); !refused.isEmpty()) return refused;
+  if (QString refused = refusal(last.file, last.text); !refused.isEmpty()) return notDone(refused);
   try {
     TIniFile ini = LF::Open(localPath(last.file));
+    // Another program's edit of the entry since the save is not undone
+    // unasked.
+    for (const Entry& entry : last.entries) {
+      const std::optional<std::string> now = storedValue(ini, last.text.section, entry.key);
+      if (now == entry.written || overwrite) continue;
+      ShownText variant = last.text;
+      variant.key = entry.key;
+      return conflict(last.file, variant, now, entry.before);
+    }
     // The value as it was stored, escapes and all: written back as a raw
     // value, it reads as it did.
-    if (last.before) {
-      ini.WriteString(last.text.section, last.text.key, *last.before);
-    } else {
-      ini.DeleteKey(last.text.section, last.text.key);
-      if (!last.sectionExisted && !ini.SectionExists(last.text.section)) ini.EraseSection(last.text.section);
+    for (const Entry& entry : last.entries) {
+      if (entry.before) {
+        ini.WriteString(last.text.section, entry.key, *entry.before);
+      } else {
+        ini.DeleteKey(last.text.section, entry.key);
+      }
     }
+    if (!last.sectionExisted && !ini.SectionExists(last.text.section)) ini.EraseSection(last.text.section);
     ini.UpdateFile();
   } catch (const std::exception& error) {
     return failure(last.file, error);
@@ -84,8 +136,10 @@ QString EntryHistory::undo(const QString& currentFile, TextSource& source) {
   const ShownText shownBefore = last.text;
   saves_.pop_back();
   source.applyAgain();
-  // A file without the entry gives the object nothing: it gets back what it
-  // showed before the save.
+  // A file without the entry (or with an empty one) gives the object
+  // nothing, and a free string shows anew only when the program builds its
+  // text: the object gets back what it showed before the save, which the
+  // entry now holds again.
   if (shownBefore.object) source.show(shownBefore, shownBefore.shown);
   return {};
 }

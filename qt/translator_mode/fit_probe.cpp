@@ -1,11 +1,12 @@
 #include "fit_probe.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QWidget>
 
 #include "pointing.h"
 #include "sysutils.h"
-#include "textfit.h"
+#include "widget_fit.h"
 
 namespace ml::translator {
 
@@ -23,37 +24,51 @@ bool drawnInPlace(const std::string& path) {
   return true;
 }
 
-std::optional<FitMeasure> cutAmong(const std::vector<TextFit::Finding>& findings, const ShownText& text) {
+std::optional<FitMeasure> cutAmong(const std::vector<WidgetFit::Finding>& findings, const ShownText& text) {
   if (!drawnInPlace(text.path)) return std::nullopt;
   const QWidget* widget = widgetShowing(text.object, text.listIndex);
   if (!widget) return std::nullopt;
   const std::string tabItem = "tab " + IntToStr(text.listIndex);
-  for (const TextFit::Finding& finding : findings) {
-    if (finding.What != TextFit::Finding::Problem::Clipped || finding.Widget != widget) continue;
+  for (const WidgetFit::Finding& finding : findings) {
+    if (finding.What != WidgetFit::Finding::Problem::Clipped || finding.Widget != widget) continue;
     if (!finding.Item.empty() && finding.Item != tabItem) continue;
     return FitMeasure{finding.Needed, finding.Available};
   }
   return std::nullopt;
 }
 
+// The layouts as the event loop settles them once the text is shown: the
+// widget is measured with the room its layout gives the new text (a label
+// beside a stretching field widens), not the room the old text had.
+void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
 }  // namespace
 
 bool measurable(const ShownText& text) {
+  // A plural's variants and a pattern arg() fills in are no text as shown.
+  if (text.number >= 0 || text.filledIn) return false;
   return drawnInPlace(text.path) && widgetShowing(text.object, text.listIndex) != nullptr;
 }
 
 std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, const QString& candidate) {
   if (!measurable(text)) return std::nullopt;
   QWidget* window = widgetShowing(text.object, text.listIndex)->window();
+  const QSize sizeBefore = window->size();
   const QSignalBlocker quiet(text.object);
   source.show(text, candidate);
-  const std::optional<FitMeasure> cut = cutAmong(TextFit::Report(window), text);
+  settleLayouts();
+  const std::optional<FitMeasure> cut = cutAmong(WidgetFit::Report(window), text);
   source.show(text, text.shown);
+  settleLayouts();
+  // A window the candidate made grow goes back to its size.
+  if (window->size() != sizeBefore) window->resize(sizeBefore.expandedTo(window->minimumSize()));
   return cut;
 }
 
 std::vector<std::optional<FitMeasure>> measureCuts(QWidget* window, const std::vector<ShownText>& texts) {
-  const std::vector<TextFit::Finding> findings = window ? TextFit::Report(window) : std::vector<TextFit::Finding>{};
+  // The list judges as the editor does: in the window as laid out for them.
+  settleLayouts();
+  const std::vector<WidgetFit::Finding> findings = window ? WidgetFit::Report(window) : std::vector<WidgetFit::Finding>{};
   std::vector<std::optional<FitMeasure>> cuts;
   cuts.reserve(texts.size());
   for (const ShownText& text : texts) cuts.push_back(cutAmong(findings, text));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class IniDocument;
 class QWidget;
@@ -22,6 +23,9 @@ class ModeTexts {
   void apply(QWidget* window) const;
   // The free string of that identifier ([Strings]).
   QString text(const char* id) const;
+  // What a check of lgtool finds, in the mode's language ([Checks]); empty
+  // where the file does not say (English: the check's own message).
+  QString checkReason(std::string_view check) const;
 
  private:
   std::string name_;

@@ -3,15 +3,19 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace ml::translator {
 
@@ -33,6 +37,29 @@ QComboBox* comboOfPopup(QWidget* widget) {
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo;
   }
   return nullptr;
+}
+
+// The position of the item in the tree's walk, as its keys number items.
+int treePosition(QTreeWidget* tree, const QTreeWidgetItem* item) {
+  int position = 0;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it, ++position) {
+    if (*it == item) return position;
+  }
+  return -1;
+}
+
+// A header's section: a tree's column header, a table's column or row.
+Pointed headerSection(QHeaderView* header, QPoint pos) {
+  const int section = header->logicalIndexAt(pos);
+  QWidget* view = header->parentWidget();
+  const bool horizontal = header->orientation() == Qt::Horizontal;
+  const ListPart part = horizontal ? ListPart::Header : ListPart::RowHeader;
+  const QRect whole = globalRect(header->viewport(), header->viewport()->rect());
+  if (section < 0) return {view, -1, whole, part};
+  const int start = header->sectionViewportPosition(section);
+  const QRect area = horizontal ? QRect(start, 0, header->sectionSize(section), header->height())
+                                : QRect(0, start, header->width(), header->sectionSize(section));
+  return {view, section, globalRect(header->viewport(), area), part};
 }
 
 }  // namespace
@@ -60,8 +87,11 @@ Pointed pointedAt(QWidget* widget, QPoint pos) {
     return {owner, tab, globalRect(tabs, tabs->tabRect(tab))};
   }
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return {combo, combo->currentIndex(), whole};
+  // A status bar draws its message itself, beside its widgets.
+  if (auto* bar = qobject_cast<QStatusBar*>(widget); bar && !bar->currentMessage().isEmpty()) return {bar, -1, whole};
   // A combo box's pop-up list, and the items of list and table widgets
   // (numbered as their keys number them: row by row, column by column).
+  if (auto* header = qobject_cast<QHeaderView*>(widget->parentWidget())) return headerSection(header, pos);
   if (auto* view = qobject_cast<QAbstractItemView*>(widget->parentWidget())) {
     const QModelIndex index = view->indexAt(pos);
     QObject* owner = view;
@@ -73,9 +103,15 @@ Pointed pointedAt(QWidget* widget, QPoint pos) {
       entry = index.row();
     } else if (auto* table = qobject_cast<QTableWidget*>(view); table && index.isValid()) {
       entry = index.row() * table->columnCount() + index.column();
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(view); tree && index.isValid()) {
+      // Cell by cell: entry i is the (i / columns)th item of the walk.
+      entry = treePosition(tree, tree->itemFromIndex(index)) * tree->columnCount() + index.column();
+    } else if (index.isValid() && !qobject_cast<QListWidget*>(view)) {
+      // A view of a model: its cells row by row.
+      entry = index.row() * view->model()->columnCount() + index.column();
     }
     if (!index.isValid()) return {owner, -1, globalRect(view, view->rect())};
-    return {owner, entry, globalRect(widget, view->visualRect(index))};
+    return {owner, entry, globalRect(widget, view->visualRect(index)), ListPart::Entry, index.row()};
   }
   return {widget, -1, whole};
 }

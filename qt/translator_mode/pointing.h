@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "shown_text.h"
+
 class QObject;
 class QWidget;
 
@@ -15,8 +17,11 @@ namespace ml::translator {
 
 struct Pointed {
   QObject* object = nullptr;
-  int listIndex = -1;  // the tab, item or row under the point; -1: the object itself
+  int listIndex = -1;  // the tab, item or cell under the point; -1: the object itself
   QRect area;          // where it is drawn, in global coordinates
+  ListPart part = ListPart::Entry;  // the part of a view listIndex counts in
+  int row = -1;                     // the row of a view's cell
+  ListPlace place() const { return {listIndex, part, row}; }
 };
 
 // What is drawn at pos (the widget's coordinates) of the widget the pointer

@@ -1,7 +1,16 @@
 #include "qt_layer_texts.h"
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <limits>
+#include <optional>
+#include <QStatusBar>
 #include <QWidget>
 #include <map>
 
@@ -17,8 +26,28 @@ namespace LF = LanguageFile;
 
 namespace ml::translator {
 
+namespace {
+
+// A status bar's message is no property: the mode's own path for it.
+constexpr const char* kStatusMessage = "currentMessage";
+
+}  // namespace
+
 QtLayerTexts::QtLayerTexts(LanguageSwitcher* switcher) : switcher_(switcher) {
-  if (switcher_) switcher_->setCaptureTexts(true);
+  if (!switcher_) return;
+  switcher_->setCaptureTexts(true);
+  switcher_->setStringAsked([this](const QString& id, qint64 n, const QString& given) {
+    if (given.isEmpty()) return;
+    if (n < 0) {
+      askedStrings_[id] = given;
+    } else {
+      askedPlurals_[id] = {n, given};
+    }
+  });
+}
+
+QtLayerTexts::~QtLayerTexts() {
+  if (switcher_) switcher_->setStringAsked({});
 }
 
 std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
@@ -35,7 +64,7 @@ std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
     if (!object || !LF::ObjectNameProblem(name).empty()) continue;
     walk.forEachText(object, [&](const std::string& path, const QString& shown) {
       const std::string key = LF::FormatWindowKey(name, path);
-      texts.push_back({section, key, object, listIndexOfKey(key), shown, path});
+      texts.push_back({section, key, object, listIndexOfKey(key), shown, path, listPartOfPath(path)});
     });
   }
   addTranslatedTexts(window, texts);
@@ -67,32 +96,183 @@ std::vector<QObject*> textObjectsOf(QWidget* window) {
 
 }  // namespace
 
+namespace {
+
+// The key a shown text came from.
+struct Source {
+  std::string section, key;
+  std::int64_t number = -1;  // a plural text's number
+  bool filledIn = false;     // arg() put values into its pattern
+};
+
+// The numbers a text shows, in any digits, grouped or not ("1,234", "١٢").
+std::vector<std::int64_t> numbersIn(const QString& text) {
+  std::vector<std::int64_t> numbers;
+  std::int64_t value = -1;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const QChar c = i < text.size() ? text[i] : QChar();
+    const bool grouping = value >= 0 && i + 1 < text.size() && text[i + 1].isDigit() &&
+                          QStringView(u",. \u066C\u00A0\u202F").contains(c);
+    if (c.isDigit() && value < (std::int64_t{1} << 50)) {
+      value = (value < 0 ? 0 : value * 10) + c.digitValue();
+    } else if (!grouping && value >= 0) {
+      numbers.push_back(value);
+      value = -1;
+    }
+  }
+  return numbers;
+}
+
+// From what a window shows to the key it came from: exactly, as a plural
+// text for some number, or as a pattern arg() filled in.
+class SourceMatcher {
+ public:
+  explicit SourceMatcher(const Translator* translator) : translator_(translator) {}
+
+  void addExact(const QString& shown, Source source) { exact_.try_emplace(shown, std::move(source)); }
+  void addPlural(const TextCapture::Noted& noted, Source source) { plurals_.push_back({noted, std::move(source)}); }
+  void addPattern(const QString& pattern, Source source) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?[1-9]"));
+    const QStringList parts = pattern.split(placeholder);
+    if (parts.size() < 2) return;  // no placeholder
+    QStringList escaped;
+    for (const QString& part : parts) escaped << QRegularExpression::escape(part);
+    const QString expression = escaped.join(QStringLiteral("(.+?)"));
+    source.filledIn = true;
+    patterns_.push_back({QRegularExpression(QLatin1Char('^') + expression + QLatin1Char('$')), std::move(source)});
+  }
+  bool empty() const { return exact_.empty() && plurals_.empty() && patterns_.empty(); }
+
+  std::optional<Source> match(const QString& shown) const {
+    if (const auto found = exact_.find(shown); found != exact_.end()) return found->second;
+    if (translator_ && !plurals_.empty()) {
+      // The number it shows, or one of each category where a variant
+      // leaves the number out ("one order").
+      std::vector<std::int64_t> numbers = numbersIn(shown);
+      numbers.insert(numbers.end(), {0, 1, 2, 3, 5, 11, 21, 100, 101});
+      for (const auto& [noted, source] : plurals_) {
+        for (const std::int64_t n : numbers) {
+          if (n > std::numeric_limits<int>::max()) continue;
+          // As tr() makes it: the variant of n (the source without one),
+          // with the count put in.
+          QString made = translator_->translate(noted.context.c_str(), noted.source.c_str(),
+                                                noted.disambiguation.empty() ? nullptr : noted.disambiguation.c_str(),
+                                                static_cast<int>(n));
+          if (made.isEmpty()) made = QString::fromStdString(noted.source);
+          made = QString::fromStdString(LF::PutCount(made.toStdString(), n, translator_->locale().toStdString()));
+          if (made != shown) continue;
+          Source found = source;
+          found.number = n;
+          return found;
+        }
+      }
+    }
+    for (const auto& [expression, source] : patterns_) {
+      if (expression.match(shown).hasMatch()) return source;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const Translator* translator_;
+  std::map<QString, Source> exact_;
+  std::vector<std::pair<TextCapture::Noted, Source>> plurals_;
+  std::vector<std::pair<QRegularExpression, Source>> patterns_;
+};
+
+// A view's model: its header sections and cells, by the mode's own paths
+// (no file key leads there; tr() texts do).
+constexpr const char* kModelHeader = "modelHeader";
+constexpr const char* kModelItems = "modelItems";
+
+bool showsItsOwnItems(const QAbstractItemView* view) {
+  return qobject_cast<const QTreeWidget*>(view) || qobject_cast<const QTableWidget*>(view) ||
+         qobject_cast<const QListWidget*>(view) || qobject_cast<const QHeaderView*>(view);
+}
+
+template <class Visit>
+void forEachModelText(QAbstractItemView* view, const Visit& visit) {
+  QAbstractItemModel* model = view->model();
+  if (!model || showsItsOwnItems(view)) return;
+  const int columns = model->columnCount(), rows = std::min(model->rowCount(), 200);
+  for (int column = 0; column < columns; ++column) {
+    const QString header = model->headerData(column, Qt::Horizontal).toString();
+    if (!header.isEmpty()) visit(column, ListPart::Header, std::string(kModelHeader) + "[" + std::to_string(column) + "]", header);
+  }
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const QString cell = model->index(row, column).data().toString();
+      const int entry = row * columns + column;
+      if (!cell.isEmpty()) visit(entry, ListPart::Entry, std::string(kModelItems) + "[" + std::to_string(entry) + "]", cell);
+    }
+  }
+}
+
+}  // namespace
+
 void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts) {
   const Translator* translator = switcher_ ? switcher_->translator() : nullptr;
-  if (!translator || !translator->capture()) return;
+  SourceMatcher sources(translator);
+  // A [Strings] text is the program's own choice of text: it stands for the
+  // window's key on the same place, which would make a section for it.
+  for (const auto& [id, given] : askedStrings_) {
+    sources.addExact(given, {std::string(LF::kStringsSection), id.toStdString()});
+  }
+  for (const auto& [id, asked] : askedPlurals_) {
+    sources.addExact(asked.second, {std::string(LF::kStringsSection), id.toStdString(), asked.first});
+  }
   // What each text asked for through tr() shows now, as the translator
   // answers it (the source text where it has no translation). A text
   // asked for with a number shows as many ways as there are numbers.
-  std::map<QString, std::pair<std::string, std::string>> byShown;  // shown -> section, key
-  for (const TextCapture::Noted& noted : translator->capture()->noted()) {
-    if (noted.plural) continue;
+  const std::vector<TextCapture::Noted> asked =
+      translator && translator->capture() ? translator->capture()->noted() : std::vector<TextCapture::Noted>();
+  std::vector<std::pair<QString, Source>> patterns;
+  for (const TextCapture::Noted& noted : asked) {
     const auto key = LF::FormatContextKey({noted.source, noted.disambiguation, std::nullopt});
     if (!key) continue;
+    Source source{LF::ContextSectionFor(noted.context), *key};
+    if (noted.plural) {
+      sources.addPlural(noted, source);
+      continue;
+    }
     QString shown = translator->translate(noted.context.c_str(), noted.source.c_str(),
                                           noted.disambiguation.empty() ? nullptr : noted.disambiguation.c_str());
     if (shown.isEmpty()) shown = QString::fromStdString(noted.source);
-    byShown.try_emplace(shown, LF::ContextSectionFor(noted.context), *key);
+    sources.addExact(shown, source);
+    patterns.emplace_back(shown, source);
   }
-  if (byShown.empty()) return;
+  for (auto& [pattern, source] : patterns) sources.addPattern(pattern, std::move(source));
+  if (sources.empty()) return;
+
+  const auto add = [&](QObject* object, int listIndex, ListPart part, const std::string& path, const QString& shown) {
+    const std::optional<Source> found = sources.match(shown);
+    if (!found) return;
+    if (found->section == LF::kStringsSection) {
+      std::erase_if(texts, [&](const ShownText& t) {
+        return t.object == object && t.path == path && LF::SectionKindOf(t.section) == LF::SectionKind::Window;
+      });
+    }
+    ShownText text{found->section, found->key, object, listIndex, shown, path, part};
+    text.number = found->number;
+    text.filledIn = found->filledIn;
+    texts.push_back(std::move(text));
+  };
   // Every text the writer's rules name, on any widget or action of the
   // window: those inside Qt's own widgets (menus of a menu bar, the
   // actions of a menu) show tr() texts as well.
   detail::WindowTextWalk walk(window, defaultControlProps());
   for (QObject* object : textObjectsOf(window)) {
+    // The message a program shows in its status bar, by the text it came from.
+    if (auto* bar = qobject_cast<QStatusBar*>(object); bar && !bar->currentMessage().isEmpty()) {
+      add(bar, -1, ListPart::Entry, kStatusMessage, bar->currentMessage());
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(object)) {
+      forEachModelText(view, [&](int listIndex, ListPart part, const std::string& path, const QString& shown) {
+        add(view, listIndex, part, path, shown);
+      });
+    }
     walk.forEachText(object, [&](const std::string& path, const QString& shown) {
-      const auto found = byShown.find(shown);
-      if (found == byShown.end()) return;
-      texts.push_back({found->second.first, found->second.second, object, listIndexOfKey(path), shown, path});
+      add(object, listIndexOfKey(path), listPartOfPath(path), path, shown);
     });
   }
 }
@@ -105,6 +285,22 @@ void QtLayerTexts::applyAgain() {
 
 void QtLayerTexts::show(const ShownText& text, const QString& value) {
   if (!text.object) return;
+  if (auto* bar = qobject_cast<QStatusBar*>(text.object); bar && text.path == kStatusMessage) {
+    bar->showMessage(value);
+    return;
+  }
+  if (auto* view = qobject_cast<QAbstractItemView*>(text.object); view && view->model() && text.listIndex >= 0) {
+    QAbstractItemModel* model = view->model();
+    if (text.path.starts_with(kModelHeader)) {
+      model->setHeaderData(text.listIndex, Qt::Horizontal, value);
+      return;
+    }
+    if (text.path.starts_with(kModelItems) && model->columnCount() > 0) {
+      const int columns = model->columnCount();
+      model->setData(model->index(text.listIndex / columns, text.listIndex % columns), value);
+      return;
+    }
+  }
   detail::TextPaths paths;
   if (const auto target = paths.resolve(text.object, text.path)) detail::TextPaths::write(*target, value);
 }

@@ -1,9 +1,14 @@
 // The Qt layer's texts for the translator mode: the keys the switcher's
-// apply and the writer reach in a plain Qt Widgets window, and the texts
-// the window shows from tr(), by their translation-context keys.
+// apply and the writer reach in a plain Qt Widgets window, the texts the
+// window shows from tr(), by their translation-context keys, and those the
+// program took from [Strings] through the switcher's text(), by their
+// [Strings] keys (a message box built from them is no window of its own).
 #pragma once
 
 #include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <map>
 
 #include "shown_text.h"
 
@@ -17,6 +22,7 @@ class QtLayerTexts : public TextSource {
  public:
   // Notes the program's tr() texts from now on, to know them when shown.
   explicit QtLayerTexts(LanguageSwitcher* switcher);
+  ~QtLayerTexts() override;
 
   std::vector<ShownText> textsOf(QWidget* window) override;
   QString languageFile() const override;
@@ -27,6 +33,10 @@ class QtLayerTexts : public TextSource {
   void addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts);
 
   QPointer<LanguageSwitcher> switcher_;
+  // Each [Strings] identifier the program asked for, as text() last gave it.
+  std::map<QString, QString> askedStrings_;
+  // Each plural one: the number last asked for, and what text() gave.
+  std::map<QString, std::pair<std::int64_t, QString>> askedPlurals_;
 };
 
 }  // namespace ml::translator

@@ -1,6 +1,7 @@
 #include "tool_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,17 +34,24 @@ ToolWindow::ToolWindow()
       pointedLabel_(wrappedLabel("pointedLabel")),
       windowLabel_(wrappedLabel("windowLabel")),
       filterEdit_(new QLineEdit),
+      showCombo_(new QComboBox),
       keyList_(new QTreeWidget),
       progressLabel_(wrappedLabel("progressLabel")),
       statusLabel_(wrappedLabel("statusLabel")),
       editButton_(new QPushButton),
-      undoButton_(new QPushButton) {
+      undoButton_(new QPushButton),
+      picturesButton_(new QPushButton) {
   setObjectName(QStringLiteral("TranslatorTools"));
-  // English until the mode's language file gives the texts.
+  // English until the mode's language file gives the texts; they read left
+  // to right, in a right-to-left program too.
   setWindowTitle(QStringLiteral("Translator"));
+  setLayoutDirection(Qt::LeftToRight);
   pointCheck_->setObjectName(QStringLiteral("pointCheck"));
   filterEdit_->setObjectName(QStringLiteral("filterEdit"));
   filterEdit_->setClearButtonEnabled(true);
+  showCombo_->setObjectName(QStringLiteral("showCombo"));
+  setShowNames({QStringLiteral("All"), QStringLiteral("Needing work"), QStringLiteral("Needing review"),
+                QStringLiteral("Finished")});
   keyList_->setObjectName(QStringLiteral("keyList"));
   keyList_->setColumnCount(ColumnCount);
   keyList_->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("State"), QStringLiteral("Text")});
@@ -56,21 +64,26 @@ ToolWindow::ToolWindow()
   // Room for a key, its state and the start of its text, in the font's
   // own measure, so it grows with the scale.
   const int em = fontMetrics().averageCharWidth();
-  keyList_->setMinimumSize(em * 60, em * 40);
+  keyList_->setMinimumSize(em * 30, em * 16);
   editButton_->setObjectName(QStringLiteral("editButton"));
   undoButton_->setObjectName(QStringLiteral("undoButton"));
   undoButton_->setEnabled(false);
+  picturesButton_->setObjectName(QStringLiteral("picturesButton"));
   pointedLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(editButton_);
   buttons->addWidget(undoButton_);
+  buttons->addWidget(picturesButton_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pointCheck_);
   layout->addWidget(pointedLabel_);
   layout->addWidget(windowLabel_);
-  layout->addWidget(filterEdit_);
+  auto* filters = new QHBoxLayout;
+  filters->addWidget(filterEdit_, 1);
+  filters->addWidget(showCombo_);
+  layout->addLayout(filters);
   layout->addWidget(keyList_, 1);
   layout->addWidget(progressLabel_);
   layout->addLayout(buttons);
@@ -78,6 +91,7 @@ ToolWindow::ToolWindow()
 
   connect(pointCheck_, &QCheckBox::toggled, this, &ToolWindow::pointingToggled);
   connect(filterEdit_, &QLineEdit::textChanged, this, &ToolWindow::applyFilter);
+  connect(showCombo_, &QComboBox::currentIndexChanged, this, &ToolWindow::applyFilter);
   connect(keyList_, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item) { emit editRequested(item->text(KeyColumn)); });
   connect(keyList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -87,6 +101,7 @@ ToolWindow::ToolWindow()
     if (!selectedKey().isEmpty()) emit editRequested(selectedKey());
   });
   connect(undoButton_, &QPushButton::clicked, this, &ToolWindow::undoRequested);
+  connect(picturesButton_, &QPushButton::clicked, this, &ToolWindow::picturesRequested);
 }
 
 void ToolWindow::setPointing(bool on) { pointCheck_->setChecked(on); }
@@ -99,6 +114,7 @@ void ToolWindow::setUndoEnabled(bool on) { undoButton_->setEnabled(on); }
 void ToolWindow::setRows(const std::vector<Row>& rows, const QString& progress) {
   const QString selected = selectedKey();
   const QSignalBlocker quiet(keyList_);
+  rows_ = rows;
   keyList_->clear();
   for (const Row& row : rows) {
     auto* item = new QTreeWidgetItem(keyList_, {row.key, row.state, row.text});
@@ -134,13 +150,28 @@ void ToolWindow::selectKey(const QString& key) {
   }
 }
 
+void ToolWindow::setShown(Show shown) { showCombo_->setCurrentIndex(static_cast<int>(shown)); }
+ToolWindow::Show ToolWindow::shown() const { return static_cast<Show>(std::max(0, showCombo_->currentIndex())); }
+
+void ToolWindow::setShowNames(const QStringList& names) {
+  const int current = std::max(0, showCombo_->currentIndex());
+  const QSignalBlocker quiet(showCombo_);
+  showCombo_->clear();
+  showCombo_->addItems(names);
+  showCombo_->setCurrentIndex(current);
+}
+
 void ToolWindow::applyFilter() {
   const QString filter = filterEdit_->text();
+  const Show show = shown();
   for (int i = 0; i < keyList_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = keyList_->topLevelItem(i);
-    const bool shown = filter.isEmpty() || item->text(KeyColumn).contains(filter, Qt::CaseInsensitive) ||
-                       item->text(TextColumn).contains(filter, Qt::CaseInsensitive);
-    item->setHidden(!shown);
+    const Row& row = rows_[static_cast<std::size_t>(i)];
+    const bool byState = show == Show::All || (show == Show::NeedingWork && row.needsWork) ||
+                         (show == Show::NeedingReview && row.needsReview) || (show == Show::Finished && row.finished);
+    const bool byText = filter.isEmpty() || item->text(KeyColumn).contains(filter, Qt::CaseInsensitive) ||
+                        item->text(TextColumn).contains(filter, Qt::CaseInsensitive);
+    item->setHidden(!byState || !byText);
   }
 }
 

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,7 +26,11 @@ class ToolWindow : public QWidget {
     QString state;
     QString text;
     bool needsWork = false;  // drawn so that it stands out
+    bool needsReview = false;  // marked so by a translator
+    bool finished = false;     // marked so by a translator
   };
+  // Which rows the list shows.
+  enum class Show { All, NeedingWork, NeedingReview, Finished };
 
   ToolWindow();
 
@@ -40,12 +46,17 @@ class ToolWindow : public QWidget {
   QString selectedKey() const;
   void selectKey(const QString& key);
   QTreeWidget* keyList() const { return keyList_; }
+  void setShown(Show shown);
+  Show shown() const;
+  // The texts of the filter's choices, in the order of Show.
+  void setShowNames(const QStringList& names);
 
  signals:
   void pointingToggled(bool on);
   void editRequested(const QString& key);
   void keySelected(const QString& key);
   void undoRequested();
+  void picturesRequested();
 
  private:
   void applyFilter();
@@ -54,11 +65,14 @@ class ToolWindow : public QWidget {
   QLabel* pointedLabel_;
   QLabel* windowLabel_;
   QLineEdit* filterEdit_;
+  QComboBox* showCombo_;
+  std::vector<Row> rows_;
   QTreeWidget* keyList_;
   QLabel* progressLabel_;
   QLabel* statusLabel_;
   QPushButton* editButton_;
   QPushButton* undoButton_;
+  QPushButton* picturesButton_;
 };
 
 }  // namespace ml::translator

@@ -13,11 +13,17 @@
 
 #include "entry_editor.h"
 #include "fit_probe.h"
+#include "key_pictures.h"
+#include "keyboard.h"
+#include "LanguageFileRules.h"
 #include "ml_window_objects.h"
 #include "mode_texts.h"
 #include "outline.h"
+#include "placement.h"
 #include "pointing.h"
 #include "tool_window.h"
+
+namespace LF = LanguageFile;
 
 namespace ml::translator {
 
@@ -28,6 +34,13 @@ constexpr Qt::KeyboardModifiers kPointingModifiers = Qt::ControlModifier | Qt::S
 // The key that brings the tool window forward, its list focused.
 bool isToolWindowKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_F12 && (key.modifiers() & kPointingModifiers) == kPointingModifiers;
+}
+// The keys that go to the next text needing work, or review.
+std::optional<TranslatorMode::Next> nextKey(const QKeyEvent& key) {
+  if ((key.modifiers() & kPointingModifiers) != kPointingModifiers) return std::nullopt;
+  if (key.key() == Qt::Key_J) return TranslatorMode::Next::NeedingWork;
+  if (key.key() == Qt::Key_K) return TranslatorMode::Next::NeedingReview;
+  return std::nullopt;
 }
 // How many keys the note beside the outline names.
 constexpr std::size_t kKeysInNote = 4;
@@ -56,7 +69,10 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
       modeTexts_(std::make_unique<ModeTexts>()),
       toolWindow_(std::make_unique<ToolWindow>()),
       editor_(std::make_unique<EntryEditor>()),
-      outline_(std::make_unique<Outline>()) {
+      outline_(std::make_unique<Outline>()),
+      marks_(marksInTheFile()) {
+  // Over the program's modal dialogs too the editor has the keyboard.
+  editor_->setWindowModality(Qt::ApplicationModal);
   qApp->installEventFilter(this);
   connect(toolWindow_.get(), &ToolWindow::pointingToggled, this, [this](bool on) {
     if (!on) outline_->hide();
@@ -71,12 +87,30 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
     }
   });
   connect(toolWindow_.get(), &ToolWindow::undoRequested, this, &TranslatorMode::undo);
+  connect(toolWindow_.get(), &ToolWindow::picturesRequested, this, [this] {
+    // Beside the language file, in a folder of their own.
+    const QString file = source_->languageFile();
+    if (!file.isEmpty()) toolWindow_->setStatus(writePictures(file + QStringLiteral(".pictures")));
+  });
   connect(editor_.get(), &EntryEditor::translationEdited, this, &TranslatorMode::reviewTyped);
-  connect(editor_.get(), &EntryEditor::saveRequested, this, &TranslatorMode::save);
+  connect(editor_.get(), &EntryEditor::saveRequested, this, [this](const QString& typed) { save(typed); });
+  connect(editor_.get(), &EntryEditor::suggestionChosen, this, [this](int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= suggestions_.size()) return;
+    editor_->useText(suggestions_[static_cast<std::size_t>(index)].text, suggestions_[static_cast<std::size_t>(index)].isTerm);
+  });
+  connect(editor_.get(), &EntryEditor::saveAndNextRequested, this, [this](const QString& typed) {
+    if (!save(typed)) return;
+    // Once the windows showed the saved text (tr() texts change as they
+    // handle the posted LanguageChange), the list knows what is left.
+    QTimer::singleShot(0, this, [this] {
+      refresh();
+      editNext(Next::NeedingWork);
+    });
+  });
   connect(editor_.get(), &EntryEditor::cancelled, this, [this] {
     editing_.reset();
     outline_->hide();
-    toolWindow_->keyList()->setFocus();
+    keyboardToToolWindow();
   });
   readFiles();
   retranslate();
@@ -85,10 +119,16 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect room = screen->availableGeometry();
       toolWindow_->adjustSize();
-      toolWindow_->move(room.right() - toolWindow_->frameGeometry().width(), room.top());
+      toolWindow_->resize(toolWindowSize(toolWindow_->size(), room));
+      toolWindow_->move(room.right() + 1 - toolWindow_->frameGeometry().width(), room.top());
     }
     toolWindow_->show();
+    keepUsableOverModalDialog(toolWindow_.get(), editor_.get());
     refresh();
+    // For a script under a virtual display: the first window's pictures.
+    if (const QString folder = qEnvironmentVariable(kPicturesVariable); !folder.isEmpty()) {
+      QTimer::singleShot(500, this, [this, folder] { writePictures(folder); });
+    }
   });
 }
 
@@ -124,16 +164,42 @@ void TranslatorMode::refresh() {
     }
   }
   texts_ = source_->textsOf(currentWindow_);
+  // The window's dialogs shown now (a question it asks) are in its list
+  // too: the keyboard reaches their texts without pointing.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == currentWindow_ || !window->isVisible() || isOwnPart(window) || !currentWindow_) continue;
+    if (!window->parentWidget() || ownerWindow(window->parentWidget()) != currentWindow_) continue;
+    std::vector<ShownText> dialogTexts = source_->textsOf(window);
+    texts_.insert(texts_.end(), dialogTexts.begin(), dialogTexts.end());
+  }
   readFiles();
   const LanguageFiles& files = *files_;
+  // A window's key the file lacks, for a text tr() or [Strings] gives:
+  // that other key is the text's (the window's would only shadow it).
+  std::vector<ShownText> kept;
+  for (const ShownText& text : texts_) {
+    const bool shadowing =
+        LF::SectionKindOf(text.section) == LF::SectionKind::Window && !files.translation(text) &&
+        std::any_of(texts_.begin(), texts_.end(), [&](const ShownText& other) {
+          return other.object == text.object && other.path == text.path &&
+                 LF::SectionKindOf(other.section) != LF::SectionKind::Window;
+        });
+    if (!shadowing) kept.push_back(text);
+  }
+  texts_ = std::move(kept);
   const std::vector<std::optional<FitMeasure>> cuts = measureCuts(currentWindow_, texts_);
   reviews_.clear();
   std::vector<ToolWindow::Row> rows;
+  const QString file = source_->languageFile();
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     reviews_.push_back(reviewEntry(files, texts_[i], files.translation(texts_[i]), cuts[i]));
     const EntryState state = reviews_.back().state;
-    rows.push_back({keyLabel(texts_[i]), stateName(state), texts_[i].shown,
-                    state != EntryState::Translated});
+    const Mark mark = marks_->markOf(file, texts_[i]);
+    QString shownState = stateName(state);
+    // "Finished" is what a translated text is unless marked: only "to review" is said.
+    if (mark == Mark::NeedsReview) shownState += QStringLiteral(", ") + modeTexts_->text("ToReview");
+    rows.push_back({keyLabel(texts_[i]), shownState, texts_[i].shown, state != EntryState::Translated,
+                    mark == Mark::NeedsReview, mark == Mark::Finished});
   }
   const Progress progress = progressOf(reviews_);
   toolWindow_->setWindowName(modeTexts_->text("Window").arg(
@@ -156,11 +222,17 @@ QString TranslatorMode::stateName(EntryState state) const {
 
 std::vector<ShownText> TranslatorMode::pointAt(QWidget* widget, QPoint pos) {
   if (!widget || isOwnPart(widget)) return {};
+  // A move without buttons reaches the first widget that tracks the mouse
+  // (a tab widget over its check boxes): the text is the deepest widget's.
+  if (QWidget* under = widget->childAt(pos)) {
+    pos = under->mapFrom(widget, pos);
+    widget = under;
+  }
   QWidget* window = ownerWindow(widget);
   setCurrentWindow(window);
   for (QWidget* w = widget; w; w = w->parentWidget()) {
     const Pointed pointed = pointedAt(w, pos);
-    std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.listIndex);
+    std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.place());
     // A text both a name and tr() reach: the key whose entry gives it now
     // comes first (a name's entry wins where there is one).
     std::stable_partition(found.begin(), found.end(),
@@ -209,25 +281,93 @@ void TranslatorMode::openEditor(const ShownText& text) {
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   editing_ = text;
   editingFile_ = source_->languageFile();
+  openedValue_ = EntryHistory::stored(editingFile_, text);
+  undoConflictShown_ = false;
   readFiles();  // as they are now: another program may have changed them
   const std::optional<std::string> stored = files_->translation(text);
   const std::optional<std::string> reference = files_->reference(text);
-  editor_->setEntry(keyLabel(text),
+  // A text arg() filled in, or a plural's, is edited as its pattern.
+  const QString pattern = reference ? QString::fromStdString(*reference) : text.shown;
+  const QString start = stored && !stored->empty() ? QString::fromStdString(*stored)
+                        : text.filledIn || text.number >= 0 ? pattern
+                                                             : text.shown;
+  editor_->setEntry(keyLabel(text) + (text.number >= 0 ? QLatin1Char(' ') + modeTexts_->text("ShownFor").arg(text.number) : QString()),
                     reference ? QString::fromStdString(*reference) : modeTexts_->text("NoReference"),
-                    stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"),
-                    stored && !stored->empty() ? QString::fromStdString(*stored) : text.shown);
+                    stored ? QString::fromStdString(*stored) : modeTexts_->text("NoEntry"), start);
+  openPluralFields(text);
+  editor_->setNeedsReview(marks_->markOf(editingFile_, text) == Mark::NeedsReview);
+  showSuggestions(text, reference.value_or(std::string()));
+  editor_->setMultiLine(text.number < 0 && (start.contains(QLatin1Char('\n')) || text.shown.contains(QLatin1Char('\n')) ||
+                                            pattern.contains(QLatin1Char('\n'))));
+  editor_->setTranslationDirection(QGuiApplication::layoutDirection());
   reviewTyped(editor_->translation());
   QRect area;
   if (widgetShowing(text.object, text.listIndex, &area)) {
-    // The text being edited stays outlined, the editor just below it.
+    // The text being edited stays outlined, the editor beside it.
     outline_->show(area, {});
-    editor_->adjustSize();
-    editor_->move(area.left(), area.bottom() + 8);
+  } else {
+    area = toolWindow_->frameGeometry();
   }
   editor_->show();
+  placeEditor(area);
   editor_->raise();
   editor_->activateWindow();
-  editor_->translationEdit()->setFocus();
+  editor_->focusTranslation();
+}
+
+void TranslatorMode::showSuggestions(const ShownText& text, const std::string& reference) {
+  suggestions_ = suggestionsFor(text, reference, editingFile_, referenceFileFor(editingFile_, referenceFile_),
+                                glossaryFileFor(glossaryFile_));
+  QStringList lines;
+  for (std::size_t i = 0; i < suggestions_.size(); ++i) {
+    const Suggestion& s = suggestions_[i];
+    lines << modeTexts_->text(s.isTerm ? "Term" : "Suggestion").arg(i + 1).arg(s.text, s.from);
+  }
+  editor_->setSuggestions(lines);
+}
+
+void TranslatorMode::openPluralFields(const ShownText& text) {
+  openedVariants_.clear();
+  if (text.number < 0) {
+    editor_->setPluralFields({}, {});
+    return;
+  }
+  // One field per category of the file's language, each with a number it
+  // stands for: the one the window shows, else the smallest.
+  QStringList captions, texts;
+  const std::string shownCategory = files_->categoryOf(text.number);
+  for (const std::string& category : files_->categories()) {
+    std::int64_t example = text.number;
+    for (std::int64_t n = 0; category != shownCategory && n <= 1000; ++n) {
+      if (files_->categoryOf(n) != category) continue;
+      example = n;
+      break;
+    }
+    captions << QStringLiteral("%1 (%2)").arg(QString::fromStdString(category)).arg(example);
+    const std::optional<std::string> variant = files_->variant(text, category);
+    texts << (variant ? QString::fromStdString(*variant) : QString());
+    ShownText entry = text;
+    entry.key = variantKey(text, category);
+    openedVariants_.push_back({entry.key, EntryHistory::stored(editingFile_, entry), variant.value_or(std::string())});
+  }
+  editor_->setPluralFields(captions, texts);
+}
+
+void TranslatorMode::placeEditor(const QRect& textArea) {
+  const QScreen* screen = QGuiApplication::screenAt(textArea.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QSize frame = editor_->frameGeometry().size();
+  editor_->move(editorPosition(frame, textArea, screen->availableGeometry(), toolWindow_->frameGeometry(),
+                               QGuiApplication::layoutDirection()));
+}
+
+void TranslatorMode::keepEditorOnScreen() {
+  const QScreen* screen = editor_->screen();
+  if (!screen || !editor_->isVisible()) return;
+  const QRect frame = editor_->frameGeometry();
+  const QPoint corner = keptInside(frame.topLeft(), frame.size(), screen->availableGeometry());
+  if (corner != frame.topLeft()) editor_->move(corner);
 }
 
 void TranslatorMode::reviewTyped(const QString& typed) {
@@ -236,8 +376,10 @@ void TranslatorMode::reviewTyped(const QString& typed) {
   const EntryReview review = reviewEntry(*files_, *editing_, typed.toStdString(), cut);
   QStringList findings;
   for (const TextChecks::Issue& issue : review.findings) {
+    // In the mode's language where its file says what the check finds.
+    const QString reason = modeTexts_->checkReason(issue.check);
     findings << QString::fromUtf8(issue.check.data(), static_cast<qsizetype>(issue.check.size())) +
-                    QStringLiteral(": ") + QString::fromStdString(issue.message);
+                    QStringLiteral(": ") + (reason.isEmpty() ? QString::fromStdString(issue.message) : reason);
   }
   editor_->setFindings(findings.isEmpty() ? modeTexts_->text("NoFindings") : findings.join(QLatin1Char('\n')));
   if (cut) {
@@ -245,36 +387,144 @@ void TranslatorMode::reviewTyped(const QString& typed) {
   } else {
     editor_->setFit(modeTexts_->text(measurable(*editing_) ? "Fits" : "NotMeasured"));
   }
+  // A finding that wraps makes the editor taller.
+  keepEditorOnScreen();
 }
 
-void TranslatorMode::save(const QString& typed) {
-  if (!editing_) return;
+bool TranslatorMode::save(const QString& typed) {
+  if (!editing_) return false;
   const QString file = source_->languageFile();
   // The translation is of the file the editor was opened on.
-  const QString error = file == editingFile_ ? history_.save(file, *editing_, typed.toStdString())
-                                             : modeTexts_->text("Switched").arg(editingFile_, file);
-  if (!error.isEmpty()) {
-    editor_->setError(error);
-    return;
+  if (file != editingFile_) {
+    editor_->setError(modeTexts_->text("Switched").arg(editingFile_, file));
+    keepEditorOnScreen();
+    return false;
   }
-  const QString key = keyLabel(*editing_);
+  const EntryHistory::Outcome saved = editing_->number >= 0
+                                         ? history_.save(file, *editing_, pluralChanges())
+                                         : history_.save(file, *editing_, typed.toStdString(), openedValue_);
+  if (saved.conflict) {
+    // Another program wrote this entry since the editor read it: both
+    // texts are shown, and Enter again saves this one over it.
+    openedValue_ = saved.inFile;
+    for (OpenedVariant& variant : openedVariants_) {
+      if (variant.key == saved.key) variant.stored = saved.inFile;
+    }
+    editor_->setInFile(shownValue(saved.inFile));
+    editor_->setError(modeTexts_->text("Conflict").arg(keyLabel(*editing_), shownValue(saved.inFile)));
+    keepEditorOnScreen();
+    return false;
+  }
+  if (!saved.ok()) {
+    editor_->setError(saved.error);
+    keepEditorOnScreen();
+    return false;
+  }
+  const ShownText edited = *editing_;
+  marks_->setMark(file, edited, editor_->needsReview() ? Mark::NeedsReview : Mark::Finished);
+  const QString key = keyLabel(edited);
   editing_.reset();
   editor_->hide();
   outline_->hide();
   source_->applyAgain();
+  // A free string shows again only when the program builds its text anew.
+  if (edited.section == "Strings") source_->show(edited, shownAfterSave(edited, typed));
   refresh();
   refreshAfterLanguageChange();
   toolWindow_->setStatus(modeTexts_->text("Saved").arg(key, file));
-  toolWindow_->keyList()->setFocus();
+  keyboardToToolWindow();
+  return true;
+}
+
+std::vector<EntryHistory::Change> TranslatorMode::pluralChanges() const {
+  std::vector<EntryHistory::Change> changes;
+  const QStringList typed = editor_->pluralTranslations();
+  for (std::size_t i = 0; i < openedVariants_.size() && i < static_cast<std::size_t>(typed.size()); ++i) {
+    const OpenedVariant& variant = openedVariants_[i];
+    const std::string text = typed[static_cast<qsizetype>(i)].toStdString();
+    // Only the variants the translator changed: the others stay as they are.
+    if (text == variant.text && (variant.stored || text.empty())) continue;
+    changes.push_back({variant.key, text, variant.stored});
+  }
+  return changes;
+}
+
+QString TranslatorMode::shownAfterSave(const ShownText& text, const QString& typed) const {
+  if (text.number < 0) return typed;
+  const QStringList variants = editor_->pluralTranslations();
+  const std::vector<std::string> categories = files_->categories();
+  const std::string category = files_->categoryOf(text.number);
+  for (std::size_t i = 0; i < categories.size() && i < static_cast<std::size_t>(variants.size()); ++i) {
+    if (categories[i] != category) continue;
+    return QString::fromStdString(LF::PutCount(variants[static_cast<qsizetype>(i)].toStdString(), text.number,
+                                               files_->checkOptions().locale));
+  }
+  return text.shown;
+}
+
+QString TranslatorMode::shownValue(const std::optional<std::string>& value) const {
+  return value ? QStringLiteral("\u201c%1\u201d").arg(QString::fromStdString(*value)) : modeTexts_->text("NoEntry");
+}
+
+void TranslatorMode::keyboardToToolWindow() {
+  keepUsableOverModalDialog(toolWindow_.get(), editor_.get());
+  giveKeyboardTo(toolWindow_.get(), toolWindow_->keyList());
 }
 
 QString TranslatorMode::undo() {
   const QString key = history_.lastKey();
-  const QString error = history_.undo(source_->languageFile(), *source_);
-  toolWindow_->setStatus(error.isEmpty() ? modeTexts_->text("Undone").arg(key) : error);
+  const QString file = source_->languageFile();
+  // A second undo right after a conflict was shown puts the old text back
+  // over the other one: the translator was asked.
+  const bool overwrite = undoConflictShown_ && undoConflictKey_ == key;
+  const EntryHistory::Outcome undone = history_.undo(file, *source_, overwrite);
+  undoConflictShown_ = undone.conflict;
+  undoConflictKey_ = key;
+  QString said = undone.error;
+  if (undone.conflict) {
+    said = modeTexts_->text("UndoConflict").arg(key, shownValue(undone.inFile), shownValue(undone.ours));
+  } else if (undone.ok()) {
+    said = modeTexts_->text("Undone").arg(key);
+  }
+  toolWindow_->setStatus(said);
   refresh();
   refreshAfterLanguageChange();
-  return error;
+  return undone.ok() ? QString() : said;
+}
+
+QString TranslatorMode::writePictures(const QString& folder) {
+  refresh();
+  const PicturesWritten written = writeKeyPictures(currentWindow_, texts_, folder);
+  return written.error.isEmpty() ? modeTexts_->text("PicturesWritten").arg(written.pictures).arg(written.index)
+                                 : written.error;
+}
+
+void TranslatorMode::setMarks(std::unique_ptr<EntryMarks> marks) {
+  if (!marks) return;
+  marks_ = std::move(marks);
+  refresh();
+}
+
+bool TranslatorMode::editNext(Next which) {
+  if (texts_.empty()) return false;
+  const QString current = editing_ ? keyLabel(*editing_) : toolWindow_->selectedKey();
+  std::size_t start = texts_.size() - 1;  // none selected: from the first
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    if (keyLabel(texts_[i]) != current) continue;
+    start = i;
+    break;
+  }
+  const QString file = source_->languageFile();
+  for (std::size_t step = 1; step <= texts_.size(); ++step) {
+    const std::size_t i = (start + step) % texts_.size();
+    const QString key = keyLabel(texts_[i]);
+    if (key == current) continue;
+    const bool wanted = which == Next::NeedingWork ? reviews_[i].state != EntryState::Translated
+                                                   : marks_->markOf(file, texts_[i]) == Mark::NeedsReview;
+    if (wanted) return edit(key);
+  }
+  toolWindow_->setStatus(modeTexts_->text(which == Next::NeedingWork ? "NoneNeedsWork" : "NoneToReview"));
+  return false;
 }
 
 void TranslatorMode::languageChanged() {
@@ -302,12 +552,35 @@ void TranslatorMode::retranslate() {
 }
 
 bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
+  if (editor_->isVisible() && isTypingEvent(*event) && !isOwnPart(watched)) {
+    // The editor owns the keyboard: what was typed goes into it, never to
+    // the program.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+      if (QWidget* focus = editor_->focusWidget()) QCoreApplication::sendEvent(focus, event);
+    }
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    if (const std::optional<Next> next = nextKey(*static_cast<QKeyEvent*>(event))) {
+      // From anywhere, the editor too: on to the next text to translate.
+      if (editor_->isVisible()) {
+        editing_.reset();
+        editor_->hide();
+      }
+      editNext(*next);
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && isToolWindowKey(*static_cast<QKeyEvent*>(event))) {
     // From anywhere in the program to the list of keys, by keyboard alone.
-    toolWindow_->show();
-    toolWindow_->activateWindow();
-    toolWindow_->keyList()->setFocus();
+    keyboardToToolWindow();
     return true;
+  }
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isModal() && !isOwnPart(watched)) {
+    // A modal dialog of the program blocks every other window but its own.
+    keepUsableOverModalDialog(toolWindow_.get(), editor_.get());
+    return false;
   }
   switch (event->type()) {
     case QEvent::MouseMove:

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -21,8 +22,10 @@
 #include <vector>
 
 #include "entry_history.h"
+#include "entry_marks.h"
 #include "entry_review.h"
 #include "shown_text.h"
+#include "suggestions.h"
 
 class QWidget;
 
@@ -48,6 +51,8 @@ class TranslatorMode : public QObject {
 
   // The file the translations are checked against (see referenceFileFor).
   void setReferenceFile(const QString& file) { referenceFile_ = file; }
+  // The glossary of terms shown beside the editor (see suggestions.h).
+  void setGlossaryFile(const QString& file) { glossaryFile_ = file; }
 
   // Hovering outlines texts and a click edits them.
   void setPointing(bool on);
@@ -65,7 +70,21 @@ class TranslatorMode : public QObject {
   QWidget* currentWindow() const { return currentWindow_; }
   // Reads the window's texts and the file again and redraws the list.
   void refresh();
-  // Undoes the last save; the reason when it cannot, else empty.
+  // Where the translators' marks are kept (the run's memory at first).
+  void setMarks(std::unique_ptr<EntryMarks> marks);
+  const EntryMarks& marks() const { return *marks_; }
+  // Opens the editor on the next text after the selected one that needs
+  // work (not translated, cut, with findings: Ctrl+Shift+J), or that is
+  // marked for review (Ctrl+Shift+K); false when there is none.
+  enum class Next { NeedingWork, NeedingReview };
+  bool editNext(Next which);
+  // Writes a picture per key of the current window and their index into
+  // the folder (key_pictures.h); the index's path, or the reason it could not.
+  static constexpr const char* kPicturesVariable = "ML_TRANSLATOR_PICTURES";
+  QString writePictures(const QString& folder);
+  // Undoes the last save; the reason when it cannot, else empty. When the
+  // entry was changed by another program since, says so with both texts
+  // and undoes nothing; undo again puts the old text back over it.
   QString undo();
   // The texts of the current window and how each stands, in list order.
   const std::vector<ShownText>& texts() const { return texts_; }
@@ -88,9 +107,23 @@ class TranslatorMode : public QObject {
   void readFiles();
   QString describe(const std::vector<ShownText>& texts) const;
   void openEditor(const ShownText& text);
+  // A plural text: a field per category of the file's language.
+  void openPluralFields(const ShownText& text);
+  void showSuggestions(const ShownText& text, const std::string& reference);
+  std::vector<EntryHistory::Change> pluralChanges() const;
+  // What the object shows once the typed text is saved.
+  QString shownAfterSave(const ShownText& text, const QString& typed) const;
+  // Beside the text, whole on the screen, clear of the tool window.
+  void placeEditor(const QRect& textArea);
+  void keepEditorOnScreen();
   void reviewTyped(const QString& typed);
-  void save(const QString& typed);
+  // Saves the typed text, marks it; true when it was saved.
+  bool save(const QString& typed);
+  // After the editor: the keys go to the list of the tool window.
+  void keyboardToToolWindow();
   void retranslate();
+  // A stored value as the mode shows it, quoted; "(no entry)" for none.
+  QString shownValue(const std::optional<std::string>& value) const;
   void refreshAfterLanguageChange();
   QString stateName(EntryState state) const;
 
@@ -99,14 +132,26 @@ class TranslatorMode : public QObject {
   std::unique_ptr<ToolWindow> toolWindow_;
   std::unique_ptr<EntryEditor> editor_;
   std::unique_ptr<Outline> outline_;
+  std::unique_ptr<EntryMarks> marks_;
   EntryHistory history_;
   QString referenceFile_;
+  QString glossaryFile_;
+  std::vector<Suggestion> suggestions_;  // the open editor's
   QPointer<QWidget> currentWindow_;
   std::vector<ShownText> texts_;
   std::vector<EntryReview> reviews_;
   std::unique_ptr<LanguageFiles> files_;  // as read by the last refresh, or the editor's opening
   std::optional<ShownText> editing_;
   QString editingFile_;  // the program's file when the editor opened
+  std::optional<std::string> openedValue_;  // the entry as stored then; a save expects it still
+  struct OpenedVariant {
+    std::string key;
+    std::optional<std::string> stored;  // as stored when the editor opened
+    std::string text;                   // its text, as the field started
+  };
+  std::vector<OpenedVariant> openedVariants_;  // a plural text's
+  bool undoConflictShown_ = false;  // the last undo was refused for another program's edit
+  QString undoConflictKey_;
   bool eatRelease_ = false;
   bool refreshPending_ = false;
 };

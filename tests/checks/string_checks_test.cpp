@@ -2,6 +2,7 @@
 // beside clean translations it must leave alone.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,13 +173,108 @@ TEST(StringChecks, UiSequencesAndSeparators) {
 }
 
 TEST(StringChecks, InvisibleCharacters) {
-  ExpectTable("zero-width-space", {
-      {"Name", "Na\u200Bme", "a zero-width space (U+200B), which the reference does not have"},
+  ExpectTable("invisible-characters", {
+      {"Name", "Na\u200Bme", "invisible characters the source does not have: U+200B (ZERO WIDTH SPACE)"},
+      {"Name", "\uFEFFName", "invisible characters the source does not have: U+FEFF (ZERO WIDTH NO-BREAK SPACE)"},
+      {"Save", "Spei\u2060chern", "invisible characters the source does not have: U+2060 (WORD JOINER)"},
+      {"File %1", "Datei \u202E%1",
+       "invisible characters the source does not have: U+202E (RIGHT-TO-LEFT OVERRIDE)"},
+      {"Open", "\u200E\u00D6ffnen", "invisible characters the source does not have: U+200E (LEFT-TO-RIGHT MARK)"},
+      // Each where its language writes with it, or where the source has it.
       {"Name", "ឈ្មោះ\u200Bអ្នក", "", "km"},
+      {"Save %1", "حفظ \u200F%1", "", "ar"},
+      {"Prefix", "می\u200Cخواهم", "", "fa"},
+      {"A\u200Bb", "A\u200Bb", ""},
+      // A soft hyphen shows where it breaks the word: the translator's tool.
+      {"Settings", "Ein\u00ADstellungen", ""},
   });
   ExpectTable("control-characters", {
-      {"Name", "Na\x01me\x7F", "control characters the reference does not have: U+0001, U+007F"},
+      {"Name", "Na\x01me\x7F", "control characters the source does not have: U+0001, U+007F"},
       {"Line\none", "Zeile\neins", ""},
+      // A line break is the line-breaks check's, not a control character.
+      {"One line", "Eine\nZeile", ""},
+  });
+}
+
+TEST(StringChecks, MarkupKeptAndBalanced) {
+  ExpectTable("markup", {
+      {"<b>Warning:</b> disk full", "Warnung: Platte voll", "markup differs: lacks the source's </b>, <b>"},
+      {"<b>Warning:</b> disk full", "<b>Warnung:<b> Platte voll",
+       "markup differs: lacks the source's </b>; has <b>, which the source does not"},
+      {"<b>Warning</b>", "<i>Warnung</i>", "markup differs: lacks the source's </b>, <b>; has </i>, <i>, which the source does not"},
+      {"<b><i>New</i></b>", "<b><i>Neu</b></i>", "markup differs: \"</b>\" closes \"<i>\""},
+      {"<h3>Orders</h3>", "\uFF1Ch3\uFF1E订单\uFF1C/h3\uFF1E",
+       "a tag typed with full-width brackets (\"\uFF1C\" \"\uFF1E\"), which no renderer reads", "zh_CN"},
+      {"Disk full", "Platte <b>voll</b>", "markup differs: has </b>, <b>, which the source does not"},
+      // Right: tags moved with their word, an empty element written either way, a "<" of text.
+      {"Delete <b>all</b> files?", "<b>Alle</b> Dateien löschen?", ""},
+      {"First line<br>second", "Erste Zeile<br/>zweite", ""},
+      {"<a href=\"https://example.com\">Help</a>", "<A HREF=\"https://example.com\">Hilfe</A>", ""},
+      {"a < b", "a < b und c > d", ""},
+      {"<h3>Orders</h3>", "<h3>订单</h3>", "", "zh_CN"},
+      {"Use ＜ and ＞", "使用＜和＞", "", "zh_CN"},
+  });
+}
+
+TEST(StringChecks, AddressesUnchanged) {
+  ExpectTable("addresses", {
+      {"See https://example.com/help", "Siehe https://example.org/help",
+       "the source's address \"https://example.com/help\" is not in the translation"},
+      {"Write to help@example.com", "Schreiben Sie an hilfe@example.com",
+       "the source's address \"help@example.com\" is not in the translation"},
+      {"Visit www.example.com.", "Besuchen Sie uns.", "the source's address \"www.example.com\" is not in the translation"},
+      // Right: the sentence's punctuation around it, CJK brackets, an address of the translation's own.
+      {"Visit www.example.com.", "Besuchen Sie www.example.com!", ""},
+      {"Help: https://example.com/help", "帮助：（https://example.com/help）", "", "zh_CN"},
+      {"Write to help@example.com.", "Schreiben Sie an help@example.com oder de@example.com.", ""},
+      {"Say hello @ the desk", "Sag hallo am Schalter", ""},
+  });
+}
+
+TEST(StringChecks, NumbersUnchanged) {
+  ExpectTable("numbers", {
+      {"Wait 5 seconds", "Warten Sie 10 Sekunden", "the source's number 5 is not in the translation"},
+      {"Up to 1,000 files", "Bis zu 100 Dateien", "the source's number 1,000 is not in the translation"},
+      {"Version 2.5", "版本 2.6", "the source's number 2.5 is not in the translation", "zh_CN"},
+      // Right: the language's separators and digits, placeholders, addresses and tags aside.
+      {"Up to 1,000.5 MB", "Bis zu 1.000,5 MB", ""},
+      {"10000 entries", "10 000 entrées", "", "fr"},
+      {"Step 3 of 4", "الخطوة ٣ من ٤", "", "ar"},
+      {"It must be greater than 0", "必须大于零", "", "zh_CN"},
+      {"%1 of 100", "%1 von 100", ""},
+      {"Page %1", "Seite %1.", ""},
+      {"<h3>Title</h3>", "<h3>Titel</h3>", ""},
+      {"See https://example.com/v2", "Siehe https://example.com/v2", ""},
+  });
+}
+
+TEST(StringChecks, LineBreaksCounted) {
+  ExpectTable("line-breaks", {
+      {"Delete the file?\nIt cannot be restored.", "Datei löschen? Sie ist nicht wiederherstellbar.",
+       "0 line breaks, the source 1"},
+      {"Delete the file?\nIt cannot be restored.", "Datei löschen?/nSie ist nicht wiederherstellbar.",
+       "0 line breaks, the source 1: \"/n\" is typed where a line break belongs"},
+      {"First\nSecond", "Erste\\nZweite", "0 line breaks, the source 1: \"\\n\" is typed where a line break belongs"},
+      {"Name", "Na\nme", "1 line break, the source 0"},
+      // Right: the breaks kept, "/n" of the text itself.
+      {"Line one\nLine two", "Zeile eins\nZeile zwei", ""},
+      {"Overwrite? [y/n]", "Überschreiben? [j/n]", ""},
+  });
+}
+
+TEST(StringChecks, MixedScriptsWithinAWord) {
+  ExpectTable("mixed-scripts", {
+      {"File", "Dat\u0435i", "mixed scripts: \"Dat\u0435i\" mixes Cyrillic and Latin"},  // a Cyrillic е
+      {"Open", "\u041Effnen", "mixed scripts: \"\u041Effnen\" mixes Cyrillic and Latin"},
+      {"Order", "\u0417\u0430\u043A\u0430\u0437a", "mixed scripts: \"\u0417\u0430\u043A\u0430\u0437a\" mixes Cyrillic and Latin", "ru"},
+      {"Delete the order", "删除\u306E订单", "mixed scripts: Hiragana in a zh text", "zh_CN"},
+      {"Delete", "삭제する", "mixed scripts: Hangul in a ja text", "ja"},
+      // Right: Latin beside Han, whole words of another script, Japanese kana and kanji, the source's own mixture.
+      {"Qt files", "Qt文件", "", "zh_CN"},
+      {"Language: Russian", "Sprache: Русский", ""},
+      {"Delete the order", "注文を削除", "", "ja"},
+      {"Version Ωmega", "Version Ωmega", ""},
+      {"Open", "Открыть", "", "ru"},
   });
 }
 
@@ -207,6 +303,66 @@ TEST(StringChecks, UnchangedTextAndWhatStays) {
   kept.keptWords = {"Orvo", "Studio"};
   ExpectTable("same-text", {{"Orvo Studio", "Orvo Studio", ""}}, kept);
   ExpectTable("same-text", {{"Orvo Studio", "Orvo Studio", "same text as the reference: \"Orvo Studio\""}});
+}
+
+TEST(StringChecks, RightTextsRaiseNothing) {
+  // Texts the checks once flagged wrongly, each right: no finding at all.
+  const Case right[] = {
+      {"%1 of %2 files copied", "%2 Dateien: %1 kopiert", ""},  // Qt arguments reordered
+      {"Monitor %1: %2 (%3x%4)", "Monitor %1: %2 (%3x%4)", ""},  // "%1:" and "%3x" are Qt's %1 and %3 here
+      {"Size: %1x%2", "Größe: %1x%2", ""},
+      {"Saved to %1.", "Gespeichert unter %1.", ""},            // %1 at a sentence's end
+      {"Copied %1 of %2.", "%2 kopiert: %1.", ""},
+      {"Ctrl+N", "Ctrl+N", ""},                                 // shortcut names stay
+      {"Ctrl+Shift+S", "Ctrl+Shift+S", ""},
+      {"Alt+F4", "Alt+F4", "", "zh_CN"},
+      {"Delete the file?\nIt cannot be restored.", "Datei löschen?\nSie kann nicht wiederhergestellt werden.", ""},
+  };
+  for (const Case& c : right) {
+    TextChecks::Options options;
+    options.locale = c.locale;
+    for (const TextChecks::Issue& issue : TextChecks::CheckTranslation(c.source, c.translation, options)) {
+      ADD_FAILURE() << issue.check << " on \"" << c.source << "\" -> \"" << c.translation << "\": " << issue.message;
+    }
+  }
+}
+
+TEST(StringChecks, FormatFlagsChooseThePlaceholderGrammar) {
+  TextChecks::Options qt, printf, none;
+  qt.formatFlags = {"qt-format"};
+  printf.formatFlags = {"c-format"};
+  none.formatFlags = {"no-c-format"};
+  // A Qt text: "%1." is %1 at a sentence end, "%s" text.
+  ExpectTable("placeholder-syntax", {{"Saved to %1", "Gespeichert unter %1.", ""}}, qt);
+  ExpectTable("placeholders", {{"%1 files", "%s Dateien", "placeholders differ from the reference's \"%1 files\": %1 is missing"}}, qt);
+  // A C text: "%1." is a directive that lost its conversion.
+  ExpectTable("placeholder-syntax", {{"Saved to %1$s", "Gespeichert unter %1.", "malformed placeholder: \"%1.\" ends before its conversion"}}, printf);
+  // No format string: "%" is text.
+  ExpectTable("placeholders", {{"100% of %d", "100 %", ""}}, none);
+  // Without flags, the source's own placeholders choose.
+  ExpectTable("placeholders", {{"%d files", "%1 Dateien", "placeholders differ from the reference's \"%d files\": argument 1 (%d) is missing"}});
+}
+
+TEST(StringChecks, AccessKeyOnAnotherLetterIsANote) {
+  const std::vector<TextChecks::Issue> issues = TextChecks::CheckTranslation("&Redo", "&Wiederholen", {});
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].id, TextChecks::CheckId::AccessKeyLetter);
+  EXPECT_EQ(issues[0].severity, TextChecks::Severity::Note);
+}
+
+TEST(CheckRegistry, OneRowPerCheckInIdOrderEachTextCheckRun) {
+  const std::vector<TextChecks::CheckInfo>& checks = TextChecks::Checks();
+  std::set<std::string_view> names;
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    EXPECT_EQ(static_cast<std::size_t>(checks[i].id), i) << checks[i].name;
+    EXPECT_TRUE(names.insert(checks[i].name).second) << "two checks named " << checks[i].name;
+    EXPECT_FALSE(checks[i].reason.empty()) << checks[i].name;
+    EXPECT_EQ(TextChecks::FindCheck(checks[i].name), &checks[i]);
+    // Only text checks have a function.
+    if (checks[i].run) EXPECT_EQ(checks[i].scope, TextChecks::CheckScope::Text) << checks[i].name;
+  }
+  EXPECT_EQ(TextChecks::FindCheck("no-such-check"), nullptr);
+  EXPECT_EQ(&TextChecks::Check(TextChecks::CheckId::Fit), &checks.back());
 }
 
 TEST(StringChecks, LengthGuess) {

@@ -7,7 +7,7 @@
 
 #include "inifiles.h"
 #include "interchange_fixture.h"
-#include "tool_run.h"
+#include "shell_run.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class ChangedByTools : public ::testing::Test {
   // A fresh copy of English.lg to import into.
   std::string EnglishCopy() { return folder.WriteBytes("target.lg", english); }
   void Run(const std::string& command) {
-    const ToolRun run = RunTool(command);
+    const ShellRun run = RunShell(command);
     ASSERT_EQ(run.status, 0) << command << "\n" << run.output;
   }
 

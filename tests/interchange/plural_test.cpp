@@ -21,7 +21,7 @@
 #include "language_keys.h"
 #include "plural_forms.h"
 #include "plural_rules.h"
-#include "tool_run.h"
+#include "shell_run.h"
 
 namespace LF = LanguageFile;
 
@@ -70,7 +70,7 @@ TEST_P(PluralTravel, FourLanguagesGoOutJudgedAndComeBack) {
     const std::string original = TempFolder::ReadFile(kFixtures + language + ".lg");
     const std::string exported =
         ExportFile(folder, kFixtures + language + ".lg", kFixtures + "English.lg", GetParam(), language);
-    const ToolRun judged = RunTool(Command(JudgeOf(GetParam()), exported, folder.File("judged")));
+    const ShellRun judged = RunShell(Command(JudgeOf(GetParam()), exported, folder.File("judged")));
     EXPECT_EQ(judged.status, 0) << judged.output;
     EXPECT_EQ(judged.output.find("arning"), std::string::npos) << judged.output;
     // Into a copy whose free strings are empty: every variant comes back.
@@ -91,9 +91,9 @@ TEST(PluralShapes, FormsInTheFormatsOrderAndTheRestApart) {
   const std::string polish = kFixtures + "Polish.lg", english = kFixtures + "English.lg";
   const Catalog catalog = CatalogOfLanguageFile(polish, english);
   const std::string po = WriteCatalog(catalog, InterchangeFormat::Po, polish);
-  EXPECT_NE(po.find("msgctxt \"Strings|files\"\nmsgid \"%n file\"\nmsgid_plural \"%n files\"\n"
+  EXPECT_NE(po.find("#, qt-plural-format\nmsgctxt \"Strings|files\"\nmsgid \"%n file\"\nmsgid_plural \"%n files\"\n"
                     "msgstr[0] \"%n plik\"\nmsgstr[1] \"%n pliki\"\nmsgstr[2] \"%n plików\"\n\n"
-                    "msgctxt \"Strings|files[other]\"\nmsgid \"%n files\"\nmsgstr \"%n pliku\"\n"),
+                    "#, qt-format\nmsgctxt \"Strings|files[other]\"\nmsgid \"%n files\"\nmsgstr \"%n pliku\"\n"),
             std::string::npos)
       << po;
   EXPECT_NE(po.find("\"Plural-Forms: " + std::string(PluralFormsOf("pl")->gettext) + "\\n\""), std::string::npos);
@@ -168,9 +168,9 @@ TEST(PluralFormsTable, GettextAndQtNumberTheFormsAsTheTableSays) {
     const Catalog catalog = CategoryNames(locale);
     // gettext: msgfmt compiles the PO, Python's gettext evaluates its formula.
     const std::string po = folder.WriteBytes("n.po", WriteCatalog(catalog, InterchangeFormat::Po, "n.lg"));
-    const ToolRun compiled = RunTool("msgfmt -c -o " + ShellWord(folder.File("n.mo")) + " " + ShellWord(po));
+    const ShellRun compiled = RunShell("msgfmt -c -o " + ShellWord(folder.File("n.mo")) + " " + ShellWord(po));
     ASSERT_EQ(compiled.status, 0) << locale << ": " << compiled.output;
-    const ToolRun picked = RunTool("python3 -c 'import gettext,sys; t=gettext.GNUTranslations(open(sys.argv[1],\"rb\"));"
+    const ShellRun picked = RunShell("python3 -c 'import gettext,sys; t=gettext.GNUTranslations(open(sys.argv[1],\"rb\"));"
                                    "print(\" \".join(t.npgettext(\"Strings|n\",\"one\",\"many\",int(n)) for n in "
                                    "sys.argv[2].split(\",\") if n))' " +
                                    ShellWord(folder.File("n.mo")) + " " + numberList);
@@ -182,7 +182,7 @@ TEST(PluralFormsTable, GettextAndQtNumberTheFormsAsTheTableSays) {
 
     // Qt: lrelease compiles the TS, Qt's translator picks the numerusform.
     const std::string ts = folder.WriteBytes("n.ts", WriteCatalog(catalog, InterchangeFormat::Ts, "n.lg"));
-    const ToolRun released = RunTool(std::string(ORVO_LRELEASE) + " -silent " + ShellWord(ts) + " -qm " +
+    const ShellRun released = RunShell(std::string(ORVO_LRELEASE) + " -silent " + ShellWord(ts) + " -qm " +
                                      ShellWord(folder.File("n.qm")));
     ASSERT_EQ(released.status, 0) << released.output;
     QTranslator translator;

@@ -42,19 +42,21 @@ TEST(PoReader, ReadsWhatGettextWrites) {
   EXPECT_EQ(catalog.HeaderValue("Locale"), "zh_CN");
   EXPECT_EQ(catalog.HeaderValue("Title"), "简体中文");
   EXPECT_EQ(catalog.HeaderValue("FontSize"), "9");
-  ASSERT_EQ(catalog.units.size(), 2u);
+  ASSERT_EQ(catalog.units.size(), 3u);
+  EXPECT_EQ(catalog.units[2].state, LanguageFile::UnitState::Obsolete);
+  EXPECT_EQ(catalog.units[2].target, "weg");
   const TranslationUnit& button = catalog.units[0];
   EXPECT_EQ(button.section, "Form1");
   EXPECT_EQ(button.key, "Button1.Caption");
   EXPECT_EQ(button.source, "Save language data");
   EXPECT_EQ(button.target, "保存\t\"语言\" \\ AB");
-  EXPECT_TRUE(button.fuzzy);
+  EXPECT_TRUE(button.NeedsReview());
   EXPECT_EQ(button.line, 15);
   const TranslationUnit& message = catalog.units[1];
   EXPECT_EQ(message.section, "Strings");
   EXPECT_EQ(message.key, "Message");
   EXPECT_EQ(message.target, "");
-  EXPECT_FALSE(message.fuzzy);
+  EXPECT_EQ(message.state, LanguageFile::UnitState::Untranslated);
 }
 
 TEST(PoReader, ContextSplitsAtTheFirstBar) {
@@ -67,7 +69,8 @@ TEST(PoReader, ContextSplitsAtTheFirstBar) {
 TEST(PoReader, WriterOutputReadsBackUnchanged) {
   Catalog catalog;
   catalog.header = {{"Title", "T \"q\""}, {"FontName", "新宋体"}, {"Locale", "zh_CN"}};
-  catalog.units = {{"Form1", "A.Caption", "a\\b\"c", "甲\t乙", true, 0}, {"Strings", "S", "", "", false, 0}};
+  catalog.units = {{"Form1", "A.Caption", "a\\b\"c", "甲\t乙", LanguageFile::UnitState::NeedsReview, "a comment\non two lines", 0},
+                   {"Strings", "S", "", "", LanguageFile::UnitState::Untranslated, {}, 0}};
   const Catalog back = ReadCatalog(WriteCatalog(catalog, InterchangeFormat::Po, "x.lg"), InterchangeFormat::Po, "x.po");
   EXPECT_EQ(back.HeaderValue("Title"), "T \"q\"");
   EXPECT_EQ(back.HeaderValue("FontName"), "新宋体");
@@ -78,7 +81,8 @@ TEST(PoReader, WriterOutputReadsBackUnchanged) {
     EXPECT_EQ(back.units[i].key, catalog.units[i].key);
     EXPECT_EQ(back.units[i].source, catalog.units[i].source);
     EXPECT_EQ(back.units[i].target, catalog.units[i].target);
-    EXPECT_EQ(back.units[i].fuzzy, catalog.units[i].fuzzy);
+    EXPECT_EQ(back.units[i].state, catalog.units[i].state);
+    EXPECT_EQ(back.units[i].comment, catalog.units[i].comment);
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include "interchange_fixture.h"
 #include "inifiles.h"
-#include "tool_run.h"
+#include "shell_run.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ TEST_P(RoundTrip, UnchangedExportImportsToTheSameBytes) {
   // The shipped files, a GBK file and a UTF-16 one, made by iconv.
   const std::string chinese = TempFolder::ReadFile(ShippedFile("简体中文.lg"));
   folder.WriteBytes("utf8.lg", chinese);
-  ASSERT_EQ(RunTool("iconv -f UTF-8 -t GBK " + ShellWord(folder.File("utf8.lg")) + " > " +
+  ASSERT_EQ(RunShell("iconv -f UTF-8 -t GBK " + ShellWord(folder.File("utf8.lg")) + " > " +
                     ShellWord(folder.File("gbk.lg")))
                 .status,
             0);
-  const ToolRun utf16 = RunTool("iconv -f UTF-8 -t UTF-16LE " + ShellWord(folder.File("utf8.lg")));
+  const ShellRun utf16 = RunShell("iconv -f UTF-8 -t UTF-16LE " + ShellWord(folder.File("utf8.lg")));
   ASSERT_EQ(utf16.status, 0);
   folder.WriteBytes("utf16.lg", "\xFF\xFE" + utf16.output);
   for (const char* name : {"utf8.lg", "gbk.lg", "utf16.lg"}) {
@@ -63,7 +63,7 @@ TEST_P(RoundTrip, EditedTranslationsFuzzyAndLocaleImportAsMarked) {
   catalog.units[0].target = "Hallo \"Welt\" \\ <&>";
   catalog.units[1].target = "&Speichern";
   catalog.units[2].target = "Beschriftung";
-  catalog.units[2].fuzzy = true;
+  catalog.units[2].state = LanguageFile::UnitState::NeedsReview;
   catalog.header[1].second = "de_AT";
   const std::string translated =
       folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
@@ -91,7 +91,7 @@ TEST_P(RoundTrip, EmptyHeaderValuesLeaveTheFilesHeader) {
   const std::string before = folder.Read("de.lg");
   Catalog catalog;
   catalog.header = {{"Title", ""}, {"Locale", ""}};
-  catalog.units = {{"Form1", "Button1.Caption", "Old", "Alt", false, 0}};
+  catalog.units = {{"Form1", "Button1.Caption", "Old", "Alt", LanguageFile::UnitState::Finished, {}, 0}};
   const std::string translated =
       folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
   const ImportResult result = ImportFile(translated, file);
@@ -104,7 +104,7 @@ TEST_P(RoundTrip, EmptyHeaderValuesLeaveTheFilesHeader) {
 TEST_P(RoundTrip, ATextWithLineBreaksImportedAgainIsUnchanged) {
   const std::string file = folder.Write("de.lg", {"[General]", "Title=Deutsch", "[Form1]", "Label1.Caption=Alt"});
   Catalog catalog;
-  catalog.units = {{"Form1", "Label1.Caption", "Old", "Zwei\nZeilen", false, 0}};
+  catalog.units = {{"Form1", "Label1.Caption", "Old", "Zwei\nZeilen", LanguageFile::UnitState::Finished, {}, 0}};
   const std::string translated =
       folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
   EXPECT_EQ(ImportFile(translated, file).written, 1);
@@ -130,7 +130,7 @@ TEST(TextRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
     SCOPED_TRACE(FormatLabel(format));
     Catalog catalog;
     catalog.header = {{"Title", "a\rb"}};
-    catalog.units = {{"Form1", "A.Caption", "x\r\ny", "甲\r\n乙\r", false, 0}};
+    catalog.units = {{"Form1", "A.Caption", "x\r\ny", "甲\r\n乙\r", LanguageFile::UnitState::Finished, {}, 0}};
     const std::string written = WriteCatalog(catalog, format, "a.lg");
     EXPECT_EQ(written.find('\r'), std::string::npos);
     const Catalog back = ReadCatalog(written, format, "a");
@@ -147,9 +147,9 @@ namespace {
 
 // Found by fuzz_xml_reader: a TS message without an id whose comment read
 // "Form1|Form1|" was taken, as the key "Form1|" once its context prefix was
-// dropped, but the file the writer made of it was refused. Ids are written
-// with the context prefix now, which the reader drops once, whatever the
-// key holds.
+// dropped, but the file the writer made of it was refused. A message
+// without an id is a tr() text now, its comment the disambiguation,
+// whatever that holds.
 TEST(XmlRoundTrip, KeysThatLookLikeContextsReadBackAsWritten) {
   const char* const comments[] = {"Form1|Form1|", "Form1|Form1|Form1|x.Caption", "Form1|a|b", "Button1.Caption"};
   for (const char* comment : comments) {
@@ -162,7 +162,8 @@ TEST(XmlRoundTrip, KeysThatLookLikeContextsReadBackAsWritten) {
     for (const InterchangeFormat format : {InterchangeFormat::Ts, InterchangeFormat::Xliff, InterchangeFormat::Po}) {
       const Catalog back = ReadCatalog(WriteCatalog(read, format, "a.lg"), format, "written");
       ASSERT_EQ(back.units.size(), 1u) << FormatLabel(format);
-      EXPECT_EQ(back.units[0].section, "Form1") << FormatLabel(format);
+      EXPECT_EQ(read.units[0].section, "Context:Form1");
+      EXPECT_EQ(back.units[0].section, read.units[0].section) << FormatLabel(format);
       EXPECT_EQ(back.units[0].key, read.units[0].key) << FormatLabel(format);
     }
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interchange_fixture.h"
-#include "tool_run.h"
+#include "shell_run.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST_P(RealTools, AcceptTheExportOfTheShippedFiles) {
     SCOPED_TRACE(file);
     const std::string exported = ExportFile(folder, file, ShippedFile("English.lg"), check.format);
     const std::string out = folder.File("tool-output");
-    const ToolRun run = RunTool(Substitute(check.command, exported, out));
+    const ShellRun run = RunShell(Substitute(check.command, exported, out));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Warnings(run.output, file == files[2]), "");
     if (!check.expectInOutput.empty() && file != files[1]) {
@@ -123,7 +123,9 @@ TEST_P(LiveTexts, OnlyLiveTextsAreUnitsAndLineBreaksTravelBothWays) {
   const std::string reference = folder.WriteBytes("en.lg", Joined(kReference, std::size(kReference)));
   const std::string original = folder.Read("de.lg");
   const Catalog catalog = CatalogOfLanguageFile(file, reference);
-  ASSERT_EQ(catalog.units.size(), 4u);
+  ASSERT_EQ(catalog.units.size(), 5u);
+  EXPECT_EQ(catalog.units[4].section, "Obsolete:Form1");
+  EXPECT_TRUE(catalog.units[4].IsRetired());
   EXPECT_EQ(catalog.units[0].target, "Zeile eins\nZeile zwei");
   EXPECT_EQ(catalog.units[0].source, "Line one\nLine two");
   EXPECT_EQ(catalog.units[2].target, "  \tTab und \\ Rückstrich  ");
@@ -144,18 +146,18 @@ TEST_P(LiveTexts, OnlyLiveTextsAreUnitsAndLineBreaksTravelBothWays) {
                 " -i {} -if ts -of po -o {out}";
       break;
   }
-  const ToolRun run = RunTool(Substitute(command, exported, out));
+  const ShellRun run = RunShell(Substitute(command, exported, out));
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string seen = folder.Read("tool-output");
   EXPECT_NE(seen.find("Zeile eins\\n"), std::string::npos) << seen;
   EXPECT_NE(seen.find("\\tTab und \\\\ R"), std::string::npos) << seen;
-  EXPECT_EQ(seen.find("Weg"), std::string::npos) << "a retired text was exported";
+  EXPECT_EQ(seen.find("\nmsgstr \"Weg\""), std::string::npos) << "a retired text was exported as a live one";
   EXPECT_EQ(seen.find("在这一段"), std::string::npos) << "the placeholder was exported";
 
   // Imported back, the file is as it was.
   const ImportResult result = ImportFile(exported, file);
   EXPECT_EQ(result.written, 0);
-  EXPECT_EQ(result.unchanged, 4 + 2);  // the texts, Title and Locale
+  EXPECT_EQ(result.unchanged, 5 + 2);  // the texts (one retired), Title and Locale
   EXPECT_TRUE(result.notes.empty()) << result.notes.front().message;
   EXPECT_EQ(folder.Read("de.lg"), original);
 }

@@ -9,19 +9,18 @@ namespace {
 
 // "unfinished" with a text is a translation to check (fuzzy); messages
 // lupdate no longer finds in the sources ("vanished", formerly "obsolete")
-// are no translations at all.
-TEST(TsReader, TranslationTypesMarkFuzzyAndDropGoneMessages) {
+// are retired texts.
+TEST(TsReader, TranslationTypesGiveTheUnitsState) {
   const struct {
     const char* type;  // "" for none
     const char* text;
-    int units;
-    bool fuzzy;
+    LanguageFile::UnitState state;
   } cases[] = {
-      {"", "Speichern", 1, false},
-      {"unfinished", "Speichern", 1, true},
-      {"unfinished", "", 1, false},
-      {"vanished", "Speichern", 0, false},
-      {"obsolete", "Speichern", 0, false},
+      {"", "Speichern", LanguageFile::UnitState::Finished},
+      {"unfinished", "Speichern", LanguageFile::UnitState::NeedsReview},
+      {"unfinished", "", LanguageFile::UnitState::Untranslated},
+      {"vanished", "Speichern", LanguageFile::UnitState::Vanished},
+      {"obsolete", "Speichern", LanguageFile::UnitState::Obsolete},
   };
   for (const auto& c : cases) {
     const std::string type = *c.type ? std::string(" type=\"") + c.type + "\"" : "";
@@ -30,10 +29,9 @@ TEST(TsReader, TranslationTypesMarkFuzzyAndDropGoneMessages) {
         "<context><name>Form1</name>\n<message id=\"Button1.Caption\"><source>Save</source><translation" +
         type + ">" + c.text + "</translation></message>\n</context>\n</TS>\n";
     const Catalog catalog = ReadCatalog(ts, InterchangeFormat::Ts, "de.ts");
-    ASSERT_EQ(catalog.units.size(), static_cast<std::size_t>(c.units)) << c.type;
-    if (c.units == 0) continue;
+    ASSERT_EQ(catalog.units.size(), 1u) << c.type;
     EXPECT_EQ(catalog.units[0].target, c.text) << c.type;
-    EXPECT_EQ(catalog.units[0].fuzzy, c.fuzzy) << c.type;
+    EXPECT_EQ(catalog.units[0].state, c.state) << c.type;
   }
 }
 

@@ -8,8 +8,9 @@
 namespace {
 
 // XLIFF 1.2's states: every "needs-review-..." one is a translation to
-// check (fuzzy); "new" and "needs-translation" are no translation yet,
-// whatever text the tool left in the target.
+// check (fuzzy), and so is "needs-translation" with a text, which is how
+// translate-toolkit (and Weblate) mark a fuzzy one; "new" is no
+// translation yet, whatever text the tool left in the target.
 TEST(XliffReader, TargetStatesMarkFuzzyAndUntranslatedTexts) {
   const struct {
     const char* state;  // "" for none
@@ -24,7 +25,7 @@ TEST(XliffReader, TargetStatesMarkFuzzyAndUntranslatedTexts) {
       {"needs-review-adaptation", true, true},
       {"needs-review-l10n", true, true},
       {"new", false, false},
-      {"needs-translation", false, false},
+      {"needs-translation", true, true},
   };
   for (const auto& c : cases) {
     const std::string state = *c.state ? std::string(" state=\"") + c.state + "\"" : "";
@@ -36,7 +37,7 @@ TEST(XliffReader, TargetStatesMarkFuzzyAndUntranslatedTexts) {
         state + ">Speichern</target></trans-unit>\n</body></file></xliff>\n";
     const Catalog catalog = ReadCatalog(xliff, InterchangeFormat::Xliff, "de.xlf");
     ASSERT_EQ(catalog.units.size(), 1u) << c.state;
-    EXPECT_EQ(catalog.units[0].fuzzy, c.fuzzy) << c.state;
+    EXPECT_EQ(catalog.units[0].NeedsReview(), c.fuzzy) << c.state;
     EXPECT_EQ(catalog.units[0].target, c.translated ? "Speichern" : "") << c.state;
   }
 }

@@ -177,33 +177,39 @@ TEST(Check, AgainstTheReference) {
                                       " error: section [Form1] of the reference is missing [missing-section]"}));
 }
 
+// A form whose main menu holds File1 (with Open1 and Print1) and Format1,
+// and whose panel holds Label1 and Button1.
+std::string MenuForm(const ScratchFolder& folder) {
+  return folder.Write("Unit1.dfm",
+                      "object Form1: TForm1\n"
+                      "  object MainMenu1: TMainMenu\n"
+                      "    object File1: TMenuItem\n"
+                      "      Caption = '&File'\n"
+                      "      object Open1: TMenuItem\n"
+                      "        Caption = '&Open'\n"
+                      "      end\n"
+                      "      object Print1: TMenuItem\n"
+                      "        Caption = '&Print'\n"
+                      "      end\n"
+                      "    end\n"
+                      "    object Format1: TMenuItem\n"
+                      "      Caption = 'F&ormat'\n"
+                      "    end\n"
+                      "  end\n"
+                      "  object Panel1: TPanel\n"
+                      "    object Label1: TLabel\n"
+                      "      Caption = '&Name'\n"
+                      "    end\n"
+                      "    object Button1: TButton\n"
+                      "      Caption = '&Go'\n"
+                      "    end\n"
+                      "  end\n"
+                      "end\n");
+}
+
 TEST(Check, AccessKeysSharedWithinOneMenuOrContainer) {
   ScratchFolder folder;
-  const std::string form = folder.Write("Unit1.dfm",
-                                        "object Form1: TForm1\n"
-                                        "  object MainMenu1: TMainMenu\n"
-                                        "    object File1: TMenuItem\n"
-                                        "      Caption = '&File'\n"
-                                        "      object Open1: TMenuItem\n"
-                                        "        Caption = '&Open'\n"
-                                        "      end\n"
-                                        "      object Print1: TMenuItem\n"
-                                        "        Caption = '&Print'\n"
-                                        "      end\n"
-                                        "    end\n"
-                                        "    object Format1: TMenuItem\n"
-                                        "      Caption = 'F&ormat'\n"
-                                        "    end\n"
-                                        "  end\n"
-                                        "  object Panel1: TPanel\n"
-                                        "    object Label1: TLabel\n"
-                                        "      Caption = '&Name'\n"
-                                        "    end\n"
-                                        "    object Button1: TButton\n"
-                                        "      Caption = '&Go'\n"
-                                        "    end\n"
-                                        "  end\n"
-                                        "end\n");
+  const std::string form = MenuForm(folder);
   const std::string file = folder.Write("de.lg", Lines({
       "[General]",                     // 1
       "Title=Deutsch",                 // 2
@@ -224,6 +230,34 @@ TEST(Check, AccessKeysSharedWithinOneMenuOrContainer) {
                 "container [access-key-clash]",
             }));
   EXPECT_EQ(run.status, 1);
+}
+
+// Findings of one line come in the order they are found: the line's own
+// (read as the file is walked), its text's against the reference, then
+// its window's (both kept apart until the file's entries are done).
+TEST(Check, FindingsOfOneLineInTheOrderTheyAreFound) {
+  ScratchFolder folder;
+  const std::string form = MenuForm(folder);
+  const std::string ref = folder.Write("en.lg", Lines({"[General]", "Title=English", "[Form1]", "File1.Caption=&File",
+                                                      "Format1.Caption=F&ormat %1"}));
+  const std::string file = folder.Write("de.lg", Lines({
+      "[General]",                                // 1
+      "Title=Deutsch",                            // 2
+      "Locale=de",                                // 3
+      "[Form1]",                                  // 4
+      "File1.Caption=&Datei",                     // 5
+      "Format1.Caption=&Darstellung \uFFFD",      // 6: three checks find it
+      "Old.Caption=x",                            // 7
+  }));
+  EXPECT_EQ(FindingsOf(RunTool({"check", file, "-r", ref, "--form", form}), file),
+            (std::vector<std::string>{
+                "6: warning: U+FFFD, the mark of a character lost in an earlier conversion [undecodable]",
+                "6: error: placeholders differ from the reference's \"F&ormat %1\": %1 is missing [placeholders]",
+                "6: error: access key \"d\" of \"&Darstellung \uFFFD\" is also that of \"&Datei\" (line 5) in the same "
+                "menu or container [access-key-clash]",
+                "7: warning: key \"Old.Caption\" is not in the reference (obsolete: lgtool update moves it away) "
+                "[obsolete-key]",
+            }));
 }
 
 TEST(Check, ExitStatusAndJson) {
@@ -465,3 +499,68 @@ TEST(Check, TenThousandVariants) {
 }
 
 }  // namespace
+
+// The state sections against the texts they note: right entries stay
+// silent (any case of a name or key, a plural text under its id, a comment
+// holding "|" or an escaped line break); each wrong one is named on its line.
+TEST(Check, StateEntries) {
+  const std::vector<std::string> texts = {
+      "[General]", "Title=Deutsch", "Locale=de", "Escapes=1",                      // 1-4
+      "[Strings]", "string=在这一段你加入自己的字串", "Hello=Hallo",                // 5-7
+      "files[one]=%n Datei", "files[other]=%n Dateien",                             // 8-9
+      "[Form1]", "Label1.Caption=Name",                                             // 10-11
+      "[Context:MainWindow]", "&Open...=&Öffnen...",                                // 12-13
+      "[Obsolete:Form1]", "Old1.Caption=Alt",                                       // 14-15
+  };
+  const int first = static_cast<int>(texts.size()) + 1;  // the state section's header line
+  struct Case {
+    std::vector<std::string> stateSection;
+    std::vector<std::pair<int, std::string>> expected;  // line within the state section (0: its header), finding
+  };
+  const std::vector<Case> cases = {
+      {{"[State:Strings]", "Hello=fuzzy|Check the tone: a | is no separator here.", "FILES=Finished|Zeile\\nzwei",
+        "hello=needs-review"},
+       {{3, "error: key \"hello\" appears again (first on line " + std::to_string(first + 1) +
+                ", which wins): this line is ignored [duplicate]"}}},
+      {{"[State:Context:MainWindow]", "&Open...=NEEDS-REVIEW"}, {}},
+      {{"[state:form1]", "label1.caption=untranslated|Not yet."}, {}},
+      {{"[State:Obsolete:Form1]", "Old1.Caption=vanished"}, {}},
+      {{"[State:Strings]", "Hello=done|a typo", "files=|a comment alone", "Hello2="},
+       {{1, "error: unknown state \"done\" for \"Hello\" (known: untranslated, fuzzy, finished, obsolete, vanished; "
+            "then optionally \"|\" and a comment): the entry is ignored [state]"},
+        {2, "error: the state entry of \"files\" names no state (known: untranslated, fuzzy, finished, obsolete, "
+            "vanished; then optionally \"|\" and a comment): the entry is ignored [state]"},
+        {3, "error: the state entry of \"Hello2\" names no state (known: untranslated, fuzzy, finished, obsolete, "
+            "vanished; then optionally \"|\" and a comment): the entry is ignored [state]"},
+        {3, "warning: \"Hello2\" names no text of [Strings]: the entry is ignored [state]"}}},
+      {{"[State:Strings]", "Gone=fuzzy", "files[one]=fuzzy", "string=finished"},
+       {{1, "warning: \"Gone\" names no text of [Strings]: the entry is ignored [state]"},
+        {2, "warning: \"files[one]\" is one variant of the plural text \"files\", whose state stands under \"files\": "
+            "the entry is ignored [state]"},
+        {3, "warning: \"string\" names no text of [Strings]: the entry is ignored [state]"}}},
+      {{"[State:Form1]", "Label1.Caption=obsolete"},
+       {{1, "warning: the state \"obsolete\" of \"Label1.Caption\" is ignored: a live text is never obsolete or "
+            "vanished [state]"}}},
+      {{"[State:Obsolete:Form1]", "Old1.Caption=fuzzy", "New1.Caption=obsolete"},
+       {{1, "warning: the state \"fuzzy\" of \"Old1.Caption\" is ignored: a retired text is always obsolete or "
+            "vanished [state]"},
+        {2, "warning: \"New1.Caption\" names no text of [Obsolete:Form1]: the entry is ignored [state]"}}},
+      {{"[State:Form2]", "Label1.Caption=fuzzy"},
+       {{0, "warning: [State:Form2] notes [Form2], which the file lacks: its entries are ignored [state]"}}},
+      {{"[State:General]", "Title=fuzzy"},
+       {{0, "warning: [State:General] notes the header, which holds no texts: its entries are ignored [state]"}}},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    std::string content;
+    for (const std::vector<std::string>* part : {&texts, &c.stateSection}) {
+      for (const std::string& line : *part) content += line + "\r\n";
+    }
+    const std::string file = folder.Write("de.lg", content);
+    const ToolRun run = RunTool({"check", file});
+    std::vector<std::string> expected;
+    for (const auto& [line, finding] : c.expected) expected.push_back(std::to_string(first + line) + ": " + finding);
+    EXPECT_EQ(FindingsOf(run, file), expected) << c.stateSection.front() << "\n" << run.err;
+    EXPECT_EQ(run.status, expected.empty() ? 0 : 1) << c.stateSection.front();
+  }
+}

@@ -47,9 +47,9 @@ TEST_F(CommandLine, DashIsStandardInputAndOutput) {
        "-: 1 written, 0 unchanged, 0 untranslated, 0 fuzzy left out\n"},
       {{"convert", "-"}, Encoded(kGerman, kUtf16BE), kGerman, "-: UTF-16BE -> UTF-8\n"},
       {{"stats", "-", "-r", en}, kGerman,
-       "-\n  section              translated untranslated obsolete plural  percent\n"
-       "  [Form1]                       1            1        0      0    50.0%\n"
-       "  total                         1            1        0      0    50.0%\n",
+       "-\n  section              translated fuzzy untranslated obsolete plural  percent\n"
+       "  [Form1]                       1     0            1        0      0    50.0%\n"
+       "  total                         1     0            1        0      0    50.0%\n",
        ""},
   };
   for (const auto& c : cases) {

@@ -20,14 +20,14 @@ const std::map<std::string, std::set<std::string>> kPlanted = {
     {"Progress", {"placeholders"}},                      // %2 lost
     {"Saved", {"placeholder-syntax", "placeholders"}},   // "%1$" without conversion
     {"File1.Caption", {"access-key"}},
-    {"Edit1.Caption", {"access-key-letter"}},            // "e" is in "Bearbeiten" too
+    {"Edit1.Caption", {"access-key-letter"}},            // a note: "e" is in "Bearbeiten" too
     {"N1.Caption", {"separator"}},
     {"Next1.Caption", {"ui-sequences"}},                 // ">>" lost
     {"Label2.Caption", {"leading-blanks"}},
     {"Label4.Caption", {"ending-punctuation"}},          // "?" lost
     {"Label5.Caption", {"double-space"}},
     {"Label7.Caption", {"same-text"}},
-    {"Label8.Caption", {"zero-width-space"}},
+    {"Label8.Caption", {"invisible-characters"}},
     {"Label9.Caption", {"length"}},
     {"Label12.Caption", {"inconsistent"}},               // "Colour" is "Farbe" in Label11
     {"Label17.Caption", {"untranslated"}},

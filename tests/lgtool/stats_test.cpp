@@ -1,4 +1,4 @@
-// lgtool stats: translated, untranslated and obsolete counts per section.
+// lgtool stats: translated, fuzzy, untranslated and obsolete counts per section.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -28,15 +28,15 @@ TEST(Stats, CountsPerFileAndSectionAsTableAndJson) {
   ToolRun run = RunTool({"stats", german, english, "--reference", reference});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, german + "\n"
-                     "  section              translated untranslated obsolete plural  percent\n"
-                     "  [Strings]                     1            1        0      0    50.0%\n"
-                     "  [Form1]                       2            2        3      0    50.0%\n"
-                     "  total                         3            3        3      0    50.0%\n" +
+                     "  section              translated fuzzy untranslated obsolete plural  percent\n"
+                     "  [Strings]                     1     0            1        0      0    50.0%\n"
+                     "  [Form1]                       2     0            2        3      0    50.0%\n"
+                     "  total                         3     0            3        3      0    50.0%\n" +
                      english + "\n"
-                     "  section              translated untranslated obsolete plural  percent\n"
-                     "  [Strings]                     0            2        0      0     0.0%\n"
-                     "  [Form1]                       4            0        0      0   100.0%\n"
-                     "  total                         4            2        0      0    66.7%\n");
+                     "  section              translated fuzzy untranslated obsolete plural  percent\n"
+                     "  [Strings]                     0     0            2        0      0     0.0%\n"
+                     "  [Form1]                       4     0            0        0      0   100.0%\n"
+                     "  total                         4     0            2        0      0    66.7%\n");
 
   run = RunTool({"stats", german, "-r", reference, "--format", "json"});
   EXPECT_EQ(run.status, 0);
@@ -90,10 +90,49 @@ TEST(Stats, ASectionWithNothingToTranslateIsComplete) {
   const std::string german = folder.Write("de.lg", Lines({"[General]", "Title=Deutsch", "[Form1]", "Form1.Caption=Haupt"}));
   const ToolRun run = RunTool({"stats", german, "-r", reference});
   EXPECT_EQ(run.out, german + "\n"
-                     "  section              translated untranslated obsolete plural  percent\n"
-                     "  [Form1]                       1            0        0      0   100.0%\n"
-                     "  [Form2]                       0            0        0      0   100.0%\n"
-                     "  total                         1            0        0      0   100.0%\n");
+                     "  section              translated fuzzy untranslated obsolete plural  percent\n"
+                     "  [Form1]                       1     0            0        0      0   100.0%\n"
+                     "  [Form2]                       0     0            0        0      0   100.0%\n"
+                     "  total                         1     0            0        0      0   100.0%\n");
+}
+
+// A translation its state section marks fuzzy (any case, "needs-review"
+// too, a plural text under its key without the category) counts as fuzzy,
+// not translated; an empty one stays untranslated, whatever its entry
+// says; a finished one, an entry with an unknown state and one of another
+// section's key count as translated.
+TEST(Stats, FuzzyByTheStateSection) {
+  ScratchFolder folder;
+  const std::string reference = folder.Write("en.lg", Lines({
+      "[General]", "Title=English", "Locale=en", "[Strings]", "Hello=Hello", "Bye=Bye", "Yes=Yes",  //
+      "files[one]=%n file", "files[other]=%n files",                                             //
+      "[Form1]", "Label1.Caption=Name", "Label2.Caption=Size", "Label3.Caption=Date", "Label4.Caption=Time",
+      "[Context:Main]", "Open=",
+  }));
+  const std::string german = folder.Write("de.lg", Lines({
+      "[General]", "Title=Deutsch", "Locale=de", "Escapes=1",
+      "[Strings]", "Hello=Hallo", "Bye=", "Yes=Ja", "files[one]=%n Datei", "files[other]=%n Dateien",
+      "[Form1]", "Label1.Caption=Name", "Label2.Caption=Größe", "Label3.Caption=Datum", "Label4.Caption=Zeit",
+      "[Context:Main]", "Open=Öffnen",
+      "[State:Strings]", "Hello=FUZZY|Check the tone.", "Bye=fuzzy", "Yes=finished|Zeile\\neins", "files=needs-review",
+      "[State:Form1]", "Label1.Caption=finished|Kept: a name.", "Label2.Caption=done", "label3.caption=fuzzy",
+      "Label4.Caption=obsolete",
+      "[State:Context:Main]", "Open=fuzzy",
+  }));
+  ToolRun run = RunTool({"stats", german, "-r", reference});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, german + "\n"
+                     "  section              translated fuzzy untranslated obsolete plural  percent\n"
+                     "  [Strings]                     1     2            1        0      1    25.0%\n"
+                     "  [Form1]                       3     1            0        0      0    75.0%\n"
+                     "  [Context:Main]                0     1            0        0      0     0.0%\n"
+                     "  total                         4     4            1        0      1    44.4%\n");
+  run = RunTool({"stats", german, "-r", reference, "--format", "json"});
+  const nlohmann::json json = nlohmann::json::parse(run.out)["files"][0];
+  EXPECT_EQ(json["sections"][0]["fuzzy"], 2);
+  EXPECT_EQ(json["sections"][0]["translated"], 1);
+  EXPECT_EQ(json["total"]["fuzzy"], 4);
+  EXPECT_EQ(json["total"]["percent"], 44.4);
 }
 
 }  // namespace

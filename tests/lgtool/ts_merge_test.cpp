@@ -159,6 +159,51 @@ class Dialog : public QObject {
   EXPECT_NE(after.find("Button1.Caption=Nicht im TS"), std::string::npos) << after;
 }
 
+// Texts by id (qtTrId, QML's qsTrId) are those of the empty context: [Ids],
+// keyed by the id, whatever //% text the program gives them.
+TEST(TsMergeTest, TextsByIdGoToTheIdsSectionAndBackToLupdate) {
+  ScratchFolder folder;
+  const std::string file = folder.File("de.lg");
+  const std::string program = R"cpp(#include <QtGlobal>
+void texts(int n) {
+  //% "Welcome"
+  qtTrId("greeting-id");
+  //% "%n file(s)"
+  qtTrId("files-id", n);
+  qtTrId("bare-id");
+}
+)cpp";
+  ASSERT_EQ(RunTool({"merge-ts", Lupdate(folder, program, "de.ts", "de"), "--into", file}).status, 0);
+  EXPECT_EQ(folder.Read("de.lg"), Lines({"[General]", "Title=Deutsch", "Locale=de", "FontName=",
+                                         "FontCharset=DEFAULT_CHARSET", "[Ids]", "greeting-id=", "files-id[one]=",
+                                         "files-id[other]=", "bare-id="}));
+  // A file in the program's own language takes the program's texts for ids
+  // new to it; a text it has already stays.
+  const std::string english = folder.File("en.lg");
+  folder.Write("en.lg", Lines({"[General]", "Locale=en", "[Ids]", "bare-id=Plain"}));
+  ASSERT_EQ(RunTool({"merge-ts", folder.File("de.ts"), "--into", english}).status, 0);
+  EXPECT_EQ(folder.Read("en.lg"), Lines({"[General]", "Locale=en", "[Ids]", "bare-id=Plain", "greeting-id=Welcome",
+                                         "files-id[one]=%n file(s)", "files-id[other]=%n file(s)"}));
+  folder.Write("de.lg", Lines({"[General]", "Locale=de", "[Ids]", "greeting-id=Willkommen", "files-id[one]=%n Datei",
+                               "files-id[other]=%n Dateien", "bare-id="}));
+  ASSERT_EQ(RunTool({"write-ts", file, "-o", folder.File("back.ts")}).status, 0);
+  // lupdate knows the messages by their ids and keeps their translations,
+  // marked unfinished: the file holds no //% text, so the TS's source is
+  // the id, which lupdate sees changed.
+  const std::string command = std::string(ORVO_LUPDATE) + " -silent " + folder.File("program.cpp") + " -ts " +
+                              folder.File("back.ts");
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string ts = folder.Read("back.ts");
+  EXPECT_NE(ts.find("<message id=\"greeting-id\">"), std::string::npos) << ts;
+  EXPECT_NE(ts.find(">Willkommen</translation>"), std::string::npos) << ts;
+  EXPECT_NE(ts.find("<numerusform>%n Datei</numerusform>"), std::string::npos) << ts;
+  ASSERT_EQ(RunTool({"merge-ts", folder.File("back.ts"), "--into", file, "--include-fuzzy"}).status, 0);
+  const std::string after = folder.Read("de.lg");
+  EXPECT_NE(after.find("[Ids]\r\ngreeting-id=Willkommen\r\nfiles-id[one]=%n Datei\r\nfiles-id[other]=%n Dateien\r\n"),
+            std::string::npos)
+      << after;
+}
+
 TEST(TsMergeTest, BadInputIsRefusedWithFileAndLineAndNothingIsWritten) {
   const struct {
     const char* name;

@@ -24,7 +24,8 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
       {"Strings", LF::SectionKind::FreeStrings},     {"Form1", LF::SectionKind::Window},
       {"Context:MainWindow", LF::SectionKind::Context}, {"context:MainWindow", LF::SectionKind::Context},
       {"Contexts", LF::SectionKind::Window},         {"Obsolete:Form1", LF::SectionKind::Retired},
-      {"Obsolete:Context:Main", LF::SectionKind::Retired},
+      {"Obsolete:Context:Main", LF::SectionKind::Retired}, {"Ids", LF::SectionKind::Context},
+      {"IDS", LF::SectionKind::Context},             {"Obsolete:Ids", LF::SectionKind::Retired},
   };
   for (const auto& c : cases) EXPECT_EQ(LF::SectionKindOf(c.section), c.kind) << c.section;
 
@@ -35,6 +36,13 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
   EXPECT_NE(LF::SectionNameProblem("Context:"), "");
   EXPECT_NE(LF::SectionNameProblem("Obsolete:"), "");
   EXPECT_EQ(LF::SectionNameProblem("Context:Main"), "");
+  // Texts by id (qsTrId) are those of the empty context.
+  EXPECT_EQ(LF::ContextSectionFor(""), "Ids");
+  EXPECT_EQ(LF::ContextOf("Ids"), "");
+  EXPECT_EQ(LF::SectionNameProblem("Ids"), "");
+  EXPECT_TRUE(LF::KeysAreSourceTexts("Context:Main"));
+  EXPECT_FALSE(LF::KeysAreSourceTexts("Ids"));
+  EXPECT_FALSE(LF::KeysAreSourceTexts("MainWindow"));
 
   // Texts for translators: live entries only, never the placeholder.
   EXPECT_TRUE(LF::IsTranslationUnit("Form1", "Button1.Caption"));
@@ -45,6 +53,27 @@ TEST(SectionKinds, ByNameAndWhatTheyHold) {
   EXPECT_FALSE(LF::IsTranslationUnit("General", "Title"));
   EXPECT_TRUE(LF::IsPlaceholderEntry("Strings", "string"));
   EXPECT_FALSE(LF::IsPlaceholderEntry("Form1", "string"));
+
+  // A unit's source: the reference's text; a tr() text's key, escapes,
+  // disambiguation and category read, whatever the reference says.
+  struct SourceCase {
+    const char *section, *key, *reference, *source;
+  };
+  const SourceCase sources[] = {
+      {"Form1", "Button1.Caption", "&Save", "&Save"},
+      {"Form1", "Button1.Caption", "", ""},
+      {"Strings", "files[one]", "", ""},
+      {"Context:Main", "&Open...", "", "&Open..."},
+      {"context:main", "Open|menu", "", "Open"},
+      {"Context:Main", "%n file(s)[one]", "", "%n file(s)"},
+      {"Context:Main", R"(a\u003Db\nc)", "", "a=b\nc"},
+      {"Context:Main", "%n file(s)[one]", "%n file", "%n file(s)"},
+      {"Context:Main", R"(Open\u007Cmenu)", "Open", "Open|menu"},
+      {"Obsolete:Context:Main", "Open", "", ""},
+  };
+  for (const SourceCase& c : sources) {
+    EXPECT_EQ(LF::UnitSourceText(c.section, c.key, c.reference).value_or(""), c.source) << c.section << " " << c.key;
+  }
 
   // Each kind judges keys by its own grammar.
   EXPECT_EQ(LF::KeyProblem(LF::SectionKind::Window, "save-button.text"), "");

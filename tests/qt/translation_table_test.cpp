@@ -101,8 +101,8 @@ const char* const kFile =
     "Late=a repeated section is invisible\r\n"
     "[Strings]\r\n"
     "Open=no context section\r\n"
-    "[Context:]\r\n"
-    "Open=no context\r\n"
+    "[Ids]\r\n"
+    "Open=by its id, in the empty context\r\n"
     "[Context:Last]\r\n"
     "No line end=last";
 
@@ -148,7 +148,7 @@ TEST(TranslationTableTest, TheFastPathGivesTheTableOfTheKeyGrammar) {
       {"Dialog", "Open", "", {}, "Öffnen im Dialog"},
       {"Dialog", "Open", "verb", {}, std::nullopt},
       {"Strings", "Open", "", {}, std::nullopt},
-      {"", "Open", "", {}, std::nullopt},
+      {"", "Open", "", {}, "by its id, in the empty context"},
       {"", "Before", "", {}, std::nullopt},
       {"Last", "No line end", "", {}, "last"},
   };

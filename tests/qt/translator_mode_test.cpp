@@ -6,7 +6,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,6 +29,7 @@
 #include "inifiles.h"
 #include "ml_languageswitcher.h"
 #include "qt_test_files.h"
+#include "translator_mode_driving.h"
 #include "translator_mode/entry_editor.h"
 #include "translator_mode/outline.h"
 #include "translator_mode/tool_window.h"
@@ -127,18 +130,8 @@ struct Fixture {
     return keys;
   }
   ml::translator::EntryEditor& editor() { return *mode->editor(); }
-  // Types into the open editor, as a translator does.
-  void type(const QString& text) {
-    editor().translationEdit()->clear();
-    QTest::keyClicks(editor().translationEdit(), text);
-  }
-  EntryState stateOf(const std::string& key) const {
-    for (std::size_t i = 0; i < mode->texts().size(); ++i) {
-      if (mode->texts()[i].key == key) return mode->reviews()[i].state;
-    }
-    ADD_FAILURE() << "no key " << key;
-    return EntryState::Translated;
-  }
+  void type(const QString& text) { qttest::typeTranslation(editor(), text); }
+  EntryState stateOf(const std::string& key) const { return qttest::stateOf(*mode, key); }
 
   qttest::Folder folder;
   QString english, german;
@@ -433,6 +426,10 @@ TEST(TranslatorMode, ItsOwnTextsFollowTheProgramsLanguage) {
   f.switcher.setLanguageFile(chinese);
   EXPECT_EQ(f.mode->toolWindow()->windowTitle(), "翻译工具");
   EXPECT_EQ(f.editor().findChild<QPushButton*>("saveButton")->text(), "保存(&S)");
+  // Its findings too.
+  ASSERT_TRUE(f.mode->edit("countLabel.text"));
+  f.type("%1 files");
+  EXPECT_EQ(f.editor().findings(), "placeholders: 缺少、多出或改变了参考文字中的占位符");
 }
 
 TEST(TranslatorMode, OffUnlessAskedForAndOnFromTheEnvironment) {
@@ -469,6 +466,122 @@ TEST(TranslatorMode, AFailedSaveSaysWhyAndLeavesTheFile) {
   EXPECT_TRUE(f.editor().findChild<QLabel*>("errorLabel")->text().contains("Deutsch.lg"));
   EXPECT_EQ(qttest::readAll(f.german), kGerman);
   EXPECT_EQ(f.okButton->text(), "OK");
+}
+
+// Keys of the list that are shown, in order.
+QStringList shownKeys(QTreeWidget* list) {
+  QStringList keys;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    if (!list->topLevelItem(i)->isHidden()) keys << list->topLevelItem(i)->text(0);
+  }
+  return keys;
+}
+
+TEST(TranslatorModeStates, ASaveMarksTheTextFinishedOrToReviewAndTheListFiltersByMark) {
+  Fixture f;
+  using Show = ml::translator::ToolWindow::Show;
+  ASSERT_TRUE(f.mode->edit("okButton.text"));
+  f.editor().findChild<QCheckBox*>("reviewCheck")->setChecked(true);
+  f.type("Gut");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
+  ASSERT_TRUE(f.mode->edit("nameLabel.text"));
+  EXPECT_FALSE(f.editor().findChild<QCheckBox*>("reviewCheck")->isChecked());
+  f.type("Vorname");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
+
+  // The file keeps the mark as the translators' tools read it: "to review"
+  // is a state entry, "finished" a translated text's default.
+  const qttest::Section states = qttest::readSection(f.german, "State:MainWindow");
+  EXPECT_EQ(states.at("okButton.text"), "fuzzy");
+  EXPECT_EQ(states.count("nameLabel.text"), 0u);
+  f.mode->setMarks(ml::translator::marksInTheFile());  // read anew
+
+  QTreeWidget* list = f.mode->toolWindow()->keyList();
+  f.mode->toolWindow()->setShown(Show::NeedingReview);
+  EXPECT_EQ(shownKeys(list), QStringList{"okButton.text"});
+  f.mode->toolWindow()->setShown(Show::Finished);
+  const QStringList finished = shownKeys(list);
+  EXPECT_TRUE(finished.contains("nameLabel.text") && finished.contains("tabs.tabText[1]"));
+  EXPECT_FALSE(finished.contains("okButton.text") || finished.contains("actionSave.text"));
+  f.mode->toolWindow()->setShown(Show::NeedingWork);
+  const QStringList work = shownKeys(list);
+  EXPECT_TRUE(work.contains("actionSave.text") && work.contains("countLabel.text"));
+  EXPECT_FALSE(work.contains("okButton.text") || work.contains("tabs.tabText[1]"));
+  f.mode->toolWindow()->setShown(Show::All);
+  EXPECT_EQ(shownKeys(list).size(), list->topLevelItemCount());
+
+  // The mark shows in the editor again, and Ctrl+Shift+K finds it from the program.
+  f.mode->toolWindow()->selectKey("nameLabel.text");
+  QTest::keyClick(f.okButton, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(f.editor().isVisible());
+  EXPECT_EQ(f.editor().findChild<QLabel*>("keyValue")->text(), "okButton.text");
+  EXPECT_TRUE(f.editor().findChild<QCheckBox*>("reviewCheck")->isChecked());
+}
+
+TEST(TranslatorModeStates, CtrlShiftJGoesToTheNextTextNeedingWorkAndCtrlEnterSavesAndGoesOn) {
+  Fixture f;
+  f.mode->refresh();
+  // The texts needing work, in the list's order.
+  QStringList work;
+  for (std::size_t i = 0; i < f.mode->texts().size(); ++i) {
+    const QString key = ml::translator::keyLabel(f.mode->texts()[i]);
+    if (f.mode->reviews()[i].state != EntryState::Translated && !work.contains(key)) work << key;
+  }
+  ASSERT_GE(work.size(), 3);
+  f.mode->toolWindow()->selectKey(work[0]);
+  QTest::keyClick(f.okButton, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(f.editor().isVisible());
+  const auto keyShown = [&] { return f.editor().findChild<QLabel*>("keyValue")->text(); };
+  EXPECT_EQ(keyShown(), work[1]);
+  f.type("Erledigt");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f.editor().isVisible());
+  EXPECT_EQ(keyShown(), work[2]);
+  bool saved = false;
+  for (std::size_t i = 0; i < f.mode->texts().size(); ++i) {
+    if (ml::translator::keyLabel(f.mode->texts()[i]) == work[1]) {
+      saved = f.mode->reviews()[i].translation == std::optional<std::string>("Erledigt");
+    }
+  }
+  EXPECT_TRUE(saved) << work[1].toStdString();
+}
+
+TEST(TranslatorModeStates, AnIgnoreCommentKeepsATextTheSameAsItsSourceTranslated) {
+  Fixture f;
+  EXPECT_EQ(f.stateOf("okButton.text"), EntryState::SameAsSource);
+  QByteArray silenced = kGerman;
+  silenced.replace("okButton.text=OK\r\n", "; lgtool: ignore same-text\r\nokButton.text=OK\r\n");
+  f.folder.write("Deutsch.lg", silenced);
+  f.mode->refresh();
+  EXPECT_EQ(f.stateOf("okButton.text"), EntryState::Translated);
+  EXPECT_EQ(f.stateOf("nameLabel.text"), EntryState::SameAsSource) << "only the entry below the comment";
+}
+
+TEST(TranslatorModePictures, APicturePerKeyWithItsWidgetOutlinedAndAnIndex) {
+  Fixture f;
+  const QString folder = f.folder.path("pictures");
+  EXPECT_TRUE(f.mode->writePictures(folder).contains("index.tsv"));
+  const QStringList lines = QString::fromUtf8(qttest::readAll(folder + "/index.tsv")).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 1);
+  EXPECT_EQ(lines[0], "key\tsection\tpicture\ttext");
+  std::map<QString, QString> pictureOf;
+  for (const QString& line : lines.mid(1)) {
+    const QStringList columns = line.split('\t');
+    ASSERT_EQ(columns.size(), 4) << line.toStdString();
+    pictureOf[columns[0]] = columns[2];
+  }
+  // A closed menu's item has no picture; the button has one, outlined in red.
+  EXPECT_EQ(pictureOf.at("actionOpen.text"), "");
+  const QImage button(folder + "/" + pictureOf.at("okButton.text"));
+  ASSERT_FALSE(button.isNull());
+  EXPECT_EQ(button.size(), f.window.size() * button.devicePixelRatio());
+  const QPoint corner = f.okButton->mapTo(&f.window, QPoint(0, 0)) - QPoint(2, 2);
+  const QColor edge = button.pixelColor(corner + QPoint(0, f.okButton->height() / 2));
+  EXPECT_GT(edge.red(), 150);
+  EXPECT_LT(edge.green(), 80);
+  const QImage label(folder + "/" + pictureOf.at("nameLabel.text"));
+  EXPECT_NE(label.pixelColor(corner + QPoint(0, f.okButton->height() / 2)), edge) << "each picture its own outline";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Every check "lgtool check" runs, by name: the rules of the file itself,
-// those against the reference and the window, and the translators' checks
-// of the checks library. The names are what "; lgtool: ignore NAME"
+// Every check "lgtool check" runs, by name: the registry of the checks
+// library (check_registry.h). The names are what "; lgtool: ignore NAME"
 // comments and baselines use; "check --list-checks" prints them.
 #pragma once
 

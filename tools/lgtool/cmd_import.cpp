@@ -22,15 +22,6 @@ struct ImportCommandOptions {
   OutputFormat format = OutputFormat::Text;
 };
 
-// The format the file's name tells, else the one its content shows.
-InterchangeFormat FormatOf(const std::string& name, const std::string& text) {
-  if (const auto format = FormatOfFile(name)) return *format;
-  const std::string_view head = std::string_view(text).substr(0, 4096);
-  if (head.find("<xliff") != std::string_view::npos) return InterchangeFormat::Xliff;
-  if (head.find("<TS") != std::string_view::npos) return InterchangeFormat::Ts;
-  return InterchangeFormat::Po;
-}
-
 void RunImport(const ImportCommandOptions& options, ToolContext& context) {
   // Writing into FILE is what import does; over the tool file never.
   const std::string& target = options.output.empty() ? options.into : options.output;
@@ -52,7 +43,7 @@ void RunImport(const ImportCommandOptions& options, ToolContext& context) {
   };
   ImportResult result = importInto(file->document);
   const bool inPlace = IsInPlace(*file, target) && !IsStandardStream(target);
-  if (!inPlace || result.written > 0) {
+  if (!inPlace || result.Changes()) {
     const bool saved = SaveLanguageText(
         *file, target,
         [&](const IniDocument& current, const OutputSink& write) {
@@ -71,7 +62,9 @@ void RunImport(const ImportCommandOptions& options, ToolContext& context) {
   PrintFindings(findings.All(), options.format, report);
   if (options.format == OutputFormat::Text) {
     report << target << ": " << result.written << " written, " << result.unchanged << " unchanged, "
-           << result.untranslated << " untranslated, " << result.fuzzySkipped << " fuzzy left out\n";
+           << result.untranslated << " untranslated, " << result.fuzzySkipped << " fuzzy left out";
+    if (result.statesWritten > 0) report << ", " << result.statesWritten << " states or comments written";
+    report << "\n";
   }
   if (!findings.Empty()) context.status = kExitFindings;
 }

@@ -34,7 +34,7 @@ void RunStats(const StatsOptions& options, ToolContext& context) {
 void AddStatsCommand(CLI::App& tool, ToolContext& context) {
   auto options = std::make_shared<StatsOptions>();
   CLI::App* command = tool.add_subcommand(
-      "stats", "Counts translated, untranslated and obsolete texts per file and section");
+      "stats", "Counts translated, fuzzy, untranslated and obsolete texts per file and section");
   command->add_option("files", options->files, "Language files (- for standard input)")->required();
   command->add_option("--reference,-r", options->reference, "The source-language file")->required();
   AddFormatOption(*command, options->format);

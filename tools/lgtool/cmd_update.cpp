@@ -1,4 +1,4 @@
-// lgtool update FILE --reference REF [-o OUT]
+// lgtool update FILE --reference REF [-o OUT] [--previous-reference OLD]
 #include <CLI/CLI.hpp>
 
 #include <memory>
@@ -15,22 +15,27 @@ struct UpdateOptions {
   std::string file;
   std::string reference;
   std::string output;
+  std::string previous;
 };
 
 void RunUpdate(const UpdateOptions& options, ToolContext& context) {
   // Writing over the translation is what update does; over the reference never.
   const std::string& target = options.output.empty() ? options.file : options.output;
-  if (!OutputIsNoInput(target, {options.reference}, context)) return;
+  if (!OutputIsNoInput(target, {options.reference, options.previous}, context)) return;
   const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
   if (!reference) return;
   const std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.file, context);
   if (!file) return;
+  std::optional<LoadedFile> previous;
+  if (!options.previous.empty() && !(previous = LoadLanguageFileOrFail(options.previous, context))) return;
   UpdateCounts counts;
-  if (!UpdateLanguageFile(*file, *reference, target, counts, context)) return;
+  if (!UpdateLanguageFile(*file, *reference, target, counts, context, previous ? &previous->document : nullptr)) return;
   // With the file on standard output, what was done goes beside it.
   std::ostream& report = IsStandardStream(target) ? context.err : context.out;
   report << target << ": " << counts.kept << " kept, " << counts.added << " added, " << counts.obsoleted
-         << " obsoleted, " << counts.restored << " restored\n";
+         << " obsoleted, " << counts.restored << " restored";
+  if (previous) report << ", " << counts.fuzzy << " marked fuzzy";
+  report << "\n";
 }
 }  // namespace
 
@@ -43,5 +48,8 @@ void AddUpdateCommand(CLI::App& tool, ToolContext& context) {
       ->required();
   command->add_option("--reference,-r", options->reference, "The source-language file")->required();
   command->add_option("--output,-o", options->output, "Write here instead of into FILE (- for standard output)");
+  command->add_option("--previous-reference", options->previous,
+                      "The reference as it was at the last update: translations whose source changed since are "
+                      "marked fuzzy");
   command->callback([options, &context] { RunUpdate(*options, context); });
 }

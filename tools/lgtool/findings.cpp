@@ -8,16 +8,29 @@
 
 #include "sarif_output.h"
 
-namespace {
-const char* SeverityName(Severity severity) { return severity == Severity::Error ? "error" : "warning"; }
-}  // namespace
-
-void Findings::Error(const std::string& file, int line, std::string message, std::string check) {
-  all_.push_back({file, line, Severity::Error, std::move(message), std::move(check), {}, {}});
+const char* SeverityName(Severity severity) {
+  switch (severity) {
+    case Severity::Error: return "error";
+    case Severity::Warning: return "warning";
+    case Severity::Note: return "note";
+  }
+  return "error";
 }
 
-void Findings::Warning(const std::string& file, int line, std::string message, std::string check) {
-  all_.push_back({file, line, Severity::Warning, std::move(message), std::move(check), {}, {}});
+namespace {
+std::string NameOrNone(std::optional<TextChecks::CheckId> check) { return check ? CheckName(*check) : std::string(); }
+}  // namespace
+
+void Findings::Error(const std::string& file, int line, std::string message, std::optional<TextChecks::CheckId> check) {
+  all_.push_back({file, line, Severity::Error, std::move(message), NameOrNone(check), {}, {}});
+}
+
+void Findings::Warning(const std::string& file, int line, std::string message, std::optional<TextChecks::CheckId> check) {
+  all_.push_back({file, line, Severity::Warning, std::move(message), NameOrNone(check), {}, {}});
+}
+
+bool Findings::AnyAboveNotes() const {
+  return std::any_of(all_.begin(), all_.end(), [](const Finding& f) { return f.severity != Severity::Note; });
 }
 
 void Findings::SortByLineFrom(std::size_t first) {

@@ -6,14 +6,24 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "check_registry.h"
 
 namespace CLI {
 class App;
 }
 
-enum class Severity { Error, Warning };
+// Error, warning, or note (a note never fails a run).
+using Severity = TextChecks::Severity;
+
+// "error", "warning", "note": as compilers print them, and SARIF's levels.
+const char* SeverityName(Severity severity);
+
+// A check's name, as findings carry it.
+inline std::string CheckName(TextChecks::CheckId check) { return std::string(TextChecks::NameOf(check)); }
 
 struct Finding {
   std::string file;
@@ -31,11 +41,15 @@ struct Finding {
 class Findings {
  public:
   // check names the check that found it (see Finding).
-  void Error(const std::string& file, int line, std::string message, std::string check = {});
-  void Warning(const std::string& file, int line, std::string message, std::string check = {});
+  void Error(const std::string& file, int line, std::string message, std::optional<TextChecks::CheckId> check = {});
+  void Warning(const std::string& file, int line, std::string message, std::optional<TextChecks::CheckId> check = {});
   void Add(Finding finding) { all_.push_back(std::move(finding)); }
+  // Makes room for more findings, so that adding them moves none.
+  void Reserve(std::size_t more) { all_.reserve(all_.size() + more); }
   const std::vector<Finding>& All() const { return all_; }
   bool Empty() const { return all_.empty(); }
+  // True when one of them is an error or a warning: notes alone pass.
+  bool AnyAboveNotes() const;
   // Puts the findings from the given one on in line order (those of one
   // line keep their order).
   void SortByLineFrom(std::size_t first);

@@ -11,16 +11,18 @@
 #include "plural_check.h"
 #include "plural_rules.h"
 #include "sysutils.h"
+#include "unit_states.h"
 
 namespace LF = LanguageFile;
 
 double TranslationCounts::Percent() const {
-  const int all = translated + untranslated;
+  const int all = translated + fuzzy + untranslated;
   return all == 0 ? 100.0 : 100.0 * translated / all;
 }
 
 TranslationCounts& TranslationCounts::operator+=(const TranslationCounts& other) {
   translated += other.translated;
+  fuzzy += other.fuzzy;
   untranslated += other.untranslated;
   obsolete += other.obsolete;
   plural += other.plural;
@@ -29,13 +31,35 @@ TranslationCounts& TranslationCounts::operator+=(const TranslationCounts& other)
 
 namespace {
 
+// How a text of the file counts: untranslated without a text; with one,
+// fuzzy when its state entry says so, else translated.
+struct TextStates {
+  const SectionEntries* states;  // the section's state section; nullptr when it has none
+  bool escapes;
+
+  int& Count(bool hasText, std::string_view key, TranslationCounts& counts) const {
+    if (!hasText) return counts.untranslated;
+    const EntryInfo* entry = states ? states->Find(key) : nullptr;
+    const std::optional<std::string> value = entry ? LF::TextOfValue(entry->value, escapes) : std::nullopt;
+    const std::optional<LF::UnitNotes> notes = value ? LF::ParseUnitNotes(*value) : std::nullopt;
+    return notes && notes->state == LF::UnitState::NeedsReview ? counts.fuzzy : counts.translated;
+  }
+};
+
 bool HasText(const SectionEntries* section, std::string_view key) {
   const EntryInfo* entry = section ? section->Find(key) : nullptr;
   return entry && !entry->value.empty();
 }
 
-// The plural texts of a free-string section, each counted once.
-void CountPluralTexts(const SectionEntries& section, const SectionEntries* translation,
+// True when the reference gives the entry a text to translate: its value,
+// or, for a tr() text, its key.
+bool HasSource(const SectionEntries& section, std::string_view key) {
+  const EntryInfo* entry = section.Find(key);
+  return entry && !LF::UnitSourceText(section.name, key, entry->value).value_or("").empty();
+}
+
+// The plural texts of a section, each counted once.
+void CountPluralTexts(const SectionEntries& section, const SectionEntries* translation, const TextStates& states,
                       const std::vector<LF::PluralCategory>& used, TranslationCounts& counts) {
   LF::PluralTextKeys sourceTexts, ownTexts;
   for (const EntryInfo& entry : section.entries) sourceTexts.Add(entry.key);
@@ -44,7 +68,7 @@ void CountPluralTexts(const SectionEntries& section, const SectionEntries* trans
   }
   for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
     const bool hasSource = std::any_of(text.categories.begin(), text.categories.end(), [&](LF::PluralCategory c) {
-      return HasText(&section, LF::FormatFreeStringKey(text.id, c));
+      return HasSource(section, LF::FormatFreeStringKey(text.id, c));
     });
     if (!hasSource) continue;
     const bool translated = ownTexts.Find(text.id)
@@ -52,7 +76,7 @@ void CountPluralTexts(const SectionEntries& section, const SectionEntries* trans
                                     return HasText(translation, LF::FormatFreeStringKey(text.id, c));
                                   })
                                 : HasText(translation, text.id);
-    (translated ? counts.translated : counts.untranslated) += 1;
+    states.Count(translated, text.id, counts) += 1;
     ++counts.plural;
   }
 }
@@ -62,6 +86,7 @@ void CountPluralTexts(const SectionEntries& section, const SectionEntries* trans
 FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference) {
   const EntryTable own(file.document), source(reference.document);
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(PluralLanguageOf(own).locale);
+  const bool escapes = LF::UsesEscapes(file.document);
   FileStats stats{file.name, {}, {}};
   for (const SectionEntries& section : source.Sections()) {
     const LF::SectionKind sectionKind = LF::SectionKindOf(section.name);
@@ -69,14 +94,13 @@ FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference)
     if (!kind.holdsTexts) continue;
     TranslationCounts counts;
     const SectionEntries* translation = own.Find(section.name);
+    const TextStates states{own.Find(LF::StateSectionFor(section.name)), escapes};
     for (const EntryInfo& entry : section.entries) {
-      if (entry.value.empty()) continue;
-      if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
-      const auto freeString = LF::ParseFreeStringKey(entry.key);
-      if (sectionKind == LF::SectionKind::FreeStrings && freeString && freeString->category) continue;
-      (HasText(translation, entry.key) ? counts.translated : counts.untranslated) += 1;
+      if (!LF::IsTranslationUnit(section.name, entry.key) || !HasSource(section, entry.key)) continue;
+      if (LF::PluralVariantOf(section.name, entry.key)) continue;
+      states.Count(HasText(translation, entry.key), entry.key, counts) += 1;
     }
-    if (sectionKind == LF::SectionKind::FreeStrings) CountPluralTexts(section, translation, used, counts);
+    if (kind.pluralVariants) CountPluralTexts(section, translation, states, used, counts);
     if (translation && kind.followsReference) {
       for (const EntryInfo& entry : translation->entries) counts.obsolete += section.Find(entry.key) ? 0 : 1;
     }
@@ -92,6 +116,7 @@ FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference)
 namespace {
 nlohmann::json CountsJson(const TranslationCounts& counts) {
   return {{"translated", counts.translated},
+          {"fuzzy", counts.fuzzy},
           {"untranslated", counts.untranslated},
           {"obsolete", counts.obsolete},
           {"plural", counts.plural},
@@ -100,8 +125,8 @@ nlohmann::json CountsJson(const TranslationCounts& counts) {
 
 std::string Row(const std::string& name, const TranslationCounts& counts) {
   char line[256];
-  std::snprintf(line, sizeof line, "  %-20s %10d %12d %8d %6d %7.1f%%\n", name.c_str(), counts.translated,
-                counts.untranslated, counts.obsolete, counts.plural, counts.Percent());
+  std::snprintf(line, sizeof line, "  %-20s %10d %5d %12d %8d %6d %7.1f%%\n", name.c_str(), counts.translated,
+                counts.fuzzy, counts.untranslated, counts.obsolete, counts.plural, counts.Percent());
   return line;
 }
 }  // namespace
@@ -124,8 +149,8 @@ void PrintStats(const std::vector<FileStats>& stats, OutputFormat format, std::o
   for (const FileStats& file : stats) {
     out << file.file << '\n';
     char header[256];
-    std::snprintf(header, sizeof header, "  %-20s %10s %12s %8s %6s %8s\n", "section", "translated", "untranslated",
-                  "obsolete", "plural", "percent");
+    std::snprintf(header, sizeof header, "  %-20s %10s %5s %12s %8s %6s %8s\n", "section", "translated", "fuzzy",
+                  "untranslated", "obsolete", "plural", "percent");
     out << header;
     for (const SectionStats& section : file.sections) out << Row("[" + section.section + "]", section.counts);
     out << Row("total", file.total);

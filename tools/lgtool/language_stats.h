@@ -6,8 +6,9 @@
 // counts once, whatever its variants: translated when the file has a
 // variant for each category its language uses, none of them empty (or,
 // without variants, its plain entry); plural counts how many of the texts
-// counted are plural texts. Obsolete are the file's keys that the
-// reference lacks, and those in [Obsolete:<section>].
+// counted are plural texts. A translated text its state section marks
+// fuzzy counts as fuzzy, not translated. Obsolete are the file's keys that
+// the reference lacks, and those in [Obsolete:<section>].
 #pragma once
 
 #include <iosfwd>
@@ -18,8 +19,8 @@
 #include "loaded_file.h"
 
 struct TranslationCounts {
-  int translated = 0, untranslated = 0, obsolete = 0, plural = 0;
-  // translated of translated + untranslated, 100 when there is nothing to translate.
+  int translated = 0, fuzzy = 0, untranslated = 0, obsolete = 0, plural = 0;
+  // translated of translated + fuzzy + untranslated, 100 when there is nothing to translate.
   double Percent() const;
   TranslationCounts& operator+=(const TranslationCounts& other);
   bool operator==(const TranslationCounts&) const = default;
@@ -39,6 +40,7 @@ struct FileStats {
 FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference);
 
 // Text: a table per file. JSON: {"files": [{"file", "sections": [{"section",
-// "translated", "untranslated", "obsolete", "plural", "percent"}], "total":
+// "translated", "fuzzy", "untranslated", "obsolete", "plural", "percent"}],
+// "total":
 // {...}}]}.
 void PrintStats(const std::vector<FileStats>& stats, OutputFormat format, std::ostream& out);

@@ -23,14 +23,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 bool FollowsReference(SectionKind kind) { return LF::RulesOf(kind).followsReference; }
 bool FollowsReference(std::string_view section) { return FollowsReference(LF::SectionKindOf(section)); }
 
-// The key as a variant of a plural text of [Strings] ("files[few]").
-std::optional<LF::FreeStringKey> PluralVariantKey(std::string_view section, std::string_view key) {
-  if (LF::SectionKindOf(section) != SectionKind::FreeStrings) return std::nullopt;
-  std::optional<LF::FreeStringKey> variant = LF::ParseFreeStringKey(key);
-  if (!variant || !variant->category) return std::nullopt;
-  return variant;
-}
-
 // The update, made while the file's lines are written out. Each rule asks
 // the two documents about one key; the cursors make a run of keys asked for
 // in file order as cheap as walking the file.
@@ -41,7 +33,6 @@ class Update {
         reference_(reference),
         write_(write),
         used_(LF::PluralCategoriesOf(LF::LocaleOfFile(file))) {
-    reference_.ForEachKey(LF::kStringsSection, [this](std::string_view key, std::string_view) { plurals_.Add(key); });
   }
 
   UpdateCounts Run() {
@@ -149,7 +140,7 @@ class Update {
     };
     std::unordered_set<std::string> pluralTexts;  // lower-cased identifiers done
     reference_.ForEachKey(section, [&](std::string_view key, std::string_view) {
-      const std::optional<LF::FreeStringKey> variant = PluralVariantKey(section, key);
+      const auto variant = LF::PluralVariantOf(section, key);
       if (!variant) return take(key);
       if (!pluralTexts.insert(LowerCase(variant->id)).second) return;
       for (const LF::PluralCategory category : used_) take(LF::FormatFreeStringKey(variant->id, category));
@@ -162,7 +153,7 @@ class Update {
   void ForEachObsoleted(std::string_view section, const Visit& visit) {
     if (!FollowsReference(section) || !reference_.HasSection(section)) return;
     file_.ForEachKey(section, [&](std::string_view key, std::string_view value) {
-      if (ReferenceHas(section, key)) return;
+      if (Wanted(section, key)) return;
       ++counts_.obsoleted;
       visit(key, value);
     });
@@ -171,16 +162,20 @@ class Update {
   // Whether an entry line of the current section goes.
   bool Drops(std::string_view key) {
     if (section_.kind == SectionKind::Retired) return Restored(section_.base, key) || Superseded(section_.base, key);
-    return FollowsReference(section_.kind) && reference_.HasSection(section_.name) && !ReferenceHas(section_.name, key);
+    return FollowsReference(section_.kind) && reference_.HasSection(section_.name) && !Wanted(section_.name, key);
   }
 
   // Whether the file needs the key of a section that holds texts: the
   // reference has it, or it is a variant of one of the reference's plural
-  // texts of a category the file's language uses.
+  // texts of a category the file's language uses (a Polish file's
+  // "[few]", which an English reference lacks; no Chinese "[one]").
   bool Wanted(std::string_view section, std::string_view key) {
     if (!LF::IsTranslationUnit(section, key)) return false;
-    if (const std::optional<LF::FreeStringKey> variant = PluralVariantKey(section, key)) {
-      return plurals_.Find(variant->id) && std::find(used_.begin(), used_.end(), *variant->category) != used_.end();
+    if (const auto variant = LF::PluralVariantOf(section, key)) {
+      return std::find(used_.begin(), used_.end(), variant->category) != used_.end() &&
+             std::any_of(LF::kPluralCategories.begin(), LF::kPluralCategories.end(), [&](LF::PluralCategory c) {
+               return ReferenceHas(section, LF::FormatFreeStringKey(variant->id, c));
+             });
     }
     return ReferenceHas(section, key);
   }
@@ -189,7 +184,7 @@ class Update {
   bool Restored(std::string_view base, std::string_view key) { return Wanted(base, key) && !FileHas(base, key); }
   // The key of [Obsolete:<base>] gives way to the text base loses now.
   bool Superseded(std::string_view base, std::string_view key) {
-    return FollowsReference(base) && reference_.HasSection(base) && FileHas(base, key) && !ReferenceHas(base, key);
+    return FollowsReference(base) && reference_.HasSection(base) && FileHas(base, key) && !Wanted(base, key);
   }
 
   // True when the current [Obsolete:...] section loses every key it has
@@ -265,7 +260,6 @@ class Update {
   const IniDocument& reference_;
   const OutputSink& write_;
   const std::vector<LF::PluralCategory> used_;  // the plural categories of the file's language
-  LF::PluralTextKeys plurals_;                  // the reference's plural texts
   UpdateCounts counts_;
   Current section_;
   bool inSection_ = false;
@@ -281,8 +275,59 @@ UpdateCounts WriteUpdatedText(const IniDocument& file, const IniDocument& refere
   return Update(file, reference, write).Run();
 }
 
+int MarkChangedSources(IniDocument& document, const IniDocument& previous, const IniDocument& reference) {
+  const bool escapes = LF::UsesEscapes(previous), referenceEscapes = LF::UsesEscapes(reference);
+  const bool fileEscapes = LF::UsesEscapes(document);
+  struct Changed {
+    std::string section, key, text;
+  };
+  std::vector<Changed> changed;
+  reference.ForEachSectionName([&](std::string_view section) {
+    // A tr() text's source is its key: a changed one is a new key.
+    if (LF::SectionKindOf(section) == SectionKind::Context) return;
+    reference.ForEachKey(section, [&](std::string_view key, std::string_view value) {
+      if (!LF::IsTranslationUnit(section, key)) return;
+      const std::optional<std::string> before = previous.Value(section, key);
+      if (!before || LF::TextOfValue(*before, escapes) == LF::TextOfValue(value, referenceEscapes)) return;
+      const std::optional<std::string> stored = document.Value(section, key);
+      const std::string text = stored ? LF::TextOfValue(*stored, fileEscapes).value_or("") : "";
+      if (!text.empty()) changed.push_back({std::string(section), std::string(key), text});
+    });
+  });
+  int marked = 0;
+  LF::TextWriter writer(document);
+  for (const Changed& c : changed) {
+    LF::UnitNotes notes = LF::NotesOf(document, c.section, c.key, c.text);
+    if (notes.state == LF::UnitState::NeedsReview) continue;
+    notes.state = LF::UnitState::NeedsReview;
+    writer.Write(LF::StateSectionFor(c.section), c.key, LF::FormatUnitNotes(notes));
+    ++marked;
+  }
+  return marked;
+}
+
 bool UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
-                        UpdateCounts& counts, ToolContext& context) {
+                        UpdateCounts& counts, ToolContext& context, const IniDocument* previous) {
+  if (previous) {
+    // The whole text is made first: the texts whose source changed are
+    // marked in it.
+    const auto make = [&](const IniDocument& current) {
+      std::string text;
+      counts = WriteUpdatedText(current, reference.document, [&text](std::string_view piece) { text.append(piece); });
+      IniDocument updated(std::move(text));
+      counts.fuzzy = MarkChangedSources(updated, *previous, reference.document);
+      return updated.Bytes();
+    };
+    std::string bytes = make(file.document);
+    if (IsInPlace(file, target) && !IsStandardStream(target) && !counts.Changes()) return true;
+    return SaveLanguageText(
+        file, target,
+        [&](const IniDocument& current, const OutputSink& write) {
+          if (&current != &file.document) bytes = make(current);
+          write(bytes);
+        },
+        context);
+  }
   if (IsInPlace(file, target) && !IsStandardStream(target)) {
     counts = WriteUpdatedText(file.document, reference.document, [](std::string_view) {});
     if (!counts.Changes()) return true;

@@ -29,7 +29,8 @@ struct UpdateCounts {
   int added = 0;      // keys new in the reference, added empty
   int obsoleted = 0;  // keys the reference lost, moved to [Obsolete:<section>]
   int restored = 0;   // keys back in the reference, moved out of [Obsolete:...]
-  bool Changes() const { return added + obsoleted + restored > 0; }
+  int fuzzy = 0;      // translations marked fuzzy: their source changed
+  bool Changes() const { return added + obsoleted + restored + fuzzy > 0; }
   bool operator==(const UpdateCounts&) const = default;
 };
 
@@ -42,5 +43,13 @@ UpdateCounts WriteUpdatedText(const IniDocument& file, const IniDocument& refere
 // under its lock, in its own encoding), another file or standard output
 // ("-"). A file that is up to date already is not written in place. False,
 // the run failed with the reason, when target cannot be written.
+// With the previous reference (the one the file was last brought up to
+// date with), each translation whose source text changed since is marked
+// fuzzy (unit_states.h).
 bool UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
-                        UpdateCounts& counts, ToolContext& context);
+                        UpdateCounts& counts, ToolContext& context, const IniDocument* previous = nullptr);
+
+// Marks fuzzy each translated text of the document whose source differs
+// between the previous reference and the reference (window and free-string
+// texts: a tr() text's source is its key); returns how many it marked.
+int MarkChangedSources(IniDocument& document, const IniDocument& previous, const IniDocument& reference);

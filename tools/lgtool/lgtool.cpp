@@ -58,6 +58,7 @@ int RunLgtool(int argc, const char* const* argv, std::istream& in, std::ostream&
   AddConvertCommand(tool, context);
   AddMergeTsCommand(tool, context);
   AddWriteTsCommand(tool, context);
+  AddSyncCommand(tool, context);
   if (!NamesNoCommand(tool, argc, argv, context)) {
     try {
       tool.parse(argc, argv);

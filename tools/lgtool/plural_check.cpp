@@ -4,12 +4,13 @@
 
 #include "LanguageFileRules.h"
 #include "plural_rules.h"
+#include "quoted_text.h"
 
 namespace LF = LanguageFile;
 
-namespace {
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+using TextChecks::CheckId;
 
+namespace {
 std::string LanguageName(const std::string& locale) { return locale.empty() ? "no language" : locale; }
 }  // namespace
 
@@ -22,22 +23,27 @@ PluralLanguage PluralLanguageOf(const EntryTable& table) {
   return {LF::LocaleOfHeader(locale, value(LF::kFontCharsetKey)), locale && !locale->empty()};
 }
 
-void CheckPluralTexts(const std::string& file, const EntryTable& table, const PluralLanguage& language,
-                      Findings& findings) {
-  const SectionEntries* strings = table.Find(LF::kStringsSection);
-  if (!strings) return;
+namespace {
+// The plural texts of one section: [Strings] or a tr() context's.
+void CheckSection(const std::string& file, const SectionEntries& section, const PluralLanguage& language,
+                  bool& namedNoLocale, Findings& findings) {
+  const bool context = LF::SectionKindOf(section.name) == LF::SectionKind::Context;
   LF::PluralTextKeys plurals;
-  for (const EntryInfo& entry : strings->entries) plurals.Add(entry.key);
+  for (const EntryInfo& entry : section.entries) plurals.Add(entry.key, context);
   if (plurals.Texts().empty()) return;
   const auto variant = [&](const std::string& id, LF::PluralCategory category) {
-    return strings->Find(LF::FormatFreeStringKey(id, category));
+    return section.Find(LF::FormatFreeStringKey(id, category));
   };
+  const std::string sectionName(section.name);
   if (!language.named) {
+    // Once per file, in place of the rest.
+    if (namedNoLocale) return;
+    namedNoLocale = true;
     const EntryInfo* first = variant(plurals.Texts().front().id, plurals.Texts().front().categories.front());
     findings.Add({file, first->line, Severity::Warning,
                   "the file names no Locale, by which its plural texts pick a variant (the libraries take " +
                       LanguageName(language.locale) + "): set Locale in [General]",
-                  "plural", std::string(LF::kStringsSection), plurals.Texts().front().id});
+                  CheckName(CheckId::Plural), sectionName, plurals.Texts().front().id});
     return;
   }
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(language.locale);
@@ -50,7 +56,7 @@ void CheckPluralTexts(const std::string& file, const EntryTable& table, const Pl
       findings.Add({file, entry->line, Severity::Warning,
                     Quoted(entry->key) + ": " + language.locale + " never uses the category " +
                         Quoted(LF::PluralCategoryName(category)) + " (it uses " + LF::PluralCategoryNames(used) + ")",
-                    "plural", std::string(LF::kStringsSection), std::string(entry->key)});
+                    CheckName(CheckId::Plural), sectionName, std::string(entry->key)});
     }
     std::vector<LF::PluralCategory> missing;
     std::copy_if(used.begin(), used.end(), std::back_inserter(missing),
@@ -59,6 +65,18 @@ void CheckPluralTexts(const std::string& file, const EntryTable& table, const Pl
     findings.Add({file, firstLine, Severity::Error,
                   "plural text " + Quoted(text.id) + " lacks the variants for " + LF::PluralCategoryNames(missing) +
                       ", which " + language.locale + " uses",
-                  "plural", std::string(LF::kStringsSection), text.id});
+                  CheckName(CheckId::Plural), sectionName, text.id});
+  }
+}
+}  // namespace
+
+void CheckPluralTexts(const std::string& file, const EntryTable& table, const PluralLanguage& language,
+                      Findings& findings) {
+  bool namedNoLocale = false;
+  for (const SectionEntries& section : table.Sections()) {
+    const LF::SectionKind kind = LF::SectionKindOf(section.name);
+    if (kind == LF::SectionKind::FreeStrings || kind == LF::SectionKind::Context) {
+      CheckSection(file, section, language, namedNoLocale, findings);
+    }
   }
 }

@@ -1,6 +1,7 @@
 // The plural texts of a language file against its language: a free string
-// with plural variants ("files[one]", "files[other]") needs a variant for
-// each category its language uses and has none the language never uses.
+// or a tr() text with plural variants ("files[one]", "files[other]";
+// "%n file(s)[one]") needs a variant for each category its language uses
+// and has none the language never uses.
 // The language is the file's Locale, as the libraries pick variants by it.
 #pragma once
 

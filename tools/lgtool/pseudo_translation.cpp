@@ -130,8 +130,10 @@ IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& text
   for (const SectionEntries& section : source.Sections()) {
     for (const EntryInfo& entry : section.entries) {
       if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
-      const std::optional<std::string> text = LF::TextOfValue(entry.value, escapes);
+      std::optional<std::string> text = LF::TextOfValue(entry.value, escapes);
       if (!text) continue;  // a bad escape: lgtool check names it
+      // A tr() text's source is its key.
+      *text = LF::UnitSourceText(section.name, entry.key, *text).value_or("");
       // A shortcut ("Ctrl+S") must stay one the keyboard can give.
       const auto key = LF::SectionKindOf(section.name) == LF::SectionKind::Window ? LF::ParseWindowKey(entry.key)
                                                                                  : std::nullopt;

@@ -5,13 +5,10 @@
 #include <ostream>
 
 #include "check_list.h"
+#include "sysutils.h"
 
 namespace {
 constexpr const char* kSchema = "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json";
-
-const char* LevelOf(TextChecks::Severity severity) {
-  return severity == TextChecks::Severity::Error ? "error" : "warning";
-}
 }  // namespace
 
 std::string FileUri(const std::string& file) {
@@ -19,7 +16,7 @@ std::string FileUri(const std::string& file) {
   std::string uri = file.starts_with('/') ? "file://" : "";
   for (const char raw : file) {
     const auto c = static_cast<unsigned char>(raw);
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+    const bool unreserved = IsAsciiLetter(c) || IsAsciiDigit(c) ||
                             c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
     if (c == '\\') {
       uri += '/';
@@ -40,13 +37,13 @@ void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
   for (const TextChecks::CheckInfo& check : checks) {
     rules.push_back({{"id", check.name},
                      {"shortDescription", {{"text", check.reason}}},
-                     {"defaultConfiguration", {{"level", LevelOf(check.severity)}}}});
+                     {"defaultConfiguration", {{"level", SeverityName(check.severity)}}}});
   }
   nlohmann::json results = nlohmann::json::array();
   for (const Finding& finding : findings) {
     nlohmann::json location = {{"artifactLocation", {{"uri", FileUri(finding.file)}}}};
     if (finding.line > 0) location["region"] = {{"startLine", finding.line}};
-    nlohmann::json result = {{"level", finding.severity == Severity::Error ? "error" : "warning"},
+    nlohmann::json result = {{"level", SeverityName(finding.severity)},
                              {"message", {{"text", finding.message}}},
                              {"locations", {{{"physicalLocation", location}}}}};
     const std::string& ruleId = finding.check.empty() ? std::string("lgtool") : finding.check;

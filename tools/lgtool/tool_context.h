@@ -47,3 +47,4 @@ void AddImportCommand(CLI::App& tool, ToolContext& context);
 void AddConvertCommand(CLI::App& tool, ToolContext& context);
 void AddMergeTsCommand(CLI::App& tool, ToolContext& context);
 void AddWriteTsCommand(CLI::App& tool, ToolContext& context);
+void AddSyncCommand(CLI::App& tool, ToolContext& context);

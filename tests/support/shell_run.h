@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <string>
 
-struct ToolRun {
+struct ShellRun {
   int status = -1;
   std::string output;
 };
 
-inline ToolRun RunTool(const std::string& command) {
-  ToolRun run;
+inline ShellRun RunShell(const std::string& command) {
+  ShellRun run;
   FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};

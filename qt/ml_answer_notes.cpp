@@ -1,0 +1,181 @@
+#include "ml_answer_notes.h"
+
+#include <QtGlobal>
+#include <atomic>
+#include <cstring>
+
+namespace ml::detail {
+
+namespace {
+
+// Told apart from the same message asked for without a number.
+constexpr std::uint64_t kPluralMark = 0x5bd1e9955bd1e995ull;
+constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+
+// Eight bytes a step, exact (the notes compare bytes, not folded names):
+// every tr() call pays for it.
+std::uint64_t hashBytes(std::uint64_t hash, std::string_view text) {
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = (hash ^ word) * kMultiplier;
+  }
+  std::uint64_t tail = 0;
+  for (; at < text.size(); ++at) tail = (tail << 8) | static_cast<unsigned char>(text[at]);
+  hash = (hash ^ tail ^ (static_cast<std::uint64_t>(text.size()) << 56)) * kMultiplier;
+  return hash ^ (hash >> 29);
+}
+
+std::atomic<std::uint32_t> serials{0};
+
+}  // namespace
+
+std::uint32_t AnswerNotes::newSerial() { return serials.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+AnswerNotes::AnswerNotes(std::size_t limit) : limit_(limit) {}
+
+bool AnswerNotes::isMessage(const Entry& entry, std::string_view context, std::string_view source,
+                            std::string_view disambiguation, bool plural) const {
+  if (entry.plural != plural || entry.contextLength != context.size() || entry.sourceLength != source.size() ||
+      entry.disambiguationLength != disambiguation.size()) {
+    return false;
+  }
+  const char* key = keys_.data() + entry.keyOffset;
+  return std::memcmp(key, context.data(), context.size()) == 0 &&
+         std::memcmp(key + context.size(), source.data(), source.size()) == 0 &&
+         (disambiguation.empty() ||
+          std::memcmp(key + context.size() + source.size(), disambiguation.data(), disambiguation.size()) == 0);
+}
+
+std::uint32_t* AnswerNotes::slotOf(std::uint64_t hash, std::string_view context, std::string_view source,
+                                   std::string_view disambiguation, bool plural) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash & mask;
+  for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const Entry& entry = entries_[slots_[slot] - 1];
+    if (entry.hash == hash && isMessage(entry, context, source, disambiguation, plural)) break;
+  }
+  return &slots_[slot];
+}
+
+bool AnswerNotes::sameAnswer(std::uint32_t answer, const QString& text) const {
+  const Answer& noted = answers_[answer];
+  return noted.length == static_cast<std::uint32_t>(text.size()) &&
+         std::memcmp(answerTexts_.data() + noted.offset, text.utf16(), noted.length * sizeof(char16_t)) == 0;
+}
+
+void AnswerNotes::note(std::string_view context, std::string_view source, std::string_view disambiguation,
+                       bool plural, const QString& answer, std::uint32_t answeredBy, int variant, int number) {
+  const std::size_t first = recentSlotOf(context, source, plural);
+  const auto sameAnswerer = [&](const Entry& entry) {
+    return answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant;
+  };
+  Lock lock(busy_);
+  if (slots_.empty()) growSlots();
+  std::uint32_t& recent = recent_[(recent_[first & (recent_.size() - 1)] == 0 ? first : first ^ 1) & (recent_.size() - 1)];
+  const std::uint64_t hash =
+      hashBytes(hashBytes(hashBytes(plural ? kPluralMark : 0, context), source), disambiguation);
+  std::uint32_t* slot = slotOf(hash, context, source, disambiguation, plural);
+  if (*slot != 0) {
+    recent = *slot;
+    Entry& entry = entries_[*slot - 1];
+    entry.contextAt = context.data();
+    entry.sourceAt = source.data();
+    if (sameAnswerer(entry)) return;
+    entry.lastAnsweredBy = answeredBy;
+    entry.lastVariant = static_cast<std::int8_t>(variant);
+    if (answer.isNull() || (entry.lastAnswer != kNone && sameAnswer(entry.lastAnswer, answer))) return;
+    addAnswer(entry, answer, number);
+    return;
+  }
+  const std::size_t keyBytes = context.size() + source.size() + disambiguation.size();
+  if (entries_.size() >= limit_ || keys_.size() + keyBytes + answerTexts_.size() * 2 > kMaxBytes) {
+    ++notNoted_;
+    warnFull();
+    return;
+  }
+  Entry entry{hash,
+              static_cast<std::uint32_t>(keys_.size()),
+              static_cast<std::uint32_t>(context.size()),
+              static_cast<std::uint32_t>(source.size()),
+              static_cast<std::uint32_t>(disambiguation.size())};
+  entry.plural = plural;
+  entry.contextAt = context.data();
+  entry.sourceAt = source.data();
+  entry.lastAnsweredBy = answeredBy;
+  entry.lastVariant = static_cast<std::int8_t>(variant);
+  keys_.append(context).append(source).append(disambiguation);
+  entries_.push_back(entry);
+  *slot = static_cast<std::uint32_t>(entries_.size());
+  recent = *slot;
+  if (!answer.isNull()) addAnswer(entries_.back(), answer, number);
+  if (entries_.size() * 2 > slots_.size()) growSlots();
+}
+
+void AnswerNotes::addAnswer(Entry& entry, const QString& text, int number) {
+  // Given before (a language switched back to): it becomes the last again.
+  std::uint32_t* link = &entry.firstAnswer;
+  for (; *link != kNone; link = &answers_[*link].next) {
+    if (sameAnswer(*link, text)) {
+      entry.lastAnswer = *link;
+      return;
+    }
+  }
+  if (entry.answerCount >= kMaxAnswersPerMessage ||
+      keys_.size() + (answerTexts_.size() + static_cast<std::size_t>(text.size())) * 2 > kMaxBytes) {
+    return;
+  }
+  const auto added = static_cast<std::uint32_t>(answers_.size());
+  *link = added;  // before the push: it may point into answers_
+  answers_.push_back(
+      {static_cast<std::uint32_t>(answerTexts_.size()), static_cast<std::uint32_t>(text.size()), kNone, number});
+  answerTexts_.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  entry.lastAnswer = added;
+  ++entry.answerCount;
+}
+
+// Twice as many slots as messages at least, so probes stay short.
+void AnswerNotes::growSlots() {
+  std::size_t size = 64;
+  while (size < entries_.size() * 3) size *= 2;
+  slots_.assign(size, 0);
+  recent_.assign(size, 0);
+  const std::size_t mask = size - 1;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    std::size_t slot = entries_[i].hash & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+void AnswerNotes::warnFull() {
+  if (warned_) return;
+  warned_ = true;
+  qWarning("ml::Translator: %zu answers noted, and %zu MB of their texts at most: later ones are not noted, "
+           "and a switch leaves the texts they show as they are",
+           limit_, kMaxBytes >> 20);
+}
+
+std::size_t AnswerNotes::size() const {
+  Lock lock(busy_);
+  return entries_.size();
+}
+
+std::size_t AnswerNotes::notNoted() const {
+  Lock lock(busy_);
+  return notNoted_;
+}
+
+bool AnswerNotes::full() const {
+  Lock lock(busy_);
+  return notNoted_ > 0;
+}
+
+std::size_t AnswerNotes::memoryBytes() const {
+  Lock lock(busy_);
+  return keys_.capacity() + answerTexts_.capacity() * sizeof(char16_t) + entries_.capacity() * sizeof(Entry) +
+         answers_.capacity() * sizeof(Answer) + (slots_.capacity() + recent_.capacity()) * sizeof(std::uint32_t);
+}
+
+}  // namespace ml::detail

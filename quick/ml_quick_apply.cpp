@@ -1,0 +1,84 @@
+#include "ml_quick_apply.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariant>
+
+#include "LanguageFileRules.h"
+#include "inifiles.h"
+#include "ml_quick_items.h"
+#include "ml_window_apply.h"
+#include "plural_rules.h"
+
+namespace LF = LanguageFile;
+
+namespace ml::quick::detail {
+
+namespace {
+
+// An ApplicationWindow has a font its controls inherit; a plain Window
+// has none, and its texts keep theirs.
+void applyFont(QQuickWindow* window, const TIniFile& file) {
+  const QVariant current = window->property("font");
+  if (current.metaType() != QMetaType::fromType<QFont>()) return;
+  QFont font = current.value<QFont>();
+  if (::ml::detail::takeHeaderFont(font, file)) window->setProperty("font", font);
+}
+
+}  // namespace
+
+void mirrorWindow(QQuickWindow* window, bool rightToLeft) {
+  QQuickItem* root = window->contentItem();
+  // The attached type is named through the imports of the QML that made
+  // the window (or its root item): both import QtQuick.
+  QQmlContext* context = qmlContext(window);
+  if (!context && !root->childItems().isEmpty()) context = qmlContext(root->childItems().first());
+  if (!context) return;
+  QQmlProperty enabled(root, QStringLiteral("LayoutMirroring.enabled"), context);
+  QQmlProperty inherit(root, QStringLiteral("LayoutMirroring.childrenInherit"), context);
+  if (enabled.isValid() && enabled.read().toBool() != rightToLeft) enabled.write(rightToLeft);
+  if (inherit.isValid() && !inherit.read().toBool()) inherit.write(true);
+}
+
+ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const ApplyOptions& options) {
+  ApplyReport report;
+  report.fileRead = true;
+  if (!window) return report;
+  mirrorWindow(window, LF::IsRightToLeft(LF::LocaleOfFile(file)));
+  if (options.changeFont) applyFont(window, file);
+  const std::string section = QuickItems::sectionName(window).toStdString();
+  if (!file.SectionExists(section)) return report;
+  report.sectionFound = true;
+
+  // A text set may run the program's handlers, and one may destroy the
+  // window: every object is looked up through a guard.
+  const QPointer<QQuickWindow> alive(window);
+  const QuickItems items(window);
+  report.duplicateNames = items.duplicateNames();
+  QuickTextPaths paths;
+  const bool escapes = LF::UsesEscapes(file);
+  file.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
+    if (!alive) return;
+    const auto parts = LF::ParseWindowKey(key);
+    QObject* object = parts ? items.find(parts->name) : nullptr;
+    const std::optional<QuickText> target = object ? paths.resolve(object, parts->path) : std::nullopt;
+    if (!target) {
+      report.unmatchedKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+      return;
+    }
+    if (value.empty()) return;  // an empty text never blanks what is shown
+    const std::optional<std::string> text = LF::TextOfValue(value, escapes);
+    if (!text) return;
+    const QString shown = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+    if (QuickTextPaths::read(*target) != shown) QuickTextPaths::write(*target, shown);
+    ++report.applied;
+  });
+  return report;
+}
+
+}  // namespace ml::quick::detail

@@ -1,0 +1,18 @@
+// Applying one Qt Quick window's section of an open language file, shared
+// by applyLanguageFile and the switch.
+#pragma once
+
+#include "ml_languagefile.h"
+
+class QQuickWindow;
+class TIniFile;
+
+namespace ml::quick::detail {
+
+ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const ApplyOptions& options);
+
+// Mirrors the window's scene (LayoutMirroring on its root, inherited by
+// every item, pop-ups included) or puts it back.
+void mirrorWindow(QQuickWindow* window, bool rightToLeft);
+
+}  // namespace ml::quick::detail

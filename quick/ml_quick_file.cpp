@@ -1,0 +1,125 @@
+// applyLanguageFile and writeLanguageFile for Qt Quick windows.
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include "LanguageFileRules.h"
+#include "files.h"
+#include "inifiles.h"
+#include "ml_file_header.h"
+#include "ml_local_path.h"
+#include "ml_quick.h"
+#include "ml_quick_apply.h"
+#include "ml_quick_items.h"
+#include "ml_text_rules.h"
+#include "sysutils.h"
+
+namespace LF = LanguageFile;
+
+namespace ml::quick {
+
+namespace {
+
+// The C++ classes of the QML types, as their meta-objects name them.
+constexpr const char* kQuickTextProps[] = {
+    "QQuickItem=ToolTip.text",
+    "QQuickWindow=title",
+    "QQuickText=text",
+    "QQuickAbstractButton=text",  // Button, CheckBox, MenuItem, TabButton, ...
+    "QQuickAction=text",
+    "QQuickTextField=placeholderText",
+    "QQuickTextArea=placeholderText",
+    "QQuickPage=title",
+    "QQuickDialog=title",
+    "QQuickGroupBox=title",
+    "QQuickMenu=title",
+    "QQuickComboBox=model",
+};
+
+}  // namespace
+
+QStringList defaultQuickTextProps() {
+  QStringList rules;
+  for (const char* rule : kQuickTextProps) rules.append(QString::fromLatin1(rule));
+  return rules;
+}
+
+ApplyReport applyLanguageFile(QQuickWindow* window, const QString& path, const ApplyOptions& options) {
+  const std::string file = localPath(path);
+  if (!window || !FileExists(file)) return {};
+  return detail::applyToQuickWindow(window, LF::Open(file), options);
+}
+
+WriteResult writeLanguageFile(QQuickWindow* window, const QString& path, WriteOptions options) {
+  WriteResult result;
+  if (!window) {
+    result.error = QStringLiteral("no window to write into %1").arg(path);
+    return result;
+  }
+  if (options.controlProps == defaultControlProps()) options.controlProps = defaultQuickTextProps();
+  const std::string file = localPath(path);
+  try {
+    const std::string section = detail::QuickItems::sectionName(window).toStdString();
+    result.error = ::ml::detail::sectionRefusal(section, path);
+    if (!result.ok()) return result;
+    TIniFile ini = LF::Open(file);
+    if (!FileExists(file)) {
+      const QVariant font = window->property("font");
+      ::ml::detail::writeNewFileHeader(ini, font.metaType() == QMetaType::fromType<QFont>() ? font.value<QFont>() : QGuiApplication::font(),
+                                       options);
+    }
+    LF::TextWriter writer(ini);
+    const detail::QuickItems items(window);
+    ::ml::detail::TextRules rules(options.controlProps);
+    detail::QuickTextPaths paths;
+    // Calls visit(path, text) for each non-empty text the rules name.
+    const auto forEachText = [&](QObject* object, const auto& visit) {
+      for (const std::string& textPath : rules.pathsFor(object->metaObject())) {
+        if (SameText(textPath, "model")) {
+          const std::optional<QStringList> model = detail::plainListModel(object);
+          for (qsizetype i = 0; model && i < model->size(); ++i) {
+            if (!model->at(i).isEmpty()) visit(LF::FormatListEntry("model", static_cast<int>(i)), model->at(i));
+          }
+          continue;
+        }
+        if (const auto target = paths.resolve(object, textPath)) {
+          const QString text = detail::QuickTextPaths::read(*target);
+          if (!text.isEmpty()) visit(textPath, text);
+        }
+      }
+    };
+    for (const auto& named : items.named()) {
+      QObject* object = named.object.data();
+      if (!object) continue;
+      if (!LF::ObjectNameProblem(named.name.toStdString()).empty()) {
+        forEachText(object, [&](const std::string&, const QString& text) {
+          result.skipped.append({SkippedObject::Reason::NameNoKeyCanHold, named.name,
+                                 QString::fromLatin1(object->metaObject()->className()), text});
+        });
+        continue;
+      }
+      forEachText(object, [&](const std::string& textPath, const QString& text) {
+        writer.Write(section, LF::FormatWindowKey(named.name.toStdString(), textPath), text.toStdString());
+        ++result.written;
+      });
+    }
+    // What no key can reach, so that a programmer knows what stays as it is.
+    for (const QPointer<QObject>& unnamed : items.unnamed()) {
+      if (!unnamed || unnamed.data() == window) continue;
+      QString shown;
+      forEachText(unnamed.data(), [&](const std::string&, const QString& text) {
+        if (shown.isEmpty()) shown = text;
+      });
+      if (!shown.isEmpty()) {
+        result.skipped.append({SkippedObject::Reason::NoName, QString(),
+                               QString::fromLatin1(unnamed->metaObject()->className()), shown});
+      }
+    }
+    ini.UpdateFile();
+  } catch (const std::exception& e) {
+    ::ml::detail::failWrite(result, e);
+  }
+  return result;
+}
+
+}  // namespace ml::quick

@@ -1,0 +1,157 @@
+#include "ml_quick_items.h"
+
+#include <QJSValue>
+#include <QLibraryInfo>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include "LanguageFileRules.h"
+#include "sysutils.h"
+
+namespace LF = LanguageFile;
+
+namespace ml::quick::detail {
+
+namespace {
+
+std::string lowered(const QString& name) {
+  std::string out;
+  ::ml::detail::foldAscii(name.toStdString(), out);
+  return out;
+}
+
+// Made by one of Qt's own QML files (a style's control parts), not the
+// program's.
+bool isQtPart(const QObject* object) {
+  const QQmlContext* context = qmlContext(object);
+  if (!context) return false;
+  const QString url = context->baseUrl().toString();
+  static const QString imports = QUrl::fromLocalFile(QLibraryInfo::path(QLibraryInfo::QmlImportsPath)).toString();
+  return url.startsWith(QLatin1String("qrc:/qt-project.org/")) || (!imports.isEmpty() && url.startsWith(imports));
+}
+
+// "ToolTip" -> the item's QQuickToolTipAttached: attached objects are
+// children of the object they are attached to.
+QObject* attachedObject(QObject* object, std::string_view type) {
+  std::string wanted;
+  ::ml::detail::foldAscii("QQuick" + std::string(type) + "Attached", wanted);
+  for (QObject* child : object->children()) {
+    std::string name;
+    ::ml::detail::foldAscii(child->metaObject()->className(), name);
+    if (name == wanted) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QuickItems::QuickItems(QQuickWindow* window) {
+  if (window) visit(window);
+}
+
+void QuickItems::visit(QObject* object) {
+  if (!seen_.try_emplace(object, true).second) return;
+  if (isQtPart(object) && !qobject_cast<QQuickWindow*>(object)) return;
+  QString name = object->objectName();
+  // Without an objectName, the id the program's QML gives it.
+  if (name.isEmpty()) {
+    if (const QQmlContext* context = qmlContext(object)) name = context->nameForObject(object);
+  }
+  if (!name.isEmpty()) {
+    if (byName_.try_emplace(lowered(name), object).second) {
+      named_.push_back({object, name});
+    } else if (!duplicates_.contains(name, Qt::CaseInsensitive)) {
+      duplicates_.append(name);
+    }
+  } else {
+    unnamed_.emplace_back(object);
+  }
+  if (auto* window = qobject_cast<QQuickWindow*>(object)) visit(window->contentItem());
+  for (QObject* child : object->children()) visit(child);
+  if (auto* item = qobject_cast<QQuickItem*>(object)) {
+    for (QQuickItem* child : item->childItems()) visit(child);
+  }
+}
+
+QObject* QuickItems::find(std::string_view name) const {
+  std::string key;
+  ::ml::detail::foldAscii(name, key);
+  const auto found = byName_.find(key);
+  return found == byName_.end() ? nullptr : found->second;
+}
+
+QString QuickItems::sectionName(QQuickWindow* window) {
+  if (!window->objectName().isEmpty()) return window->objectName();
+  const QList<QQuickItem*> roots = window->contentItem()->childItems();
+  QObject* made = window;
+  if (!roots.isEmpty()) {
+    if (!roots.first()->objectName().isEmpty()) return roots.first()->objectName();
+    if (!qmlContext(window)) made = roots.first();
+  }
+  if (const QQmlContext* context = qmlContext(made)) {
+    const QString file = context->baseUrl().fileName();
+    if (!file.isEmpty()) return file.left(file.lastIndexOf(QLatin1Char('.')));
+  }
+  return QString::fromLatin1(window->metaObject()->className());
+}
+
+std::optional<QStringList> plainListModel(const QObject* object) {
+  QVariant model = object->property("model");
+  if (model.metaType() == QMetaType::fromType<QJSValue>()) model = model.value<QJSValue>().toVariant();
+  if (model.metaType() == QMetaType::fromType<QStringList>()) return model.toStringList();
+  if (model.metaType() != QMetaType::fromType<QVariantList>()) return std::nullopt;
+  QStringList strings;
+  for (const QVariant& entry : model.toList()) {
+    if (entry.metaType() != QMetaType::fromType<QString>()) return std::nullopt;
+    strings.append(entry.toString());
+  }
+  return strings;
+}
+
+std::optional<QuickText> QuickTextPaths::resolve(QObject* object, std::string_view path) {
+  if (!object) return std::nullopt;
+  const std::size_t dot = path.find('.');
+  if (dot != std::string_view::npos) {
+    QObject* attached = attachedObject(object, path.substr(0, dot));
+    return attached ? resolve(attached, path.substr(dot + 1)) : std::nullopt;
+  }
+  if (const auto entry = LF::ParseListEntry(path); entry && SameText(entry->stem, "model")) {
+    const std::optional<QStringList> model = plainListModel(object);
+    if (!model || entry->index >= model->size()) return std::nullopt;
+    QuickText text;
+    text.object = object;
+    text.modelIndex = entry->index;
+    return text;
+  }
+  auto property = paths_.resolve(object, path);
+  if (!property || property->list) return std::nullopt;
+  QuickText text;
+  text.object = object;
+  text.property = property;
+  return text;
+}
+
+QString QuickTextPaths::read(const QuickText& text) {
+  if (text.property) return ::ml::detail::TextPaths::read(*text.property);
+  const std::optional<QStringList> model = plainListModel(text.object);
+  return model && text.modelIndex < model->size() ? model->at(text.modelIndex) : QString();
+}
+
+void QuickTextPaths::write(const QuickText& text, const QString& value) {
+  if (text.property) {
+    ::ml::detail::TextPaths::write(*text.property, value);
+    return;
+  }
+  std::optional<QStringList> model = plainListModel(text.object);
+  if (!model || text.modelIndex >= model->size() || model->at(text.modelIndex) == value) return;
+  (*model)[text.modelIndex] = value;
+  // A new model resets the choice: the one made stays.
+  const QVariant current = text.object->property("currentIndex");
+  text.object->setProperty("model", *model);
+  if (current.isValid()) text.object->setProperty("currentIndex", current);
+}
+
+}  // namespace ml::quick::detail

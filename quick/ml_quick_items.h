@@ -1,0 +1,83 @@
+// The named objects of one Qt Quick window, found by name as language keys
+// name them, and the texts a key's path reaches on them. An object's name
+// is its objectName, else its QML id.
+//
+// The objects are the window and everything under it in tree order: its
+// QObject children (actions, dialogs, menus declared in it), the items of
+// its scene and their children, the attached objects of each (ToolTip).
+// The parts a Qt Quick Controls style makes inside its controls (a button's
+// label, a dialog's button box) come from Qt's own QML files, not the
+// program's: they are left out, so a control's text is reached through the
+// control.
+//
+// A path is a writable string property ("text", "title", "placeholderText"),
+// an attached object's one ("ToolTip.text"), or one entry of a model given
+// as a plain list of strings ("model[2]" of a ComboBox).
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ml_text_paths.h"
+
+class QObject;
+class QQuickWindow;
+
+namespace ml::quick::detail {
+
+class QuickItems {
+ public:
+  explicit QuickItems(QQuickWindow* window);
+
+  struct Named {
+    QPointer<QObject> object;
+    QString name;
+  };
+  // Each name once, the first object of that name (tree order).
+  const std::vector<Named>& named() const { return named_; }
+  // Objects of the program (not a style's) that have no name.
+  const std::vector<QPointer<QObject>>& unnamed() const { return unnamed_; }
+  QStringList duplicateNames() const { return duplicates_; }
+  // The object of that name, A-Z case ignored; null when none.
+  QObject* find(std::string_view name) const;
+
+  // The window's section: its objectName, else its root item's, else the
+  // base name of the QML file that made it ("Main" for Main.qml).
+  static QString sectionName(QQuickWindow* window);
+
+ private:
+  void visit(QObject* object);
+
+  std::vector<Named> named_;
+  std::vector<QPointer<QObject>> unnamed_;
+  QStringList duplicates_;
+  std::unordered_map<std::string, QObject*> byName_;  // A-Z lowered
+  std::unordered_map<const QObject*, bool> seen_;
+};
+
+// One text a path names.
+struct QuickText {
+  QObject* object = nullptr;  // the object itself or its attached object
+  std::optional<::ml::detail::TextTarget> property;
+  int modelIndex = -1;  // an entry of the plain-list model
+};
+
+class QuickTextPaths {
+ public:
+  std::optional<QuickText> resolve(QObject* object, std::string_view path);
+  static QString read(const QuickText& text);
+  static void write(const QuickText& text, const QString& value);
+
+ private:
+  ::ml::detail::TextPaths paths_;
+};
+
+// The model's strings when it is a plain list of them; nothing otherwise.
+std::optional<QStringList> plainListModel(const QObject* object);
+
+}  // namespace ml::quick::detail
