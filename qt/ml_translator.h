@@ -36,6 +36,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ml_textcapture.h"
 
@@ -87,6 +88,8 @@ class Translator : public QTranslator {
   const std::shared_ptr<detail::AnswerNotes>& answerNotes() const { return answers_; }
 
  private:
+  // A language file's text (decoded) and its locale, as loaded.
+  void loadText(std::string text, std::string locale, const QString& path);
   // The plural category (its index among LanguageFile::kPluralCategories) of n.
   std::uint8_t categoryOf(int n) const;
 
