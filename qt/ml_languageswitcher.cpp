@@ -91,7 +91,10 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
       files_(std::make_unique<LF::RecentLanguageFiles>()) {
   answers_ = std::make_shared<detail::AnswerNotes>();
   capture_ = TextCapture::fromEnvironment();
-  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    app->installEventFilter(this);
+    seesEvents_ = true;
+  }
   reloadTimer_->setSingleShot(true);
   reloadTimer_->setInterval(kReloadDelayMs);
   connect(reloadTimer_, &QTimer::timeout, this, &LanguageSwitcher::reloadAfterChange);
@@ -226,6 +229,8 @@ void LanguageSwitcher::applyTo(QWidget* window) {
     connect(window, &QObject::destroyed, this, [this](QObject* gone) {
       applied_.erase(gone);
       keptTexts_.erase(gone);
+      windowObjects_.erase(gone);
+      convertedTexts_.erase(gone);
     });
   }
   Applied& applied = applied_[window];
@@ -238,10 +243,38 @@ void LanguageSwitcher::applyTo(QWidget* window) {
   }
   ApplyReport report;
   if (const std::unique_ptr<TIniFile> file = openFile()) {
-    report = detail::applyToWindow(window, *file, applyOptions_, kept);
+    const std::shared_ptr<const detail::WindowObjects> objects = objectsOf(window);
+    report = detail::applyToWindow(window, *file, applyOptions_, kept, objects.get(),
+                                   &convertedTextsOf(window, currentDocument()));
   }
   applied.hadSection = report.sectionFound || kept;
   emit windowApplied(window, report);
+}
+
+std::shared_ptr<const detail::WindowObjects> LanguageSwitcher::objectsOf(QWidget* window) {
+  if (!seesEvents_) return std::make_shared<const detail::WindowObjects>(window);  // no change would be noticed
+  std::shared_ptr<const detail::WindowObjects>& objects = windowObjects_[window];
+  if (!objects || !objects->namesUnchanged()) objects = std::make_shared<const detail::WindowObjects>(window);
+  return objects;
+}
+
+detail::SectionTexts& LanguageSwitcher::convertedTextsOf(QWidget* window,
+                                                        const std::shared_ptr<const IniDocument>& document) {
+  const std::string section = detail::WindowObjects::sectionName(window).toStdString();
+  const auto isOf = [&](const ConvertedSection& converted) {
+    return converted.section == section && !converted.document.owner_before(document) &&
+           !document.owner_before(converted.document) && !converted.document.expired();
+  };
+  std::array<ConvertedSection, 2>& both = convertedTexts_[window];
+  if (!isOf(both[0])) std::swap(both[0], both[1]);
+  if (!isOf(both[0])) both[0] = {document, section, {}};
+  return both[0].texts;
+}
+
+// The indexes of the windows whose tree holds the object.
+void LanguageSwitcher::forgetObjectsAround(QObject* changed) {
+  if (windowObjects_.empty()) return;
+  for (QObject* at = changed; at; at = at->parent()) windowObjects_.erase(at);
 }
 
 void LanguageSwitcher::applyAfterLanguageChange(QWidget* window) {
@@ -294,6 +327,9 @@ bool LanguageSwitcher::event(QEvent* event) {
 
 bool LanguageSwitcher::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::ChildAdded || type == QEvent::ChildRemoved || type == QEvent::ParentChange) {
+    forgetObjectsAround(watched);
+  }
   if ((type == QEvent::Show || type == QEvent::LanguageChange) && watched->isWidgetType() && generation_ > 0) {
     auto* widget = static_cast<QWidget*>(watched);
     if (detail::WindowObjects::isOwnWindow(widget)) {

@@ -75,6 +75,8 @@ namespace ml {
 namespace detail {
 class AnswerNotes;
 class KeptTexts;
+class WindowObjects;
+struct ConvertedText;
 }
 class Translator;
 
@@ -225,6 +227,25 @@ class LanguageSwitcher : public QObject {
   std::vector<QPointer<QWidget>> applyAfterLanguageChange_;
   bool applyPosted_ = false;
   std::map<const QObject*, std::unique_ptr<detail::KeptTexts>> keptTexts_;
+  // Each applied window's index of its named objects, kept between switches
+  // (a window of thousands of widgets costs a fifth of a switch to index):
+  // dropped when an object is added to or removed from the window's tree,
+  // or moved, and made again when a name has changed.
+  // Shared: an apply holds its index while a text it sets adds objects and
+  // so drops it here.
+  std::map<const QObject*, std::shared_ptr<const detail::WindowObjects>> windowObjects_;
+  std::shared_ptr<const detail::WindowObjects> objectsOf(QWidget* window);
+  // Each applied window's section texts of the last two files, converted
+  // to Qt strings once (the first of the two applied last).
+  struct ConvertedSection {
+    std::weak_ptr<const IniDocument> document;  // not kept alive by this
+    std::string section;
+    std::vector<detail::ConvertedText> texts;
+  };
+  std::map<const QObject*, std::array<ConvertedSection, 2>> convertedTexts_;
+  std::vector<detail::ConvertedText>& convertedTextsOf(QWidget* window, const std::shared_ptr<const IniDocument>& document);
+  void forgetObjectsAround(QObject* changed);
+  bool seesEvents_ = false;  // an application was there to filter: else nothing is kept
   std::vector<std::pair<QPointer<QMenu>, QString>> menus_;
 
   ApplyOptions applyOptions_;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <optional>
 
 #include "LanguageFileRules.h"
 #include "inifiles.h"
@@ -18,6 +19,14 @@ namespace {
 void applyFont(QWidget* window, const TIniFile& file) {
   QFont font = window->font();
   if (takeHeaderFont(font, file)) window->setFont(font);
+}
+
+// The entry's converted text: kept in texts when the caller keeps them,
+// else in made.
+ConvertedText& slotOf(SectionTexts* texts, std::size_t place, ConvertedText& made) {
+  if (!texts) return made;
+  if (texts->size() <= place) texts->resize(place + 1);
+  return (*texts)[place];
 }
 
 }  // namespace
@@ -78,7 +87,8 @@ void KeptTexts::restoreOthers() {
   }
 }
 
-ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOptions& options, KeptTexts* kept) {
+ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOptions& options, KeptTexts* kept,
+                          const WindowObjects* keptObjects, SectionTexts* texts) {
   ApplyReport report;
   report.fileRead = true;
   if (!window) return report;
@@ -96,14 +106,17 @@ ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOpti
   // A text set may run the program's slots, and one may destroy the window
   // (or any widget of it): every object is looked up through a guard.
   const QPointer<QWidget> alive(window);
-  WindowObjects objects(window);
+  std::optional<WindowObjects> madeObjects;
+  const WindowObjects& objects = keptObjects ? *keptObjects : madeObjects.emplace(window);
   report.duplicateNames = objects.duplicateNames();
   if (options.changeFont) applyFont(window, file);
 
   TextPaths paths;
   if (kept) kept->beginApply();
   const bool escapes = LF::UsesEscapes(file);
+  std::size_t entry = 0;
   file.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
+    const std::size_t place = entry++;
     if (!alive) return;
     const auto parts = LF::ParseWindowKey(key);
     int matches = 0;
@@ -115,9 +128,16 @@ ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOpti
       return;
     }
     if (value.empty()) return;  // an empty text never blanks what is shown
-    const std::optional<std::string> text = LF::TextOfValue(value, escapes);
-    if (!text) return;  // a bad escape: the text is not known
-    const QString shown = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+    ConvertedText made;
+    ConvertedText& converted = slotOf(texts, place, made);
+    if (!converted.known) {
+      converted.known = true;
+      if (const std::optional<std::string> text = LF::TextOfValue(value, escapes)) {
+        converted.text = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+      }
+    }
+    if (!converted.text) return;  // a bad escape: the text is not known
+    const QString shown = *converted.text;
     if (kept) kept->keep(*target);
     const QPointer<QObject> written(target->object);  // a slot the text runs may destroy it
     TextPaths::write(*target, shown);

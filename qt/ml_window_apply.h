@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 #include <map>
+#include <optional>
+#include <vector>
 #include <tuple>
 
 #include "ml_languagefile.h"
@@ -48,9 +50,24 @@ class KeptTexts {
 // it had them already.
 bool takeHeaderFont(QFont& font, const TIniFile& file);
 
+class WindowObjects;
+
+// The texts of a section's entries as Qt strings, by the entry's place in
+// the section, for one parsed file: a switcher going back and forth
+// between files converts each value once.
+struct ConvertedText {
+  bool known = false;
+  std::optional<QString> text;  // none: a bad escape
+};
+using SectionTexts = std::vector<ConvertedText>;
+
 // Applies the window's section of the file (see applyLanguageFile); with
 // kept, texts the file lacks go back to what the window first showed.
+// What the caller keeps between applies: objects, the window's index (else
+// made here); texts, the section's texts of this very file, filled as
+// converted.
 ApplyReport applyToWindow(QWidget* window, const TIniFile& file, const ApplyOptions& options,
-                          KeptTexts* kept = nullptr);
+                          KeptTexts* kept = nullptr, const WindowObjects* objects = nullptr,
+                          SectionTexts* texts = nullptr);
 
 }  // namespace ml::detail

@@ -106,6 +106,7 @@ bool sameFolded(const QString& a, std::string_view ascii) {
 WindowObjects::WindowObjects(QWidget* window, bool keepUnnamed) : window_(window) {
   if (!window) return;
   add(window, sectionName(window));
+  seen_.push_back({window, window->objectName()});
   collectChildren(window, keepUnnamed);
   buildTable();
 }
@@ -127,6 +128,7 @@ void WindowObjects::collectChildren(QObject* root, bool keepUnnamed) {
     if (isWidget && isOwnWindow(static_cast<QWidget*>(object))) continue;
     if (isWidget || qobject_cast<QAction*>(object)) {
       const QString name = object->objectName();
+      seen_.push_back({object, name});
       if (name.isEmpty()) {
         // Only the writer asks, so a switch pays nothing for this.
         if (keepUnnamed) {
@@ -140,6 +142,14 @@ void WindowObjects::collectChildren(QObject* root, bool keepUnnamed) {
     }
     pushChildren(object, insideQtPart);
   }
+}
+
+bool WindowObjects::namesUnchanged() const {
+  for (const Seen& seen : seen_) {
+    // The same buffer: a new name, even an equal one, has its own.
+    if (!seen.object || seen.object->objectName().constData() != seen.name.constData()) return false;
+  }
+  return true;
 }
 
 void WindowObjects::add(QObject* object, const QString& name) { objects_.push_back({object, name, foldedHash(name)}); }
@@ -215,13 +225,16 @@ QStringList WindowObjects::ancestorNames(const QObject* object) const {
 
 QObject* WindowObjects::find(std::string_view name, int* matches) const {
   if (matches) *matches = 0;
-  const std::vector<std::string_view> names = LanguageFile::ParseQualifiedName(name);
-  const Named* first = findFirst(names.back());
-  if (!first) return nullptr;
-  if (names.size() == 1) {
+  // A plain name, as nearly every key has, is looked up without splitting.
+  if (name.find(LanguageFile::kQualifierSeparator) == std::string_view::npos) {
+    const Named* first = findFirst(name);
+    if (!first) return nullptr;
     if (matches) *matches = hidden_.empty() ? 1 : static_cast<int>(sharing(*first).size());
     return first->object.data();
   }
+  const std::vector<std::string_view> names = LanguageFile::ParseQualifiedName(name);
+  const Named* first = findFirst(names.back());
+  if (!first) return nullptr;
   // "A/B/x": an object named x whose nearest named ancestor is B, and the
   // one above that A.
   QObject* found = nullptr;

@@ -30,6 +30,12 @@ class WindowObjects {
   // (the writer tells of those that show text).
   explicit WindowObjects(QWidget* window, bool keepUnnamed = false);
 
+  // Whether the widgets and actions indexed still have the names they had,
+  // the window included: a switcher keeps the index between switches, and
+  // a rename sends no event. Objects added, removed or moved are the
+  // keeper's to notice (QEvent::ChildAdded, ChildRemoved, ParentChange).
+  bool namesUnchanged() const;
+
   struct Named {
     QPointer<QObject> object;
     QString name;
@@ -83,6 +89,13 @@ class WindowObjects {
   std::vector<std::uint32_t> table_;
   std::vector<Named> hidden_;
   std::vector<QPointer<QObject>> unnamed_;
+  // Each widget and action met, named or not, with the name it had: the
+  // name's own buffer, so that a rename shows without comparing texts.
+  struct Seen {
+    QPointer<QObject> object;
+    QString name;
+  };
+  std::vector<Seen> seen_;
   QPointer<QWidget> window_;
 };
 

@@ -409,4 +409,77 @@ TEST(SwitcherTest, ASwitchAskedForDuringASwitchFollowsItAndSwitchesCannotLoop) {
   EXPECT_LT(window.languageChanges, 30);
 }
 
+// The switcher keeps each window's index of named objects between switches:
+// every change to the window's objects between two switches must reach the
+// next one.
+TEST(SwitcherTest, ObjectsAddedRemovedMovedOrRenamedBetweenSwitchesAreReached) {
+  qttest::Folder folder;
+  const QString english = folder.write("English.lg", "[Window]\nlabel1.text=One\nlabel3.text=Three\n");
+  const QString chinese = folder.write("Chinese.lg", "[Window]\nlabel1.text=一\nlabel3.text=三\n");
+  struct Windows {
+    static QLabel* label(const char* name, QWidget* parent) {
+      auto* made = new QLabel("-", parent);
+      made->setObjectName(name);
+      return made;
+    }
+    QWidget window, other;
+    QLabel* unnamed = label("", &window);
+    QLabel* old = label("old", &window);
+    QLabel* firstOfTwo = label("twin", &window);  // named label3 where a case needs two of that name
+    QLabel* secondOfTwo = label("twin", &window);
+  };
+  struct Case {
+    const char* change;
+    // Changes the windows after a first switch; gives the label that
+    // label3.text must reach at the next.
+    std::function<QLabel*(Windows&)> make;
+  };
+  const Case cases[] = {
+      {"created in the window", [](Windows& w) { return Windows::label("label3", &w.window); }},
+      {"created in a panel made before", [](Windows& w) {
+         auto* panel = new QWidget(&w.window);
+         return Windows::label("label3", panel);
+       }},
+      {"an unnamed label named", [](Windows& w) {
+         w.unnamed->setObjectName("label3");
+         return w.unnamed;
+       }},
+      {"renamed", [](Windows& w) {
+         w.old->setObjectName("label3");
+         return w.old;
+       }},
+      {"the first of a name deleted", [](Windows& w) {
+         delete w.firstOfTwo;  // the second of the name is reached now
+         return w.secondOfTwo;
+       }},
+      {"moved in from another window", [](Windows& w) {
+         QLabel* label = Windows::label("label3", &w.other);
+         label->setParent(&w.window);
+         return label;
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    ml::LanguageSwitcher switcher;
+    Windows w;
+    w.window.setObjectName("Window");
+    w.other.setObjectName("Window2");
+    if (std::string(test.change) == "the first of a name deleted") {
+      w.firstOfTwo->setObjectName("label3");
+      w.secondOfTwo->setObjectName("label3");
+    }
+    w.window.show();
+    w.other.show();
+    ASSERT_TRUE(switcher.setLanguageFile(chinese));
+    if (std::string(test.change) == "the first of a name deleted") {
+      EXPECT_EQ(w.firstOfTwo->text(), "三");
+    }
+    QLabel* target = test.make(w);
+    switcher.setLanguageFile(english);
+    EXPECT_EQ(target->text(), "Three");
+    switcher.setLanguageFile(chinese);
+    EXPECT_EQ(target->text(), "三");
+  }
+}
+
 }  // namespace
