@@ -12,7 +12,8 @@
 //   Switch_Qt        the same window with a changeEvent that runs
 //                    retranslateUi: the other .qm installed in place of the
 //                    last, every posted event delivered, repainted
-//   NotesMemory      the notes' bytes after every message was asked once,
+//   NotesMemory      the notes' bytes after every message was asked once
+//                    (with the translator's table of places noted from),
 //                    beside the heap the translator's own table takes
 //
 // Under valgrind --tool=callgrind --collect-atstart=no only the timed
@@ -243,7 +244,7 @@ void BM_NotesMemory(benchmark::State& state) {
     ml::Translator translator;
     translator.loadLanguageFile(file);
     TranslateAll(translator, m);
-    notes = translator.answerNotes()->memoryBytes();
+    notes = translator.answerNotes()->memoryBytes() + translator.notedPlacesBytes();
   }
   state.counters["notes_bytes"] = static_cast<double>(notes);
   state.counters["table_bytes"] = static_cast<double>(table);
