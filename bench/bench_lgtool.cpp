@@ -171,8 +171,8 @@ void BM_Check(benchmark::State& state) {
   const Files files = FilesOf(static_cast<int>(state.range(0)));
   std::size_t findings = 0;
   for (auto _ : state) {
-    const auto reference = LoadFile(files.reference);
-    const auto translation = LoadFile(files.translation);
+    const auto reference = LoadText(files.reference);
+    const auto translation = LoadText(files.translation);
     Findings found;
     CheckAgainst against;
     against.reference = &*reference;

@@ -691,6 +691,17 @@ def lgtool_section(p, results):
     p("(100 unknown keys against 1,000), from 10k on it does not, so 1k costs")
     p("about as much as 10k.")
     p()
+    p("check's peak memory, by `bench/check_vs_pofilter.py` (its own resident")
+    p("peak, half window texts and half tr() texts, one in ten faulty; not run")
+    p("by this report): at 1M entries 428 MiB (9.4x the checked file, 5.1x both")
+    p("inputs) in 4.49 s before check held its files as their text alone (no")
+    p("document index beside its entry tables), its kept texts in one compact")
+    p("list and its findings compactly until each file's table is gone; after:")
+    p("297-300 MiB (6.5-6.6x the file, 3.5x both inputs) in 4.1-4.7 s, 8-10x the time of")
+    p("100k (0.42 s, 46 MiB; 60 MiB before). The goal of 3x the file is not met:")
+    p("the two files' texts alone are 1.9x it, and the entry tables of both")
+    p("(40 bytes an entry and its index slots) 2.4x more.")
+    p()
     sizes = (10000, 100000, 1000000)
     rows = (("update --reference -o", "Update", "update"),
             ("update, new sections", "UpdateNewSections", "update-new-sections"),

@@ -6,12 +6,13 @@
 // clashes within its menu, the window checks find it.
 #include "access_keys.h"
 #include "check_parts.h"
+#include "sysutils.h"
 
 namespace TextChecks::detail {
 
 namespace {
 bool IsAsciiLetter(std::string_view key) {
-  return key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'));
+  return key.size() == 1 && ::IsAsciiLetter(key[0]);
 }
 
 bool ContainsLetter(std::string_view text, char lowered) {

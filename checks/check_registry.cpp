@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "check_parts.h"
+#include "sysutils.h"
 #include "utf8_characters.h"
 
 namespace TextChecks {
@@ -121,7 +122,7 @@ const CheckInfo* FindCheck(std::string_view name) {
 
 bool IsPseudoLocale(std::string_view locale) {
   std::string folded;
-  for (const char c : locale) folded += (c == '-') ? '_' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (const char c : locale) folded += (c == '-') ? '_' : FoldAscii(c);
   return folded == "en_xa" || folded == "ar_xb" || folded.starts_with("qps");
 }
 
@@ -171,7 +172,7 @@ std::string LanguageOf(std::string_view locale) {
   std::string language;
   for (const char c : locale) {
     if (c == '_' || c == '-' || c == '.' || c == '@') break;
-    language += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    language += FoldAscii(c);
   }
   return language;
 }

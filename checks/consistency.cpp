@@ -38,15 +38,14 @@ std::string Shown(std::string_view text) {
 
 namespace {
 // The texts of one source (in one language) against each other.
-void CompareTranslations(const std::vector<TranslatedText>& texts, const std::vector<std::size_t>& members,
-                         std::vector<TextPair>& found) {
+void CompareTranslations(const TextAt& textAt, const std::vector<std::size_t>& members, std::vector<TextPair>& found) {
   // A language name is shown as it is in a language menu and translated
   // where it names the language shown now: both are right.
-  if (members.size() < 2 || detail::IsLanguageName(texts[members.front()].source)) return;
+  if (members.size() < 2 || detail::IsLanguageName(textAt(members.front()).source)) return;
   std::vector<std::string> shown;
   std::unordered_map<std::string_view, std::size_t> count;
   shown.reserve(members.size());
-  for (const std::size_t i : members) shown.push_back(Shown(texts[i].translation));
+  for (const std::size_t i : members) shown.push_back(Shown(textAt(i).translation));
   for (const std::string& s : shown) ++count[s];
   if (count.size() < 2) return;
   std::size_t best = 0;  // the index in members of the most common translation's first text
@@ -59,7 +58,7 @@ void CompareTranslations(const std::vector<TranslatedText>& texts, const std::ve
 }
 }  // namespace
 
-std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedText>& texts) {
+std::vector<TextPair> FindInconsistentTranslations(std::size_t count, const TextAt& textAt) {
   // The texts by a hash of language and source, sorted: 16 bytes a text
   // where a map of groups takes a hundred, and equal sources side by side.
   struct Keyed {
@@ -67,10 +66,10 @@ std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedT
     std::size_t index;
   };
   std::vector<Keyed> keyed;
-  keyed.reserve(texts.size());
+  keyed.reserve(count);
   const std::hash<std::string_view> hash;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const TranslatedText& t = texts[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    const TranslatedText t = textAt(i);
     if (!t.source.empty() && !t.translation.empty()) keyed.push_back({hash(t.language) * 31 + hash(t.source), i});
   }
   std::sort(keyed.begin(), keyed.end(),
@@ -85,14 +84,15 @@ std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedT
       for (std::size_t k = start; k < end; ++k) run.push_back(keyed[k].index);
       // One hash may stand for several sources: each of them in turn, in text order.
       while (!run.empty()) {
-        const TranslatedText& first = texts[run.front()];
+        const TranslatedText first = textAt(run.front());
         members.clear();
         std::erase_if(run, [&](std::size_t i) {
-          const bool same = texts[i].language == first.language && texts[i].source == first.source;
+          const TranslatedText text = textAt(i);
+          const bool same = text.language == first.language && text.source == first.source;
           if (same) members.push_back(i);
           return same;
         });
-        CompareTranslations(texts, members, found);
+        CompareTranslations(textAt, members, found);
       }
     }
     start = end;
@@ -100,19 +100,27 @@ std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedT
   return found;
 }
 
-std::vector<TextPair> FindSiblingsReadingAlike(const std::vector<TranslatedText>& texts,
-                                               const std::vector<std::vector<std::size_t>>& groups) {
+std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedText>& texts) {
+  return FindInconsistentTranslations(texts.size(), [&texts](std::size_t i) { return texts[i]; });
+}
+
+std::vector<TextPair> FindSiblingsReadingAlike(const TextAt& textAt, const std::vector<std::vector<std::size_t>>& groups) {
   std::vector<TextPair> found;
   for (const std::vector<std::size_t>& group : groups) {
     std::unordered_map<std::string, std::size_t> firstWith;  // shown translation -> its first text
     for (const std::size_t i : group) {
-      const std::string shown = Shown(texts[i].translation);
+      const std::string shown = Shown(textAt(i).translation);
       if (shown.empty() || shown == "-") continue;
       const auto [first, isNew] = firstWith.try_emplace(shown, i);
-      if (!isNew && Shown(texts[first->second].source) != Shown(texts[i].source)) found.push_back({i, first->second});
+      if (!isNew && Shown(textAt(first->second).source) != Shown(textAt(i).source)) found.push_back({i, first->second});
     }
   }
   return found;
+}
+
+std::vector<TextPair> FindSiblingsReadingAlike(const std::vector<TranslatedText>& texts,
+                                               const std::vector<std::vector<std::size_t>>& groups) {
+  return FindSiblingsReadingAlike([&texts](std::size_t i) { return texts[i]; }, groups);
 }
 
 }  // namespace TextChecks

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct TranslatedText {
   std::string_view source, translation;
   std::string_view language;  // texts are compared within one language
 };
+
+// The text at an index of the caller's list, which may keep its texts in a
+// form of its own (a check of a million entries keeps them compactly).
+using TextAt = std::function<TranslatedText(std::size_t)>;
 
 // A text that disagrees with another: both indexes into the list.
 struct TextPair {
@@ -25,10 +30,12 @@ struct TextPair {
 // them on a tie) have, paired with the first text that has it. Language
 // names are left out: a language menu keeps them, a "language: ..." label
 // translates them.
+std::vector<TextPair> FindInconsistentTranslations(std::size_t count, const TextAt& textAt);
 std::vector<TextPair> FindInconsistentTranslations(const std::vector<TranslatedText>& texts);
 
 // Within each group (indexes into texts), every text that reads like an
 // earlier one of the group although their sources differ, paired with it.
+std::vector<TextPair> FindSiblingsReadingAlike(const TextAt& textAt, const std::vector<std::vector<std::size_t>>& groups);
 std::vector<TextPair> FindSiblingsReadingAlike(const std::vector<TranslatedText>& texts,
                                                const std::vector<std::vector<std::size_t>>& groups);
 

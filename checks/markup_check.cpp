@@ -5,13 +5,13 @@
 // are the source's business (their links are the addresses check's); an
 // empty element ("<br>", "<br/>", "<img ...>") is one tag however written.
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "check_parts.h"
 #include "markup_spans.h"
+#include "sysutils.h"
 
 namespace TextChecks::detail {
 
@@ -55,8 +55,8 @@ std::vector<Tag> TagsOf(std::string_view text) {
       t.closing = true;
       ++at;
     }
-    while (at < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[at])) || tag[at] == '-' || tag[at] == ':')) {
-      t.name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[at])));
+    while (at < tag.size() && (IsAsciiLetter(tag[at]) || IsAsciiDigit(tag[at]) || tag[at] == '-' || tag[at] == ':')) {
+      t.name += FoldAscii(tag[at]);
       ++at;
     }
     if (!IsKnownElement(t.name)) continue;
@@ -95,7 +95,7 @@ bool HasFullWidthTag(std::string_view text) {
   constexpr std::string_view kOpen = "\uFF1C", kClose = "\uFF1E";
   for (std::size_t at = text.find(kOpen); at != std::string_view::npos; at = text.find(kOpen, at + 1)) {
     const std::size_t next = at + kOpen.size();
-    if (next < text.size() && (std::isalpha(static_cast<unsigned char>(text[next])) || text[next] == '/') &&
+    if (next < text.size() && (IsAsciiLetter(text[next]) || text[next] == '/') &&
         text.find(kClose, next) != std::string_view::npos) {
       return true;
     }

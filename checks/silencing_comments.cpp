@@ -37,11 +37,14 @@ std::vector<std::string> IgnoredChecks(std::string_view commentLine) {
   return names;
 }
 
-std::vector<SilencedEntry> SilencedEntries(const IniDocument& document) {
+namespace {
+// forEachLineView(visit) walks the lines as IniDocument::ForEachLineView.
+template <class ForEachLineView>
+std::vector<SilencedEntry> SilencedIn(const ForEachLineView& forEachLineView) {
   std::vector<SilencedEntry> silenced;
   std::vector<std::string> pending;  // from the comment on the line before
   std::string section;
-  document.ForEachLineView([&](const IniLineView& line) {
+  forEachLineView([&](const IniLineView& line) {
     if (line.kind == IniLineKind::SectionHeader) section = std::string(line.section);
     if (line.kind == IniLineKind::Entry && !pending.empty()) {
       silenced.push_back({line.number, section, std::string(line.key), std::move(pending)});
@@ -50,6 +53,15 @@ std::vector<SilencedEntry> SilencedEntries(const IniDocument& document) {
     if (line.kind == IniLineKind::Comment) pending = IgnoredChecks(line.text);
   });
   return silenced;
+}
+}  // namespace
+
+std::vector<SilencedEntry> SilencedEntries(const IniDocument& document) {
+  return SilencedIn([&document](const auto& visit) { document.ForEachLineView(visit); });
+}
+
+std::vector<SilencedEntry> SilencedEntries(std::string_view fileText) {
+  return SilencedIn([fileText](const auto& visit) { IniDocument::ForEachLineViewIn(fileText, visit); });
 }
 
 }  // namespace TextChecks

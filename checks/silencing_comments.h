@@ -27,5 +27,7 @@ struct SilencedEntry {
   std::vector<std::string> checks;
 };
 std::vector<SilencedEntry> SilencedEntries(const IniDocument& document);
+// The same for a document of the file's text, read without building one.
+std::vector<SilencedEntry> SilencedEntries(std::string_view fileText);
 
 }  // namespace TextChecks

@@ -10,6 +10,7 @@
 
 #include "access_keys.h"
 #include "check_parts.h"
+#include "sysutils.h"
 #include "word_lists.h"
 #include "markup_spans.h"
 #include "placeholders.h"
@@ -32,7 +33,7 @@ std::string WordsPart(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!skip[i]) kept += text[i];
   }
-  for (const char c : UiText::WithoutAccessKeys(kept)) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (const char c : UiText::WithoutAccessKeys(kept)) out += FoldAscii(c);
   return out;
 }
 
@@ -90,7 +91,7 @@ bool NothingToTranslate(std::string_view source, const Options& options) {
   std::set<std::string, std::less<>> kept;
   for (const std::string& word : options.keptWords) {
     std::string lowered;
-    for (const char c : word) lowered += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const char c : word) lowered += FoldAscii(c);
     kept.insert(lowered);
   }
   // Then words: runs of letters; a hyphen inside a word keeps it whole.

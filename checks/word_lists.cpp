@@ -2,6 +2,7 @@
 
 #include "access_keys.h"
 #include "check_parts.h"
+#include "sysutils.h"
 
 namespace TextChecks::detail {
 
@@ -43,7 +44,7 @@ const std::set<std::string, std::less<>>& LanguageNames() {
 bool IsLanguageName(std::string_view text) {
   std::string lowered;
   for (const char c : UiText::WithoutAccessKeys(TrimBlanks(text))) {
-    lowered += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    lowered += FoldAscii(c);
   }
   return LanguageNames().count(lowered) > 0;
 }

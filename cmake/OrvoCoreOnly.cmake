@@ -1,12 +1,13 @@
-# The build of the non-visual libraries alone (ORVO_CORE_ONLY): platform/core,
-# model/ and their tests in tests/core and tests/model, nothing that needs
+# The build of the non-visual libraries alone (MULTILANGUAGES_CORE_ONLY):
+# platform/core, model/ and their tests in tests/core and tests/model, nothing that needs
 # Qt. GoogleTest comes from the system or, where the system has none for
 # the target (a cross build), from its sources (Debian's googletest
 # package: /usr/src/googletest).
 include(OrvoInstall)
 add_subdirectory(platform/core)
 add_subdirectory(model)
-if(NOT ORVO_BUILD_TESTS)
+if(NOT MULTILANGUAGES_BUILD_TESTS)
+  multilanguages_tree_warnings(${PROJECT_SOURCE_DIR})
   return()
 endif()
 
@@ -29,3 +30,4 @@ include(GoogleTest)
 include(${PROJECT_SOURCE_DIR}/tests/test_dir.cmake)
 orvo_add_test_dir(core orvo_core ${ORVO_TEST_MAIN})
 orvo_add_test_dir(model orvo_model ${ORVO_TEST_MAIN})
+multilanguages_tree_warnings(${PROJECT_SOURCE_DIR})

@@ -4,7 +4,7 @@
 # build folder, so a build starts from a clean Windows:
 #
 #   cmake -S . -B build-windows -G Ninja \
-#     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORVO_CORE_ONLY=ON
+#     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DMULTILANGUAGES_CORE_ONLY=ON
 #
 # scripts/test-windows.sh does this, builds and runs the tests.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -19,7 +19,7 @@
 #include "sysutils.h"
 #include "textfitbatch.h"
 #include "translator_mode/form_texts.h"
-#include "translator_mode/translator_mode.h"
+#include "translator_mode/mode_attach.h"
 #include "typinfo.h"
 
 namespace LF = LanguageFile;
@@ -53,12 +53,12 @@ TMultiLanguages::TMultiLanguages(TComponent* owner)
   charset_ = static_cast<TFontCharset>(font->Charset());
   fontName_ = font->Name();
   fontSize_ = font->Size();
-  if (ml::translator::TranslatorMode::askedForByEnvironment()) SetTranslatorMode(true);
+  if (ml::translator::modeAskedForByEnvironment()) SetTranslatorMode(true);
 }
 
 void TMultiLanguages::SetTranslatorMode(bool on) {
-  if (on == (translatorMode_ != nullptr) || (on && !ml::translator::TranslatorMode::canRun())) return;
-  translatorMode_ = on ? std::make_unique<ml::translator::TranslatorMode>(ml::translator::formTexts(*this)) : nullptr;
+  if (on == (translatorMode_ != nullptr) || (on && !ml::translator::modeCanRun())) return;
+  translatorMode_.reset(on ? ml::translator::startMode(ml::translator::formTexts(*this)) : nullptr);
 }
 
 TMultiLanguages::~TMultiLanguages() {
@@ -180,7 +180,7 @@ void TMultiLanguages::Refresh(TForm* form) {
   }
 
   fits.End();
-  if (translatorMode_) translatorMode_->languageChanged();
+  if (translatorMode_) ml::translator::followLanguage(translatorMode_.get());
   if (onChangeLanguage_) onChangeLanguage_(this);
 }
 

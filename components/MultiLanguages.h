@@ -19,9 +19,7 @@
 
 class TForm;
 class TMenuItem;
-namespace ml::translator {
-class TranslatorMode;
-}
+class QObject;
 
 using TFilePath = std::string;
 
@@ -107,7 +105,8 @@ class TMultiLanguages : public TOrvoBaseComponent {
   // Off unless asked for here or by the environment (ML_TRANSLATOR_MODE=1
   // starts any program in it). It writes only into the current file.
   void SetTranslatorMode(bool on);
-  ml::translator::TranslatorMode* TranslatorMode() const { return translatorMode_.get(); }
+  // The mode while on (an ml::translator::TranslatorMode), else null.
+  QObject* TranslatorMode() const { return translatorMode_.get(); }
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -163,6 +162,6 @@ class TMultiLanguages : public TOrvoBaseComponent {
   mutable LanguageFile::RecentLanguageFiles languageFiles_;
   // Where the last refresh found the form section's entries to lead.
   LanguageFile::EntryTargets entryTargets_;
-  std::unique_ptr<ml::translator::TranslatorMode> translatorMode_;
+  std::unique_ptr<QObject> translatorMode_;
   StringAsked stringAsked_;
 };

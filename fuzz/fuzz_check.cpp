@@ -28,9 +28,9 @@ namespace {
 }
 
 // The lines of the file as the reader counts them (CR LF, CR or LF ends one).
-int LinesOf(const LoadedFile& file) {
+int LinesOf(const LanguageText& file) {
   int lines = 0;
-  file.document.ForEachLineView([&lines](const IniLineView& line) { lines = line.number; });
+  file.ForEachLineView([&lines](const IniLineView& line) { lines = line.number; });
   return lines;
 }
 
@@ -49,12 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool hasReference = split != std::string_view::npos;
   const std::string_view translationBytes = hasReference ? input.substr(split + 1) : input;
 
-  const LoadedFile translation = LoadedFromBytes("de.lg", std::string(translationBytes));
-  const LoadedFile reference = LoadedFromBytes("ref.lg", std::string(hasReference ? input.substr(0, split) : ""));
+  const LanguageText translation = LanguageTextFromBytes("de.lg", std::string(translationBytes));
+  const LanguageText reference = LanguageTextFromBytes("ref.lg", std::string(hasReference ? input.substr(0, split) : ""));
   CheckAgainst against;
   if (hasReference) against.reference = &reference;
   // Each section's keys side by side, as a window's menus and containers.
-  const EntryTable table(translation.document);
+  const EntryTable table(std::string_view(translation.text));
   for (const SectionEntries& section : table.Sections()) {
     FormOutline outline{std::string(section.name), {{}}};
     for (const EntryInfo& entry : section.entries) outline.siblingGroups[0].emplace_back(entry.key);

@@ -27,9 +27,7 @@ constexpr const char* kPluralSourceExtra = "extra-po-msgid_plural";
 // "FontName" <-> "extra-lg-fontname": element names of TS extras are lower
 // case by custom.
 std::string ExtraName(const std::string& key) {
-  std::string name = kExtraPrefix;
-  for (const char c : key) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
+  return kExtraPrefix + LowerCase(key);
 }
 
 // A numerus message's numerusforms as the variants of the categories Qt

@@ -3,9 +3,8 @@
 // (language_keys.h), the escapes of values (text_escapes.h), reading and
 // writing texts (language_file.h), plural texts (plural_texts.h), the
 // source text of a unit (unit_source_text.h), texts' states and comments
-// (unit_states.h); and here
-// the charset name table and what a charset tells of a file's code page
-// and language.
+// (unit_states.h); and here the names a folder's language files and the
+// file menu go by.
 #pragma once
 
 #include <cstdint>
@@ -30,26 +29,5 @@ inline constexpr const char* kFileMask = "*.lg";
 // opens a file dialog.
 inline constexpr const char* kSelectLanguageFileKey = "SelectLanguageFile";
 inline constexpr const char* kDefaultSelectLanguageFile = "选择语言文件";
-
-// The charset name table: slot k holds the decimal text of k, except for the
-// 19 charsets that have a name (GB2312_CHARSET for 134, ...).
-std::string CharsetName(TFontCharset charset);
-// The number of the first slot whose text equals the name (A-Z case
-// ignored); 1 (DEFAULT_CHARSET) when none does. So "134" gives 1, because
-// slot 134 holds a name, while "100" gives 100.
-TFontCharset CharsetFromName(std::string_view name);
-
-// The Windows code page that 8-bit texts of the charset are in, by iconv's
-// name ("CP936" for GB2312_CHARSET); "CP1252" for charsets without one of
-// their own. A language file that is not UTF-8 is read in the code page
-// its FontCharset names.
-const char* CodePageOf(TFontCharset charset);
-
-// The locale a file's language stands for: the header's Locale when it is
-// given (not empty), else the one the charset names ("zh_CN" for
-// GB2312_CHARSET, "ru" for RUSSIAN_CHARSET, ...). Empty when neither says:
-// ANSI, DEFAULT and charsets shared by several languages (EASTEUROPE,
-// BALTIC) name no language.
-std::string LanguageLocale(std::string_view localeKey, TFontCharset charset);
 
 }  // namespace LanguageFile

@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "LanguageFileRules.h"
+#include "language_header.h"
+#include "section_kinds.h"
 #include "stringlist.h"
 #include "text_escapes.h"
 
@@ -35,6 +36,10 @@ bool UsesEscapes(const TIniFile& ini) { return ini.ReadString(kHeaderSection, kE
 
 bool UsesEscapes(const IniDocument& document) {
   return document.Value(kHeaderSection, kEscapesKey) == std::optional<std::string>(kEscapesOn);
+}
+
+bool UsesEscapesIn(std::string_view fileText) {
+  return IniDocument::FirstValueIn(fileText, kHeaderSection, kEscapesKey) == std::optional<std::string>(kEscapesOn);
 }
 
 std::optional<std::string> TextOfValue(std::string_view stored, bool escapes) {

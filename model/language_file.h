@@ -39,6 +39,8 @@ TIniFile Open(std::string path, std::shared_ptr<const IniDocument> loaded);
 // Whether the file's values use escapes.
 bool UsesEscapes(const TIniFile& ini);
 bool UsesEscapes(const IniDocument& document);
+// The same for a document of the file's text, read without building one.
+bool UsesEscapesIn(std::string_view fileText);
 
 // The text a stored value stands for; nothing when escapes are on and one
 // of them is bad.

@@ -1,9 +1,10 @@
 #include "language_header.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
-#include "LanguageFileRules.h"
+#include "charsets.h"
 #include "inifiles.h"
 #include "language_file.h"
 #include "sysutils.h"
@@ -41,15 +42,14 @@ bool IsUsableFontSize(int size) {
 }
 
 std::string LocaleNameProblem(std::string_view text) {
-  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  const std::string problem = DoubleQuoted(text) + " is no locale name such as de or zh_CN";
+    const std::string problem = DoubleQuoted(text) + " is no locale name such as de or zh_CN";
   std::size_t i = 0;
-  while (i < text.size() && isLetter(text[i])) ++i;
+  while (i < text.size() && IsAsciiLetter(text[i])) ++i;
   if (i < 2 || i > 3) return problem;
   while (i < text.size()) {
     if (text[i] != '_' && text[i] != '-') return problem;
     const std::size_t start = ++i;
-    while (i < text.size() && (isLetter(text[i]) || IsAsciiDigit(text[i]))) ++i;
+    while (i < text.size() && (IsAsciiLetter(text[i]) || IsAsciiDigit(text[i]))) ++i;
     if (i == start) return problem;
   }
   return {};
@@ -103,6 +103,52 @@ void WriteHeader(TIniFile& ini, const Header& header) {
   writer.Write(kHeaderSection, kFontCharsetKey, CharsetName(header.charset));
   writer.Write(kHeaderSection, kFontSizeKey, IntToStr(header.fontSize));
   writer.Write(kStringsSection, kPlaceholderKey, kPlaceholderText);
+}
+
+// ---- FontCharset values ------------------------------------------------------
+namespace {
+
+// The table never changes, so it is built once rather than on every call.
+const std::array<std::string, 256>& Table() {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> t;
+    for (int k = 0; k < 256; ++k) t[static_cast<std::size_t>(k)] = IntToStr(k);
+    // The named slots carry the names of the font charset constants.
+    for (const TNamedCharset& named : CharsetNames()) t[static_cast<std::size_t>(named.Value)] = named.Name;
+    return t;
+  }();
+  return table;
+}
+
+// What the charset says of its texts, from the charset table (charsets.h).
+const TNamedCharset* FactsOf(TFontCharset charset) {
+  for (const TNamedCharset& named : CharsetNames()) {
+    if (named.Value == charset) return &named;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const char* CodePageOf(TFontCharset charset) {
+  const TNamedCharset* facts = FactsOf(charset);
+  return facts && facts->CodePage ? facts->CodePage : "CP1252";
+}
+
+std::string LanguageLocale(std::string_view localeKey, TFontCharset charset) {
+  if (!localeKey.empty()) return std::string(localeKey);
+  const TNamedCharset* facts = FactsOf(charset);
+  return facts ? facts->Locale : "";
+}
+
+std::string CharsetName(TFontCharset charset) { return Table()[charset]; }
+
+TFontCharset CharsetFromName(std::string_view name) {
+  const auto& table = Table();
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    if (SameText(table[k], name)) return static_cast<TFontCharset>(k);
+  }
+  return kDefaultCharset;
 }
 
 }  // namespace LanguageFile

@@ -12,9 +12,6 @@ namespace {
 constexpr std::string_view kReservedInNames = "./=[]|";
 constexpr std::string_view kReservedInContextKeys = "=|[";
 
-bool IsPropertyNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsAsciiDigit(c) || c == '_';
-}
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
@@ -25,7 +22,7 @@ std::string SegmentProblem(std::string_view segment) {
   const auto open = segment.find('[');
   const std::string_view name = segment.substr(0, open);
   if (name.empty()) return "an index without a property name";
-  if (!std::all_of(name.begin(), name.end(), IsPropertyNameChar)) return DoubleQuoted(name) + " is no property name";
+  if (!std::all_of(name.begin(), name.end(), IsIdentChar)) return DoubleQuoted(name) + " is no property name";
   if (open == std::string_view::npos) {
     return segment.find(']') == std::string_view::npos ? "" : "\"]\" without \"[\"";
   }

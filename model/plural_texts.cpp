@@ -5,7 +5,10 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "LanguageFileRules.h"
+#include "language_file.h"
+#include "language_header.h"
+#include "language_keys.h"
+#include "section_kinds.h"
 #include "ini_document.h"
 #include "placeholders.h"
 #include "plural_rules.h"
@@ -24,9 +27,12 @@ std::string LocaleOfFile(const TIniFile& ini) {
 }
 
 std::string LocaleOfFile(const IniDocument& document) {
-  const auto value = [&](const char* key) -> std::optional<std::string_view> {
+  // The values as ReadText gives them, escapes and all.
+  const bool escapes = UsesEscapes(document);
+  const auto value = [&](const char* key) -> std::optional<std::string> {
     const auto entry = document.FindEntry(kHeaderSection, key);
-    return entry ? std::optional<std::string_view>(entry->value) : std::nullopt;
+    if (!entry) return std::nullopt;
+    return TextOfValue(entry->value, escapes).value_or(std::string());
   };
   return LocaleOfHeader(value(kLocaleKey), value(kFontCharsetKey));
 }

@@ -33,8 +33,7 @@
 #include "ml_window_objects.h"
 #include "plural_rules.h"
 #include "qttranslation.h"
-#include "translator_mode/qt_layer_texts.h"
-#include "translator_mode/translator_mode.h"
+#include "translator_mode/mode_attach.h"
 
 namespace LF = LanguageFile;
 
@@ -100,18 +99,19 @@ LanguageSwitcher::LanguageSwitcher(QObject* parent)
   // A file replaced by renaming is no longer watched; its folder (and that
   // of a link's target) sees it.
   connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_, qOverload<>(&QTimer::start));
-  if (translator::TranslatorMode::askedForByEnvironment()) setTranslatorMode(true);
+  if (translator::modeAskedForByEnvironment()) setTranslatorMode(true);
 }
 
 void LanguageSwitcher::setTranslatorMode(bool on) {
-  if (on == translatorMode() || (on && !translator::TranslatorMode::canRun())) return;
+  if (on == translatorMode() || (on && !translator::modeCanRun())) return;
   if (!on) {
     delete translatorMode_;
     translatorMode_ = nullptr;
     return;
   }
-  translatorMode_ = new translator::TranslatorMode(std::make_unique<translator::QtLayerTexts>(this), this);
-  connect(this, &LanguageSwitcher::languageChanged, translatorMode_, &translator::TranslatorMode::languageChanged);
+  QObject* mode = translator::startMode(translator::qtLayerTexts(this), this);
+  translatorMode_ = mode;
+  connect(this, &LanguageSwitcher::languageChanged, mode, [mode] { translator::followLanguage(mode); });
 }
 
 LanguageSwitcher::~LanguageSwitcher() {

@@ -76,9 +76,6 @@ namespace detail {
 class AnswerNotes;
 class KeptTexts;
 }
-namespace translator {
-class TranslatorMode;
-}
 class Translator;
 
 class LanguageSwitcher : public QObject {
@@ -264,7 +261,7 @@ class LanguageSwitcher : public QObject {
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;
   std::unique_ptr<LanguageFile::RecentLanguageFiles> files_;
-  translator::TranslatorMode* translatorMode_ = nullptr;  // a child while on
+  QObject* translatorMode_ = nullptr;  // a child while on (translator_mode/mode_attach.h)
 };
 
 }  // namespace ml

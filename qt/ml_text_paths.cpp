@@ -274,9 +274,7 @@ bool followsActionText(QAction* action, QString (QAction::*textOf)() const) {
 
 void foldAscii(std::string_view text, std::string& out) {
   out.assign(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = FoldAscii(c);
 }
 
 const IndexedList* TextPaths::findList(const QObject* object, std::string_view stem) const {

@@ -1,7 +1,6 @@
 #include "ml_textcapture.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <cstdio>
@@ -12,8 +11,10 @@
 #include "files.h"
 #include "inifiles.h"
 #include "ml_file_header.h"
+#include "ml_local_path.h"
 #include "plural_rules.h"
 #include "qttranslation.h"
+#include "sysutils.h"
 #include "text_encoding.h"
 
 namespace LF = LanguageFile;
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kEnvironmentVariable = "ML_CAPTURE_TEXTS";
 
 void appendFolded(std::string& out, std::string_view text) {
-  for (const char c : text) out += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+  for (const char c : text) out += FoldAscii(c);
 }
 
 // A text's identity as the file compares keys: A-Z folded, with the plural
@@ -138,7 +139,7 @@ CaptureWriteResult TextCapture::writeMissing(const QString& path, const QString&
     texts = texts_;
     result.notNoted = notNoted_;
   }
-  const std::string file = QFile::encodeName(path).toStdString();
+  const std::string file = localPath(path);
   try {
     TIniFile ini = LF::Open(file);
     if (!FileExists(file)) {

@@ -2,6 +2,7 @@
 
 #include "LanguageFileRules.h"
 #include "ini_document.h"
+#include "sysutils.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,8 +12,6 @@ namespace LF = LanguageFile;
 namespace ml::detail {
 
 namespace {
-
-constexpr unsigned char fold(unsigned char c) { return static_cast<unsigned>(c - 'A') < 26u ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
 
 // Eight bytes at a time, A-Z folded to a-z in the word: every tr() call
 // hashes and compares its context and source text, so this is the lookup's
@@ -61,7 +60,7 @@ bool sameFolded(std::string_view stored, std::string_view asked) {
 void appendFolded(std::string& out, std::string_view text) {
   const std::size_t at = out.size();
   out.resize(at + text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) out[at + i] = static_cast<char>(fold(static_cast<unsigned char>(text[i])));
+  for (std::size_t i = 0; i < text.size(); ++i) out[at + i] = FoldAscii(text[i]);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "ml_translator.h"
 
-#include <QFile>
 #include <string_view>
 
 #include "LanguageFileRules.h"
@@ -9,6 +8,7 @@
 #include "ini_file_encoding.h"
 #include "inifiles.h"
 #include "ml_answer_notes.h"
+#include "ml_local_path.h"
 #include "ml_noted_places.h"
 #include "ml_translation_table.h"
 #include "plural_rules.h"
@@ -31,7 +31,7 @@ Translator::Translator(QObject* parent)
 Translator::~Translator() = default;
 
 bool Translator::loadLanguageFile(const QString& path) {
-  const std::string local = QFile::encodeName(path).toStdString();
+  const std::string local = localPath(path);
   std::optional<std::string> bytes = ReadFileContent(local);
   if (!bytes) {
     loadDocument(IniDocument(), path);
@@ -43,9 +43,7 @@ bool Translator::loadLanguageFile(const QString& path) {
 
 void Translator::loadDocument(const IniDocument& document, const QString& path) {
   table_ = std::make_unique<detail::TranslationTable>(document);
-  // A reader over the document, which it neither copies nor writes.
-  const TIniFile header = LF::Open(std::string(), std::shared_ptr<const IniDocument>(&document, [](const IniDocument*) {}));
-  localeName_ = LF::LocaleOfFile(header);
+  localeName_ = LF::LocaleOfFile(document);
   locale_ = QString::fromStdString(localeName_);
   languageFile_ = path;
   serial_ = detail::AnswerNotes::newSerial();

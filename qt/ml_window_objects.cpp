@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "language_keys.h"
+#include "sysutils.h"
 
 namespace ml::detail {
 
@@ -65,20 +66,14 @@ bool isQtPart(QObject* object, bool insideQtPart) {
   return false;
 }
 
-constexpr std::uint32_t foldAscii(std::uint32_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
-
-// FNV-1a over UTF-16 code units with A-Z lowered. An ASCII name gives the
-// same units as UTF-8 bytes, so a key's name is hashed without converting.
-template <class Units>
-std::uint32_t foldedHash(const Units& units) {
-  std::uint32_t hash = 2166136261u;
-  for (auto unit : units) hash = (hash ^ foldAscii(static_cast<unsigned char>(unit))) * 16777619u;
-  return hash;
-}
+// The names' folded hash (sysutils.h) over UTF-16 code units. An ASCII name
+// gives the same units as UTF-8 bytes, so a key's name is hashed without
+// converting.
+std::uint32_t foldedHash(std::string_view name) { return static_cast<std::uint32_t>(FoldedHash(name)); }
 std::uint32_t foldedHash(const QString& name) {
-  std::uint32_t hash = 2166136261u;
-  for (QChar c : name) hash = (hash ^ foldAscii(c.unicode())) * 16777619u;
-  return hash;
+  std::uint64_t hash = kFoldedHashStart;
+  for (QChar c : name) hash = FoldedHashStep(hash, c.unicode());
+  return static_cast<std::uint32_t>(hash);
 }
 
 bool isAscii(std::string_view text) {
@@ -91,7 +86,7 @@ bool isAscii(std::string_view text) {
 bool sameFolded(const QString& a, const QString& b) {
   if (a.size() != b.size()) return false;
   for (qsizetype i = 0; i < a.size(); ++i) {
-    if (foldAscii(a[i].unicode()) != foldAscii(b[i].unicode())) return false;
+    if (FoldAscii<std::uint32_t>(a[i].unicode()) != FoldAscii<std::uint32_t>(b[i].unicode())) return false;
   }
   return true;
 }
@@ -99,7 +94,7 @@ bool sameFolded(const QString& a, const QString& b) {
 bool sameFolded(const QString& a, std::string_view ascii) {
   if (a.size() != static_cast<qsizetype>(ascii.size())) return false;
   for (qsizetype i = 0; i < a.size(); ++i) {
-    if (foldAscii(a[i].unicode()) != foldAscii(static_cast<unsigned char>(ascii[static_cast<std::size_t>(i)]))) {
+    if (FoldAscii<std::uint32_t>(a[i].unicode()) != FoldAscii<std::uint32_t>(static_cast<unsigned char>(ascii[static_cast<std::size_t>(i)]))) {
       return false;
     }
   }

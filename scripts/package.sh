@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PACKAGE_BUILD_DIR:-$root/build-package}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-  -DORVO_BUILD_TESTS=OFF -DORVO_BUILD_BENCH=OFF >/dev/null
+  -DMULTILANGUAGES_BUILD_TESTS=OFF -DMULTILANGUAGES_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB)
 ls "$build"/*.deb

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-asan}
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVO_SANITIZE=ON -DORVO_BUILD_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMULTILANGUAGES_SANITIZE=ON -DMULTILANGUAGES_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 # Leaks are reported at exit; the font library's caches are no leaks of ours.

@@ -12,7 +12,7 @@ build=${WINDOWS_BUILD_DIR:-$root/build-windows}
 # The POSIX-thread variant of the compiler: its C++ library has std::thread.
 "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine64 googletest
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DORVO_CORE_ONLY=ON -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  -DMULTILANGUAGES_CORE_ONLY=ON -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all

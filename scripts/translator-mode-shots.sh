@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Remakes the translator mode's pictures of the README: the Qt example and
+# Remakes the translator mode's pictures of docs/translators.md: the Qt example and
 # the demo, both in Chinese, started with ML_TRANSLATOR_MODE=1 under a
 # virtual display and driven as a translator drives them (xdotool holds
 # Ctrl+Shift, points, clicks and types). Each program works on a copy of

@@ -13,6 +13,7 @@
 #include "controls.h"
 #include "forms.h"
 #include "menus.h"
+#include "ml_local_path.h"
 #include "sysutils.h"
 #include "valedit.h"
 
@@ -90,7 +91,7 @@ class FormTexts : public TextSource {
     return texts;
   }
 
-  QString languageFile() const override { return QFile::decodeName(languages_.LanguageFile().c_str()); }
+  QString languageFile() const override { return ml::qtPath(languages_.LanguageFile()); }
 
   void applyAgain() override { languages_.Refresh(ownerForm()); }
 

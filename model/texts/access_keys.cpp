@@ -1,12 +1,12 @@
 #include "access_keys.h"
 
 #include "markup_spans.h"
+#include "sysutils.h"
 #include "utf8_characters.h"
 
 namespace UiText {
 
 namespace {
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool OpensParenthesis(std::string_view text, std::size_t ampersand) {
   return (ampersand >= 1 && text[ampersand - 1] == '(') ||
@@ -45,7 +45,7 @@ void Walk(std::string_view text, OnMark&& onMark, OnText&& onText) {
     }
     onText(text.substr(runStart, i - runStart));
     AccessKeyMark mark{i, 1 + key.length, std::string(text.substr(i + 1, key.length)), false};
-    if (key.length == 1) mark.key[0] = Fold(mark.key[0]);
+    if (key.length == 1) mark.key[0] = FoldAscii(mark.key[0]);
     mark.inParentheses = OpensParenthesis(text, i) && ClosesParenthesis(text, i + mark.length);
     onMark(std::move(mark));
     i += 1;

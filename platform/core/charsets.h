@@ -9,9 +9,15 @@ inline constexpr int ANSI_CHARSET = 0;
 inline constexpr int DEFAULT_CHARSET = 1;
 inline constexpr int GB2312_CHARSET = 134;
 
-// Every character-set name a font definition may use (DEFAULT_CHARSET...).
+// The one table of character sets: every name a font definition may use
+// (DEFAULT_CHARSET...), its number, and what it says of 8-bit texts: the
+// Windows code page of its files (iconv's name; null when it has none of
+// its own) and the locale of the one language it stands for ("" when
+// several languages share it or it names none).
 struct TNamedCharset {
   const char* Name;
   int Value;
+  const char* CodePage = nullptr;
+  const char* Locale = "";
 };
 std::span<const TNamedCharset> CharsetNames();

@@ -28,11 +28,8 @@ struct TToken {
   double Float = 0;
 };
 
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c); }
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
+bool IsHexDigit(char c) { return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+int HexValue(char c) { return IsAsciiDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -60,7 +57,7 @@ class TTokenizer {
     if (IsIdentStart(c)) {
       token.Kind = TTokenKind::Identifier;
       while (IsIdentChar(Peek())) token.Text += Take();
-    } else if (IsDigit(c) || c == '$') {
+    } else if (IsAsciiDigit(c) || c == '$') {
       ReadNumber(token);
     } else if (c == '\'' || c == '#') {
       token.Kind = TTokenKind::String;
@@ -106,18 +103,18 @@ class TTokenizer {
     } else {
       const std::size_t start = pos_;
       bool isFloat = false;
-      while (IsDigit(Peek())) Take();
-      if (Peek() == '.' && IsDigit(Peek(1))) {
+      while (IsAsciiDigit(Peek())) Take();
+      if (Peek() == '.' && IsAsciiDigit(Peek(1))) {
         isFloat = true;
         Take();
-        while (IsDigit(Peek())) Take();
+        while (IsAsciiDigit(Peek())) Take();
       }
       if ((Peek() == 'e' || Peek() == 'E') &&
-          (IsDigit(Peek(1)) || ((Peek(1) == '+' || Peek(1) == '-') && IsDigit(Peek(2))))) {
+          (IsAsciiDigit(Peek(1)) || ((Peek(1) == '+' || Peek(1) == '-') && IsAsciiDigit(Peek(2))))) {
         isFloat = true;
         Take();
         if (Peek() == '+' || Peek() == '-') Take();
-        while (IsDigit(Peek())) Take();
+        while (IsAsciiDigit(Peek())) Take();
       }
       const std::string_view digits = text_.substr(start, pos_ - start);
       // from_chars ignores the C locale, which a Qt application may have changed.
@@ -185,10 +182,10 @@ class TTokenizer {
     Take();
     const bool hex = Peek() == '$';
     if (hex) Take();
-    if (!(hex ? IsHexDigit(Peek()) : IsDigit(Peek()))) Fail("Character code expected after #");
+    if (!(hex ? IsHexDigit(Peek()) : IsAsciiDigit(Peek()))) Fail("Character code expected after #");
     std::uint32_t value = 0;
     bool tooLarge = false;
-    while (hex ? IsHexDigit(Peek()) : IsDigit(Peek())) {
+    while (hex ? IsHexDigit(Peek()) : IsAsciiDigit(Peek())) {
       const char c = Take();
       value = hex ? value * 16 + static_cast<std::uint32_t>(HexValue(c)) : value * 10 + static_cast<std::uint32_t>(c - '0');
       if (value > 0x10FFFF) {

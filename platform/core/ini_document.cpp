@@ -174,42 +174,51 @@ std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std
   return std::nullopt;
 }
 
-IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
-  const std::string_view bytes = text_;
-  std::size_t start = 0;
+IniDocument::LineSplitter::LineSplitter(std::string_view bytes) : bytes_(bytes) {
   if (bytes.starts_with(Encoding::kUtf8ByteOrderMark)) {
     hasByteOrderMark_ = true;
-    start = Encoding::kUtf8ByteOrderMark.size();
+    start_ = Encoding::kUtf8ByteOrderMark.size();
   }
-  const auto lineAt = [](std::size_t offset, std::size_t length, std::string_view end) {
-    return Line{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), EndOf(end)};
-  };
+}
+
+bool IniDocument::LineSplitter::Next(std::string_view& text, std::string_view& end) {
+  if (start_ >= bytes_.size()) return false;
   // Line breaks are found with memchr, which scans many bytes per step: the
   // next LF is looked for once and kept until a line passes it, and a CR
   // only up to that LF, so a file of any line ends is read in one pass.
-  const char* const base = bytes.data();
+  const char* const base = bytes_.data();
   const auto find = [base](char c, std::size_t from, std::size_t to) {
     const void* at = std::memchr(base + from, c, to - from);
     return at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : std::string_view::npos;
   };
   constexpr std::size_t npos = std::string_view::npos;
-  std::size_t nextLf = npos;
-  bool lfSearched = false;  // nextLf holds the next LF at or after start
-  while (start < bytes.size()) {
-    if (!lfSearched || (nextLf != npos && nextLf < start)) {
-      nextLf = find('\n', start, bytes.size());
-      lfSearched = true;
-    }
-    const std::size_t cr = find('\r', start, nextLf == npos ? bytes.size() : nextLf);
-    const std::size_t brk = cr != npos ? cr : nextLf;
-    if (brk == std::string_view::npos) {
-      lines_.push_back(lineAt(start, bytes.size() - start, {}));
-      break;
-    }
-    const bool crlf = bytes[brk] == '\r' && brk + 1 < bytes.size() && bytes[brk + 1] == '\n';
-    const std::string_view end = crlf ? kCrLf : bytes[brk] == '\r' ? kCr : kLf;
-    lines_.push_back(lineAt(start, brk - start, end));
-    start = brk + end.size();
+  if (!lfSearched_ || (nextLf_ != npos && nextLf_ < start_)) {
+    nextLf_ = find('\n', start_, bytes_.size());
+    lfSearched_ = true;
+  }
+  const std::size_t cr = find('\r', start_, nextLf_ == npos ? bytes_.size() : nextLf_);
+  const std::size_t brk = cr != npos ? cr : nextLf_;
+  if (brk == npos) {
+    text = bytes_.substr(start_);
+    end = {};
+    start_ = bytes_.size();
+    return true;
+  }
+  const bool crlf = bytes_[brk] == '\r' && brk + 1 < bytes_.size() && bytes_[brk + 1] == '\n';
+  end = crlf ? kCrLf : bytes_[brk] == '\r' ? kCr : kLf;
+  text = bytes_.substr(start_, brk - start_);
+  start_ = brk + end.size();
+  return true;
+}
+
+IniDocument::IniDocument(std::string fileBytes) : text_(std::move(fileBytes)), loadedSize_(text_.size()) {
+  const std::string_view bytes = text_;
+  LineSplitter lines(bytes);
+  hasByteOrderMark_ = lines.HasByteOrderMark();
+  std::string_view text, end;
+  while (lines.Next(text, end)) {
+    lines_.push_back(Line{static_cast<std::uint32_t>(text.data() - bytes.data()), static_cast<std::uint32_t>(text.size()),
+                          EndOf(end)});
   }
   next_.resize(lines_.size());
   for (LineId id = 0; id < lines_.size(); ++id) next_[id] = id + 1 < lines_.size() ? id + 1 : kNoLine;
@@ -233,10 +242,14 @@ std::string_view IniDocument::SectionNameAt(LineId header) const { return Sectio
 std::string_view IniDocument::ValueOf(LineId entry) const { return EntryValueOf(TextOf(entry)); }
 
 IniLineView IniDocument::ViewOf(LineId id, int number) const {
+  return ViewOfLine(TextOf(id), EndText(lines_[id].end), number);
+}
+
+IniLineView IniDocument::ViewOfLine(std::string_view text, std::string_view end, int number) {
   IniLineView view;
   view.number = number;
-  view.text = TextOf(id);
-  view.end = EndText(lines_[id].end);
+  view.text = text;
+  view.end = end;
   view.kind = KindOf(view.text);
   if (view.kind == LineKind::SectionHeader) view.section = SectionNameOf(view.text);
   if (view.kind == LineKind::Entry) {

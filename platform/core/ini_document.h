@@ -172,6 +172,15 @@ class IniDocument {
     int number = 0;
     ForEachLine([&](LineId id) { visit(ViewOf(id, ++number)); });
   }
+  // Calls visit(const IniLineView&) once per line of the bytes, as
+  // ForEachLineView would for a document of them, without building one:
+  // for a tool that reads a large file's lines and needs no index of them.
+  template <class Visit>
+  static void ForEachLineViewIn(std::string_view bytes, const Visit& visit) {
+    LineSplitter lines(bytes);
+    std::string_view text, end;
+    for (int number = 1; lines.Next(text, end); ++number) visit(ViewOfLine(text, end, number));
+  }
   // The line number (from 1) of the section's header, or of the key's first
   // entry in it; nothing when absent. Counts the lines, so it is meant for
   // messages, not for every read.
@@ -215,6 +224,24 @@ class IniDocument {
   void ForgetWrites();
 
  private:
+  // The lines of a file's bytes in order, the byte order mark skipped:
+  // each line's text and its line end (views into the bytes).
+  class LineSplitter {
+   public:
+    explicit LineSplitter(std::string_view bytes);
+    bool HasByteOrderMark() const { return hasByteOrderMark_; }
+    // The next line; false past the last.
+    bool Next(std::string_view& text, std::string_view& end);
+
+   private:
+    std::string_view bytes_;
+    std::size_t start_ = 0;
+    std::size_t nextLf_ = std::string_view::npos;
+    bool lfSearched_ = false;  // nextLf_ holds the next LF at or after start_
+    bool hasByteOrderMark_ = false;
+  };
+  static IniLineView ViewOfLine(std::string_view text, std::string_view end, int number);
+
   using LineId = std::uint32_t;
   static constexpr LineId kNoLine = IniKeyIndex::kNoLine;
 

@@ -66,11 +66,7 @@ class IniKeyIndex {
   // FNV-1a over the bytes with A-Z folded, so that keys SameText calls equal
   // hash alike; folded to 32 bits, whose low ones pick the slot.
   static std::uint32_t HashOf(std::string_view key) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : key) {
-      const unsigned char byte = (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-      hash = (hash ^ byte) * 1099511628211ull;
-    }
+    const std::uint64_t hash = FoldedHash(key);
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
   }
 

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "sysutils.h"
+
 namespace Platform {
 
 namespace {
@@ -52,7 +54,7 @@ std::string ReasonOf(std::error_code error) {
     if (const char* words = PosixWordsFor(static_cast<std::errc>(error.value()))) return words;
   }
   std::string reason = error.message();
-  if (!reason.empty() && reason.front() >= 'A' && reason.front() <= 'Z') reason.front() = static_cast<char>(reason.front() - 'A' + 'a');
+  if (!reason.empty()) reason.front() = FoldAscii(reason.front());
   if (!reason.empty() && reason.back() == '.') reason.pop_back();
   return reason;
 }

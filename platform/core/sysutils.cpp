@@ -6,13 +6,12 @@
 #include "exceptions.h"
 
 namespace {
-char FoldLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 char FoldUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 }  // namespace
 
 std::string LowerCase(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = FoldLower(c);
+  for (char& c : out) c = FoldAscii(c);
   return out;
 }
 
@@ -36,7 +35,7 @@ int CompareText(std::string_view a, std::string_view b) {
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldLower(a[i]) != FoldLower(b[i])) return false;
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
   }
   return true;
 }
@@ -103,10 +102,9 @@ std::string ReplaceFirstText(std::string_view s, std::string_view pattern, std::
 
 bool IsValidIdent(std::string_view s) {
   if (s.empty()) return false;
-  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-  if (!isAlpha(s.front())) return false;
+  if (!IsIdentStart(s.front())) return false;
   for (char c : s) {
-    if (!isAlpha(c) && !(c >= '0' && c <= '9')) return false;
+    if (!IsIdentChar(c)) return false;
   }
   return true;
 }

@@ -6,6 +6,26 @@
 #include <string>
 #include <string_view>
 
+// The one case rule of names: A-Z folded to a-z, every other character (a
+// byte, a UTF-16 unit, a code point) as it is, whatever the locale.
+template <class Char>
+constexpr Char FoldAscii(Char c) {
+  return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c + ('a' - 'A')) : c;
+}
+
+// FNV-1a over a name's characters with A-Z folded: names SameText calls
+// equal hash alike. A step takes a character as its code (a byte as
+// unsigned), so an ASCII name hashes alike as UTF-8 bytes and as UTF-16.
+constexpr std::uint64_t kFoldedHashStart = 14695981039346656037ull;
+constexpr std::uint64_t FoldedHashStep(std::uint64_t hash, std::uint32_t code) {
+  return (hash ^ FoldAscii(code)) * 1099511628211ull;
+}
+constexpr std::uint64_t FoldedHash(std::string_view text) {
+  std::uint64_t hash = kFoldedHashStart;
+  for (const char c : text) hash = FoldedHashStep(hash, static_cast<unsigned char>(c));
+  return hash;
+}
+
 // Folds A-Z to a-z and leaves every other byte as it is.
 std::string LowerCase(std::string_view s);
 std::string UpperCase(std::string_view s);
@@ -17,6 +37,10 @@ bool SameText(std::string_view a, std::string_view b);
 // Characters of ASCII alone, whatever the locale.
 inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// The characters of identifiers (component, property and class names, the
+// words of form definitions): a letter or '_' first, then also digits.
+inline bool IsIdentStart(char c) { return IsAsciiLetter(c) || c == '_'; }
+inline bool IsIdentChar(char c) { return IsIdentStart(c) || IsAsciiDigit(c); }
 // The text in double quotes, for messages.
 inline std::string DoubleQuoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -51,14 +75,7 @@ bool IsValidIdent(std::string_view s);
 // lower-cased copy of the name.
 struct TextHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const noexcept {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const char c : text) {
-      const unsigned char byte = (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-      hash = (hash ^ byte) * 1099511628211ull;
-    }
-    return static_cast<std::size_t>(hash);
-  }
+  std::size_t operator()(std::string_view text) const noexcept { return static_cast<std::size_t>(FoldedHash(text)); }
 };
 struct TextEqual {
   using is_transparent = void;

@@ -85,7 +85,7 @@ class MarksInTheFile : public EntryMarks {
  private:
   // The file as read last, read again once it changed.
   const IniDocument* documentOf(const QString& file) const {
-    const QFileInfo info(QFile::decodeName(NativePath(localPath(file)).c_str()));
+    const QFileInfo info(qtPath(NativePath(localPath(file))));
     if (!info.exists()) return nullptr;
     const auto stamp = std::make_pair(info.lastModified(), info.size());
     if (!document_ || file != file_ || stamp != stamp_) {

@@ -6,7 +6,7 @@
 
 #include "pointing.h"
 #include "sysutils.h"
-#include "textfit.h"
+#include "widget_fit.h"
 
 namespace ml::translator {
 
@@ -24,13 +24,13 @@ bool drawnInPlace(const std::string& path) {
   return true;
 }
 
-std::optional<FitMeasure> cutAmong(const std::vector<TextFit::Finding>& findings, const ShownText& text) {
+std::optional<FitMeasure> cutAmong(const std::vector<WidgetFit::Finding>& findings, const ShownText& text) {
   if (!drawnInPlace(text.path)) return std::nullopt;
   const QWidget* widget = widgetShowing(text.object, text.listIndex);
   if (!widget) return std::nullopt;
   const std::string tabItem = "tab " + IntToStr(text.listIndex);
-  for (const TextFit::Finding& finding : findings) {
-    if (finding.What != TextFit::Finding::Problem::Clipped || finding.Widget != widget) continue;
+  for (const WidgetFit::Finding& finding : findings) {
+    if (finding.What != WidgetFit::Finding::Problem::Clipped || finding.Widget != widget) continue;
     if (!finding.Item.empty() && finding.Item != tabItem) continue;
     return FitMeasure{finding.Needed, finding.Available};
   }
@@ -57,7 +57,7 @@ std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, 
   const QSignalBlocker quiet(text.object);
   source.show(text, candidate);
   settleLayouts();
-  const std::optional<FitMeasure> cut = cutAmong(TextFit::Report(window), text);
+  const std::optional<FitMeasure> cut = cutAmong(WidgetFit::Report(window), text);
   source.show(text, text.shown);
   settleLayouts();
   // A window the candidate made grow goes back to its size.
@@ -68,7 +68,7 @@ std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, 
 std::vector<std::optional<FitMeasure>> measureCuts(QWidget* window, const std::vector<ShownText>& texts) {
   // The list judges as the editor does: in the window as laid out for them.
   settleLayouts();
-  const std::vector<TextFit::Finding> findings = window ? TextFit::Report(window) : std::vector<TextFit::Finding>{};
+  const std::vector<WidgetFit::Finding> findings = window ? WidgetFit::Report(window) : std::vector<WidgetFit::Finding>{};
   std::vector<std::optional<FitMeasure>> cuts;
   cuts.reserve(texts.size());
   for (const ShownText& text : texts) cuts.push_back(cutAmong(findings, text));

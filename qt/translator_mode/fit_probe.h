@@ -1,5 +1,5 @@
-// Whether texts fit their widgets, measured by the form library's fit
-// measure in the widgets as they are laid out now.
+// Whether texts fit their widgets, measured by the widgets' fit measure
+// (widget_fit.h) as they are laid out now.
 #pragma once
 
 #include <optional>

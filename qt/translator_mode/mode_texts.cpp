@@ -1,11 +1,10 @@
 #include "mode_texts.h"
 
-#include <QFile>
-
 #include "LanguageFileRules.h"
 #include "files.h"
 #include "ini_document.h"
 #include "inifiles.h"
+#include "ml_local_path.h"
 #include "mode_language_files.h"
 #include "ml_window_apply.h"
 
@@ -26,7 +25,7 @@ ModeTexts::~ModeTexts() = default;
 
 void ModeTexts::chooseFor(const QString& programFile) {
   std::string language;
-  const std::string path = QFile::encodeName(programFile).toStdString();
+  const std::string path = localPath(programFile);
   if (!path.empty() && FileExists(path)) {
     const std::string locale = LF::LocaleOfFile(LF::Open(path));
     language = locale.substr(0, locale.find_first_of("_-"));

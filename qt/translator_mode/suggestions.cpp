@@ -96,7 +96,7 @@ std::vector<Suggestion> suggestionsFor(const ShownText& text, const std::string&
   // The same key in a sibling file of the same language (de and de_AT).
   if (current && !locale.empty()) {
     // The program may name its file the Windows way (".\\Deutsch.lg").
-    const QFileInfo current(QFile::decodeName(NativePath(localPath(currentFile)).c_str()));
+    const QFileInfo current(qtPath(NativePath(localPath(currentFile))));
     const QFileInfoList siblings = current.absoluteDir().entryInfoList(
         {QString::fromLatin1(LF::kFileMask)}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo& sibling : siblings) {

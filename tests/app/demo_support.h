@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,37 +13,31 @@
 #include "Unit1.h"
 #include "inifiles.h"
 #include "stringlist.h"
+#include "test_files.h"
 
 // A scratch folder made current for the test, optionally holding the
 // shipped language files.
 class DemoFolder {
  public:
-  explicit DemoFolder(bool withLanguageFiles, const std::string& suffix = "") {
+  explicit DemoFolder(bool withLanguageFiles) : path_(PathFromUtf8(folder_.Path())) {
     namespace fs = std::filesystem;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            (std::string("orvo-app-") + info->name() + suffix + "-" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
     if (withLanguageFiles) {
       for (const char* name : {"English.lg", "简体中文.lg"}) fs::copy_file(fs::path(ORVO_DATA_DIR) / name, path_ / name);
     }
     previous_ = fs::current_path();
     fs::current_path(path_);
   }
-  ~DemoFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
+  ~DemoFolder() { std::filesystem::current_path(previous_); }
   DemoFolder(const DemoFolder&) = delete;
   DemoFolder& operator=(const DemoFolder&) = delete;
 
   std::filesystem::path Path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  std::string File(const std::string& name) const { return folder_.File(name); }
   // Makes this folder the current one again (after another was entered).
   void Enter() const { std::filesystem::current_path(path_); }
 
  private:
+  TempFolder folder_;  // removed after the current folder is restored
   std::filesystem::path path_, previous_;
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 // Every finding on any page after the file is applied over the stored texts.
 std::vector<std::string> FindingsWith(const std::string& languageFile) {
-  DemoFolder folder(false, "-fit");
+  DemoFolder folder(false);
   auto* form = new TForm1(nullptr);
   form->MultiLanguages1->SetLanguageFile(languageFile);
   form->MultiLanguages1->Refresh(form);

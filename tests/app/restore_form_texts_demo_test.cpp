@@ -40,7 +40,7 @@ class RestoreFormTextsDemo : public ::testing::Test {
  protected:
   // The screen after the German file with gaps, shown over another file.
   Texts GermanOver(TMenuItem* (TForm1::*language)) {
-    DemoFolder folder(true, language == &TForm1::E1 ? "-en" : "-zh");
+    DemoFolder folder(true);
     auto* form = new TForm1(nullptr);
     EXPECT_TRUE(form->MultiLanguages1->RestoreFormTexts());
     (form->*language)->Click();

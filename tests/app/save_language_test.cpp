@@ -146,7 +146,7 @@ TEST_F(SaveLanguage, TheCountInTheStatusBarIsNotWrittenAsTheFilesText) {
 TEST_F(SaveLanguage, RoundTripOfBothShippedLanguages) {
   for (const char* language : {"English", "简体中文"}) {
     SCOPED_TRACE(language);
-    DemoFolder source(true, "-source");
+    DemoFolder source(true);
     TForm1* first = Start();
     Choose(std::string(language) == "English" ? first->E1 : first->N7);
     const std::string saved = source.File("roundtrip.lg");
@@ -154,7 +154,7 @@ TEST_F(SaveLanguage, RoundTripOfBothShippedLanguages) {
     Press(first->Button1);
 
     // A fresh form, started where there is no language file, loads it.
-    DemoFolder empty(false, "-empty");
+    DemoFolder empty(false);
     TForm1* second = Start();
     ASSERT_EQ(second->Button1->Caption(), "Save language data");
     dialogs.AnswerFile(saved);

@@ -74,7 +74,7 @@ class FormTranslatorMode : public ::testing::Test {
     ml->SetLanguageFile(german);
     form->Show();
     ml->SetTranslatorMode(true);
-    mode = ml->TranslatorMode();
+    mode = qobject_cast<ml::translator::TranslatorMode*>(ml->TranslatorMode());
     mode->setCurrentWindow(form->Widget());
   }
   void TearDown() override { delete form; }

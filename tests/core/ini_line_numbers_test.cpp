@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ini_document.h"
 
@@ -29,6 +30,31 @@ TEST(IniLineNumbers, SectionsAndFirstEntriesWhereverTheLinesEnd) {
   for (const Case& c : cases) {
     const auto line = c.key ? doc.EntryLine(c.section, c.key) : doc.SectionLine(c.section);
     EXPECT_EQ(line, c.line) << c.section << " / " << (c.key ? c.key : "(header)");
+  }
+}
+
+// Lines read as they are walked (what check does with a large file) are
+// the lines a document of the same bytes holds, line ends and all.
+TEST(IniLineNumbers, LinesWalkedWithoutADocumentAreTheDocumentsLines) {
+  const auto fields = [](const IniLineView& line) {
+    return std::to_string(line.number) + "|" + std::to_string(static_cast<int>(line.kind)) + "|" + std::string(line.text) +
+           "|" + std::string(line.end) + "|" + std::string(line.section) + "|" + std::string(line.key) + "|" +
+           std::string(line.value);
+  };
+  const std::string texts[] = {
+      "",
+      "\xEF\xBB\xBF",
+      "\xEF\xBB\xBF[General]\r\nTitle=T",
+      "[A]\rx=1\r\ry = \"2\" \r",            // CR alone, an empty line between, CR last
+      "[A]\r\r\nx=1\n\n; c\r\n",              // CR then CR LF
+      "loose\n[A]\nx=1\r\n[a]\nx=2\n[B]",  // a line outside sections, a repeated one, no line end last
+      std::string(1000, '\r') + "[A]\nk=v",     // many CRs before the first LF
+  };
+  for (const std::string& text : texts) {
+    std::vector<std::string> walked, held;
+    IniDocument::ForEachLineViewIn(text, [&](const IniLineView& line) { walked.push_back(fields(line)); });
+    IniDocument(text).ForEachLineView([&](const IniLineView& line) { held.push_back(fields(line)); });
+    EXPECT_EQ(walked, held) << text;
   }
 }
 

@@ -11,8 +11,9 @@ A name counts when a library defines a symbol for it or for a member of it
 in a namespace (Published::, LanguageFile::, std::) and symbols local to a
 file are not global; a namespace's own name is. Qt's names (Q..., q...,
 qt_...) and ICU's (icu_72::...), which their templates and inline members
-instantiated in our files define, and the compiler's own (DW.ref..., __...)
-are not ours.
+instantiated in our files define, the compiler's own (DW.ref..., __...)
+and the linker's in a shared library (_edata, _end, _init, _fini) are not
+ours.
 """
 import re
 import subprocess
@@ -20,7 +21,7 @@ import sys
 
 # Special names wrap the entity they belong to: vtable, type info and its
 # name, guard variables, thunks.
-NOT_OURS = re.compile(r"^(?:Q|q[A-Z]|qt_|icu_\d+$|DW\.ref\.|__)")
+NOT_OURS = re.compile(r"^(?:Q|q[A-Z]|qt_|icu_\d+$|DW\.ref\.|__|_edata$|_end$|_init$|_fini$)")
 SPECIAL = re.compile(r"^(?:TV|TI|TS|GV|Th-?\d+_|Tv-?\d+_-?\d+_|TH|TW)")
 
 

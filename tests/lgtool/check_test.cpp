@@ -177,33 +177,39 @@ TEST(Check, AgainstTheReference) {
                                       " error: section [Form1] of the reference is missing [missing-section]"}));
 }
 
+// A form whose main menu holds File1 (with Open1 and Print1) and Format1,
+// and whose panel holds Label1 and Button1.
+std::string MenuForm(const ScratchFolder& folder) {
+  return folder.Write("Unit1.dfm",
+                      "object Form1: TForm1\n"
+                      "  object MainMenu1: TMainMenu\n"
+                      "    object File1: TMenuItem\n"
+                      "      Caption = '&File'\n"
+                      "      object Open1: TMenuItem\n"
+                      "        Caption = '&Open'\n"
+                      "      end\n"
+                      "      object Print1: TMenuItem\n"
+                      "        Caption = '&Print'\n"
+                      "      end\n"
+                      "    end\n"
+                      "    object Format1: TMenuItem\n"
+                      "      Caption = 'F&ormat'\n"
+                      "    end\n"
+                      "  end\n"
+                      "  object Panel1: TPanel\n"
+                      "    object Label1: TLabel\n"
+                      "      Caption = '&Name'\n"
+                      "    end\n"
+                      "    object Button1: TButton\n"
+                      "      Caption = '&Go'\n"
+                      "    end\n"
+                      "  end\n"
+                      "end\n");
+}
+
 TEST(Check, AccessKeysSharedWithinOneMenuOrContainer) {
   ScratchFolder folder;
-  const std::string form = folder.Write("Unit1.dfm",
-                                        "object Form1: TForm1\n"
-                                        "  object MainMenu1: TMainMenu\n"
-                                        "    object File1: TMenuItem\n"
-                                        "      Caption = '&File'\n"
-                                        "      object Open1: TMenuItem\n"
-                                        "        Caption = '&Open'\n"
-                                        "      end\n"
-                                        "      object Print1: TMenuItem\n"
-                                        "        Caption = '&Print'\n"
-                                        "      end\n"
-                                        "    end\n"
-                                        "    object Format1: TMenuItem\n"
-                                        "      Caption = 'F&ormat'\n"
-                                        "    end\n"
-                                        "  end\n"
-                                        "  object Panel1: TPanel\n"
-                                        "    object Label1: TLabel\n"
-                                        "      Caption = '&Name'\n"
-                                        "    end\n"
-                                        "    object Button1: TButton\n"
-                                        "      Caption = '&Go'\n"
-                                        "    end\n"
-                                        "  end\n"
-                                        "end\n");
+  const std::string form = MenuForm(folder);
   const std::string file = folder.Write("de.lg", Lines({
       "[General]",                     // 1
       "Title=Deutsch",                 // 2
@@ -224,6 +230,34 @@ TEST(Check, AccessKeysSharedWithinOneMenuOrContainer) {
                 "container [access-key-clash]",
             }));
   EXPECT_EQ(run.status, 1);
+}
+
+// Findings of one line come in the order they are found: the line's own
+// (read as the file is walked), its text's against the reference, then
+// its window's (both kept apart until the file's entries are done).
+TEST(Check, FindingsOfOneLineInTheOrderTheyAreFound) {
+  ScratchFolder folder;
+  const std::string form = MenuForm(folder);
+  const std::string ref = folder.Write("en.lg", Lines({"[General]", "Title=English", "[Form1]", "File1.Caption=&File",
+                                                      "Format1.Caption=F&ormat %1"}));
+  const std::string file = folder.Write("de.lg", Lines({
+      "[General]",                                // 1
+      "Title=Deutsch",                            // 2
+      "Locale=de",                                // 3
+      "[Form1]",                                  // 4
+      "File1.Caption=&Datei",                     // 5
+      "Format1.Caption=&Darstellung \uFFFD",      // 6: three checks find it
+      "Old.Caption=x",                            // 7
+  }));
+  EXPECT_EQ(FindingsOf(RunTool({"check", file, "-r", ref, "--form", form}), file),
+            (std::vector<std::string>{
+                "6: warning: U+FFFD, the mark of a character lost in an earlier conversion [undecodable]",
+                "6: error: placeholders differ from the reference's \"F&ormat %1\": %1 is missing [placeholders]",
+                "6: error: access key \"d\" of \"&Darstellung \uFFFD\" is also that of \"&Datei\" (line 5) in the same "
+                "menu or container [access-key-clash]",
+                "7: warning: key \"Old.Caption\" is not in the reference (obsolete: lgtool update moves it away) "
+                "[obsolete-key]",
+            }));
 }
 
 TEST(Check, ExitStatusAndJson) {

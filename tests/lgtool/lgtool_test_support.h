@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "lgtool.h"
+#include "test_files.h"
 
 struct ToolRun {
   int status = -1;
@@ -31,33 +31,11 @@ inline ToolRun RunTool(const std::vector<std::string>& arguments, const std::str
   return run;
 }
 
-// A folder of its own for each test, removed afterwards.
-class ScratchFolder {
+// The tests' scratch folder (test_files.h), where Write takes the file's
+// bytes.
+class ScratchFolder : public TempFolder {
  public:
-  ScratchFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            (std::string("lgtool-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string Path() const { return path_.string(); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(File(name), std::ios::binary) << bytes;
-    return File(name);
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  std::filesystem::path path_;
+  std::string Write(const std::string& name, const std::string& bytes) const { return WriteBytes(name, bytes); }
 };
 
 // Lines joined with CR LF, as the product writes them.

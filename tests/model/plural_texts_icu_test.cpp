@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "LanguageFileRules.h"
+#include "file_content.h"
+#include "ini_document.h"
 #include "inifiles.h"
 #include "plural_cases.h"
 #include "plural_rules.h"
@@ -66,6 +68,27 @@ TEST(PluralText, TheLanguageComesFromLocaleElseFromTheCharset) {
       "x.lg", {"[General]", "FontCharset=ANSI_CHARSET", "[Strings]", "days[one]=%n day", "days[other]=%n days"}));
   EXPECT_EQ(LF::LocaleOfFile(unknown), "");
   EXPECT_EQ(LF::PluralText(unknown, "days", 1), "1 days");
+}
+
+TEST(PluralText, AFileAndItsDocumentTellTheSameLanguage) {
+  // The header read through TIniFile and straight from the parsed text, as
+  // the Qt layer and lgtool read it: one rule, escapes included.
+  const struct {
+    const char* header;
+    const char* locale;
+  } cases[] = {
+      {"Locale=de_DE\r\n", "de_DE"},
+      {"Escapes=1\r\nLocale=pt\\u005fBR\r\n", "pt_BR"},
+      {"FontCharset=HEBREW_CHARSET\r\n", "he"},
+      {"Locale=\r\nFontCharset=GB2312_CHARSET\r\n", "zh_CN"},
+      {"", "zh_CN"},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    const std::string file = folder.WriteBytes("header.lg", std::string("[General]\r\n") + c.header);
+    EXPECT_EQ(LF::LocaleOfFile(LF::Open(file)), c.locale) << c.header;
+    EXPECT_EQ(LF::LocaleOfFile(IniDocument(ReadFileContent(file).value())), c.locale) << c.header;
+  }
 }
 
 TEST(PutCount, PlainAndLocalDigits) {

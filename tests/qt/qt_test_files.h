@@ -5,32 +5,30 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <map>
 #include <ostream>
 #include <string>
 
 #include "inifiles.h"
 #include "stringlist.h"
+#include "test_files.h"
 
 // Failures show texts as text, not as UTF-16 code units.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace qttest {
 
+// The tests' scratch folder (test_files.h) with Qt's names.
 class Folder {
  public:
-  QString path(const QString& name) const { return dir_.filePath(name); }
+  QString path(const QString& name) const { return QString::fromStdString(folder_.File(name.toStdString())); }
   // Writes text as the file's bytes (UTF-8) and gives its path.
   QString write(const QString& name, const QByteArray& text) const {
-    QFile file(path(name));
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(text);
-    return path(name);
+    return QString::fromStdString(folder_.WriteBytes(name.toStdString(), text.toStdString()));
   }
 
  private:
-  QTemporaryDir dir_;
+  TempFolder folder_;
 };
 
 inline QByteArray readAll(const QString& path) {

@@ -247,6 +247,9 @@ TEST(QuickLanguageChoice, ListsTheFolderByFileNameAndSwitchesToTheChosenFile) {
 // The example is a QGuiApplication program (no widgets): it switches live
 // from English and saves its window.
 TEST(QuickExample, SwitchesLiveUnderAPlainGuiApplication) {
+#ifndef ORVO_QML_DEMO
+  GTEST_SKIP() << "built without the examples (MULTILANGUAGES_BUILD_EXAMPLES=OFF)";
+#else
   qttest::Folder folder;
   const QString shot = folder.path("arabic.png");
   QProcess example;
@@ -259,6 +262,7 @@ TEST(QuickExample, SwitchesLiveUnderAPlainGuiApplication) {
   const QImage image(shot);
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(560, 400));
+#endif
 }
 
 }  // namespace

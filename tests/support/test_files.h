@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -32,12 +33,16 @@ inline void RemoveFolder(const std::filesystem::path& folder) {
   fs::remove_all(folder, ignored);
 }
 
+// The one scratch folder of the tests: a folder of its own in the system's
+// temporary folder, named after the test (and numbered, for a second one
+// in the same test), made empty and removed with all it holds afterwards.
 class TempFolder {
  public:
   TempFolder() {
+    static std::atomic<int> made{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("orvo-") + info->test_suite_name() + "-" + info->name() + "-" +
-                       std::to_string(TestProcess::CurrentProcessId());
+    std::string name = std::string("orvo-") + (info ? std::string(info->test_suite_name()) + "-" + info->name() : "") +
+                       "-" + std::to_string(TestProcess::CurrentProcessId()) + "-" + std::to_string(++made);
     for (char& c : name) {
       if (c == '/') c = '_';
     }

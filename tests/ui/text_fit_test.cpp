@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLabel>
 
 #include "formreader.h"
 #include "forms.h"
@@ -265,10 +266,16 @@ TEST(TextFitReport, ListsCutAndUndrawableTextsOfEveryKindOfControl) {
 TEST(TextFitReport, DescribesEachFindingForAMessage) {
   TForm form(nullptr);
   form.SetName("Form1");
-  TextFit::Finding cut{TextFit::Finding::Problem::Clipped, &form, "tab 2", "Register 2", 85, 49, {}};
+  using P = TextFit::Finding::Problem;
+  TextFit::Finding cut{{P::Clipped, nullptr, nullptr, "tab 2", "Register 2", 85, 49, {}}, &form};
   EXPECT_EQ(TextFit::Describe(cut), "Form1 tab 2: \"Register 2\" is cut: it needs 85 px, has 49 px");
-  TextFit::Finding undrawable{TextFit::Finding::Problem::Undrawable, &form, {}, "x\u0378", 0, 0, "\u0378"};
+  TextFit::Finding undrawable{{P::Undrawable, nullptr, nullptr, {}, "x\u0378", 0, 0, "\u0378"}, &form};
   EXPECT_EQ(TextFit::Describe(undrawable), "Form1: \"x\u0378\" has characters its font cannot draw: \u0378");
+  // A plain Qt widget is named by its object name.
+  QLabel label;
+  label.setObjectName("titleLabel");
+  const WidgetFit::Finding plain{P::Clipped, &label, nullptr, {}, "Title", 60, 40, {}};
+  EXPECT_EQ(WidgetFit::Describe(plain), "titleLabel: \"Title\" is cut: it needs 60 px, has 40 px");
 }
 
 }  // namespace

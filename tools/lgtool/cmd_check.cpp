@@ -49,9 +49,9 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
   CheckAgainst against;
   against.keptWords = options.keptWords;
   against.strict = options.strict;
-  std::optional<LoadedFile> reference;
+  std::optional<LanguageText> reference;
   if (!options.reference.empty()) {
-    reference = LoadFileOrFail(options.reference, context);
+    reference = LoadTextOrFail(options.reference, context);
     if (!reference) return;
     against.reference = &*reference;
   }
@@ -68,16 +68,16 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
     if (!error.empty()) return context.Fail(error);
   }
   // The files stay loaded to the end: the checks across them compare their texts.
-  std::vector<LoadedFile> files;
+  std::vector<LanguageText> files;
   files.reserve(options.files.size());
   for (const std::string& name : options.files) {
-    std::optional<LoadedFile> file = LoadFileOrFail(name, context);
+    std::optional<LanguageText> file = LoadTextOrFail(name, context);
     if (!file) return;
     files.push_back(std::move(*file));
   }
   Findings findings;
   CheckRun run(std::move(against));
-  for (const LoadedFile& file : files) run.Check(file, MeasureWindows(options, file.name, context.measure), findings);
+  for (const LanguageText& file : files) run.Check(file, MeasureWindows(options, file.name, context.measure), findings);
   run.Finish(findings);
   findings.KeepIf([&](const Finding& f) {
     return std::find(options.skipped.begin(), options.skipped.end(), f.check) == options.skipped.end();

@@ -8,7 +8,6 @@
 #include "LanguageFileRules.h"
 #include "command_files.h"
 #include "file_content.h"
-#include "inifiles.h"
 #include "language_save.h"
 #include "loaded_file.h"
 #include "tool_context.h"
@@ -26,11 +25,6 @@ struct MergeTsOptions {
   bool includeFuzzy = false;
 };
 
-std::string LocaleOf(const IniDocument& document) {
-  const TIniFile header(std::string(), std::shared_ptr<const IniDocument>(&document, [](const IniDocument*) {}));
-  return LF::LocaleOfFile(header);
-}
-
 void RunMergeTs(const MergeTsOptions& options, ToolContext& context) {
   // Writing into the language file is what merge-ts does; over the TS never.
   const std::string& target = options.output.empty() ? options.into : options.output;
@@ -42,7 +36,7 @@ void RunMergeTs(const MergeTsOptions& options, ToolContext& context) {
   if (exists && !(file = LoadLanguageFileOrFail(options.into, context))) return;
   // The file's keys are in its own language's plural categories.
   std::string locale = options.locale;
-  if (locale.empty() && file) locale = LocaleOf(file->document);
+  if (locale.empty() && file) locale = LF::LocaleOfFile(file->document);
   // Reading raises InterchangeError for malformed input before any file is
   // touched.
   const Catalog tr = ReadTrTs(*text, options.ts, locale);

@@ -5,19 +5,20 @@ const EntryInfo* SectionEntries::Find(std::string_view key) const {
   return at == IniKeyIndex::kNoLine ? nullptr : &entries[at];
 }
 
-EntryTable::EntryTable(const IniDocument& document) {
+template <class ForEachLineView>
+void EntryTable::Build(const ForEachLineView& forEachLineView) {
   // Section pointers stay valid: the sections are counted first, and each
   // section's entries, so that every vector and index is made at its size
   // once (a file of a million entries holds no doubling's slack).
   std::vector<std::size_t> entryCounts;
-  document.ForEachLineView([&](const IniLineView& line) {
+  forEachLineView([&](const IniLineView& line) {
     if (line.kind == IniLineKind::SectionHeader) entryCounts.push_back(0);
     else if (line.kind == IniLineKind::Entry && !entryCounts.empty()) ++entryCounts.back();
   });
   sections_.reserve(entryCounts.size());
   std::size_t headerIndex = 0;
   SectionEntries* current = nullptr;  // null outside sections and in repeated ones
-  document.ForEachLineView([&](const IniLineView& line) {
+  forEachLineView([&](const IniLineView& line) {
     if (line.kind == IniLineKind::SectionHeader) {
       const bool isNew = bySection_.try_emplace(line.section, sections_.size()).second;
       current = isNew ? &sections_.emplace_back(SectionEntries{line.section, line.number, {}, {}}) : nullptr;
@@ -33,6 +34,14 @@ EntryTable::EntryTable(const IniDocument& document) {
       }
     }
   });
+}
+
+EntryTable::EntryTable(const IniDocument& document) {
+  Build([&document](const auto& visit) { document.ForEachLineView(visit); });
+}
+
+EntryTable::EntryTable(std::string_view text) {
+  Build([text](const auto& visit) { IniDocument::ForEachLineViewIn(text, visit); });
 }
 
 const SectionEntries* EntryTable::Find(std::string_view section) const {

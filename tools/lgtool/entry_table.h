@@ -31,11 +31,17 @@ struct SectionEntries {
 class EntryTable {
  public:
   explicit EntryTable(const IniDocument& document);
+  // The same for a document of the text, read without building one.
+  explicit EntryTable(std::string_view text);
   const std::vector<SectionEntries>& Sections() const { return sections_; }
   const SectionEntries* Find(std::string_view section) const;
   const EntryInfo* Find(std::string_view section, std::string_view key) const;
 
  private:
+  // forEachLineView(visit) walks the lines as IniDocument::ForEachLineView.
+  template <class ForEachLineView>
+  void Build(const ForEachLineView& forEachLineView);
+
   std::vector<SectionEntries> sections_;
   std::unordered_map<std::string_view, std::size_t, TextHash, TextEqual> bySection_;
 };

@@ -44,6 +44,8 @@ class Findings {
   void Error(const std::string& file, int line, std::string message, std::optional<TextChecks::CheckId> check = {});
   void Warning(const std::string& file, int line, std::string message, std::optional<TextChecks::CheckId> check = {});
   void Add(Finding finding) { all_.push_back(std::move(finding)); }
+  // Makes room for more findings, so that adding them moves none.
+  void Reserve(std::size_t more) { all_.reserve(all_.size() + more); }
   const std::vector<Finding>& All() const { return all_; }
   bool Empty() const { return all_.empty(); }
   // True when one of them is an error or a warning: notes alone pass.

@@ -7,12 +7,12 @@
 
 using TextChecks::CheckId;
 
-IgnoreComments::IgnoreComments(const LoadedFile& file, Findings& findings) {
-  for (TextChecks::SilencedEntry& entry : TextChecks::SilencedEntries(file.document)) {
+IgnoreComments::IgnoreComments(const LanguageText& file, Findings& findings) {
+  for (TextChecks::SilencedEntry& entry : TextChecks::SilencedEntries(file.text)) {
     ignoredByLine_[entry.line] = std::move(entry.checks);
   }
   // A name that is no check is reported on its comment's line.
-  file.document.ForEachLineView([&](const IniLineView& line) {
+  file.ForEachLineView([&](const IniLineView& line) {
     if (line.kind != IniLineKind::Comment) return;
     for (const std::string& name : TextChecks::IgnoredChecks(line.text)) {
       if (IsKnownCheck(name)) continue;

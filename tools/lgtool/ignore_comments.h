@@ -19,7 +19,7 @@ class IgnoreComments {
  public:
   // Reads the file's ignore comments; names that are no check go to
   // findings.
-  IgnoreComments(const LoadedFile& file, Findings& findings);
+  IgnoreComments(const LanguageText& file, Findings& findings);
   // True when the line's entry is not to be reported by the check.
   bool Silences(int line, const std::string& check) const;
 

@@ -63,8 +63,8 @@ void CheckHeader(const std::string& file, const EntryTable& table, Findings& fin
 
 // The lines the reader skips or ignores, keys that lead nowhere, bytes that
 // are no text in the file's encoding; a file that is not UTF-8.
-void CheckLines(const LoadedFile& file, Findings& findings) {
-  const bool escapes = LF::UsesEscapes(file.document);
+void CheckLines(const LanguageText& file, Findings& findings) {
+  const bool escapes = LF::UsesEscapesIn(file.text);
   if (file.encoding != Encoding::TextEncoding::Utf8()) {
     findings.Warning(file.name, 0, "the file is in " + file.encoding.Name() +
                                        ", not UTF-8 (lgtool convert --to utf-8 rewrites it)", CheckId::Encoding);
@@ -77,7 +77,7 @@ void CheckLines(const LoadedFile& file, Findings& findings) {
   const auto keyOf = [&keyLines](std::uint32_t i) { return keyLines[i].first; };
   bool inSection = false, repeatedSection = false;
   LF::SectionKind kind = LF::SectionKind::Window;
-  file.document.ForEachLineView([&](const IniLineView& line) {
+  file.ForEachLineView([&](const IniLineView& line) {
     // Every line: a translator fixes them one by one.
     if (line.text.find(Encoding::kReplacementCharacter) != std::string_view::npos) {
       if (!file.exact) {
@@ -178,16 +178,75 @@ std::string SectionAndKey(std::string_view section, std::string_view key) {
 
 // ---- one run over many files ---------------------------------------------------
 
+// A piece of a checked file's text, by place: 8 bytes where a view takes 16.
+struct TextPlace {
+  std::uint32_t at, size;
+};
+TextPlace PlaceIn(std::string_view text, std::string_view piece) {
+  return {static_cast<std::uint32_t>(piece.data() - text.data()), static_cast<std::uint32_t>(piece.size())};
+}
+std::string_view TextAt(std::string_view text, TextPlace place) { return text.substr(place.at, place.size); }
+
+// What the checks of one file against its reference and windows find, kept
+// while the file's entry table is held and handed on once it is gone. Most
+// are the findings of a text, kept compactly (some 60 bytes and the message
+// where a Finding and its copies of names take about 260): their section and
+// key are places in the file's text, which outlives the run.
+class FoundInFile {
+ public:
+  explicit FoundInFile(std::string_view fileText) : fileText_(fileText) {}
+  void Add(Finding finding) { others_.emplace_back(inText_.size(), std::move(finding)); }
+  void AddInText(int line, TextChecks::Issue issue, std::string_view section, std::string_view key) {
+    inText_.push_back({line, issue.severity, issue.id, PlaceIn(fileText_, section), PlaceIn(fileText_, key),
+                       std::move(issue.message)});
+  }
+  // Adds them to findings, for the file, in the order they were found.
+  void HandOn(const std::string& file, Findings& findings) {
+    findings.Reserve(inText_.size() + others_.size());
+    std::size_t other = 0;
+    const auto othersBefore = [&](std::size_t place) {
+      for (; other < others_.size() && others_[other].first <= place; ++other) findings.Add(std::move(others_[other].second));
+    };
+    for (std::size_t i = 0; i < inText_.size(); ++i) {
+      othersBefore(i);
+      InText& f = inText_[i];
+      findings.Add({file, f.line, f.severity, std::move(f.message), CheckName(f.check),
+                    std::string(TextAt(fileText_, f.section)), std::string(TextAt(fileText_, f.key))});
+    }
+    othersBefore(inText_.size());
+    inText_ = {};
+    others_ = {};
+  }
+
+ private:
+  struct InText {
+    int line;
+    Severity severity;
+    TextChecks::CheckId check;
+    TextPlace section, key;
+    std::string message;
+  };
+
+  std::string_view fileText_;
+  std::vector<InText> inText_;
+  std::vector<std::pair<std::size_t, Finding>> others_;  // with the number of inText_ found before each
+};
+
 struct CheckRun::Impl {
-  // Where a translated text kept for the checks across texts and files
-  // stands; its source and translation are in shown, at the same index.
+  // A translated text kept for the checks across texts and files: where it
+  // stands, and its source and translation (in the files' texts or in
+  // resolved), 48 bytes a text.
   struct Text {
     std::uint32_t file;  // index into files
     int line;
-    std::string_view section, key;
+    TextPlace section, key;  // the entry's, in the file's text
+    const char* source;
+    const char* translation;
+    std::uint32_t sourceSize, translationSize;
   };
   struct CheckedFile {
     std::string name;
+    std::string_view text;  // the file's, which outlives the run
     std::string language;  // its locale, or its name when it has none: texts compare within one
     std::unique_ptr<IgnoreComments> ignores;
   };
@@ -195,9 +254,8 @@ struct CheckRun::Impl {
   CheckAgainst against;
   std::optional<EntryTable> reference;
   std::string sourceLocale;
-  std::deque<CheckedFile> files;  // a deque: shown's languages are views into it
+  std::deque<CheckedFile> files;  // a deque: the texts' languages are views into it
   std::vector<Text> texts;
-  std::vector<TextChecks::TranslatedText> shown;
   std::vector<std::vector<std::size_t>> siblingGroups;  // indexes into texts
   // Whether the file being checked and the reference store their texts
   // with escapes, and the texts resolved from them (kept for texts).
@@ -215,28 +273,37 @@ struct CheckRun::Impl {
 
   // One file's texts against the reference's.
   void CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
-                            const std::unordered_set<std::string>& placed, Findings& findings);
+                            const std::unordered_set<std::string>& placed, FoundInFile& findings);
   // The variants of the reference's plural texts: each of the file's
   // variants against the reference's of its category, else its "other".
   void ComparePluralTexts(const SectionEntries& source, const SectionEntries& own, const TextChecks::Options& options,
-                          Findings& findings);
+                          FoundInFile& findings);
   // keep: the pair takes part in the checks across texts (a plural text's
   // variants share a source, each rightly translated its own way).
   void CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
-                    TextChecks::Options options, Findings& findings, bool keep = true);
+                    TextChecks::Options options, FoundInFile& findings, bool keep = true);
   // The tr() texts of the file, each against its source, which its key
   // holds: with a reference or without.
   void CheckContextTexts(const EntryTable& table, const TextChecks::Options& options,
-                         const std::unordered_set<std::string>& placed, Findings& findings);
-  void CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, Findings& findings);
+                         const std::unordered_set<std::string>& placed, FoundInFile& findings);
+  void CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, FoundInFile& findings);
   void CheckSiblings(const EntryTable& table, const std::string& section, const std::vector<std::vector<std::string>>& groups,
-                     const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings);
+                     const std::unordered_map<const EntryInfo*, std::size_t>& textOf, FoundInFile& findings);
+
+  // The file's entries: its header and plural texts (into findings), then
+  // against the reference and its windows (into found).
+  void CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, FoundInFile& found);
 
   const std::string& FileName() const { return files.back().name; }
+  std::string_view TextOf(const Text& text, TextPlace place) const { return TextAt(files[text.file].text, place); }
+  TextChecks::TranslatedText Shown(std::size_t i) const {
+    const Text& t = texts[i];
+    return {{t.source, t.sourceSize}, {t.translation, t.translationSize}, files[t.file].language};
+  }
 };
 
 void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
-                                  TextChecks::Options options, Findings& findings, bool keep) {
+                                  TextChecks::Options options, FoundInFile& findings, bool keep) {
   const std::string_view translation = TextOf(entry.value, fileEscapes);
   if (translation.empty()) {
     if (!sourceText.empty()) {
@@ -246,16 +313,18 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
     return;
   }
   for (TextChecks::Issue& issue : TextChecks::CheckTranslation(sourceText, translation, options)) {
-    findings.Add({FileName(), entry.line, issue.severity, std::move(issue.message), std::string(issue.check), std::string(section.name), std::string(entry.key)});
+    findings.AddInText(entry.line, std::move(issue), section.name, entry.key);
   }
   if (keep) {
-    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line, section.name, entry.key});
-    shown.push_back({sourceText, translation, files.back().language});
+    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line,
+                     PlaceIn(files.back().text, section.name), PlaceIn(files.back().text, entry.key),
+                     sourceText.data(), translation.data(), static_cast<std::uint32_t>(sourceText.size()),
+                     static_cast<std::uint32_t>(translation.size())});
   }
 }
 
 void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChecks::Options& options,
-                                          const std::unordered_set<std::string>& placed, Findings& findings) {
+                                          const std::unordered_set<std::string>& placed, FoundInFile& findings) {
   const std::string& file = FileName();
   // What the reference has: every key of its form sections and [Strings]
   // (but the placeholder a new file's [Strings] holds) must be there.
@@ -352,7 +421,7 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
 }
 
 void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const SectionEntries& own,
-                                        const TextChecks::Options& options, Findings& findings) {
+                                        const TextChecks::Options& options, FoundInFile& findings) {
   // A variant the language never uses is never shown (the plural check
   // names it): its text is not compared.
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
@@ -389,7 +458,7 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
 }
 
 void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks::Options& options,
-                                       const std::unordered_set<std::string>& placed, Findings& findings) {
+                                       const std::unordered_set<std::string>& placed, FoundInFile& findings) {
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
   // A file in the source language may leave a tr() text empty: the
   // program then shows its source.
@@ -401,7 +470,8 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
     // The texts with an access key: most are a menu's items or a dialog's
     // buttons, whose shown texts must differ where their sources do. A
     // context with more of them than a window has is no one window's.
-    std::vector<std::size_t> withAccessKeys;
+    std::vector<std::size_t> withAccessKeys;  // the first kMostSiblings of them: more are no group
+    std::size_t accessKeyTexts = 0;
     for (const EntryInfo& entry : section.entries) {
       std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key, std::nullopt);
       if (!source) continue;  // the key check names it
@@ -420,9 +490,11 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
       const std::string_view sourceText = start == *source ? start : std::string_view(resolved.emplace_back(std::move(*source)));
       const std::size_t before = texts.size();
       CompareTexts(section, entry, sourceText, std::move(textOptions), findings, !key->category);
-      if (texts.size() > before && UiText::AccessKeyOf(sourceText)) withAccessKeys.push_back(before);
+      if (texts.size() > before && UiText::AccessKeyOf(sourceText) && ++accessKeyTexts <= kMostSiblings) {
+        withAccessKeys.push_back(before);
+      }
     }
-    if (withAccessKeys.size() > 1 && withAccessKeys.size() <= kMostSiblings) siblingGroups.push_back(std::move(withAccessKeys));
+    if (accessKeyTexts > 1 && accessKeyTexts <= kMostSiblings) siblingGroups.push_back(std::move(withAccessKeys));
   }
 }
 
@@ -430,7 +502,7 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
 
 void CheckRun::Impl::CheckSiblings(const EntryTable& table, const std::string& sectionName,
                                    const std::vector<std::vector<std::string>>& groups,
-                                   const std::unordered_map<const EntryInfo*, std::size_t>& textOf, Findings& findings) {
+                                   const std::unordered_map<const EntryInfo*, std::size_t>& textOf, FoundInFile& findings) {
   const SectionEntries* section = table.Find(sectionName);
   if (!section) return;
   for (const std::vector<std::string>& group : groups) {
@@ -455,12 +527,14 @@ void CheckRun::Impl::CheckSiblings(const EntryTable& table, const std::string& s
   }
 }
 
-void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, Findings& findings) {
+void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<WindowFit>& fits, FoundInFile& findings) {
   if (against.outlines.empty() && fits.empty()) return;
   // The texts of this file checked against the reference, by entry.
   std::unordered_map<const EntryInfo*, std::size_t> textOf;
   for (std::size_t i = texts.size(); i-- > 0 && texts[i].file == files.size() - 1;) {
-    if (const EntryInfo* entry = table.Find(texts[i].section, texts[i].key)) textOf.emplace(entry, i);
+    if (const EntryInfo* entry = table.Find(TextOf(texts[i], texts[i].section), TextOf(texts[i], texts[i].key))) {
+      textOf.emplace(entry, i);
+    }
   }
   for (const FormOutline& outline : against.outlines) {
     CheckSiblings(table, outline.formName, outline.siblingGroups, textOf, findings);
@@ -484,9 +558,9 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
 
 CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
   impl_->against = std::move(against);
-  if (const LoadedFile* reference = impl_->against.reference) {
-    impl_->reference.emplace(reference->document);
-    impl_->referenceEscapes = LF::UsesEscapes(reference->document);
+  if (const LanguageText* reference = impl_->against.reference) {
+    impl_->reference.emplace(std::string_view(reference->text));
+    impl_->referenceEscapes = LF::UsesEscapesIn(reference->text);
     // The reference's language is the one its header names; a fresh save
     // names none, and its texts are then taken as English.
     if (const EntryInfo* locale = impl_->reference->Find(LF::kHeaderSection, LF::kLocaleKey)) {
@@ -497,25 +571,22 @@ CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
 
 CheckRun::~CheckRun() = default;
 
-void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits, Findings& findings) {
-  Impl& run = *impl_;
-  run.files.push_back({file.name, {}, std::make_unique<IgnoreComments>(file, findings)});
-  run.fileEscapes = LF::UsesEscapes(file.document);
-  CheckLines(file, findings);
-  const EntryTable table(file.document);
+void CheckRun::Impl::CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings,
+                                  FoundInFile& found) {
+  const EntryTable table(std::string_view(file.text));
   CheckHeader(file.name, table, findings);
-  run.pluralLanguage = PluralLanguageOf(table);
-  CheckPluralTexts(file.name, table, run.pluralLanguage, findings);
-  CheckStateSections(file.name, table, run.fileEscapes, findings);
+  pluralLanguage = PluralLanguageOf(table);
+  CheckPluralTexts(file.name, table, pluralLanguage, findings);
+  CheckStateSections(file.name, table, fileEscapes, findings);
 
   TextChecks::Options options;
-  options.keptWords = run.against.keptWords;
-  options.sourceLocale = run.sourceLocale;
+  options.keptWords = against.keptWords;
+  options.sourceLocale = sourceLocale;
   const EntryInfo* locale = table.Find(LF::kHeaderSection, LF::kLocaleKey);
   const EntryInfo* charset = table.Find(LF::kHeaderSection, LF::kFontCharsetKey);
   options.locale = LF::LanguageLocale(locale ? locale->value : std::string_view(),
                                       LF::CharsetFromName(charset ? charset->value : std::string_view()));
-  run.files.back().language = options.locale.empty() ? "file:" + file.name : LowerCase(options.locale);
+  files.back().language = options.locale.empty() ? "file:" + file.name : LowerCase(options.locale);
 
   std::unordered_set<std::string> placed;
   for (const WindowFit& fit : fits) {
@@ -524,35 +595,46 @@ void CheckRun::Check(const LoadedFile& file, const std::vector<WindowFit>& fits,
   // Every entry may be kept for the checks across texts: room for all at once.
   std::size_t entries = 0;
   for (const SectionEntries& section : table.Sections()) entries += section.entries.size();
-  run.texts.reserve(run.texts.size() + entries);
-  run.shown.reserve(run.shown.size() + entries);
-  if (run.reference) run.CompareWithReference(table, options, placed, findings);
-  run.CheckContextTexts(table, options, placed, findings);
-  run.CheckWindows(table, fits, findings);
+  texts.reserve(texts.size() + entries);
+  if (reference) CompareWithReference(table, options, placed, found);
+  CheckContextTexts(table, options, placed, found);
+  CheckWindows(table, fits, found);
+}
+
+void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings) {
+  Impl& run = *impl_;
+  run.files.push_back({file.name, file.text, {}, std::make_unique<IgnoreComments>(file, findings)});
+  run.fileEscapes = LF::UsesEscapesIn(file.text);
+  CheckLines(file, findings);
+  // The findings against the reference and the windows wait until the
+  // file's entry table is gone: they then take the room it had.
+  FoundInFile found(file.text);
+  run.CheckEntries(file, fits, findings, found);
+  found.HandOn(run.FileName(), findings);
 }
 
 void CheckRun::Finish(Findings& findings) {
   Impl& run = *impl_;
-  const std::vector<TextChecks::TranslatedText>& texts = run.shown;
+  const auto textAt = [&run](std::size_t i) { return run.Shown(i); };
   const auto where = [&run](const Impl::Text& t) {
     return (run.files.size() > 1 ? run.files[t.file].name + ":" : std::string("line ")) + std::to_string(t.line);
   };
-  for (const TextChecks::TextPair& pair : TextChecks::FindInconsistentTranslations(texts)) {
+  for (const TextChecks::TextPair& pair : TextChecks::FindInconsistentTranslations(run.texts.size(), textAt)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
-                  Quoted(texts[pair.text].source) + " is translated " + Quoted(texts[pair.text].translation) + " here, " +
-                      Quoted(texts[pair.other].translation) + " at " + where(other),
-                  CheckName(CheckId::Inconsistent), std::string(t.section), std::string(t.key)});
+                  Quoted(run.Shown(pair.text).source) + " is translated " + Quoted(run.Shown(pair.text).translation) + " here, " +
+                      Quoted(run.Shown(pair.other).translation) + " at " + where(other),
+                  CheckName(CheckId::Inconsistent), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
   }
-  for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(texts, run.siblingGroups)) {
+  for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(textAt, run.siblingGroups)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
     findings.Add({run.files[t.file].name, t.line, Severity::Warning,
-                  Quoted(texts[pair.text].translation) + " reads like " + Quoted(texts[pair.other].translation) +
+                  Quoted(run.Shown(pair.text).translation) + " reads like " + Quoted(run.Shown(pair.other).translation) +
                       " (line " + std::to_string(other.line) + ") beside it, while the reference's " +
-                      Quoted(texts[pair.text].source) + " and " + Quoted(texts[pair.other].source) + " differ",
-                  CheckName(CheckId::SiblingSameText), std::string(t.section), std::string(t.key)});
+                      Quoted(run.Shown(pair.text).source) + " and " + Quoted(run.Shown(pair.other).source) + " differ",
+                  CheckName(CheckId::SiblingSameText), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
   }
   // The translator's ignore comments, then the order of files and lines.
   std::unordered_map<std::string, std::size_t> rank;
@@ -597,7 +679,7 @@ std::optional<FormOutline> ReadFormOutline(const std::string& path, std::string&
   }
 }
 
-void CheckFile(const LoadedFile& file, const CheckAgainst& against, Findings& findings) {
+void CheckFile(const LanguageText& file, const CheckAgainst& against, Findings& findings) {
   CheckRun run(against);
   run.Check(file, {}, findings);
   run.Finish(findings);

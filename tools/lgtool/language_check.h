@@ -29,7 +29,7 @@ std::optional<FormOutline> ReadFormOutline(const std::string& path, std::string&
 
 // What the files are checked against, besides the rules of the format.
 struct CheckAgainst {
-  const LoadedFile* reference = nullptr;  // missing, obsolete, untranslated keys, the texts' checks
+  const LanguageText* reference = nullptr;  // missing, obsolete, untranslated keys, the texts' checks
   std::vector<FormOutline> outlines;      // access keys shared within a menu or container
   std::vector<std::string> keptWords;     // words that stay the same in every language
   bool strict = false;                    // a text that does not fit is an error, not a warning
@@ -47,7 +47,7 @@ class CheckRun {
   // Checks one file, with what measuring it in its windows found. The file
   // (and the reference) must outlive the run: their texts are compared
   // with the other files' at the end.
-  void Check(const LoadedFile& file, const std::vector<WindowFit>& fits, Findings& findings);
+  void Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings);
   // The checks across the files; drops what the files' ignore comments
   // silence, and orders the findings by file and line.
   void Finish(Findings& findings);
@@ -58,4 +58,4 @@ class CheckRun {
 };
 
 // One file alone, without windows.
-void CheckFile(const LoadedFile& file, const CheckAgainst& against, Findings& findings);
+void CheckFile(const LanguageText& file, const CheckAgainst& against, Findings& findings);

@@ -25,10 +25,21 @@ std::optional<LoadedFile> LoadFile(const std::string& name) {
   return LoadedFromBytes(name, std::move(*bytes));
 }
 
-LoadedFile LoadedFromBytes(const std::string& name, std::string bytes) {
+LanguageText LanguageTextFromBytes(const std::string& name, std::string bytes) {
   std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(bytes);
-  if (!decoded) return LoadedFile{name, IniDocument(std::move(bytes)), Encoding::TextEncoding::Utf8(), true};
-  return LoadedFile{name, IniDocument(std::move(decoded->text)), decoded->encoding, decoded->exact};
+  if (!decoded) return LanguageText{name, std::move(bytes), Encoding::TextEncoding::Utf8(), true};
+  return LanguageText{name, std::move(decoded->text), decoded->encoding, decoded->exact};
+}
+
+LoadedFile LoadedFromBytes(const std::string& name, std::string bytes) {
+  LanguageText text = LanguageTextFromBytes(name, std::move(bytes));
+  return LoadedFile{name, IniDocument(std::move(text.text)), text.encoding, text.exact};
+}
+
+std::optional<LanguageText> LoadText(const std::string& name) {
+  std::optional<std::string> bytes = ReadFileContent(name);
+  if (!bytes) return std::nullopt;
+  return LanguageTextFromBytes(name, std::move(*bytes));
 }
 
 std::string NoLanguageFileReason(const LoadedFile& file) {
@@ -54,6 +65,12 @@ std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& c
   std::optional<std::string> bytes = ReadInput(name, context);
   if (!bytes) return std::nullopt;
   return LoadedFromBytes(name, std::move(*bytes));
+}
+
+std::optional<LanguageText> LoadTextOrFail(const std::string& name, ToolContext& context) {
+  std::optional<std::string> bytes = ReadInput(name, context);
+  if (!bytes) return std::nullopt;
+  return LanguageTextFromBytes(name, std::move(*bytes));
 }
 
 std::optional<LoadedFile> LoadLanguageFileOrFail(const std::string& name, ToolContext& context) {

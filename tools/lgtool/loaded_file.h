@@ -17,8 +17,25 @@ struct LoadedFile {
   bool exact = true;
 };
 
+// A language file as check reads it: its text alone, whose lines are read
+// by the INI layer's rules as they are walked. A document would index every
+// line and key besides, which a check of a large file does not use.
+struct LanguageText {
+  std::string name;
+  std::string text;  // as UTF-8
+  Encoding::TextEncoding encoding;  // as in LoadedFile
+  bool exact = true;
+
+  // As IniDocument::ForEachLineView for a document of the text.
+  template <class Visit>
+  void ForEachLineView(const Visit& visit) const {
+    IniDocument::ForEachLineViewIn(text, visit);
+  }
+};
+
 // The bytes decoded as the INI layer decodes a language file's (UTF-16 or
 // the code page its header names to UTF-8).
+LanguageText LanguageTextFromBytes(const std::string& name, std::string bytes);
 LoadedFile LoadedFromBytes(const std::string& name, std::string bytes);
 
 // The file read through the INI layer; nothing when it is absent or cannot
@@ -31,9 +48,13 @@ std::optional<LoadedFile> LoadFile(const std::string& name);
 // findings, the other sub-commands refuse with this.
 std::string NoLanguageFileReason(const LoadedFile& file);
 
+// The file's text, decoded; nothing when it is absent or cannot be read.
+std::optional<LanguageText> LoadText(const std::string& name);
+
 struct ToolContext;
 // LoadFile for a sub-command ("-" is standard input): a file that cannot be
 // read fails the run with the system's reason.
 std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context);
+std::optional<LanguageText> LoadTextOrFail(const std::string& name, ToolContext& context);
 // The same, and a file that is no language file fails the run too.
 std::optional<LoadedFile> LoadLanguageFileOrFail(const std::string& name, ToolContext& context);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "check_list.h"
+#include "sysutils.h"
 
 namespace {
 constexpr const char* kSchema = "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/sarif-schema-2.1.0.json";
@@ -15,7 +16,7 @@ std::string FileUri(const std::string& file) {
   std::string uri = file.starts_with('/') ? "file://" : "";
   for (const char raw : file) {
     const auto c = static_cast<unsigned char>(raw);
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+    const bool unreserved = IsAsciiLetter(c) || IsAsciiDigit(c) ||
                             c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
     if (c == '\\') {
       uri += '/';

@@ -1,5 +1,6 @@
 #include "shown_text_key.h"
 
+#include "language_keys.h"
 #include "sysutils.h"
 
 std::string KeyOfShownText(const IniDocument& file, std::string_view section, const std::vector<std::string>& names,
@@ -10,7 +11,8 @@ std::string KeyOfShownText(const IniDocument& file, std::string_view section, co
   file.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
     if (value != text) return;
     if (anyKey.empty()) anyKey = key;
-    const std::string_view object = key.substr(0, key.find('.'));
+    const auto parts = LanguageFile::ParseWindowKey(key);
+    const std::string_view object = parts ? parts->name : key;
     for (std::size_t rank = 0; rank < bestRank; ++rank) {
       if (SameText(object, names[rank])) {
         bestRank = rank;

@@ -4,10 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
+#include "sysutils.h"
 
 int EditDistanceUpTo(std::string_view a, std::string_view b, int limit) {
   const int tooFar = limit + 1;
@@ -30,7 +27,7 @@ int EditDistanceUpTo(std::string_view a, std::string_view b, int limit) {
     current[0] = i <= limit ? i : tooFar;
     int least = current[0];
     for (int j = first; j <= last; ++j) {
-      const int substitute = previous[j - 1] + (Fold(a[i - 1]) == Fold(b[j - 1]) ? 0 : 1);
+      const int substitute = previous[j - 1] + (FoldAscii(a[i - 1]) == FoldAscii(b[j - 1]) ? 0 : 1);
       current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitute, tooFar});
       least = std::min(least, current[j]);
     }

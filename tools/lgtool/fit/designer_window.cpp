@@ -21,7 +21,7 @@
 #include "qt_window_measure.h"
 #include "shown_text_key.h"
 #include "sysutils.h"
-#include "textfit.h"
+#include "widget_fit.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ WindowFit MeasureDesignerForm(const std::string& definition, const std::string& 
     }
   }
   fit.siblingGroups = SiblingGroups(window.get());
-  for (const TextFit::Finding& found : TextFit::ReportEveryPage(window.get())) {
-    if (found.What != TextFit::Finding::Problem::Clipped) continue;
+  for (const WidgetFit::Finding& found : WidgetFit::ReportEveryPage(window.get())) {
+    if (found.What != WidgetFit::Finding::Problem::Clipped) continue;
     const std::vector<std::string> names = NamesUp(found.Widget, window.get());
     const std::string key = KeyOfShownText(file->document, fit.section, names, found.Text);
     if (key.empty()) continue;  // a text of the form's own, not the file's

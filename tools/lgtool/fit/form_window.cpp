@@ -12,6 +12,7 @@
 #include "file_content.h"
 #include "formparser.h"
 #include "formreader.h"
+#include "language_keys.h"
 #include "forms.h"
 #include "qt_window_measure.h"
 #include "registercomponents.h"
@@ -65,7 +66,8 @@ WindowFit MeasureFormDefinition(const std::string& definition, const std::string
 
   const IniDocument file(ReadFileContent(languageFile).value_or(std::string()));
   file.ForEachEntry(fit.section, [&](std::string_view key, std::string_view) {
-    const std::string object(key.substr(0, key.find('.')));
+    const auto parts = LanguageFile::ParseWindowKey(key);
+    const std::string object(parts ? parts->name : key);
     if (SameText(object, form->Name()) || form->FindComponent(object)) fit.placedKeys.emplace_back(key);
   });
   for (const TextFit::Finding& found : TextFit::ReportEveryPage(form.get())) {
