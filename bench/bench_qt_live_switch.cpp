@@ -239,7 +239,8 @@ void BM_NotesMemory(benchmark::State& state) {
       ml::Translator translator;
       translator.setAnswerNotes(nullptr);
       translator.loadLanguageFile(file);
-      table = HeapInUse() - before;
+      // Less what it keeps for noting (its check of places noted from).
+      table = HeapInUse() - before - static_cast<std::int64_t>(translator.notedPlacesBytes());
     }
     ml::Translator translator;
     translator.loadLanguageFile(file);

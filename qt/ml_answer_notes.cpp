@@ -43,10 +43,10 @@ bool AnswerNotes::isMessage(const Entry& entry, std::string_view context, std::s
     return false;
   }
   const char* key = keys_.at(entry.key);
-  return std::memcmp(key, context.data(), context.size()) == 0 &&
-         std::memcmp(key + context.size(), source.data(), source.size()) == 0 &&
+  return std::memcmp(key, source.data(), source.size()) == 0 &&
+         (context.empty() || std::memcmp(keys_.at(entry.context), context.data(), context.size()) == 0) &&
          (disambiguation.empty() ||
-          std::memcmp(key + context.size() + source.size(), disambiguation.data(), disambiguation.size()) == 0);
+          std::memcmp(key + source.size(), disambiguation.data(), disambiguation.size()) == 0);
 }
 
 std::uint32_t* AnswerNotes::slotOf(std::uint32_t hash, std::string_view context, std::string_view source,
@@ -82,18 +82,27 @@ bool AnswerNotes::note(std::string_view context, std::string_view source, std::s
     addAnswer(entry, answer, number);
     return true;
   }
-  const std::size_t keyBytes = context.size() + source.size() + disambiguation.size();
+  // Messages of one context are mostly asked for together: they share its
+  // bytes.
+  const bool sameContext = lastContext_ != kNone && lastContextLength_ == context.size() &&
+                           std::memcmp(keys_.at(lastContext_), context.data(), context.size()) == 0;
+  const std::size_t keyBytes = (sameContext ? 0 : context.size()) + source.size() + disambiguation.size();
+  std::uint32_t contextAt = sameContext ? lastContext_ : ChunkedText<char>::kFull;
   std::uint32_t key = ChunkedText<char>::kFull;
   if (entries_.size() < limit_ && textBytes_ + keyBytes <= kMaxBytes) {
-    key = keys_.append(context, source, disambiguation);
+    if (!sameContext) contextAt = keys_.append(context);
+    if (contextAt != ChunkedText<char>::kFull) key = keys_.append(source, disambiguation);
   }
   if (key == ChunkedText<char>::kFull) {
     ++notNoted_;
     warnFull();
     return false;
   }
+  lastContext_ = contextAt;
+  lastContextLength_ = context.size();
   textBytes_ += keyBytes;
   Entry entry{hash,
+              contextAt,
               key,
               static_cast<std::uint32_t>(context.size()),
               static_cast<std::uint32_t>(source.size()),

@@ -75,7 +75,8 @@ class AnswerNotes {
   static constexpr std::uint32_t kNone = UINT32_MAX;
   struct Entry {
     std::uint32_t hash;
-    std::uint32_t key;  // where keys_ holds its context, source and disambiguation
+    std::uint32_t context;  // where keys_ holds its context (shared by the messages noted next to each other)
+    std::uint32_t key;      // where keys_ holds its source and disambiguation
     std::uint32_t contextLength, sourceLength, disambiguationLength;
     std::uint32_t lastAnswer = kNone;  // in answers_: the one given last
     std::uint32_t firstAnswer = kNone;
@@ -107,6 +108,8 @@ class AnswerNotes {
   ChunkedText<char> keys_;
   ChunkedText<char16_t> answerTexts_;
   std::size_t textBytes_ = 0;  // of keys and answers, against kMaxBytes
+  std::uint32_t lastContext_ = kNone;  // the context last added to keys_, and its length
+  std::size_t lastContextLength_ = 0;
   ChunkedVector<Entry> entries_;
   ChunkedVector<Answer> answers_;
   std::vector<std::uint32_t> slots_;  // indexes into entries_ plus one (0: empty)
@@ -134,11 +137,10 @@ void AnswerNotes::forEach(Visit&& visit) const {
   Message message;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
-    const std::string_view key(keys_.at(entry.key),
-                               entry.contextLength + entry.sourceLength + entry.disambiguationLength);
-    message.context = key.substr(0, entry.contextLength);
-    message.source = key.substr(entry.contextLength, entry.sourceLength);
-    message.disambiguation = key.substr(entry.contextLength + entry.sourceLength);
+    const char* key = keys_.at(entry.key);
+    message.context = std::string_view(keys_.at(entry.context), entry.contextLength);
+    message.source = std::string_view(key, entry.sourceLength);
+    message.disambiguation = std::string_view(key + entry.sourceLength, entry.disambiguationLength);
     message.plural = entry.plural;
     message.answers.clear();
     message.numbers.clear();

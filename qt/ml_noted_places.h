@@ -25,10 +25,10 @@ namespace ml::detail {
 
 class NotedPlaces {
  public:
-  // Room for about `places` places (at least 2048), fixed: it never grows,
+  // Room for about `places` places (at least 512), fixed: it never grows,
   // so readers need no lock. Forgets every place.
   void reset(std::size_t places) {
-    std::size_t size = 4096;
+    std::size_t size = 1024;
     while (size < places * 2) size *= 2;
     slots_ = std::make_unique<std::atomic<std::uint64_t>[]>(size);
     for (std::size_t i = 0; i < size; ++i) slots_[i].store(0, std::memory_order_relaxed);
