@@ -8,6 +8,7 @@
 // settled file read before ("kept"), and with the file touched before every
 // iteration, untimed, so that every call parses it ("changed").
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -29,7 +30,10 @@ namespace {
 
 struct SwitchFixture {
   explicit SwitchFixture(int n) {
-    file = (std::filesystem::temp_directory_path() / ("orvo-bench-switch-" + std::to_string(n) + ".lg")).string();
+    // The process's id in the name: two runs at once must not share files.
+    file = (std::filesystem::temp_directory_path() /
+            ("orvo-bench-switch-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".lg"))
+               .string();
     std::ofstream out(file, std::ios::binary);
     out << "[General]\r\nFontName=Sans\r\nFontSize=9\r\n[Form1]\r\nForm1.Caption=Bench\r\n";
     form = new TForm(nullptr);

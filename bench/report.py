@@ -12,6 +12,8 @@ import pathlib
 import re
 import sys
 
+from report_load import load_changes, load_section
+
 
 def load_medians(path, counters=None):
     """{benchmark name: (real ms, cpu ms)} from the median aggregates; the
@@ -476,6 +478,8 @@ def main():
 
     tr_lines, tr_goals = tr_section(results)
     goals.extend(tr_goals)
+    load_lines, load_goals = load_section(results, counts, load_medians)
+    goals.extend(load_goals)
 
     p("## Goals in this run")
     p()
@@ -490,6 +494,8 @@ def main():
     lgtool_section(p, results)
 
     for line in tr_lines:
+        p(line)
+    for line in load_lines:
         p(line)
 
     p("## Changes the profiles led to, with figures before and after")
@@ -523,6 +529,8 @@ def main():
     p("| `platform/ui/controls.*`, `widgetwatcher.*` | the switch until repainted at 10k: Qt's `subtractOpaqueSiblings` and `isAncestorOf` took 77 % of ours (`perf record`) and 69 % of Qt's path, for the same instruction count in both; for each label it paints, Qt looks into the children of every sibling that overlaps it, and each control's widget had one, the object watching its moves | the watcher is owned by the control and not hung on its widget (test: `ControlsTest.BoundsFollowWhereQtPutsTheWidget`); a control connects to its widget's context-menu signal only once it gets a popup menu, so a label takes 2,684 bytes of heap at construction instead of 3,068 (`mallinfo2`; a `QLabel` alone 1,006), and a form's widgets lie closer together | 10k, until repainted: 4,265M instructions, `getOpaqueChildren` called 23 times as often as on Qt's path; in rounds 1.20x of Qt's | 4,113M, as often as on Qt's path; 1.07x (one process each, which table 1b shows is weak evidence by time) |")
     p("| `qt/ml_window_objects.*`, `qt/ml_text_paths.*` | the Qt layer's apply at 10k labels, 72M instructions against Qt's 42M: indexing the window's objects (a UTF-8 copy, a lower-cased copy and a hash node per name) 13.9M, `QMetaProperty::write` through a `QVariant` 7M over `setText` itself | names hashed over their UTF-16 text with A-Z folded, in one open-addressing table; the path table's properties set through their own setters, the last property lookup kept | `ml::applyLanguageFile` 10k: 72M | 53M; the switcher 46M (table 5) |")
     p("| `qt/ml_languageswitcher.cpp` | the switcher sent `LanguageChange` to each window at once: every label got it inside the switch, and each of several switches in a row again | posted, as `QCoreApplication::installTranslator` does: delivered once, after the switch | — | table 5 |")
+    for row in load_changes():
+        p(row)
     p()
     p("The rows above without an \"After\" figure of their own are read off the")
     p("tables of this run.")
@@ -589,10 +597,10 @@ def tr_section(results):
     p("")
     p("Loading is where a text file parsed at load meets a compiled, mapped one:")
     p("Qt's load opens the `.qm`, reads 16 bytes and maps it, and reads each")
-    p("message when it is asked for; ours reads the file, checks its encoding,")
-    p("indexes its lines and reads every key by the key grammar (escapes,")
-    p("disambiguation, plural category) into a table kept compact (names folded")
-    p("once, texts as UTF-16 in one block). Load and use, which a switch pays,")
+    p("message when it is asked for; ours reads the file, checks its encoding")
+    p("and indexes its text in one pass, each text made UTF-16 when first asked")
+    p("for (section 9 has the load by instructions, against the read-and-index")
+    p("limit, at 1k to 100k). Load and use, which a switch pays,")
     p("is the figure to compare for a program; the switcher keeps the")
     p("translators of the last two files, so switching back and forth loads")
     p("neither again (the retranslate row).")

@@ -11,10 +11,12 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "LanguageFileRules.h"
 #include "ini_document.h"
 #include "ini_file_encoding.h"
+#include "ml_translation_table.h"
 #include "ml_translator.h"
 #include "sysutils.h"
 
@@ -32,7 +34,11 @@ bool holdsNul(const std::string& text) { return text.find('\0') != std::string::
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const IniDocument document(Encoding::IniTextOf(std::string(reinterpret_cast<const char*>(data), size), LF::CodePages()));
+  const std::string text = Encoding::IniTextOf(std::string(reinterpret_cast<const char*>(data), size), LF::CodePages());
+  const IniDocument document(text);
+  using Table = ml::detail::TranslationTable;
+  const Table fast(text, Table::KeyReading::FastPath), grammar(text, Table::KeyReading::GrammarOnly);
+  if (fast.size() != grammar.size()) fail("the fast path gives another number of messages");
   ml::Translator translator;
   translator.loadDocument(document, QString());
   const bool escapes = LF::UsesEscapes(document);
@@ -40,8 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& section : document.SectionNames()) {
     const std::string context(LF::ContextOf(section));
     document.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
+      if (ml::detail::IsPlainContextKey(key) && LF::ParseContextKey(key) != LF::ContextKey{std::string(key), "", {}}) {
+        fail("a key taken as plain reads otherwise:", std::string(key));
+      }
       const std::optional<LF::ContextKey> parsed = LF::ParseContextKey(key);
       if (!parsed) return;
+      std::vector<std::optional<LF::PluralCategory>> categories = {std::nullopt};
+      categories.insert(categories.end(), LF::kPluralCategories.begin(), LF::kPluralCategories.end());
+      for (const std::optional<LF::PluralCategory> category : categories) {
+        if (fast.find(context, parsed->source, parsed->disambiguation, category) !=
+            grammar.find(context, parsed->source, parsed->disambiguation, category)) {
+          fail("the fast path answers otherwise:", std::string(key));
+        }
+      }
       // The grammar writes the key it read so that it reads back the same.
       const std::optional<std::string> formatted = LF::FormatContextKey(*parsed);
       if (!formatted || LF::ParseContextKey(*formatted) != parsed) fail("the key does not read back:", std::string(key));

@@ -37,6 +37,12 @@ std::string LocaleOfFile(const IniDocument& document) {
   return LocaleOfHeader(value(kLocaleKey), value(kFontCharsetKey));
 }
 
+std::string LocaleOfText(std::string_view text) {
+  const auto value = [text](const char* key) { return IniDocument::FirstValueIn(text, kHeaderSection, key); };
+  const std::optional<std::string> locale = value(kLocaleKey), charset = value(kFontCharsetKey);
+  return LocaleOfHeader(locale, charset);
+}
+
 std::string LocaleOfHeader(std::optional<std::string_view> locale, std::optional<std::string_view> charset) {
   return LanguageLocale(locale.value_or(""), CharsetFromName(charset.value_or(kDefaultFontCharset)));
 }

@@ -28,6 +28,8 @@ namespace LanguageFile {
 // libraries read the header; empty when neither names a language.
 std::string LocaleOfFile(const TIniFile& ini);
 std::string LocaleOfFile(const IniDocument& document);
+// The same of a file's text (decoded), read without building a document.
+std::string LocaleOfText(std::string_view text);
 // The same from the header's two values (nothing: the key is absent).
 std::string LocaleOfHeader(std::optional<std::string_view> locale, std::optional<std::string_view> charset);
 

@@ -5,7 +5,11 @@
 #include "sysutils.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <bit>
 #include <cstring>
+#include <unordered_map>
 
 namespace LF = LanguageFile;
 
@@ -15,7 +19,8 @@ namespace {
 
 // Eight bytes at a time, A-Z folded to a-z in the word: every tr() call
 // hashes and compares its context and source text, so this is the lookup's
-// cost (a byte at a time took a third more than Qt's whole lookup).
+// cost (a byte at a time took a third more than Qt's whole lookup), and
+// every plain key of a file is folded and hashed so at load.
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
@@ -27,10 +32,28 @@ std::uint64_t foldWord(std::uint64_t word) {
   return word | (upper >> 2);                                       // 0x80 >> 2 is the case bit
 }
 
+// Nonzero when a byte of the word is c.
+constexpr std::uint64_t holdsByte(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (static_cast<unsigned char>(c) * kEveryByte);
+  return (x - kEveryByte) & ~x & kHighBits;
+}
+
+// The bytes after which the key grammar reads a key as more than its source
+// text: an escape, a disambiguation, a plural category.
+constexpr bool holdsKeySyntax(std::uint64_t word) {
+  static_assert(('|' & ~0x20) == '\\');  // with bit 0x20 cleared, "|" reads as "\" (and only it does)
+  return (holdsByte(word & ~(0x20 * kEveryByte), '\\') | holdsByte(word, '[')) != 0;
+}
+
 // Up to eight bytes of text from at, zeros after its end.
 std::uint64_t wordAt(std::string_view text, std::size_t at) {
   std::uint64_t word = 0;
-  std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+  // A whole word in one load; only the last one of a text is shorter.
+  if (at + 8 <= text.size()) {
+    std::memcpy(&word, text.data() + at, 8);
+  } else {
+    std::memcpy(&word, text.data() + at, text.size() - at);
+  }
   return word;
 }
 
@@ -48,6 +71,8 @@ std::uint64_t hashPart(std::uint64_t hash, std::string_view text) {
   return mix(hash, text.size());
 }
 
+std::uint64_t finish(std::uint64_t hash) { return hash ^ (hash >> 29); }  // the slot is taken from the low bits
+
 // stored is folded already.
 bool sameFolded(std::string_view stored, std::string_view asked) {
   if (stored.size() != asked.size()) return false;
@@ -58,108 +83,320 @@ bool sameFolded(std::string_view stored, std::string_view asked) {
 }
 
 void appendFolded(std::string& out, std::string_view text) {
-  const std::size_t at = out.size();
-  out.resize(at + text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) out[at + i] = FoldAscii(text[i]);
+  const std::size_t start = out.size();
+  out.resize(start + text.size());
+  for (std::size_t at = 0; at < text.size(); at += 8) {
+    const std::uint64_t folded = foldWord(wordAt(text, at));
+    std::memcpy(out.data() + start + at, &folded, std::min<std::size_t>(8, text.size() - at));
+  }
+}
+
+// The fast path: a plain key (IsPlainContextKey) folded in place and its
+// message's hash on from the context's; nothing, and the key's bytes up to
+// the first word holding key syntax folded (text in which case does not
+// count), when it is not plain.
+// The bits of a word's first count bytes (count < 8), as memcpy puts them.
+constexpr std::uint64_t firstBytes(std::size_t count) {
+  if constexpr (std::endian::native == std::endian::little) return (std::uint64_t{1} << (8 * count)) - 1;
+  return ~std::uint64_t{0} << (8 * (8 - count));
+}
+
+// The key lies in a text that goes on to textEnd: a last word that has
+// eight bytes before textEnd is read and written whole, the bytes past the
+// key kept as they are.
+std::optional<std::uint64_t> foldPlainKey(std::uint64_t contextHash, char* key, std::size_t size,
+                                          const char* textEnd) {
+  if (size == 0) return std::nullopt;
+  std::uint64_t hash = contextHash;
+  for (std::size_t at = 0; at < size; at += 8) {
+    const std::size_t length = size - at;
+    std::uint64_t word = 0;
+    std::uint64_t kept = 0;  // the bytes past the key in the word read
+    if (length >= 8 || key + at + 8 <= textEnd) {
+      std::memcpy(&word, key + at, 8);
+      if (length < 8) {
+        const std::uint64_t mask = firstBytes(length);
+        kept = word & ~mask;
+        word &= mask;
+      }
+    } else {
+      std::memcpy(&word, key + at, length);
+    }
+    if (holdsKeySyntax(word)) return std::nullopt;
+    word = foldWord(word);
+    if (length >= 8 || key + at + 8 <= textEnd) {
+      const std::uint64_t stored = word | kept;
+      std::memcpy(key + at, &stored, 8);
+    } else {
+      std::memcpy(key + at, &word, length);
+    }
+    hash = mix(hash, word);
+  }
+  return finish(mix(mix(hash, size), 0));  // as hashPart gives it, with an empty disambiguation after
+}
+
+// The UTF-16 of a text of the file (UTF-8), as QString::fromUtf8 gives it:
+// ASCII and two- and three-byte characters decoded here, eight ASCII bytes
+// at a time, since every tr() answer is converted when asked for (Qt's
+// decoder took a third of a lookup); anything else by Qt's decoder.
+QString utf16Of(std::string_view utf8) {
+  // Qt's decoder drops a byte order mark at the start of a text.
+  if (utf8.starts_with("\xEF\xBB\xBF")) return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  QString out(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);  // never more units than bytes
+  char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+  char16_t* to = begin;
+  const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
+  const unsigned char* const end = from + utf8.size();
+  while (from < end) {
+    if (end - from >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, from, 8);
+      if ((word & kHighBits) == 0) {
+        for (int i = 0; i < 8; ++i) to[i] = from[i];
+        to += 8;
+        from += 8;
+        continue;
+      }
+    }
+    const unsigned char lead = *from;
+    if (lead < 0x80) {
+      *to++ = lead;
+      ++from;
+    } else if (lead >= 0xC2 && lead < 0xE0 && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
+      *to++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (from[1] & 0x3F));
+      from += 2;
+    } else if ((lead & 0xF0) == 0xE0 && end - from >= 3 && (from[1] & 0xC0) == 0x80 && (from[2] & 0xC0) == 0x80) {
+      const auto code = static_cast<char16_t>(((lead & 0x0F) << 12) | ((from[1] & 0x3F) << 6) | (from[2] & 0x3F));
+      if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) break;  // overlong, a surrogate
+      *to++ = code;
+      from += 3;
+    } else {
+      break;
+    }
+  }
+  if (from != end) return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  out.truncate(to - begin);
+  return out;
 }
 
 }  // namespace
 
-std::uint64_t messageHash(std::string_view context, std::string_view source, std::string_view disambiguation) {
-  const std::uint64_t hash = hashPart(hashPart(hashPart(0, context), source), disambiguation);
-  return hash ^ (hash >> 29);  // the slot is taken from the low bits
-}
-
-TranslationTable::TranslationTable(const IniDocument& document) {
-  const bool escapes = LF::UsesEscapes(document);
-  for (const std::string& section : document.SectionNames()) {
-    if (LF::SectionKindOf(section) != LF::SectionKind::Context) continue;
-    const std::string_view context = LF::ContextOf(section);  // empty: [Ids]
-    document.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
-      if (value.empty()) return;  // an empty text changes nothing
-      const std::optional<LF::ContextKey> parsed = LF::ParseContextKey(key);
-      if (!parsed) return;  // lgtool check names what is wrong with it
-      std::optional<std::string> text = LF::TextOfValue(value, escapes);
-      if (!text || text->empty()) return;  // a bad escape: the text is not known
-      const std::uint64_t hash = messageHash(context, parsed->source, parsed->disambiguation);
-      const Message* found = findMessage(hash, context, parsed->source, parsed->disambiguation);
-      Message& message = found ? messages_[static_cast<std::size_t>(found - messages_.data())]
-                               : addMessage(hash, context, parsed->source, parsed->disambiguation);
-      Text* slot = &message.plain;
-      if (parsed->category) {
-        if (message.plural == kNone) {
-          message.plural = static_cast<std::uint32_t>(plurals_.size());
-          plurals_.emplace_back();
-        }
-        slot = &plurals_[message.plural][static_cast<std::size_t>(*parsed->category)];
-      }
-      if (slot->offset != kNone) return;  // the same key written another way before: the first wins
-      const QString utf16 = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
-      *slot = Text{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(utf16.size())};
-      texts_.append(reinterpret_cast<const char16_t*>(utf16.utf16()), static_cast<std::size_t>(utf16.size()));
-    });
+bool IsPlainContextKey(std::string_view key) {
+  if (key.empty()) return false;
+  for (std::size_t at = 0; at < key.size(); at += 8) {
+    if (holdsKeySyntax(wordAt(key, at))) return false;
   }
-  // The room growth left over goes: the table stays as long as the program.
-  names_.shrink_to_fit();
-  texts_.shrink_to_fit();
-  messages_.shrink_to_fit();
+  return true;
 }
 
-TranslationTable::Message& TranslationTable::addMessage(std::uint64_t hash, std::string_view context,
-                                                        std::string_view source, std::string_view disambiguation) {
-  Message message{hash, static_cast<std::uint32_t>(names_.size()), static_cast<std::uint32_t>(context.size()),
-                  static_cast<std::uint32_t>(source.size()), static_cast<std::uint32_t>(disambiguation.size()),
-                  Text{}, kNone};
-  appendFolded(names_, context);
-  appendFolded(names_, source);
-  appendFolded(names_, disambiguation);
+std::uint64_t messageHash(std::string_view context, std::string_view source, std::string_view disambiguation) {
+  return finish(hashPart(hashPart(hashPart(0, context), source), disambiguation));
+}
+
+TranslationTable::TranslationTable(std::string text, KeyReading reading) : text_(std::move(text)) {
+  // Offsets are 32 bits; no language file comes near.
+  if (text_.size() >= kNoText / 2) {
+    text_.clear();
+    return;
+  }
+  read(reading);
+  // Not written here: malloc maps a large block, whose pages come when
+  // first written. Past 32-bit places no text is kept converted.
+  if (utf16Room_ < kNoText - kConvertedBase) utf16_.reset(static_cast<char16_t*>(std::malloc(sizeof(char16_t) * (utf16Room_ + 1))));
+  // The room growth left over goes: the table stays as long as the program.
+  extra_.shrink_to_fit();
+  messages_.shrink_to_fit();
+  plurals_.shrink_to_fit();
+}
+
+void TranslationTable::read(KeyReading reading) {
+  const bool escapes = LF::UsesEscapesIn(text_);
+  // A guess from a typical line ("Source text=Translated text"), so that
+  // the arrays rarely grow while the file is read.
+  const std::size_t expected = text_.size() / 48 + 16;
+  messages_.reserve(expected);
+  growSlots(expected * 2);
+  // The first value of each key that is not plain, by the key as the INI
+  // reader compares it (A-Z folded, after its context's place): the INI
+  // reader gives a key written again the first line's value, while the key
+  // grammar reads each line's own spelling ("\\T" is no escape, "\\t" is).
+  std::unordered_map<std::string, std::string_view> firstValues;
+  IniEntryReader entries(text_);
+  IniEntryReader::Entry entry;
+  std::uint32_t context = kNone;
+  std::uint64_t contextHash = 0;
+  while (entries.Next(entry)) {
+    if (entry.firstOfSection) {
+      context = kNone;
+      if (LF::SectionKindOf(entry.section) != LF::SectionKind::Context) continue;
+      const std::string_view name = LF::ContextOf(entry.section);  // empty: [Ids]
+      context = static_cast<std::uint32_t>(contexts_.size());
+      std::string folded;
+      appendFolded(folded, name);
+      contexts_.push_back(std::move(folded));
+      contextHash = hashPart(0, name);
+    }
+    if (context == kNone) continue;
+    char* const key = text_.data() + (entry.key.data() - text_.data());
+    const std::optional<std::uint64_t> plainHash =
+        reading == KeyReading::FastPath ? foldPlainKey(contextHash, key, entry.key.size(), text_.data() + text_.size())
+                                        : std::nullopt;
+    if (plainHash) {
+      const std::string_view source(key, entry.key.size());
+      Message& message = messages_[findOrAdd(*plainHash,
+                                             Message{context, static_cast<std::uint32_t>(key - text_.data()),
+                                                     static_cast<std::uint32_t>(source.size()), 0, Piece{}, kNone, false},
+                                             source, {})];
+      // A key given a value before, or the same key again: the first wins.
+      if (message.plain.offset != kNone) continue;
+      const Piece value = textOfValue(entry.value, escapes);
+      if (!value.isText()) {
+        message.plain.offset = kNoText;
+        continue;
+      }
+      setText(message, message.plain, value);
+      continue;
+    }
+    // Every other key as the key grammar reads it.
+    const std::string_view value =
+        firstValues.try_emplace(std::to_string(context) + '\n' + LowerCase(entry.key), entry.value).first->second;
+    const std::optional<LF::ContextKey> parsed = LF::ParseContextKey(entry.key);
+    if (!parsed) continue;  // lgtool check names what is wrong with it
+    const std::uint64_t hash = finish(hashPart(hashPart(contextHash, parsed->source), parsed->disambiguation));
+    const std::size_t messages = messages_.size();
+    const std::uint32_t at = findOrAdd(hash,
+                                       Message{context, static_cast<std::uint32_t>(text_.size() + extra_.size()),
+                                               static_cast<std::uint32_t>(parsed->source.size()),
+                                               static_cast<std::uint32_t>(parsed->disambiguation.size()), Piece{}, kNone,
+                                               false},
+                                       parsed->source, parsed->disambiguation);
+    if (messages_.size() > messages) {  // a new message: its key goes where it said
+      appendFolded(extra_, parsed->source);
+      appendFolded(extra_, parsed->disambiguation);
+    }
+    Piece* slot = &messages_[at].plain;
+    if (parsed->category) {
+      if (messages_[at].plural == kNone) {
+        messages_[at].plural = static_cast<std::uint32_t>(plurals_.size());
+        plurals_.emplace_back();
+      }
+      slot = &plurals_[messages_[at].plural][static_cast<std::size_t>(*parsed->category)];
+    }
+    // Only a text counts as a first here: an entry without one was another
+    // key's, which gives none to this one.
+    if (slot->isText()) continue;
+    const Piece text = textOfValue(value, escapes);
+    if (text.isText()) setText(messages_[at], *slot, text);
+  }
+}
+
+void TranslationTable::setText(Message& message, Piece& slot, Piece text) {
+  utf16Room_ += text.length;
+  slot = text;
+  if (!message.hasText) ++messagesWithText_;
+  message.hasText = true;
+}
+
+TranslationTable::Piece TranslationTable::textOfValue(std::string_view value, bool escapes) {
+  if (value.empty()) return {};  // an empty text changes nothing
+  if (!escapes || value.find('\\') == std::string_view::npos) {
+    return Piece{static_cast<std::uint32_t>(value.data() - text_.data()), static_cast<std::uint32_t>(value.size())};
+  }
+  const std::optional<std::string> text = LF::TextOfValue(value, escapes);
+  if (!text || text->empty()) return {};  // a bad escape: the text is not known
+  return store(*text);
+}
+
+TranslationTable::Piece TranslationTable::store(std::string_view text) {
+  const Piece piece{static_cast<std::uint32_t>(text_.size() + extra_.size()), static_cast<std::uint32_t>(text.size())};
+  extra_.append(text);
+  return piece;
+}
+
+std::string_view TranslationTable::pieceOf(std::uint32_t offset, std::uint32_t length) const {
+  if (offset < text_.size()) return std::string_view(text_).substr(offset, length);
+  return std::string_view(extra_).substr(offset - text_.size(), length);
+}
+
+// A power of two of at least size slots, so probes stay short.
+void TranslationTable::growSlots(std::size_t size) {
+  std::size_t rounded = 16;
+  while (rounded < size) rounded *= 2;
+  std::vector<Slot> old(rounded);
+  old.swap(slots_);
+  const std::size_t mask = rounded - 1;
+  for (const Slot& moved : old) {
+    if (moved.message == 0) continue;
+    std::size_t slot = moved.hash & mask;
+    while (slots_[slot].message != 0) slot = (slot + 1) & mask;
+    slots_[slot] = moved;
+  }
+}
+
+std::uint32_t TranslationTable::findOrAdd(std::uint64_t hash, const Message& message, std::string_view source,
+                                          std::string_view disambiguation) {
+  std::size_t free = 0;
+  if (const Message* found = findMessage(hash, contexts_[message.context], source, disambiguation, &free)) {
+    return static_cast<std::uint32_t>(found - messages_.data());
+  }
   messages_.push_back(message);
   if (messages_.size() * 2 > slots_.size()) {
-    growSlots();
-  } else {
+    growSlots(slots_.size() * 2);
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hash & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = static_cast<std::uint32_t>(messages_.size());
+    for (free = hash & mask; slots_[free].message != 0;) free = (free + 1) & mask;
   }
-  return messages_.back();
-}
-
-// Twice as many slots as messages at least, so probes stay short.
-void TranslationTable::growSlots() {
-  std::size_t size = 16;
-  while (size < messages_.size() * 4) size *= 2;
-  slots_.assign(size, 0);
-  const std::size_t mask = size - 1;
-  for (std::size_t i = 0; i < messages_.size(); ++i) {
-    std::size_t slot = messages_[i].hash & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = static_cast<std::uint32_t>(i + 1);
-  }
+  slots_[free] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(messages_.size())};
+  return static_cast<std::uint32_t>(messages_.size() - 1);
 }
 
 const TranslationTable::Message* TranslationTable::findMessage(std::uint64_t hash, std::string_view context,
-                                                               std::string_view source,
-                                                               std::string_view disambiguation) const {
+                                                               std::string_view source, std::string_view disambiguation,
+                                                               std::size_t* freeSlot) const {
   if (slots_.empty()) return nullptr;
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-    const Message& message = messages_[slots_[slot] - 1];
-    if (message.hash != hash) continue;
-    const std::string_view names(names_.data() + message.offset,
-                                 message.contextLength + message.sourceLength + message.disambiguationLength);
-    if (sameFolded(names.substr(0, message.contextLength), context) &&
-        sameFolded(names.substr(message.contextLength, message.sourceLength), source) &&
-        sameFolded(names.substr(message.contextLength + message.sourceLength), disambiguation)) {
+  const auto hash32 = static_cast<std::uint32_t>(hash);
+  std::size_t slot = hash & mask;
+  for (; slots_[slot].message != 0; slot = (slot + 1) & mask) {
+    if (slots_[slot].hash != hash32) continue;
+    const Message& message = messages_[slots_[slot].message - 1];
+    const std::string_view key = pieceOf(message.key, message.sourceLength + message.disambiguationLength);
+    if (sameFolded(key.substr(0, message.sourceLength), source) &&
+        sameFolded(key.substr(message.sourceLength), disambiguation) && sameFolded(contexts_[message.context], context)) {
       return &message;
     }
   }
+  if (freeSlot) *freeSlot = slot;
   return nullptr;
 }
 
-QString TranslationTable::textOf(Text text) const {
-  if (text.offset == kNone) return {};
-  return QString(reinterpret_cast<const QChar*>(texts_.data() + text.offset), static_cast<qsizetype>(text.length));
+void TranslationTable::FreeMemory::operator()(char16_t* units) const { std::free(units); }
+
+// Converted when first asked for, then copied: the first asker claims the
+// text, writes its UTF-16 to the next free room and publishes where; one who
+// finds it claimed but not done converts it for itself, so no thread waits.
+QString TranslationTable::textOf(const Piece& text) const {
+  if (!text.isText()) return {};
+  std::atomic_ref<std::uint32_t> state(text.utf16);
+  const std::uint32_t seen = state.load(std::memory_order_acquire);
+  if (seen >= kConvertedBase) {
+    return QString(reinterpret_cast<const QChar*>(utf16_.get() + (seen - kConvertedBase)),
+                   static_cast<qsizetype>(text.utf16Length));
+  }
+  QString converted = utf16Of(pieceOf(text.offset, text.length));
+  std::uint32_t unclaimed = kUnconverted;
+  if (!utf16_ || seen != kUnconverted ||
+      !state.compare_exchange_strong(unclaimed, kClaimed, std::memory_order_acq_rel)) {
+    return converted;
+  }
+  const auto units = static_cast<std::size_t>(converted.size());
+  const std::size_t at = utf16Used_.fetch_add(units, std::memory_order_relaxed);
+  // Valid UTF-8 never takes more units than bytes; a text of other bytes
+  // (a document made of them) may: it is converted each time.
+  if (at + units > utf16Room_) return converted;
+  std::memcpy(utf16_.get() + at, converted.utf16(), sizeof(char16_t) * units);
+  text.utf16Length = static_cast<std::uint32_t>(units);
+  state.store(static_cast<std::uint32_t>(at) + kConvertedBase, std::memory_order_release);
+  return converted;
 }
 
 QString TranslationTable::find(std::string_view context, std::string_view source, std::string_view disambiguation,
@@ -168,20 +405,21 @@ QString TranslationTable::find(std::string_view context, std::string_view source
   if (found) *found = message ? static_cast<std::size_t>(message - messages_.data()) : messages_.size();
   if (!message) return {};
   const PluralTexts* plural = message->plural == kNone ? nullptr : &plurals_[message->plural];
-  const auto pluralText = [plural](LF::PluralCategory which) {
-    return plural ? (*plural)[static_cast<std::size_t>(which)] : Text{};
+  static const Piece kNoPiece;
+  const auto pluralText = [plural](LF::PluralCategory which) -> const Piece& {
+    return plural ? (*plural)[static_cast<std::size_t>(which)] : kNoPiece;
   };
-  Text chosen;
+  const Piece* chosen = &kNoPiece;
   if (category) {
     for (const std::optional<LF::PluralCategory> variant : LF::VariantsToTry(*category)) {
-      chosen = variant ? pluralText(*variant) : message->plain;
-      if (chosen.offset != kNone) break;
+      chosen = variant ? &pluralText(*variant) : &message->plain;
+      if (chosen->isText()) break;
     }
   } else {
-    chosen = message->plain;
-    if (chosen.offset == kNone) chosen = pluralText(LF::PluralCategory::Other);
+    chosen = &message->plain;
+    if (!chosen->isText()) chosen = &pluralText(LF::PluralCategory::Other);
   }
-  return textOf(chosen);
+  return textOf(*chosen);
 }
 
 }  // namespace ml::detail

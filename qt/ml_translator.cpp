@@ -6,7 +6,6 @@
 #include "file_content.h"
 #include "ini_document.h"
 #include "ini_file_encoding.h"
-#include "inifiles.h"
 #include "ml_answer_notes.h"
 #include "ml_local_path.h"
 #include "ml_noted_places.h"
@@ -34,16 +33,23 @@ bool Translator::loadLanguageFile(const QString& path) {
   const std::string local = localPath(path);
   std::optional<std::string> bytes = ReadFileContent(local);
   if (!bytes) {
-    loadDocument(IniDocument(), path);
+    loadText(std::string(), {}, path);
     return false;
   }
-  loadDocument(IniDocument(Encoding::IniTextOf(std::move(*bytes), LF::CodePages())), path);
+  // The text indexed as it stands: no document is built for one read.
+  std::string text = Encoding::IniTextOf(std::move(*bytes), LF::CodePages());
+  std::string locale = LF::LocaleOfText(text);
+  loadText(std::move(text), std::move(locale), path);
   return true;
 }
 
 void Translator::loadDocument(const IniDocument& document, const QString& path) {
-  table_ = std::make_unique<detail::TranslationTable>(document);
-  localeName_ = LF::LocaleOfFile(document);
+  loadText(document.Bytes(), LF::LocaleOfFile(document), path);
+}
+
+void Translator::loadText(std::string text, std::string locale, const QString& path) {
+  table_ = std::make_unique<detail::TranslationTable>(std::move(text));
+  localeName_ = std::move(locale);
   locale_ = QString::fromStdString(localeName_);
   languageFile_ = path;
   serial_ = detail::AnswerNotes::newSerial();

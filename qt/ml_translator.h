@@ -36,6 +36,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ml_textcapture.h"
 
@@ -92,6 +93,8 @@ class Translator : public QTranslator {
   std::size_t notedPlacesBytes() const;
 
  private:
+  // A language file's text (decoded) and its locale, as loaded.
+  void loadText(std::string text, std::string locale, const QString& path);
   // The plural category (its index among LanguageFile::kPluralCategories) of n.
   std::uint8_t categoryOf(int n) const;
 

@@ -10,7 +10,7 @@ build_type=${BUILD_TYPE:-RelWithDebInfo}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory
-          bench_startup bench_lgtool bench_qt_translator)
+          bench_startup bench_lgtool bench_qt_translator bench_qt_translator_load)
 cmake --build "$build" --target "${programs[@]}"
 
 results="$build/bench-results"
@@ -19,9 +19,19 @@ mkdir -p "$results"
 export QT_QPA_PLATFORM=offscreen
 # lgtool's large files, made once by its first run and read by the others.
 export ORVO_BENCH_FILES="$results/lgtool-files"
-flags="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.5"
+# Three repetitions of 0.2 s each: with the counts below, the whole run
+# stays within 40 minutes on 2 processors.
+flags="--benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2"
 # Each switch repaints the form outside the timing, so fewer timed seconds.
 switch_flags="--benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_min_time=0.1"
+
+# Instruction counts do not depend on what else runs: valgrind's runs go
+# as many at a time as there are processors (pooled ...), each to files of
+# its own.
+pooled() {
+  while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n; done
+  "$@" &
+}
 
 fuzzers() {
   if pgrep -f fuzz_ >/dev/null; then echo "fuzzers running ($(pgrep -f fuzz_ | wc -l) processes)"; fi
@@ -29,7 +39,7 @@ fuzzers() {
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 seen_before=$(fuzzers)
 for program in bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_lgtool \
-  bench_qt_translator; do
+  bench_qt_translator bench_qt_translator_load; do
   echo "bench: $program"
   program_flags=$flags
   case $program in bench_language_switch | bench_qt_switch) program_flags=$switch_flags ;; esac
@@ -61,6 +71,8 @@ for program in bench_generator bench_core_inifiles bench_switch; do
 done
 echo "bench: bench_refresh_memory"
 "$build/bench/bench_refresh_memory" >"$results/memory.txt" 2>/dev/null
+echo "bench: bench_qt_translator_load memory"
+"$build/bench/bench_qt_translator_load" --memory >"$results/translator_memory.txt" 2>/dev/null
 echo "bench: bench_startup"
 "$build/bench/bench_startup" --rounds=15 >"$results/startup.txt"
 # Instruction counts of lgtool's commands (reading the files included),
@@ -79,10 +91,11 @@ count_lgtool() {  # name in the report, benchmark, N, functions counted...
     "$results/callgrind.$name.$n.json")
   echo "instructions bench=$name N=$n collected=$collected iterations=$iterations" >>"$results/lgtool_instructions.txt"
 }
-for n in 1000 10000 100000; do count_lgtool Check BM_Check "$n" 'CheckFile*' 'LoadFile*'; done
+for n in 1000 10000 100000; do pooled count_lgtool Check BM_Check "$n" 'CheckFile*' 'LoadFile*'; done
 for name in Update UpdateNewSections Export Import; do
-  for n in 10000 100000 1000000; do count_lgtool "$name" "BM_Command/$name" "$n" 'RunLgtool*'; done
+  for n in 10000 100000 1000000; do pooled count_lgtool "$name" "BM_Command/$name" "$n" 'RunLgtool*'; done
 done
+wait
 # Peak memory of each command at 10k, 100k and 1M, each in a process of its own.
 echo "bench: bench_lgtool peak memory"
 "$build/bench/bench_lgtool" --peak >"$results/lgtool_peak.txt"
@@ -92,7 +105,7 @@ echo "bench: bench_lgtool peak memory"
 # iteration; see bench/support/measured.h) and start-up to the first paint.
 # BENCH_COUNTS=0 leaves them out (they take about 20 minutes on 2 cores).
 count_loop() {  # program, benchmark name[, function whose calls are counted]
-  local out="$results/callgrind.out" json="$results/callgrind.json" toggle=()
+  local out="$results/callgrind.${2//\//_}.out" json="$results/callgrind.${2//\//_}.json" toggle=()
   # Without a function, the benchmark marks what it measures itself.
   if [ -n "${3:-}" ]; then toggle=("--toggle-collect=$3"); fi
   valgrind --tool=callgrind --collect-atstart=no "${toggle[@]}" --callgrind-out-file="$out" "$build/bench/$1" \
@@ -103,44 +116,53 @@ total = next(int(l.split()[1]) for l in open(sys.argv[1]) if l.startswith("total
 runs = [b for b in json.load(open(sys.argv[2]))["benchmarks"] if b.get("run_type") == "iteration"]
 print(f"instructions name={sys.argv[3]} per_iteration={total // runs[0]['iterations']}")
 COUNT
+  rm -f "$out" "$json"
 }
 count_startup() {  # kind
-  local out="$results/callgrind.out"
+  local out="$results/callgrind.startup-$1.out"
   valgrind --tool=callgrind --callgrind-out-file="$out" "$build/bench/bench_startup" "$1" 0 >/dev/null 2>&1
   echo "instructions name=startup/$1 per_iteration=$(grep -m1 '^totals:' "$out" | cut -d' ' -f2)" >>"$results/instructions.txt"
+  rm -f "$out"
 }
 : >"$results/instructions.txt"
 if [ "${BENCH_COUNTS:-1}" != 0 ]; then
   echo "bench: instruction counts (valgrind)"
-  count_startup demo
-  count_startup designer
+  pooled count_startup demo
+  pooled count_startup designer
   # The switch of section 1 at 10k, AutoSize off: (a), (b), (b') and Qt's (c).
   for name in BM_Ours_Refresh/10000/autosize:0 BM_Ours_MenuSwitch/10000/autosize:0 \
     BM_Ours_MenuSwitch_FileChanged/10000/autosize:0 BM_Qt_Translator/10000; do
-    count_loop bench_language_switch "$name"
+    pooled count_loop bench_language_switch "$name"
   done
   for n in 1000 10000; do
-    count_loop bench_language_switch "BM_Repainted_Ours_Refresh/$n"
-    count_loop bench_language_switch "BM_Repainted_Qt_Translator/$n"
+    pooled count_loop bench_language_switch "BM_Repainted_Ours_Refresh/$n"
+    pooled count_loop bench_language_switch "BM_Repainted_Qt_Translator/$n"
   done
   for n in 1000 10000; do
-    count_loop bench_qt_switch "BM_QtLayer_Apply/$n" 'ml::applyLanguageFile(*'
-    count_loop bench_qt_switch "BM_QtLayer_Write/$n" 'ml::writeLanguageFile(*'
+    pooled count_loop bench_qt_switch "BM_QtLayer_Apply/$n" 'ml::applyLanguageFile(*'
+    pooled count_loop bench_qt_switch "BM_QtLayer_Write/$n" 'ml::writeLanguageFile(*'
   done
   # Every growth row, so that each verdict can be read by work as well as
   # by time.
   for n in 10000 100000; do
-    count_loop bench_generator "BM_SaveFormNewFile/$n"
+    pooled count_loop bench_generator "BM_SaveFormNewFile/$n"
     for changed in 0 1; do
-      count_loop bench_generator "BM_SaveFormExistingFile/$n/changed:$changed"
-      count_loop bench_switch "BM_RefreshSection/$n/changed:$changed"
-      count_loop bench_switch "BM_GetString/$n/changed:$changed"
+      pooled count_loop bench_generator "BM_SaveFormExistingFile/$n/changed:$changed"
+      pooled count_loop bench_switch "BM_RefreshSection/$n/changed:$changed"
+      pooled count_loop bench_switch "BM_GetString/$n/changed:$changed"
     done
     for row in BM_WriteNewFile BM_ReadKeys BM_ReadSectionValues BM_CheckUtf8 BM_ReadKeysGbk; do
-      count_loop bench_core_inifiles "$row/$n"
+      pooled count_loop bench_core_inifiles "$row/$n"
     done
   done
-  rm -f "$results/callgrind.out" "$results/callgrind.json"
+  # Loading a language file against Qt's .qm and the read-and-index limit.
+  for n in 1000 10000 100000; do
+    for name in BM_ReadAndIndex BM_Load_Ours; do pooled count_loop bench_qt_translator_load "$name/$n"; done
+  done
+  for name in BM_Load_Qt BM_LoadAndUse_Ours BM_LoadAndUse_Qt BM_Lookup_Ours BM_Lookup_Qt; do
+    pooled count_loop bench_qt_translator_load "$name/10000"
+  done
+  wait
 fi
 seen_after=$(fuzzers)
 

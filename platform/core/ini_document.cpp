@@ -11,25 +11,25 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
 constexpr std::string_view kCr = "\r";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Plain loops here and below: the library's find_first_not_of and
 // find_first_of call memchr on the set for every byte, which dominates
 // reading a file of short lines.
-std::size_t FirstNonBlank(std::string_view s) {
+inline std::size_t FirstNonBlank(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && IsBlank(s[i])) ++i;
   return i < s.size() ? i : std::string_view::npos;
 }
 
-std::string_view Trim(std::string_view s) {
+inline std::string_view Trim(std::string_view s) {
   std::size_t first = 0, last = s.size();
   while (first < last && IsBlank(s[first])) ++first;
   while (last > first && IsBlank(s[last - 1])) --last;
   return s.substr(first, last - first);
 }
 
-std::string_view Unquote(std::string_view value) {
+inline std::string_view Unquote(std::string_view value) {
   if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'')) {
     return value.substr(1, value.size() - 2);
   }
@@ -65,12 +65,15 @@ std::string SectionLookupName(std::string_view name) {
 
 using LineKind = IniLineKind;
 
-LineKind KindOf(std::string_view text) {
+// The kind of the line; of an entry, equals is set to where its first "=" is.
+LineKind KindOf(std::string_view text, std::size_t* equals = nullptr) {
   const auto first = FirstNonBlank(text);
   if (first == std::string_view::npos) return LineKind::Blank;
   if (text[first] == ';') return LineKind::Comment;
   if (text[first] == '[') return LineKind::SectionHeader;
-  return text.find('=') == std::string_view::npos ? LineKind::Other : LineKind::Entry;
+  const std::size_t at = text.find('=', first);
+  if (equals) *equals = at;
+  return at == std::string_view::npos ? LineKind::Other : LineKind::Entry;
 }
 
 std::string_view SectionNameOf(std::string_view headerText) {
@@ -79,11 +82,14 @@ std::string_view SectionNameOf(std::string_view headerText) {
   return Trim(rest.substr(0, rest.find(']')));
 }
 
-std::string_view EntryKeyOf(std::string_view entryText) { return Trim(entryText.substr(0, entryText.find('='))); }
-
-std::string_view EntryValueOf(std::string_view entryText) {
-  return Unquote(Trim(entryText.substr(entryText.find('=') + 1)));
+// The key and value of an entry line whose first "=" is at equals.
+std::string_view EntryKeyAt(std::string_view entryText, std::size_t equals) { return Trim(entryText.substr(0, equals)); }
+std::string_view EntryValueAt(std::string_view entryText, std::size_t equals) {
+  return Unquote(Trim(entryText.substr(equals + 1)));
 }
+
+std::string_view EntryKeyOf(std::string_view entryText) { return EntryKeyAt(entryText, entryText.find('=')); }
+std::string_view EntryValueOf(std::string_view entryText) { return EntryValueAt(entryText, entryText.find('=')); }
 }  // namespace
 
 std::string OneLine(std::string_view text) {
@@ -144,18 +150,42 @@ std::string IniDocument::StoredValue(std::string_view value) {
   return line;
 }
 
+bool IniEntryReader::Next(Entry& entry) {
+  std::string_view line, end;
+  std::size_t equals = 0;
+  while (lines_.Next(line, end)) {
+    switch (KindOf(line, &equals)) {
+      case LineKind::SectionHeader: {
+        const std::string_view name = SectionNameOf(line);
+        // Lines under a later header of the same name are invisible.
+        inSection_ = seen_.insert(LowerCase(name)).second;
+        section_ = name;
+        sectionHasEntries_ = false;
+        break;
+      }
+      case LineKind::Entry:
+        if (!inSection_) break;
+        entry = Entry{section_, EntryKeyAt(line, equals), EntryValueAt(line, equals), !sectionHasEntries_};
+        sectionHasEntries_ = true;
+        return true;
+      case LineKind::Blank:
+      case LineKind::Comment:
+      case LineKind::Other:
+        break;
+    }
+  }
+  return false;
+}
+
 std::optional<std::string> IniDocument::FirstValueIn(std::string_view bytes, std::string_view section,
                                                      std::string_view key) {
-  if (bytes.starts_with(Encoding::kUtf8ByteOrderMark)) bytes.remove_prefix(Encoding::kUtf8ByteOrderMark.size());
   std::string sectionStorage, keyStorage;
   const std::string_view wantedSection = LookupForm(section, sectionStorage);
   const std::string_view wantedKey = LookupForm(key, keyStorage);
   bool inSection = false;
-  while (!bytes.empty()) {
-    const std::size_t brk = FindLineBreak(bytes);
-    const std::string_view line = bytes.substr(0, brk);
-    const bool crlf = brk != std::string_view::npos && bytes.substr(brk, 2) == kCrLf;
-    bytes.remove_prefix(brk == std::string_view::npos ? bytes.size() : brk + (crlf ? 2 : 1));
+  LineSplitter lines(bytes);
+  std::string_view line, end;
+  while (lines.Next(line, end)) {
     switch (KindOf(line)) {
       case LineKind::SectionHeader:
         // Lines under a later header of the same name are invisible.

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,24 @@ class IniDocument {
   // without indexing any: for one value out of a file read for nothing else.
   static std::optional<std::string> FirstValueIn(std::string_view bytes, std::string_view section,
                                                  std::string_view key);
+
+  // The lines of a file's bytes in order, the byte order mark skipped:
+  // each line's text and its line end (views into the bytes). How every
+  // reader here splits a file.
+  class LineSplitter {
+   public:
+    explicit LineSplitter(std::string_view bytes);
+    bool HasByteOrderMark() const { return hasByteOrderMark_; }
+    // The next line; false past the last.
+    bool Next(std::string_view& text, std::string_view& end);
+
+   private:
+    std::string_view bytes_;
+    std::size_t start_ = 0;
+    std::size_t nextLf_ = std::string_view::npos;
+    bool lfSearched_ = false;  // nextLf_ holds the next LF at or after start_
+    bool hasByteOrderMark_ = false;
+  };
 
   IniDocument() = default;
   // Keeps the bytes as they are: the lines are read in place.
@@ -224,22 +243,6 @@ class IniDocument {
   void ForgetWrites();
 
  private:
-  // The lines of a file's bytes in order, the byte order mark skipped:
-  // each line's text and its line end (views into the bytes).
-  class LineSplitter {
-   public:
-    explicit LineSplitter(std::string_view bytes);
-    bool HasByteOrderMark() const { return hasByteOrderMark_; }
-    // The next line; false past the last.
-    bool Next(std::string_view& text, std::string_view& end);
-
-   private:
-    std::string_view bytes_;
-    std::size_t start_ = 0;
-    std::size_t nextLf_ = std::string_view::npos;
-    bool lfSearched_ = false;  // nextLf_ holds the next LF at or after start_
-    bool hasByteOrderMark_ = false;
-  };
   static IniLineView ViewOfLine(std::string_view text, std::string_view end, int number);
 
   using LineId = std::uint32_t;
@@ -317,3 +320,27 @@ class IniDocument {
   Cursor writeCursor_;  // where the last write found its key
   bool hasWrittenLines_ = false;
 };
+
+// The entries of a file's text by the reading rules above, in one pass and
+// without building a document: for reading a whole file once. Entries of a
+// repeated section's lines and of lines before the first section are
+// skipped, as the document skips them. A key may come twice in a section:
+// the caller keeps the first, as Value does.
+class IniEntryReader {
+ public:
+  explicit IniEntryReader(std::string_view text) : lines_(text) {}
+  struct Entry {
+    std::string_view section, key, value;  // views into the text
+    bool firstOfSection = false;           // the section's first entry
+  };
+  // The next entry line; false at the end.
+  bool Next(Entry& entry);
+
+ private:
+  IniDocument::LineSplitter lines_;
+  std::string_view section_;
+  bool inSection_ = false;
+  bool sectionHasEntries_ = false;
+  std::unordered_set<std::string> seen_;  // lower-cased section names
+};
+

@@ -1,5 +1,7 @@
 #include "text_encoding.h"
 
+#include <bit>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -29,6 +31,14 @@ using Converter = Platform::TextConverter;
 
 std::string TextEncoding::Name() const { return IconvName(*this); }
 
+namespace {
+// The word as loaded from little-endian bytes.
+std::uint32_t LittleEndian(std::uint32_t word) {
+  if constexpr (std::endian::native == std::endian::big) return __builtin_bswap32(word);
+  return word;
+}
+}  // namespace
+
 bool IsValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const unsigned char* const end = p + bytes.size();
@@ -43,9 +53,27 @@ bool IsValidUtf8(std::string_view bytes) {
     if (p == end) break;
     const unsigned char lead = *p;
     if (lead < 0x80) {
-      ++p;
+      // ASCII between other characters, a byte at a time for a while.
+      const unsigned char* const stop = p + std::min<std::ptrdiff_t>(8, end - p);
+      do ++p;
+      while (p < stop && *p < 0x80);
       continue;
     }
+    // Runs of three-byte characters (most of CJK), each checked in one
+    // word: a language file's texts may be mostly these.
+    const unsigned char* const run = p;
+    while (end - p >= 4) {
+      std::uint32_t word;
+      std::memcpy(&word, p, 4);
+      word = LittleEndian(word);
+      if ((word & 0x00C0C0F0u) != 0x008080E0u) break;  // 1110xxxx 10xxxxxx 10xxxxxx
+      // The lead's low four bits and the second byte's 0x20: E0 before
+      // 80-9F is overlong, ED before A0-BF a surrogate.
+      const std::uint32_t bits = word & 0x200Fu;
+      if (bits == 0 || bits == 0x200Du) return false;
+      p += 3;
+    }
+    if (p != run) continue;
     int length;
     unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {

@@ -30,6 +30,13 @@ TEST(Utf8Validation, WellFormedSequencesOnly) {
       {"bad byte among ASCII runs", "abcdefghijk\xE9lmnopqrstu", false},
       {"cut off at the end", "abc\xE4\xBD", false},
       {"continuation missing", "\xE4" "a\xA0", false},
+      // Inside a run of three-byte characters, which is read a word at a time.
+      {"run of three bytes", "\xE4\xBD\xA0\xE5\xA5\xBD\xE0\xA0\x80\xED\x9F\xBF!", true},
+      {"surrogate in a run", "\xE4\xBD\xA0\xED\xA0\x80\xE5\xA5\xBD", false},
+      {"overlong in a run", "\xE4\xBD\xA0\xE0\x9F\xBF\xE5\xA5\xBD", false},
+      {"bad second byte in a run", "\xE4\xBD\xA0\xE5\x25\xBD\xE5\xA5\xBD", false},
+      {"bad third byte in a run", "\xE4\xBD\xA0\xE5\xA5\xFD\xE5\xA5\xBD", false},
+      {"four-byte character after a run", "\xE4\xBD\xA0\xF0\x9F\x98\x80", true},
   };
   for (const auto& c : cases) EXPECT_EQ(Encoding::IsValidUtf8(c.bytes), c.valid) << c.label;
 }
