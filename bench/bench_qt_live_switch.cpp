@@ -226,7 +226,11 @@ void BM_Switch_Qt(benchmark::State& state) {
   if (installed) QCoreApplication::removeTranslator(installed);
 }
 
-std::int64_t HeapInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }
+// With the blocks malloc maps on their own (a large table's are).
+std::int64_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+}
 
 void BM_NotesMemory(benchmark::State& state) {
   const Messages& m = MessagesOf(static_cast<int>(state.range(0)));
