@@ -12,6 +12,11 @@ function(multilanguages_target_warnings target)
   target_compile_options(${target} PRIVATE
     $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic>
     $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive->)
+  # MULTILANGUAGES_WARNINGS_AS_ERRORS (on in scripts/test.sh and CI).
+  if(MULTILANGUAGES_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Werror>
+                                             $<$<CXX_COMPILER_ID:MSVC>:/WX>)
+  endif()
 endfunction()
 
 function(multilanguages_tree_warnings dir)

@@ -10,5 +10,7 @@ build=${PACKAGE_BUILD_DIR:-$root/build-package}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
   -DMULTILANGUAGES_BUILD_TESTS=OFF -DMULTILANGUAGES_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build"
-(cd "$build" && cpack -G DEB)
+# CPack's archive library stores the file names in the locale's encoding:
+# without a UTF-8 locale it cannot store the demo's العربية.lg.
+(cd "$build" && LC_ALL=C.UTF-8 cpack -G DEB)
 ls "$build"/*.deb

@@ -23,13 +23,15 @@ set -euo pipefail
 # platforms load PO and XLIFF through (the tr() round trips and sync's
 # tests); qt6-declarative-dev and the qml6-module-* packages
 # build the Qt Quick layer (quick/) and run the QML windows of its tests and
-# of examples/qml_demo (the build leaves the layer out where they are missing).
+# of examples/qml_demo (the build leaves the layer out where they are missing);
+# pkgconf reads the installed .pc files (the Consumer test builds a program
+# from them).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
           libbenchmark-dev libcli11-dev nlohmann-json3-dev xvfb xauth fonts-wqy-microhei fonts-dejavu-core
           qt6-l10n-tools qt6-translations-l10n gettext libxml2-utils python3 valgrind
           qt6-tools-dev libqt6opengl6-dev acl python3-jsonschema libicu-dev xdotool translate-toolkit
           qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-          qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript "$@")
+          qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript pkgconf "$@")
 
 missing=()
 for p in "${packages[@]}"; do

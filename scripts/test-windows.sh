@@ -9,13 +9,19 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WINDOWS_BUILD_DIR:-$root/build-windows}
+# The last run's result goes first: a build that fails leaves none behind.
+rm -f "$build/ctest-junit.xml"
 # The POSIX-thread variant of the compiler: its C++ library has std::thread.
 "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine64 googletest
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DMULTILANGUAGES_CORE_ONLY=ON -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  -DMULTILANGUAGES_CORE_ONLY=ON -DMULTILANGUAGES_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
+# Wine stores the programs' UTF-16 names in the Unix file system in the
+# locale's encoding: without a UTF-8 locale (a fresh system or a container
+# sets none) no name outside ASCII can be made.
+export LC_ALL=C.UTF-8
 wine=/usr/lib/wine/wine64
 # Wine makes its prefix on the first start (some seconds); done once here
 # so that the tests, started two at a time, find it ready.
@@ -25,6 +31,6 @@ trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
 
 cd "$build"
 status=0
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300 | tee "$build/ctest.log" || status=$?
-"$root/scripts/ctest-summary.sh" "Windows (Wine)" <"$build/ctest.log"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300 --output-junit "$build/ctest-junit.xml" || status=$?
+"$root/scripts/ctest-summary.sh" "Windows (Wine)" "$build/ctest-junit.xml" || status=1
 exit $status

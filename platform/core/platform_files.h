@@ -135,7 +135,8 @@ class PathTurn {
 
  private:
   void Release() noexcept;
-  std::intptr_t handle_ = -1;
+  // The Windows named lock; POSIX systems need no turn and leave it unused.
+  [[maybe_unused]] std::intptr_t handle_ = -1;
 };
 
 // Puts replacement in target's place in one step: whoever opens target sees

@@ -58,7 +58,7 @@ TEST_F(MainForm, StartsInChineseWithBothFilesListed) {
   do order.push_back(rec.Name == "English.lg" ? "English" : "简体中文");
   while (FindNext(rec) == 0);
   FindClose(rec);
-  order.insert(order.end(), {"-", "选择语言文件..."});
+  order.insert(order.end(), {"-", "选择语言文件"});
 
   Start();
   EXPECT_EQ(SubCaptions(form->FL), order);
@@ -101,7 +101,7 @@ TEST_F(MainForm, TheWholeWindowSpeaksTheChosenLanguage) {
   };
   const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(); };
   EXPECT_EQ(checkedEntry(), std::vector<std::string>{"简体中文"});
-  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件...");
+  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件");
   EXPECT_EQ(qtCancel(), "取消");
   Choose(form->E1);
   EXPECT_EQ(checkedEntry(), std::vector<std::string>{"English"});
@@ -109,7 +109,7 @@ TEST_F(MainForm, TheWholeWindowSpeaksTheChosenLanguage) {
   EXPECT_EQ(qtCancel(), "Cancel");
   Choose(form->N6);
   EXPECT_EQ(checkedEntry(), std::vector<std::string>{"简体中文"});
-  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件...");
+  EXPECT_EQ(SubCaptions(form->FL).back(), "选择语言文件");
   EXPECT_EQ(qtCancel(), "取消");
 }
 

@@ -359,7 +359,9 @@ TEST(CheckRegistry, OneRowPerCheckInIdOrderEachTextCheckRun) {
     EXPECT_FALSE(checks[i].reason.empty()) << checks[i].name;
     EXPECT_EQ(TextChecks::FindCheck(checks[i].name), &checks[i]);
     // Only text checks have a function.
-    if (checks[i].run) EXPECT_EQ(checks[i].scope, TextChecks::CheckScope::Text) << checks[i].name;
+    if (checks[i].run) {
+      EXPECT_EQ(checks[i].scope, TextChecks::CheckScope::Text) << checks[i].name;
+    }
   }
   EXPECT_EQ(TextChecks::FindCheck("no-such-check"), nullptr);
   EXPECT_EQ(&TextChecks::Check(TextChecks::CheckId::Fit), &checks.back());

@@ -158,7 +158,9 @@ TEST_F(SaveBadTarget, NamesThatAreNoWritableFile) {
   };
   for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(SaveFailure([&] { gen->SaveFormLanguage(form, path); }), "Unable to write to " + path + ": " + reason);
+    // Captured by name: clang 14 captures no structured binding.
+    EXPECT_EQ(SaveFailure([&, &path = path] { gen->SaveFormLanguage(form, path); }),
+              "Unable to write to " + path + ": " + reason);
   }
 }
 

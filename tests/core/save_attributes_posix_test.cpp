@@ -1,8 +1,15 @@
 // What a save keeps of the file it replaces besides its text: extended
-// attributes and access control lists; and a file with more than one hard
-// link, which it refuses rather than split.
+// attributes and access control lists; a private file's new content private
+// from its first byte; and a file with more than one hard link, which it
+// refuses rather than split.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "file_content.h"
 #include "inifiles.h"
 #include "test_files.h"
 
@@ -76,6 +84,45 @@ TEST(SaveAttributes, AccessControlListsAreKept) {
 // Replacing a file with other hard links would leave them with the old
 // text, and writing it in place could tear it: a save refuses it, through
 // either name, and says why.
+// The new content is written into a temporary file that takes the
+// original's permission bits only once it is complete: until then only its
+// owner may read it, whatever the umask lets through. A thread saves a large
+// text over a private file while this one looks at the temporary files still
+// being written (shorter than the text).
+TEST(SaveAttributes, APrivateFilesNewContentIsNeverReadableByOthers) {
+  ::umask(022);  // the usual one: a file made 0666 would be readable by all
+  TempFolder folder;
+  const std::string path = folder.WriteBytes("private.lg", kOldBytes);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string text = "[S]\r\nk=" + std::string(16 << 20, 'x') + "\r\n";
+  std::atomic<bool> enough{false};
+  bool saved = true;
+  std::thread saver([&] {
+    for (int round = 0; round < 20 && !enough && saved; ++round) {
+      saved = static_cast<bool>(RewriteFileContent(path, [&](std::string_view) -> const std::string& { return text; }));
+    }
+    enough = true;
+  });
+  std::vector<fs::perms> seen;  // of temporary files caught half-written
+  while (!enough) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path(), ignored)) {
+      if (entry.path().filename() == "private.lg") continue;
+      const std::uintmax_t size = fs::file_size(entry.path(), ignored);
+      const fs::perms mode = fs::status(entry.path(), ignored).permissions();
+      if (!ignored && size < text.size()) seen.push_back(mode & fs::perms::mask);
+    }
+    if (seen.size() >= 5) enough = true;
+  }
+  saver.join();
+  EXPECT_TRUE(saved);
+  ASSERT_FALSE(seen.empty()) << "no temporary file was caught while being written";
+  for (const fs::perms mode : seen) {
+    EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write) << std::oct << static_cast<int>(mode);
+  }
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(SaveAttributes, AFileWithOtherHardLinksIsRefused) {
   TempFolder folder;
   const std::string path = folder.WriteBytes("de.lg", kOldBytes);

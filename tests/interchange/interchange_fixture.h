@@ -2,6 +2,7 @@
 // export and import through the library as lgtool does them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "formats.h"
@@ -12,9 +13,15 @@ inline std::string ShippedFile(const std::string& name) { return std::string(ORV
 
 // The shipped Chinese texts imported into the shipped English file: the
 // Chinese file, but for the English "one" variant of its plural text,
-// which Chinese does not use and an import leaves as it is.
+// which Chinese does not use and an import leaves as it is, and for the
+// Chinese file's comments (an import carries texts, not a file's notes).
 inline std::string ChineseOverEnglish() {
-  std::string chinese = TempFolder::ReadFile(ShippedFile("简体中文.lg"));
+  const std::string shipped = TempFolder::ReadFile(ShippedFile("简体中文.lg"));
+  std::string chinese;
+  for (std::size_t at = 0, end; at < shipped.size(); at = end) {
+    end = std::min(shipped.find('\n', at), shipped.size() - 1) + 1;
+    if (shipped[at] != ';') chinese.append(shipped, at, end - at);
+  }
   const std::string other = "LanguageCount[other]=";
   chinese.insert(chinese.find(other), "LanguageCount[one]=%n language\r\n");
   return chinese;

@@ -69,8 +69,9 @@ TEST(PoReader, ContextSplitsAtTheFirstBar) {
 TEST(PoReader, WriterOutputReadsBackUnchanged) {
   Catalog catalog;
   catalog.header = {{"Title", "T \"q\""}, {"FontName", "新宋体"}, {"Locale", "zh_CN"}};
-  catalog.units = {{"Form1", "A.Caption", "a\\b\"c", "甲\t乙", LanguageFile::UnitState::NeedsReview, "a comment\non two lines", 0},
-                   {"Strings", "S", "", "", LanguageFile::UnitState::Untranslated, {}, 0}};
+  catalog.units = {{"Form1", "A.Caption", "a\\b\"c", "甲\t乙", LanguageFile::UnitState::NeedsReview,
+                    "a comment\non two lines", 0, "", {}},
+                   {"Strings", "S", "", "", LanguageFile::UnitState::Untranslated, {}, 0, "", {}}};
   const Catalog back = ReadCatalog(WriteCatalog(catalog, InterchangeFormat::Po, "x.lg"), InterchangeFormat::Po, "x.po");
   EXPECT_EQ(back.HeaderValue("Title"), "T \"q\"");
   EXPECT_EQ(back.HeaderValue("FontName"), "新宋体");

@@ -91,7 +91,7 @@ TEST_P(RoundTrip, EmptyHeaderValuesLeaveTheFilesHeader) {
   const std::string before = folder.Read("de.lg");
   Catalog catalog;
   catalog.header = {{"Title", ""}, {"Locale", ""}};
-  catalog.units = {{"Form1", "Button1.Caption", "Old", "Alt", LanguageFile::UnitState::Finished, {}, 0}};
+  catalog.units = {{"Form1", "Button1.Caption", "Old", "Alt", LanguageFile::UnitState::Finished, {}, 0, "", {}}};
   const std::string translated =
       folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
   const ImportResult result = ImportFile(translated, file);
@@ -104,7 +104,7 @@ TEST_P(RoundTrip, EmptyHeaderValuesLeaveTheFilesHeader) {
 TEST_P(RoundTrip, ATextWithLineBreaksImportedAgainIsUnchanged) {
   const std::string file = folder.Write("de.lg", {"[General]", "Title=Deutsch", "[Form1]", "Label1.Caption=Alt"});
   Catalog catalog;
-  catalog.units = {{"Form1", "Label1.Caption", "Old", "Zwei\nZeilen", LanguageFile::UnitState::Finished, {}, 0}};
+  catalog.units = {{"Form1", "Label1.Caption", "Old", "Zwei\nZeilen", LanguageFile::UnitState::Finished, {}, 0, "", {}}};
   const std::string translated =
       folder.WriteBytes(std::string("de.") + ExtensionOf(GetParam()), WriteCatalog(catalog, GetParam(), file));
   EXPECT_EQ(ImportFile(translated, file).written, 1);
@@ -130,7 +130,7 @@ TEST(TextRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
     SCOPED_TRACE(FormatLabel(format));
     Catalog catalog;
     catalog.header = {{"Title", "a\rb"}};
-    catalog.units = {{"Form1", "A.Caption", "x\r\ny", "甲\r\n乙\r", LanguageFile::UnitState::Finished, {}, 0}};
+    catalog.units = {{"Form1", "A.Caption", "x\r\ny", "甲\r\n乙\r", LanguageFile::UnitState::Finished, {}, 0, "", {}}};
     const std::string written = WriteCatalog(catalog, format, "a.lg");
     EXPECT_EQ(written.find('\r'), std::string::npos);
     const Catalog back = ReadCatalog(written, format, "a");

@@ -159,6 +159,31 @@ class Dialog : public QObject {
   EXPECT_NE(after.find("Button1.Caption=Nicht im TS"), std::string::npos) << after;
 }
 
+// A language file of windows and tr() texts: merge-ts looks only at its
+// [Context:...] sections; the window sections stay as they are, where they
+// are. A key the TS gives twice (keys ignore the case of A-Z) keeps its
+// first translation.
+TEST(TsMergeTest, LeavesWindowSectionsAloneAndTakesTheFirstOfAKeyGivenTwice) {
+  ScratchFolder folder;
+  const std::string ts = folder.Write(
+      "de.ts",
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
+      "<context><name>MainWindow</name>\n"
+      "<message><source>Open</source><translation>Öffnen</translation></message>\n"
+      "<message><source>Save</source><translation>Speichern</translation></message>\n"
+      "<message><source>SAVE</source><translation>SICHERN</translation></message>\n"
+      "</context>\n</TS>\n");
+  const std::string file = folder.Write(
+      "de.lg", Lines({"[General]", "Title=Deutsch", "Locale=de", "[Form1]", "Button1.Caption=Speichern",
+                      "Label1.Caption=Name:", "[Strings]", "Greeting=Hallo", "[Context:MainWindow]", "Open=Alt"}));
+  const ToolRun run = RunTool({"merge-ts", ts, "--into", file});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.Read("de.lg"),
+            Lines({"[General]", "Title=Deutsch", "Locale=de", "[Form1]", "Button1.Caption=Speichern",
+                   "Label1.Caption=Name:", "[Strings]", "Greeting=Hallo", "[Context:MainWindow]", "Open=Öffnen",
+                   "Save=Speichern"}));
+}
+
 // Texts by id (qtTrId, QML's qsTrId) are those of the empty context: [Ids],
 // keyed by the id, whatever //% text the program gives them.
 TEST(TsMergeTest, TextsByIdGoToTheIdsSectionAndBackToLupdate) {

@@ -28,7 +28,9 @@ TEST(UnitStates, StateEntriesReadAndWriteBack) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LF::ParseUnitNotes(c.text), c.notes) << c.text;
-    if (c.notes) EXPECT_EQ(LF::ParseUnitNotes(LF::FormatUnitNotes(*c.notes)), c.notes) << c.text;
+    if (c.notes) {
+      EXPECT_EQ(LF::ParseUnitNotes(LF::FormatUnitNotes(*c.notes)), c.notes) << c.text;
+    }
   }
 }
 

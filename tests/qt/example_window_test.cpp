@@ -88,7 +88,9 @@ TEST(ExampleWindowTest, ShippedFilesTranslateEveryTextOfBothWindows) {
         // products) reads the same in Chinese.
         const bool words =
             std::any_of(value.begin(), value.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-        if (file != german && words) EXPECT_NE(translation.at(key), value) << key << " is not translated";
+        if (file != german && words) {
+          EXPECT_NE(translation.at(key), value) << key << " is not translated";
+        }
       }
     }
   }

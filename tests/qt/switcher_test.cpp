@@ -288,6 +288,11 @@ TEST(SwitcherTest, AutoReloadAppliesAnEditedFile) {
   window.show();
   switcher.setAutoReload(true);
   switcher.setLanguageFile(files.chinese);
+  // The switch's own LanguageChange handled first: what follows is the
+  // watcher's doing alone.
+  settle();
+  ASSERT_EQ(window.label->text(), "你好");
+  // Edited in place: the same file, written again.
   files.folder.write("Chinese.lg", "[Window]\nlabel1.text=您好\n");
   EXPECT_TRUE(waitFor([&] { return window.label->text() == "您好"; })) << window.label->text().toStdString();
 

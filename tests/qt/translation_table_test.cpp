@@ -47,7 +47,9 @@ TEST(TranslationTableTest, PlainKeysAreExactlyTheOnesTheGrammarReadsAsTheirSourc
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(ml::detail::IsPlainContextKey(c.key), c.plain);
-    if (c.plain) EXPECT_EQ(LF::ParseContextKey(c.key), (LF::ContextKey{c.key, "", std::nullopt}));
+    if (c.plain) {
+      EXPECT_EQ(LF::ParseContextKey(c.key), (LF::ContextKey{c.key, "", std::nullopt}));
+    }
   }
 }
 

@@ -281,39 +281,55 @@ class CodeWindow : public QWidget {
   }
 };
 
+// A tr() text is edited under its context key, in a file that has the
+// context's section and in one that lacks it: the save writes the one
+// entry (adding the section), and undo puts back the file as it was,
+// without a section header left behind.
 TEST(TranslatorMode, ATextFromTrIsReachedByItsContextKeyAndEditedThere) {
-  qttest::Folder folder;
-  const QByteArray german = "[General]\r\nLocale=de\r\n[Context:CodeWindow]\r\nHello=Hallo\r\n";
-  const QString file = folder.write("Deutsch.lg", german);
-  ml::LanguageSwitcher switcher;
-  switcher.setTranslatorMode(true);
-  CodeWindow window;
-  window.show();
-  switcher.setLanguageFile(file);
-  QCoreApplication::processEvents();
-  ASSERT_EQ(window.label->text(), "Hallo");
-  auto* mode = switcher.findChild<TranslatorMode*>();
-  mode->setCurrentWindow(&window);
-  mode->refresh();
+  const struct {
+    const char* label;
+    QByteArray german;
+    QByteArray saved;
+    QString shown;  // before the edit and after its undo
+  } cases[] = {
+      {"section there", "[General]\r\nLocale=de\r\n[Context:CodeWindow]\r\nHello=Hallo\r\n",
+       "[General]\r\nLocale=de\r\n[Context:CodeWindow]\r\nHello=Servus\r\n", "Hallo"},
+      {"new section", "[General]\r\nLocale=de\r\n[Context:Other]\r\nBye=Tschüss\r\n",
+       "[General]\r\nLocale=de\r\n[Context:Other]\r\nBye=Tschüss\r\n[Context:CodeWindow]\r\nHello=Servus\r\n",
+       "Hello"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    qttest::Folder folder;
+    const QString file = folder.write("Deutsch.lg", c.german);
+    ml::LanguageSwitcher switcher;
+    switcher.setTranslatorMode(true);
+    CodeWindow window;
+    window.show();
+    switcher.setLanguageFile(file);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.label->text(), c.shown);
+    auto* mode = switcher.findChild<TranslatorMode*>();
+    mode->setCurrentWindow(&window);
+    mode->refresh();
 
-  const auto pointed = mode->pointAt(window.label, window.label->rect().center());
-  ASSERT_FALSE(pointed.empty());
-  EXPECT_EQ(pointed.front().section, "Context:CodeWindow");
-  EXPECT_EQ(pointed.front().key, "Hello");
+    const auto pointed = mode->pointAt(window.label, window.label->rect().center());
+    ASSERT_FALSE(pointed.empty());
+    EXPECT_EQ(pointed.front().section, "Context:CodeWindow");
+    EXPECT_EQ(pointed.front().key, "Hello");
 
-  ASSERT_TRUE(mode->edit("[Context:CodeWindow] Hello"));
-  mode->editor()->translationEdit()->setText("Servus");
-  QTest::keyClick(mode->editor()->translationEdit(), Qt::Key_Return);
-  QCoreApplication::processEvents();
-  QByteArray expected = german;
-  expected.replace("Hello=Hallo", "Hello=Servus");
-  EXPECT_EQ(qttest::readAll(file), expected);
-  EXPECT_EQ(window.label->text(), "Servus");
+    ASSERT_TRUE(mode->edit("[Context:CodeWindow] Hello"));
+    mode->editor()->translationEdit()->setText("Servus");
+    QTest::keyClick(mode->editor()->translationEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qttest::readAll(file), c.saved);
+    EXPECT_EQ(window.label->text(), "Servus");
 
-  EXPECT_EQ(mode->undo(), QString());
-  QCoreApplication::processEvents();
-  EXPECT_EQ(qttest::readAll(file), german);
-  EXPECT_EQ(window.label->text(), "Hallo");
+    EXPECT_EQ(mode->undo(), QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qttest::readAll(file), c.german);
+    EXPECT_EQ(window.label->text(), c.shown);
+  }
 }
 
 TEST(TranslatorMode, ClickWhilePointingEditsTheTextAndTheProgramDoesNotSeeTheClick) {

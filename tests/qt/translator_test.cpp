@@ -8,7 +8,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <set>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "lgtool.h"
 #include "ml_textcapture.h"
@@ -48,6 +52,7 @@ TEST(TranslatorTest, AnswersTrFromContextSections) {
       "Bad escape=\\q\n"
       "Twice=Erste\n"
       "TWICE=Zweite\n"
+      "Tw\\u0069ce=Dritte\n"
       "A source text longer than a word=Ein Quelltext länger als ein Wort\n"
       "Größe=Size\n"
       "[context:dialog]\n"
@@ -72,7 +77,7 @@ TEST(TranslatorTest, AnswersTrFromContextSections) {
       {"MainWindow", " Padded ", nullptr, " Gepolstert "},
       {"MainWindow", "Empty", nullptr, "Empty"},            // an empty value changes nothing
       {"MainWindow", "Bad escape", nullptr, "Bad escape"},  // nor does one whose escapes are bad
-      {"MainWindow", "twice", nullptr, "Erste"},            // keys compare A-Z case ignored; the first wins
+      {"MainWindow", "twice", nullptr, "Erste"},  // keys compare A-Z case ignored, through escapes; the first wins
       {"MAINWINDOW", "&OPEN...", nullptr, "Ö&ffnen..."},
       {"mainWindow", "A SOURCE TEXT LONGER THAN A WORD", nullptr, "Ein Quelltext länger als ein Wort"},
       {"MainWindow", "A source text longer than a wor", nullptr, "A source text longer than a wor"},
@@ -122,6 +127,18 @@ TEST(TranslatorTest, PluralVariantsFollowTheLocalesCategories) {
       EXPECT_EQ(tr("Files", "%n file(s)", nullptr, n), QString::fromUtf8(expected)) << language.locale << " n=" << n;
     }
   }
+}
+
+// One translator loaded with a file of another language: the numbers take
+// the new language's categories, not those the first one worked out.
+TEST(TranslatorTest, LoadedAgainWithAnotherLanguageItTakesItsPluralCategories) {
+  qttest::Folder folder;
+  const QByteArray entries = "[Context:Files]\n%n file(s)[one]=one\n%n file(s)[few]=few\n%n file(s)[other]=other\n";
+  Installed installed(folder.write("de.lg", "[General]\nLocale=de\n" + entries));
+  EXPECT_EQ(tr("Files", "%n file(s)", nullptr, 2), "other");
+  ASSERT_TRUE(installed.translator.loadLanguageFile(folder.write("pl.lg", "[General]\nLocale=pl\n" + entries)));
+  EXPECT_EQ(tr("Files", "%n file(s)", nullptr, 2), "few");
+  EXPECT_EQ(tr("Files", "%n file(s)", nullptr, 1), "one");
 }
 
 TEST(TranslatorTest, PlainAndPluralEntriesStandInForEachOther) {
@@ -228,6 +245,33 @@ TEST(TextCaptureTest, AMillionDistinctTextsStayBoundedAndTheWriteSaysSo) {
   const ml::CaptureWriteResult written = capture.writeMissing(folder.path("counter.lg"));
   EXPECT_EQ(written.written, 1000);
   EXPECT_EQ(written.notNoted, 999000u);
+}
+
+// A program's threads ask for texts at once: each text is noted once, none
+// is lost, and the limit holds across them.
+TEST(TextCaptureTest, NotesFromManyThreadsAtOnceAreEachKeptOnce) {
+  constexpr int kThreads = 8, kTexts = 2000;
+  ml::TextCapture capture(kThreads * kTexts / 2 + kTexts);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&capture, t] {
+      for (int i = 0; i < kTexts; ++i) {
+        capture.note("Shared", "Text " + std::to_string(i), "", t % 2 == 0);  // every thread asks for these
+        if (t % 2) capture.note("Own", std::to_string(t) + "/" + std::to_string(i), "", false);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(capture.size(), std::size_t{kTexts + kThreads / 2 * kTexts});
+  EXPECT_EQ(capture.notNoted(), 0u);
+  std::set<std::string> keys;
+  for (const ml::TextCapture::Noted& text : capture.noted()) {
+    keys.insert(text.context + "/" + text.source);
+    if (text.context == "Shared") {
+      EXPECT_TRUE(text.plural) << text.source;  // asked with a number by some threads
+    }
+  }
+  EXPECT_EQ(keys.size(), capture.size());
 }
 
 TEST(TextCaptureTest, AFileThatCannotBeWrittenStaysAsItWasAndSaysWhy) {
