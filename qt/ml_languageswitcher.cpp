@@ -254,7 +254,7 @@ void LanguageSwitcher::applyTo(QWidget* window) {
 std::shared_ptr<const detail::WindowObjects> LanguageSwitcher::objectsOf(QWidget* window) {
   if (!seesEvents_) return std::make_shared<const detail::WindowObjects>(window);  // no change would be noticed
   std::shared_ptr<const detail::WindowObjects>& objects = windowObjects_[window];
-  if (!objects || !objects->namesUnchanged()) objects = std::make_shared<const detail::WindowObjects>(window);
+  if (!objects || !objects->stillCurrent()) objects = std::make_shared<const detail::WindowObjects>(window);
   return objects;
 }
 

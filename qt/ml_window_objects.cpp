@@ -106,7 +106,7 @@ bool sameFolded(const QString& a, std::string_view ascii) {
 WindowObjects::WindowObjects(QWidget* window, bool keepUnnamed) : window_(window) {
   if (!window) return;
   add(window, sectionName(window));
-  seen_.push_back({window, window->objectName()});
+  seen_.push_back({window, window->objectName(), isOwnWindow(window)});
   collectChildren(window, keepUnnamed);
   buildTable();
 }
@@ -125,10 +125,13 @@ void WindowObjects::collectChildren(QObject* root, bool keepUnnamed) {
     auto [object, insideQtPart] = pending.back();
     pending.pop_back();
     const bool isWidget = object->isWidgetType();
-    if (isWidget && isOwnWindow(static_cast<QWidget*>(object))) continue;
+    if (isWidget && isOwnWindow(static_cast<QWidget*>(object))) {
+      seen_.push_back({object, {}, true});
+      continue;
+    }
     if (isWidget || qobject_cast<QAction*>(object)) {
       const QString name = object->objectName();
-      seen_.push_back({object, name});
+      seen_.push_back({object, name, false});
       if (name.isEmpty()) {
         // Only the writer asks, so a switch pays nothing for this.
         if (keepUnnamed) {
@@ -144,10 +147,15 @@ void WindowObjects::collectChildren(QObject* root, bool keepUnnamed) {
   }
 }
 
-bool WindowObjects::namesUnchanged() const {
+bool WindowObjects::stillCurrent() const {
   for (const Seen& seen : seen_) {
-    // The same buffer: a new name, even an equal one, has its own.
-    if (!seen.object || seen.object->objectName().constData() != seen.name.constData()) return false;
+    QObject* object = seen.object.data();
+    if (!object) return false;
+    if (object->isWidgetType() && isOwnWindow(static_cast<QWidget*>(object)) != seen.ownWindow) return false;
+    // The same buffer: a new name, even an equal one, has its own. A window
+    // of its own other than this one is not entered: its name does not count.
+    const bool named = !seen.ownWindow || object == window_;
+    if (named && object->objectName().constData() != seen.name.constData()) return false;
   }
   return true;
 }

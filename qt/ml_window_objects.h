@@ -30,11 +30,13 @@ class WindowObjects {
   // (the writer tells of those that show text).
   explicit WindowObjects(QWidget* window, bool keepUnnamed = false);
 
-  // Whether the widgets and actions indexed still have the names they had,
-  // the window included: a switcher keeps the index between switches, and
-  // a rename sends no event. Objects added, removed or moved are the
-  // keeper's to notice (QEvent::ChildAdded, ChildRemoved, ParentChange).
-  bool namesUnchanged() const;
+  // Whether the widgets and actions met still have the names they had, the
+  // window included, and each widget is still a window of its own or part
+  // of this one as it was: a switcher keeps the index between switches, and
+  // a rename or a change of window flags sends no event. Objects added,
+  // removed or moved are the keeper's to notice (QEvent::ChildAdded,
+  // ChildRemoved, ParentChange).
+  bool stillCurrent() const;
 
   struct Named {
     QPointer<QObject> object;
@@ -89,11 +91,13 @@ class WindowObjects {
   std::vector<std::uint32_t> table_;
   std::vector<Named> hidden_;
   std::vector<QPointer<QObject>> unnamed_;
-  // Each widget and action met, named or not, with the name it had: the
-  // name's own buffer, so that a rename shows without comparing texts.
+  // Each widget and action met, named or not, with the name it had (the
+  // name's own buffer, so that a rename shows without comparing texts), and
+  // the windows of their own met and not entered.
   struct Seen {
     QPointer<QObject> object;
     QString name;
+    bool ownWindow = false;
   };
   std::vector<Seen> seen_;
   QPointer<QWidget> window_;

@@ -482,4 +482,24 @@ TEST(SwitcherTest, ObjectsAddedRemovedMovedOrRenamedBetweenSwitchesAreReached) {
   }
 }
 
+// A part of the window made a window of its own has a section of its own
+// from then on; Qt sends no child event for it.
+TEST(SwitcherTest, APartMadeAWindowOfItsOwnBetweenSwitchesIsLeftToItsOwnSection) {
+  qttest::Folder folder;
+  const QString english = folder.write("English.lg", "[Window]\nlabel1.text=One\n");
+  const QString chinese = folder.write("Chinese.lg", "[Window]\nlabel1.text=一\n");
+  ml::LanguageSwitcher switcher;
+  QWidget window;
+  window.setObjectName("Window");
+  auto* panel = new QWidget(&window);
+  auto* label = new QLabel("-", panel);
+  label->setObjectName("label1");
+  window.show();
+  switcher.setLanguageFile(chinese);
+  EXPECT_EQ(label->text(), "一");
+  panel->setWindowFlags(Qt::Window);
+  switcher.setLanguageFile(english);
+  EXPECT_EQ(label->text(), "一");
+}
+
 }  // namespace
