@@ -12,7 +12,8 @@
 //   Switch_Qt        the same window with a changeEvent that runs
 //                    retranslateUi: the other .qm installed in place of the
 //                    last, every posted event delivered, repainted
-//   NotesMemory      the notes' bytes after every message was asked once,
+//   NotesMemory      the notes' bytes after every message was asked once
+//                    (with the translator's table of places noted from),
 //                    beside the heap the translator's own table takes
 //
 // Under valgrind --tool=callgrind --collect-atstart=no only the timed
@@ -225,7 +226,11 @@ void BM_Switch_Qt(benchmark::State& state) {
   if (installed) QCoreApplication::removeTranslator(installed);
 }
 
-std::int64_t HeapInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }
+// With the blocks malloc maps on their own (a large table's are).
+std::int64_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+}
 
 void BM_NotesMemory(benchmark::State& state) {
   const Messages& m = MessagesOf(static_cast<int>(state.range(0)));
@@ -238,12 +243,13 @@ void BM_NotesMemory(benchmark::State& state) {
       ml::Translator translator;
       translator.setAnswerNotes(nullptr);
       translator.loadLanguageFile(file);
-      table = HeapInUse() - before;
+      // Less what it keeps for noting (its check of places noted from).
+      table = HeapInUse() - before - static_cast<std::int64_t>(translator.notedPlacesBytes());
     }
     ml::Translator translator;
     translator.loadLanguageFile(file);
     TranslateAll(translator, m);
-    notes = translator.answerNotes()->memoryBytes();
+    notes = translator.answerNotes()->memoryBytes() + translator.notedPlacesBytes();
   }
   state.counters["notes_bytes"] = static_cast<double>(notes);
   state.counters["table_bytes"] = static_cast<double>(table);

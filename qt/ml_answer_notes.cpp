@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <cstring>
+#include <string_view>
 
 namespace ml::detail {
 
@@ -41,14 +42,14 @@ bool AnswerNotes::isMessage(const Entry& entry, std::string_view context, std::s
       entry.disambiguationLength != disambiguation.size()) {
     return false;
   }
-  const char* key = keys_.data() + entry.keyOffset;
-  return std::memcmp(key, context.data(), context.size()) == 0 &&
-         std::memcmp(key + context.size(), source.data(), source.size()) == 0 &&
+  const char* key = keys_.at(entry.key);
+  return std::memcmp(key, source.data(), source.size()) == 0 &&
+         (context.empty() || std::memcmp(keys_.at(entry.context), context.data(), context.size()) == 0) &&
          (disambiguation.empty() ||
-          std::memcmp(key + context.size() + source.size(), disambiguation.data(), disambiguation.size()) == 0);
+          std::memcmp(key + source.size(), disambiguation.data(), disambiguation.size()) == 0);
 }
 
-std::uint32_t* AnswerNotes::slotOf(std::uint64_t hash, std::string_view context, std::string_view source,
+std::uint32_t* AnswerNotes::slotOf(std::uint32_t hash, std::string_view context, std::string_view source,
                                    std::string_view disambiguation, bool plural) {
   const std::size_t mask = slots_.size() - 1;
   std::size_t slot = hash & mask;
@@ -62,55 +63,58 @@ std::uint32_t* AnswerNotes::slotOf(std::uint64_t hash, std::string_view context,
 bool AnswerNotes::sameAnswer(std::uint32_t answer, const QString& text) const {
   const Answer& noted = answers_[answer];
   return noted.length == static_cast<std::uint32_t>(text.size()) &&
-         std::memcmp(answerTexts_.data() + noted.offset, text.utf16(), noted.length * sizeof(char16_t)) == 0;
+         std::memcmp(answerTexts_.at(noted.text), text.utf16(), noted.length * sizeof(char16_t)) == 0;
 }
 
-void AnswerNotes::note(std::string_view context, std::string_view source, std::string_view disambiguation,
+bool AnswerNotes::note(std::string_view context, std::string_view source, std::string_view disambiguation,
                        bool plural, const QString& answer, std::uint32_t answeredBy, int variant, int number) {
-  const std::size_t first = recentSlotOf(context, source, plural);
-  const auto sameAnswerer = [&](const Entry& entry) {
-    return answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant;
-  };
+  const auto hash = static_cast<std::uint32_t>(
+      hashBytes(hashBytes(hashBytes(plural ? kPluralMark : 0, context), source), disambiguation));
   Lock lock(busy_);
   if (slots_.empty()) growSlots();
-  std::uint32_t& recent = recent_[(recent_[first & (recent_.size() - 1)] == 0 ? first : first ^ 1) & (recent_.size() - 1)];
-  const std::uint64_t hash =
-      hashBytes(hashBytes(hashBytes(plural ? kPluralMark : 0, context), source), disambiguation);
   std::uint32_t* slot = slotOf(hash, context, source, disambiguation, plural);
   if (*slot != 0) {
-    recent = *slot;
     Entry& entry = entries_[*slot - 1];
-    entry.contextAt = context.data();
-    entry.sourceAt = source.data();
-    if (sameAnswerer(entry)) return;
+    if (answeredBy != 0 && entry.lastAnsweredBy == answeredBy && entry.lastVariant == variant) return true;
     entry.lastAnsweredBy = answeredBy;
     entry.lastVariant = static_cast<std::int8_t>(variant);
-    if (answer.isNull() || (entry.lastAnswer != kNone && sameAnswer(entry.lastAnswer, answer))) return;
+    if (answer.isNull() || (entry.lastAnswer != kNone && sameAnswer(entry.lastAnswer, answer))) return true;
     addAnswer(entry, answer, number);
-    return;
+    return true;
   }
-  const std::size_t keyBytes = context.size() + source.size() + disambiguation.size();
-  if (entries_.size() >= limit_ || keys_.size() + keyBytes + answerTexts_.size() * 2 > kMaxBytes) {
+  // Messages of one context are mostly asked for together: they share its
+  // bytes.
+  const bool sameContext = lastContext_ != kNone && lastContextLength_ == context.size() &&
+                           std::memcmp(keys_.at(lastContext_), context.data(), context.size()) == 0;
+  const std::size_t keyBytes = (sameContext ? 0 : context.size()) + source.size() + disambiguation.size();
+  std::uint32_t contextAt = sameContext ? lastContext_ : ChunkedText<char>::kFull;
+  std::uint32_t key = ChunkedText<char>::kFull;
+  if (entries_.size() < limit_ && textBytes_ + keyBytes <= kMaxBytes) {
+    if (!sameContext) contextAt = keys_.append(context);
+    if (contextAt != ChunkedText<char>::kFull) key = keys_.append(source, disambiguation);
+  }
+  if (key == ChunkedText<char>::kFull) {
     ++notNoted_;
     warnFull();
-    return;
+    return false;
   }
+  lastContext_ = contextAt;
+  lastContextLength_ = context.size();
+  textBytes_ += keyBytes;
   Entry entry{hash,
-              static_cast<std::uint32_t>(keys_.size()),
+              contextAt,
+              key,
               static_cast<std::uint32_t>(context.size()),
               static_cast<std::uint32_t>(source.size()),
               static_cast<std::uint32_t>(disambiguation.size())};
   entry.plural = plural;
-  entry.contextAt = context.data();
-  entry.sourceAt = source.data();
   entry.lastAnsweredBy = answeredBy;
   entry.lastVariant = static_cast<std::int8_t>(variant);
-  keys_.append(context).append(source).append(disambiguation);
-  entries_.push_back(entry);
+  Entry& added = entries_.push_back(entry);
   *slot = static_cast<std::uint32_t>(entries_.size());
-  recent = *slot;
-  if (!answer.isNull()) addAnswer(entries_.back(), answer, number);
-  if (entries_.size() * 2 > slots_.size()) growSlots();
+  if (!answer.isNull()) addAnswer(added, answer, number);
+  if (entries_.size() * 4 > slots_.size() * 3) growSlots();
+  return true;
 }
 
 void AnswerNotes::addAnswer(Entry& entry, const QString& text, int number) {
@@ -122,25 +126,24 @@ void AnswerNotes::addAnswer(Entry& entry, const QString& text, int number) {
       return;
     }
   }
-  if (entry.answerCount >= kMaxAnswersPerMessage ||
-      keys_.size() + (answerTexts_.size() + static_cast<std::size_t>(text.size())) * 2 > kMaxBytes) {
-    return;
-  }
+  const auto length = static_cast<std::size_t>(text.size());
+  if (entry.answerCount >= kMaxAnswersPerMessage || textBytes_ + length * 2 > kMaxBytes) return;
+  const std::uint32_t where = answerTexts_.append(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), length));
+  if (where == ChunkedText<char16_t>::kFull) return;
+  textBytes_ += length * 2;
   const auto added = static_cast<std::uint32_t>(answers_.size());
-  *link = added;  // before the push: it may point into answers_
-  answers_.push_back(
-      {static_cast<std::uint32_t>(answerTexts_.size()), static_cast<std::uint32_t>(text.size()), kNone, number});
-  answerTexts_.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  answers_.push_back({where, static_cast<std::uint32_t>(length), kNone, number});
+  *link = added;  // chunks never move: the link stays valid
   entry.lastAnswer = added;
   ++entry.answerCount;
 }
 
-// Twice as many slots as messages at least, so probes stay short.
+// Twice as many slots as messages at least, and at most three quarters
+// used, so probes stay short.
 void AnswerNotes::growSlots() {
   std::size_t size = 64;
-  while (size < entries_.size() * 3) size *= 2;
+  while (size < entries_.size() * 2) size *= 2;
   slots_.assign(size, 0);
-  recent_.assign(size, 0);
   const std::size_t mask = size - 1;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     std::size_t slot = entries_[i].hash & mask;
@@ -174,8 +177,8 @@ bool AnswerNotes::full() const {
 
 std::size_t AnswerNotes::memoryBytes() const {
   Lock lock(busy_);
-  return keys_.capacity() + answerTexts_.capacity() * sizeof(char16_t) + entries_.capacity() * sizeof(Entry) +
-         answers_.capacity() * sizeof(Answer) + (slots_.capacity() + recent_.capacity()) * sizeof(std::uint32_t);
+  return keys_.memoryBytes() + answerTexts_.memoryBytes() + entries_.memoryBytes() + answers_.memoryBytes() +
+         slots_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace ml::detail

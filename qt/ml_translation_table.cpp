@@ -400,8 +400,9 @@ QString TranslationTable::textOf(const Piece& text) const {
 }
 
 QString TranslationTable::find(std::string_view context, std::string_view source, std::string_view disambiguation,
-                               std::optional<LF::PluralCategory> category) const {
+                               std::optional<LF::PluralCategory> category, std::size_t* found) const {
   const Message* message = findMessage(messageHash(context, source, disambiguation), context, source, disambiguation);
+  if (found) *found = message ? static_cast<std::size_t>(message - messages_.data()) : messages_.size();
   if (!message) return {};
   const PluralTexts* plural = message->plural == kNone ? nullptr : &plurals_[message->plural];
   static const Piece kNoPiece;

@@ -42,8 +42,10 @@ class TranslationTable {
   // category (a plural message asked for with a number): the first text of
   // the entries LanguageFile::VariantsToTry names. Without: the plain text,
   // else the "other" one.
+  // found: set to the message's index (below size()), or size() when
+  // there is none.
   QString find(std::string_view context, std::string_view source, std::string_view disambiguation,
-               std::optional<LanguageFile::PluralCategory> category) const;
+               std::optional<LanguageFile::PluralCategory> category, std::size_t* found = nullptr) const;
 
   // Messages with at least one text.
   std::size_t size() const { return messagesWithText_; }

@@ -8,6 +8,7 @@
 #include "ini_file_encoding.h"
 #include "ml_answer_notes.h"
 #include "ml_local_path.h"
+#include "ml_noted_places.h"
 #include "ml_translation_table.h"
 #include "plural_rules.h"
 
@@ -19,7 +20,10 @@ Translator::Translator(QObject* parent)
     : QTranslator(parent),
       table_(std::make_unique<detail::TranslationTable>()),
       capture_(TextCapture::fromEnvironment()),
-      answers_(std::make_shared<detail::AnswerNotes>()) {
+      answers_(std::make_shared<detail::AnswerNotes>()),
+      notedMessages_(std::make_unique<detail::NotedMessages>()),
+      notedPlaces_(std::make_unique<detail::NotedPlaces>()) {
+  notedPlaces_->reset(0);
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
 }
 
@@ -49,6 +53,8 @@ void Translator::loadText(std::string text, std::string locale, const QString& p
   locale_ = QString::fromStdString(localeName_);
   languageFile_ = path;
   serial_ = detail::AnswerNotes::newSerial();
+  notedMessages_->reset(table_->size());
+  notedPlaces_->clear();
   for (auto& category : categories_) category.store(kUnknown, std::memory_order_relaxed);
 }
 
@@ -75,14 +81,31 @@ QString Translator::translate(const char* context, const char* sourceText, const
   if (capture_) capture_->note(contextText, source, distinction, n >= 0);
   std::optional<LF::PluralCategory> category;
   if (n >= 0) category = static_cast<LF::PluralCategory>(categoryOf(n));
-  QString text = table_->find(contextText, source, distinction, category);
+  std::size_t message = 0;
+  QString text = table_->find(contextText, source, distinction, category, &message);
   if (answers_) {
     const int variant = category ? static_cast<int>(*category) : -1;
-    if (!answers_->alreadyNoted(contextText, source, distinction, n >= 0, serial_, variant)) {
-      answers_->note(contextText, source, distinction, n >= 0, text, serial_, variant, n);
+    const auto note = [&] { return answers_->note(contextText, source, distinction, n >= 0, text, serial_, variant, n); };
+    if (!category && message < notedMessages_->size()) {
+      const std::uint64_t place = detail::NotedMessages::placeOf(contextText, source, distinction);
+      if (!notedMessages_->holds(message, place) && note()) notedMessages_->remember(message, place);
+    } else {
+      const std::uint64_t place = detail::NotedPlaces::tagOf(contextText, source, distinction, n >= 0, variant);
+      if (!notedPlaces_->holds(place) && note()) notedPlaces_->remember(place);
     }
   }
   return text;
+}
+
+void Translator::setAnswerNotes(std::shared_ptr<detail::AnswerNotes> notes) {
+  answers_ = std::move(notes);
+  // They tell what was noted in the notes it had.
+  notedMessages_->clear();
+  notedPlaces_->clear();
+}
+
+std::size_t Translator::notedPlacesBytes() const {
+  return notedMessages_->memoryBytes() + notedPlaces_->memoryBytes();
 }
 
 bool Translator::isEmpty() const { return table_->empty() && !capture_; }

@@ -46,6 +46,8 @@ namespace ml {
 
 namespace detail {
 class AnswerNotes;
+class NotedMessages;
+class NotedPlaces;
 class TranslationTable;
 }
 
@@ -84,8 +86,11 @@ class Translator : public QTranslator {
   // language's answer wherever this one shows. Each translator has notes
   // of its own until given shared ones (LanguageSwitcher shares one across
   // its translators); null stops noting. Bounded: see AnswerNotes.
-  void setAnswerNotes(std::shared_ptr<detail::AnswerNotes> notes) { answers_ = std::move(notes); }
+  void setAnswerNotes(std::shared_ptr<detail::AnswerNotes> notes);
   const std::shared_ptr<detail::AnswerNotes>& answerNotes() const { return answers_; }
+  // The memory it takes to tell, with no lock, the places it noted its
+  // answers from already (beside the notes' own).
+  std::size_t notedPlacesBytes() const;
 
  private:
   // A language file's text (decoded) and its locale, as loaded.
@@ -99,6 +104,10 @@ class Translator : public QTranslator {
   QString languageFile_;
   std::shared_ptr<TextCapture> capture_;
   std::shared_ptr<detail::AnswerNotes> answers_;
+  // Where it noted its answers from already, told with no lock: a table's
+  // message asked with no number by its index, any other ask by its place.
+  std::unique_ptr<detail::NotedMessages> notedMessages_;  // one slot a message of the table
+  std::unique_ptr<detail::NotedPlaces> notedPlaces_;
   std::uint32_t serial_ = 0;  // new with each file loaded: its answers are noted under it
   // The plural category of each small number, found when first asked
   // (kUnknown until then): ICU is asked once per number, from any thread.
