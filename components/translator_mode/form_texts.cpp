@@ -124,6 +124,8 @@ class FormTexts : public TextSource {
   // Where the program put a free string: the Qt widget, or the component
   // whose widget shows it, through the text's path there.
   void showString(const ShownText& text, const QString& value) {
+    // Known by what it shows: a message box built once shows the saved text.
+    asked_[value.toStdString()] = {text.key, text.number};
     if (auto* label = qobject_cast<QLabel*>(text.object); label && text.path == "text") return label->setText(value);
     if (auto* button = qobject_cast<QAbstractButton*>(text.object); button && text.path == "text") {
       return button->setText(value);

@@ -1,7 +1,7 @@
 // Example: a Qt Designer window that switches language at run time from
 // plain language files, with no translation code in the window.
 //
-//   qt_widgets_demo [--languages DIR] [--language FILE] [--preferences]
+//   qt_widgets_demo [--languages DIR] [--language FILE] [--preferences] [--message]
 //   qt_widgets_demo --write FILE     writes the window's and the dialog's
 //                                    texts into FILE and ends
 #include <QApplication>
@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
                      QCoreApplication::applicationDirPath() + "/languages"});
   options.addOption({"language", "Language file to start with, in that folder.", "file", "English.lg"});
   options.addOption({"preferences", "Open the preferences dialog at start."});
+  options.addOption({"message", "Show the message box (texts from [Strings]) at start."});
   options.addOption({"write", "Write the window's texts into the file and end.", "file"});
   options.process(app);
 
@@ -57,5 +58,6 @@ int main(int argc, char** argv) {
     // Beside the window, so a screenshot shows both.
     QTimer::singleShot(0, &window, [&window] { window.openPreferences()->move(window.frameGeometry().right() + 12, 0); });
   }
+  if (options.isSet("message")) QTimer::singleShot(0, &window, &DemoWindow::showMessage);
   return app.exec();
 }

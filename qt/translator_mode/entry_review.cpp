@@ -141,7 +141,10 @@ EntryReview reviewEntry(const LanguageFiles& files, const ShownText& text, const
     review.state = EntryState::Untranslated;
   } else if (cut) {
     review.state = EntryState::Cut;
-  } else if (review.reference && *review.reference == *translation && !files.silences(text, "same-text")) {
+  } else if (std::any_of(review.findings.begin(), review.findings.end(),
+                         [](const TextChecks::Issue& issue) { return issue.check == "same-text"; })) {
+    // The same-text check's, not plain equality: "OK", "2.40" or a language's
+    // own name stay as they are, as lgtool check takes them.
     review.state = EntryState::SameAsSource;
   } else if (std::any_of(review.findings.begin(), review.findings.end(),
                          [](const TextChecks::Issue& issue) { return issue.severity != TextChecks::Severity::Note; })) {

@@ -285,6 +285,16 @@ void QtLayerTexts::applyAgain() {
 
 void QtLayerTexts::show(const ShownText& text, const QString& value) {
   if (!text.object) return;
+  // A [Strings] text is known by what it shows: a message box the program
+  // built once shows the saved text from now on, still under its key.
+  if (text.section == LF::kStringsSection) {
+    const QString id = QString::fromStdString(text.key);
+    if (text.number < 0) {
+      askedStrings_[id] = value;
+    } else {
+      askedPlurals_[id] = {text.number, value};
+    }
+  }
   if (auto* bar = qobject_cast<QStatusBar*>(text.object); bar && text.path == kStatusMessage) {
     bar->showMessage(value);
     return;

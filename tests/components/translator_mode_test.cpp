@@ -155,6 +155,9 @@ TEST_F(FormTranslatorMode, TextsTheProgramTookFromStringsAreEditedThere) {
   EXPECT_NE(folder.Read("Deutsch.lg").find("Message=Alles gespeichert.\r\n"), std::string::npos);
   EXPECT_EQ(folder.Read("Deutsch.lg").find("[QMessageBox]"), std::string::npos);
   EXPECT_EQ(box.text(), "Alles gespeichert.");
+  const auto pointedAfter = mode->pointAt(label, label->rect().center());
+  ASSERT_FALSE(pointedAfter.empty());
+  EXPECT_EQ(ml::translator::keyLabel(pointedAfter.front()), "[Strings] Message") << "the box is not built again";
 }
 
 TEST_F(FormTranslatorMode, AnEditGoesIntoTheFileAndShowsAtOnceAndUndoPutsItBack) {

@@ -14,17 +14,10 @@ namespace {
 
 const std::string kExample = ORVO_SOURCE_DIR "/examples/qt_widgets_demo/";
 
-ToolRun Measured(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "lgtool");
-  std::vector<const char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  std::ostringstream out, err;
+// RunTool with windows to measure texts in.
+ToolRun Measured(const std::vector<std::string>& arguments) {
   const QtWindowMeasure measure;
-  ToolRun run;
-  run.status = RunLgtool(static_cast<int>(argv.size()), argv.data(), out, err, &measure);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return RunTool(arguments, "", &measure);
 }
 
 struct Cut {

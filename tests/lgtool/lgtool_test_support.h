@@ -1,4 +1,5 @@
-// Runs lgtool in-process on files in a scratch folder.
+// Runs lgtool in-process on files in a scratch folder (tests/lgtool, and
+// tests/fit with windows to measure in).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,19 +14,24 @@
 #include "lgtool.h"
 #include "test_files.h"
 
+// What one in-process run of lgtool left: its exit status and what it
+// printed on each stream.
 struct ToolRun {
   int status = -1;
   std::string out, err;
 };
 
-// input: what the tool finds on its standard input.
-inline ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& input = "") {
+// Runs lgtool in-process. input: what the tool finds on its standard input;
+// measure: the windows "check --form/--ui" measures texts in (none: they
+// are not measured).
+inline ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& input = "",
+                       const WindowMeasure* measure = nullptr) {
   std::vector<const char*> argv{"lgtool"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::istringstream in(input);
   std::ostringstream out, err;
   ToolRun run;
-  run.status = RunLgtool(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  run.status = RunLgtool(static_cast<int>(argv.size()), argv.data(), in, out, err, measure);
   run.out = out.str();
   run.err = err.str();
   return run;

@@ -205,6 +205,7 @@ TEST(TranslatorModeReachEdit, AMessageBoxFromStringsIsSavedUnderItsStringsKey) {
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     EXPECT_EQ(f.keyAt(label, label->rect().center()), "[Strings] messageText");
     if (f.mode->edit("[Strings] messageText")) f.type("Gespeichert.");
+    EXPECT_EQ(f.keyAt(label, label->rect().center()), "[Strings] messageText") << "the box is not built again";
     after = qttest::readAll(f.file);
     shown = box.text();
     box.done(0);

@@ -57,7 +57,7 @@ const QByteArray kEnglish =
     "expertLabel.text=Expert\r\n";
 
 // Lacks actionSave.text, tabs.tabText[0] and expertLabel.text; sizeCombo.items[0] is empty,
-// okButton.text is the English one, countLabel.text loses a placeholder.
+// okButton.text and nameLabel.text are the English ones (OK, all capitals, stays), countLabel.text loses a placeholder.
 const QByteArray kGerman =
     "[General]\r\nTitle=Deutsch\r\nLocale=de\r\n"
     "; kept as it is\r\n"
@@ -402,7 +402,8 @@ TEST(TranslatorMode, TheListTellsEachKeysStateAndTheProgress) {
   const std::pair<std::string, EntryState> expected[] = {
       {"actionSave.text", EntryState::Missing},       {"tabs.tabText[0]", EntryState::Missing},
       {"toolBar.windowTitle", EntryState::Missing},   {"expertLabel.text", EntryState::Missing},
-      {"sizeCombo.items[0]", EntryState::Untranslated}, {"okButton.text", EntryState::SameAsSource},
+      {"sizeCombo.items[0]", EntryState::Untranslated}, {"okButton.text", EntryState::Translated},
+      {"nameLabel.text", EntryState::SameAsSource},
       {"countLabel.text", EntryState::HasFindings},    {"tabs.tabText[1]", EntryState::Translated},
   };
   for (const auto& [key, state] : expected) EXPECT_EQ(f.stateOf(key), state) << key;
@@ -565,13 +566,16 @@ TEST(TranslatorModeStates, CtrlShiftJGoesToTheNextTextNeedingWorkAndCtrlEnterSav
 
 TEST(TranslatorModeStates, AnIgnoreCommentKeepsATextTheSameAsItsSourceTranslated) {
   Fixture f;
-  EXPECT_EQ(f.stateOf("okButton.text"), EntryState::SameAsSource);
+  EXPECT_EQ(f.stateOf("nameLabel.text"), EntryState::SameAsSource);
   QByteArray silenced = kGerman;
   silenced.replace("okButton.text=OK\r\n", "; lgtool: ignore same-text\r\nokButton.text=OK\r\n");
   f.folder.write("Deutsch.lg", silenced);
   f.mode->refresh();
-  EXPECT_EQ(f.stateOf("okButton.text"), EntryState::Translated);
   EXPECT_EQ(f.stateOf("nameLabel.text"), EntryState::SameAsSource) << "only the entry below the comment";
+  silenced.replace("nameLabel.text=Name\r\n", "; lgtool: ignore same-text\r\nnameLabel.text=Name\r\n");
+  f.folder.write("Deutsch.lg", silenced);
+  f.mode->refresh();
+  EXPECT_EQ(f.stateOf("nameLabel.text"), EntryState::Translated);
 }
 
 TEST(TranslatorModePictures, APicturePerKeyWithItsWidgetOutlinedAndAnIndex) {

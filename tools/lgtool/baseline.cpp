@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "file_content.h"
+#include "tool_context.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +34,10 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-std::optional<Baseline> Baseline::Read(const std::string& path, std::string& error) {
-  error.clear();
+std::optional<Baseline> Baseline::Read(const std::string& path) {
   const std::optional<std::string> text = ReadFileContent(path);
   if (!text) {
-    if (CurrentFileStamp(path)) error = "cannot read the baseline " + path;
+    if (CurrentFileStamp(path)) throw ToolFailure("cannot read the baseline " + path);
     return std::nullopt;
   }
   Baseline baseline(FolderOf(path));
@@ -45,8 +45,7 @@ std::optional<Baseline> Baseline::Read(const std::string& path, std::string& err
     const nlohmann::json json = nlohmann::json::parse(*text);
     if (!json.is_object() || json.value("baseline", 0) != kFormatVersion || !json.contains("findings") ||
         !json["findings"].is_array()) {
-      error = path + ": no lgtool baseline (version " + std::to_string(kFormatVersion) + ")";
-      return std::nullopt;
+      throw ToolFailure(path + ": no lgtool baseline (version " + std::to_string(kFormatVersion) + ")");
     }
     for (const nlohmann::json& item : json["findings"]) {
       const auto field = [&item](const char* name) {
@@ -55,13 +54,12 @@ std::optional<Baseline> Baseline::Read(const std::string& path, std::string& err
       ++baseline.accepted_[Identity(field("file"), field("check"), field("section"), field("key"), field("message"))];
     }
   } catch (const nlohmann::json::exception& e) {
-    error = path + ": no lgtool baseline: " + e.what();
-    return std::nullopt;
+    throw ToolFailure(path + ": no lgtool baseline: " + e.what());
   }
   return baseline;
 }
 
-bool Baseline::Write(const std::string& path, const std::vector<Finding>& findings, std::string& error) {
+void Baseline::Write(const std::string& path, const std::vector<Finding>& findings) {
   const std::string folder = FolderOf(path);
   nlohmann::json list = nlohmann::json::array();
   for (const Finding& f : findings) {
@@ -75,9 +73,9 @@ bool Baseline::Write(const std::string& path, const std::vector<Finding>& findin
       nlohmann::json{{"baseline", kFormatVersion}, {"findings", list}}.dump(2, ' ', false,
                                                                             nlohmann::json::error_handler_t::replace) +
       "\n";
-  if (RewriteFileContent(path, [&text](std::string_view) -> const std::string& { return text; })) return true;
-  error = "cannot write the baseline " + path;
-  return false;
+  if (!RewriteFileContent(path, [&text](std::string_view) -> const std::string& { return text; })) {
+    throw ToolFailure("cannot write the baseline " + path);
+  }
 }
 
 void Baseline::Filter(Findings& findings) const {

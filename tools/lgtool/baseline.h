@@ -18,12 +18,12 @@
 
 class Baseline {
  public:
-  // The baseline in the file; nothing, and error set, when it is absent
-  // (error empty) or no baseline (error says why).
-  static std::optional<Baseline> Read(const std::string& path, std::string& error);
-  // Writes the findings as the baseline; false, and error set, when the
-  // file cannot be written.
-  static bool Write(const std::string& path, const std::vector<Finding>& findings, std::string& error);
+  // The baseline in the file; nothing when it is absent. ToolFailure
+  // (tool_context.h) says why when it cannot be read or is no baseline.
+  static std::optional<Baseline> Read(const std::string& path);
+  // Writes the findings as the baseline; ToolFailure when the file cannot
+  // be written.
+  static void Write(const std::string& path, const std::vector<Finding>& findings);
 
   // Drops the findings the baseline holds (each entry of the baseline
   // accounts for one finding).

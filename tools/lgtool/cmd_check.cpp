@@ -41,10 +41,10 @@ std::vector<WindowFit> MeasureWindows(const CheckOptions& options, const std::st
 
 void RunCheck(const CheckOptions& options, ToolContext& context) {
   if (options.listChecks) return PrintCheckList(context.out);
-  if (options.files.empty()) return context.Fail("check: no language file given");
-  if (!options.uis.empty() && !context.measure) return context.Fail("check --ui: this lgtool cannot build windows");
+  if (options.files.empty()) throw ToolFailure("check: no language file given");
+  if (!options.uis.empty() && !context.measure) throw ToolFailure("check --ui: this lgtool cannot build windows");
   for (const std::string& name : options.skipped) {
-    if (!IsKnownCheck(name)) return context.Fail("check --skip: \"" + name + "\" is no check (--list-checks names them)");
+    if (!IsKnownCheck(name)) throw ToolFailure("check --skip: \"" + name + "\" is no check (--list-checks names them)");
   }
   CheckAgainst against;
   against.keptWords = options.keptWords;
@@ -52,29 +52,15 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
   std::optional<LanguageText> reference;
   if (!options.reference.empty()) {
     reference = LoadTextOrFail(options.reference, context);
-    if (!reference) return;
     against.reference = &*reference;
   }
-  for (const std::string& form : options.forms) {
-    std::string error;
-    std::optional<FormOutline> outline = ReadFormOutline(form, error);
-    if (!outline) return context.Fail(error);
-    against.outlines.push_back(std::move(*outline));
-  }
+  for (const std::string& form : options.forms) against.outlines.push_back(ReadFormOutline(form));
   std::optional<Baseline> baseline;
-  if (!options.baseline.empty()) {
-    std::string error;
-    baseline = Baseline::Read(options.baseline, error);
-    if (!error.empty()) return context.Fail(error);
-  }
+  if (!options.baseline.empty()) baseline = Baseline::Read(options.baseline);
   // The files stay loaded to the end: the checks across them compare their texts.
   std::vector<LanguageText> files;
   files.reserve(options.files.size());
-  for (const std::string& name : options.files) {
-    std::optional<LanguageText> file = LoadTextOrFail(name, context);
-    if (!file) return;
-    files.push_back(std::move(*file));
-  }
+  for (const std::string& name : options.files) files.push_back(LoadTextOrFail(name, context));
   Findings findings;
   CheckRun run(std::move(against));
   for (const LanguageText& file : files) run.Check(file, MeasureWindows(options, file.name, context.measure), findings);
@@ -84,8 +70,7 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
   });
   if (!options.baseline.empty() && !baseline) {
     // No baseline yet: today's findings become it, and none is left to report.
-    std::string error;
-    if (!Baseline::Write(options.baseline, findings.All(), error)) return context.Fail(error);
+    Baseline::Write(options.baseline, findings.All());
     context.err << "lgtool: " << options.baseline << ": " << findings.All().size() << " findings taken as the baseline\n";
     findings.KeepIf([](const Finding&) { return false; });
   }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "command_files.h"
-#include "exceptions.h"
 #include "file_content.h"
 #include "language_file.h"
 #include "loaded_file.h"
@@ -22,13 +21,13 @@ struct ConvertOptions {
 
 // The text of the file's bytes when they need converting, nothing when they
 // are UTF-8 already. Bytes that are no text of their encoding raise
-// Exception: converting them would lose them.
+// ToolFailure: converting them would lose them.
 std::optional<Encoding::DecodedText> TextToConvert(const std::string& name, std::string_view bytes) {
   std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(bytes);
   if (decoded && !decoded->exact) {
     const std::string& text = decoded->text;
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(Encoding::kReplacementCharacter)), '\n');
-    throw Exception(name + ":" + std::to_string(line) + ": bytes that are no text in " + decoded->encoding.Name() +
+    throw ToolFailure(name + ":" + std::to_string(line) + ": bytes that are no text in " + decoded->encoding.Name() +
                     "; nothing written");
   }
   return decoded;
@@ -36,20 +35,19 @@ std::optional<Encoding::DecodedText> TextToConvert(const std::string& name, std:
 
 void RunConvert(const ConvertOptions& options, ToolContext& context) {
   const std::string& target = options.output.empty() ? options.file : options.output;
-  const std::optional<std::string> bytes = ReadInput(options.file, context);
-  if (!bytes) return;
-  const std::string reason = NoLanguageFileReason(LoadedFromBytes(options.file, *bytes));
-  if (!reason.empty()) return context.Fail(options.file + ": " + reason);
-  std::optional<Encoding::DecodedText> decoded = TextToConvert(options.file, *bytes);
+  const std::string bytes = ReadInput(options.file, context);
+  const std::string reason = NoLanguageFileReason(LoadedFromBytes(options.file, bytes));
+  if (!reason.empty()) throw ToolFailure(options.file + ": " + reason);
+  std::optional<Encoding::DecodedText> decoded = TextToConvert(options.file, bytes);
   const bool inPlace = (target == options.file || SameFile(target, options.file)) && !IsStandardStream(target);
   if (!decoded && inPlace) {
     context.out << options.file << ": UTF-8 already\n";
     return;
   }
-  const bool written = WriteOutput(
+  WriteOutput(
       target,
       [&](FileRewrite* onDisk, const OutputSink& write) {
-        std::string_view source = *bytes;
+        std::string_view source = bytes;
         // In place, what another program saved meanwhile is converted.
         if (inPlace && onDisk && !onDisk->Holds(source)) {
           source = onDisk->Current();
@@ -58,7 +56,6 @@ void RunConvert(const ConvertOptions& options, ToolContext& context) {
         write(decoded ? std::string_view(decoded->text) : source);
       },
       context);
-  if (!written) return;
   std::ostream& report = IsStandardStream(target) ? context.err : context.out;
   report << target << ": " << (decoded ? decoded->encoding.Name() : std::string("UTF-8")) << " -> UTF-8\n";
 }

@@ -21,19 +21,17 @@ struct ExportOptions {
 
 void RunExport(const ExportOptions& options, ToolContext& context) {
   const std::string target = options.output.empty() ? "-" : options.output;
-  if (!OutputIsNoInput(target, {options.file, options.reference}, context)) return;
-  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
-  if (!reference) return;
-  const std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.file, context);
-  if (!file) return;
+  RequireOutputIsNoInput(target, {options.file, options.reference});
+  const LoadedFile reference = LoadLanguageFileOrFail(options.reference, context);
+  const LoadedFile file = LoadLanguageFileOrFail(options.file, context);
   const bool templ = IsTemplateFormatName(options.format);
   // Written unit by unit as the file is read: no catalog of it is held.
   WriteOutput(
       target,
       [&](FileRewrite*, const OutputSink& write) {
         const std::unique_ptr<CatalogWriter> writer = StartCatalog(
-            CatalogHeadOf(file->document, reference->document), *FormatNamed(options.format), options.file, write);
-        ForEachUnitOf(file->document, reference->document, [&](const TranslationUnit& unit) {
+            CatalogHeadOf(file.document, reference.document), *FormatNamed(options.format), options.file, write);
+        ForEachUnitOf(file.document, reference.document, [&](const TranslationUnit& unit) {
           if (!templ) return writer->Unit(unit);
           TranslationUnit blank = unit;
           blank.ClearTarget();

@@ -25,35 +25,32 @@ struct ImportCommandOptions {
 void RunImport(const ImportCommandOptions& options, ToolContext& context) {
   // Writing into FILE is what import does; over the tool file never.
   const std::string& target = options.output.empty() ? options.into : options.output;
-  if (!OutputIsNoInput(target, {options.translated}, context)) return;
-  const std::optional<std::string> text = ReadInput(options.translated, context);
-  if (!text) return;
-  std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.into, context);
-  if (!file) return;
-  const InterchangeFormat format = FormatOf(options.translated, *text);
+  RequireOutputIsNoInput(target, {options.translated});
+  const std::string text = ReadInput(options.translated, context);
+  LoadedFile file = LoadLanguageFileOrFail(options.into, context);
+  const InterchangeFormat format = FormatOf(options.translated, text);
   // The tool file is read unit by unit into the file's text, which is
   // written in one step afterwards: a malformed tool file (InterchangeError)
   // or one that cannot be written leaves every file as it was.
   const auto importInto = [&](IniDocument& document) {
     CatalogImport import(document, ImportOptions{options.includeFuzzy});
-    const Catalog head = ReadCatalog(*text, format, options.translated,
+    const Catalog head = ReadCatalog(text, format, options.translated,
                                      [&import](TranslationUnit&& unit) { import.Unit(unit); });
     import.Header(head.header);
     return import.Result();
   };
-  ImportResult result = importInto(file->document);
-  const bool inPlace = IsInPlace(*file, target) && !IsStandardStream(target);
+  ImportResult result = importInto(file.document);
+  const bool inPlace = IsInPlace(file, target) && !IsStandardStream(target);
   if (!inPlace || result.Changes()) {
-    const bool saved = SaveLanguageText(
-        *file, target,
+    SaveLanguageText(
+        file, target,
         [&](const IniDocument& current, const OutputSink& write) {
-          if (&current == &file->document) return current.WriteBytes(write);
+          if (&current == &file.document) return current.WriteBytes(write);
           IniDocument again(current.Bytes());  // changed by another program meanwhile
           result = importInto(again);
           again.WriteBytes(write);
         },
         context);
-    if (!saved) return;
   }
   // With the file on standard output, the report goes beside it.
   std::ostream& report = IsStandardStream(target) ? context.err : context.out;

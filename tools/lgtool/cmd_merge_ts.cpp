@@ -28,18 +28,17 @@ struct MergeTsOptions {
 void RunMergeTs(const MergeTsOptions& options, ToolContext& context) {
   // Writing into the language file is what merge-ts does; over the TS never.
   const std::string& target = options.output.empty() ? options.into : options.output;
-  if (!OutputIsNoInput(target, {options.ts}, context)) return;
-  const std::optional<std::string> text = ReadInput(options.ts, context);
-  if (!text) return;
+  RequireOutputIsNoInput(target, {options.ts});
+  const std::string text = ReadInput(options.ts, context);
   const bool exists = IsStandardStream(options.into) || CurrentFileStamp(options.into).has_value();
   std::optional<LoadedFile> file;
-  if (exists && !(file = LoadLanguageFileOrFail(options.into, context))) return;
+  if (exists) file = LoadLanguageFileOrFail(options.into, context);
   // The file's keys are in its own language's plural categories.
   std::string locale = options.locale;
   if (locale.empty() && file) locale = LF::LocaleOfFile(file->document);
   // Reading raises InterchangeError for malformed input before any file is
   // touched.
-  const Catalog tr = ReadTrTs(*text, options.ts, locale);
+  const Catalog tr = ReadTrTs(text, options.ts, locale);
   if (!file) {
     if (locale.empty()) locale = tr.HeaderValue(LF::kLocaleKey);
     // A new file, unnamed: nothing on disk is its earlier text.
@@ -50,14 +49,13 @@ void RunMergeTs(const MergeTsOptions& options, ToolContext& context) {
   if (!inPlace || merged.bytes != file->document.LoadedBytes()) {
     // In place, the merge applies to the file as it is under the lock, in
     // case another program saved it since it was read.
-    const bool saved = SaveLanguageText(
+    SaveLanguageText(
         *file, target,
         [&](const IniDocument& current, const OutputSink& write) {
           if (&current != &file->document) merged = MergeTsText(current, tr, options.includeFuzzy);
           write(merged.bytes);
         },
         context);
-    if (!saved) return;
   }
   const UpdateCounts& counts = merged.counts.update;
   std::ostream& report = IsStandardStream(target) ? context.err : context.out;

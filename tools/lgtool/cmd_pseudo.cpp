@@ -19,14 +19,11 @@ struct PseudoOptions {
 
 void RunPseudo(const PseudoOptions& options, ToolContext& context) {
   const std::string target = options.output.empty() ? PseudoFileName(options.reference) : options.output;
-  if (!OutputIsNoInput(target, {options.reference}, context)) return;
-  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
-  if (!reference) return;
+  RequireOutputIsNoInput(target, {options.reference});
+  const LoadedFile reference = LoadLanguageFileOrFail(options.reference, context);
   int texts = 0;
-  const IniDocument pseudo = PseudoFile(*reference, options.expandPercent, texts);
-  const bool written = WriteOutput(
-      target, [&pseudo](FileRewrite*, const OutputSink& write) { pseudo.WriteBytes(write); }, context);
-  if (!written) return;
+  const IniDocument pseudo = PseudoFile(reference, options.expandPercent, texts);
+  WriteOutput(target, [&pseudo](FileRewrite*, const OutputSink& write) { pseudo.WriteBytes(write); }, context);
   std::ostream& report = IsStandardStream(target) ? context.err : context.out;
   report << target << ": " << texts << " texts\n";
 }

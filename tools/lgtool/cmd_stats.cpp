@@ -19,13 +19,11 @@ struct StatsOptions {
 };
 
 void RunStats(const StatsOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
-  if (!reference) return;
+  const LoadedFile reference = LoadLanguageFileOrFail(options.reference, context);
   std::vector<FileStats> all;
   for (const std::string& name : options.files) {
-    const std::optional<LoadedFile> file = LoadLanguageFileOrFail(name, context);
-    if (!file) return;
-    all.push_back(CountTranslations(*file, *reference));
+    const LoadedFile file = LoadLanguageFileOrFail(name, context);
+    all.push_back(CountTranslations(file, reference));
   }
   PrintStats(all, options.format, context.out);
 }

@@ -103,17 +103,18 @@ bool Unchanged(const std::string& target, const std::string& bytes) {
 void WriteAll(const std::vector<PendingWrite>& writes, int unchanged, ToolContext& context) {
   for (const PendingWrite& write : writes) {
     const auto bytes = [&write](const auto&, const OutputSink& sink) { sink(write.bytes); };
-    const bool saved = write.languageFile ? SaveLanguageText(*write.languageFile, write.target, bytes, context)
-                                          : WriteOutput(write.target, bytes, context);
-    if (!saved) return;
+    if (write.languageFile) {
+      SaveLanguageText(*write.languageFile, write.target, bytes, context);
+    } else {
+      WriteOutput(write.target, bytes, context);
+    }
     context.out << write.target << ": written\n";
   }
   context.out << writes.size() << " written, " << unchanged << " unchanged\n";
 }
 
 void RunToPo(const SyncOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
-  if (!reference) return;
+  const LoadedFile reference = LoadLanguageFileOrFail(options.reference, context);
   const InterchangeFormat format = *FormatNamed(options.format);
   std::vector<PendingWrite> writes;
   int unchanged = 0;
@@ -123,35 +124,32 @@ void RunToPo(const SyncOptions& options, ToolContext& context) {
   };
   std::map<std::string, std::string> codes;  // folded code -> the file that has it
   for (const std::string& name : LanguageFilesIn(options.from, options.reference)) {
-    const std::optional<LoadedFile> file = LoadLanguageFileOrFail(name, context);
-    if (!file) return;
-    const std::string code = LF::LocaleOfFile(file->document);
-    if (code.empty()) return context.Fail(name + " names no language: give it a Locale (de, zh_CN)");
+    const LoadedFile file = LoadLanguageFileOrFail(name, context);
+    const std::string code = LF::LocaleOfFile(file.document);
+    if (code.empty()) throw ToolFailure(name + " names no language: give it a Locale (de, zh_CN)");
     if (const auto [at, added] = codes.try_emplace(FoldedCode(code), name); !added) {
-      return context.Fail(name + " and " + at->second + " are both for " + code);
+      throw ToolFailure(name + " and " + at->second + " are both for " + code);
     }
-    const IniDocument updated(UpdatedText(file->document, reference->document));
+    const IniDocument updated(UpdatedText(file.document, reference.document));
     const std::string target = (fs::path(options.to) / (code + "." + ExtensionOf(format))).string();
-    plan(target, CatalogText(updated, reference->document, format, fs::path(name).filename().string(), false));
+    plan(target, CatalogText(updated, reference.document, format, fs::path(name).filename().string(), false));
   }
   if (format == InterchangeFormat::Po && !options.templateName.empty()) {
     plan((fs::path(options.to) / options.templateName).string(),
-         CatalogText(reference->document, reference->document, format,
+         CatalogText(reference.document, reference.document, format,
                      fs::path(options.reference).filename().string(), true));
   }
   WriteAll(writes, unchanged, context);
 }
 
 void RunToLg(const SyncOptions& options, ToolContext& context) {
-  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
-  if (!reference) return;
+  const LoadedFile reference = LoadLanguageFileOrFail(options.reference, context);
   // The language files there are, by their language.
   std::map<std::string, LoadedFile> files;
   for (const std::string& name : LanguageFilesIn(options.to, options.reference)) {
-    std::optional<LoadedFile> file = LoadLanguageFileOrFail(name, context);
-    if (!file) return;
-    const std::string code = FoldedCode(LF::LocaleOfFile(file->document));
-    if (!code.empty()) files.emplace(code, std::move(*file));
+    LoadedFile file = LoadLanguageFileOrFail(name, context);
+    const std::string code = FoldedCode(LF::LocaleOfFile(file.document));
+    if (!code.empty()) files.emplace(code, std::move(file));
   }
   std::vector<std::string> translated;
   for (const fs::directory_entry& entry : fs::directory_iterator(options.from)) {
@@ -166,8 +164,7 @@ void RunToLg(const SyncOptions& options, ToolContext& context) {
   int unchanged = 0;
   for (const std::string& name : translated) {
     const std::string code = fs::path(name).stem().string();
-    const std::optional<std::string> text = ReadInput(name, context);
-    if (!text) return;
+    const std::string text = ReadInput(name, context);
     auto found = files.find(FoldedCode(code));
     std::string target;
     if (found == files.end()) {
@@ -179,16 +176,16 @@ void RunToLg(const SyncOptions& options, ToolContext& context) {
       target = found->second.name;
     }
     const LoadedFile& file = found->second;
-    IniDocument document(UpdatedText(file.document, reference->document));
+    IniDocument document(UpdatedText(file.document, reference.document));
     try {
       CatalogImport import(document, ImportOptions{options.includeFuzzy});
-      const Catalog head = ReadCatalog(*text, *FormatOfFile(name), name, [&](TranslationUnit&& unit) { import.Unit(unit); });
+      const Catalog head = ReadCatalog(text, *FormatOfFile(name), name, [&](TranslationUnit&& unit) { import.Unit(unit); });
       import.Header(head.header);
       for (const ImportNote& note : import.Result().notes) {
         context.err << name << ":" << note.line << ": " << note.message << "\n";
       }
     } catch (const InterchangeError& error) {
-      return context.Fail(std::string(error.what()) + "; no file written");
+      throw ToolFailure(std::string(error.what()) + "; no file written");
     }
     std::string bytes = document.Bytes();
     if (bytes == file.document.LoadedBytes() && fs::exists(target)) {

@@ -21,15 +21,13 @@ struct UpdateOptions {
 void RunUpdate(const UpdateOptions& options, ToolContext& context) {
   // Writing over the translation is what update does; over the reference never.
   const std::string& target = options.output.empty() ? options.file : options.output;
-  if (!OutputIsNoInput(target, {options.reference, options.previous}, context)) return;
-  const std::optional<LoadedFile> reference = LoadLanguageFileOrFail(options.reference, context);
-  if (!reference) return;
-  const std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.file, context);
-  if (!file) return;
+  RequireOutputIsNoInput(target, {options.reference, options.previous});
+  const LoadedFile reference = LoadLanguageFileOrFail(options.reference, context);
+  const LoadedFile file = LoadLanguageFileOrFail(options.file, context);
   std::optional<LoadedFile> previous;
-  if (!options.previous.empty() && !(previous = LoadLanguageFileOrFail(options.previous, context))) return;
+  if (!options.previous.empty()) previous = LoadLanguageFileOrFail(options.previous, context);
   UpdateCounts counts;
-  if (!UpdateLanguageFile(*file, *reference, target, counts, context, previous ? &previous->document : nullptr)) return;
+  UpdateLanguageFile(file, reference, target, counts, context, previous ? &previous->document : nullptr);
   // With the file on standard output, what was done goes beside it.
   std::ostream& report = IsStandardStream(target) ? context.err : context.out;
   report << target << ": " << counts.kept << " kept, " << counts.added << " added, " << counts.obsoleted

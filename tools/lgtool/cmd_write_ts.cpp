@@ -19,13 +19,12 @@ struct WriteTsOptions {
 
 void RunWriteTs(const WriteTsOptions& options, ToolContext& context) {
   const std::string target = options.output.empty() ? "-" : options.output;
-  if (!OutputIsNoInput(target, {options.file}, context)) return;
-  const std::optional<LoadedFile> file = LoadLanguageFileOrFail(options.file, context);
-  if (!file) return;
+  RequireOutputIsNoInput(target, {options.file});
+  const LoadedFile file = LoadLanguageFileOrFail(options.file, context);
   // The file is its own reference: each unit's source is its own text.
-  Catalog catalog = CatalogHeadOf(file->document, file->document);
+  Catalog catalog = CatalogHeadOf(file.document, file.document);
   catalog.sourceLocale.clear();  // the program's own language, which the file does not name
-  ForEachUnitOf(file->document, file->document, [&](const TranslationUnit& unit) { catalog.units.push_back(unit); });
+  ForEachUnitOf(file.document, file.document, [&](const TranslationUnit& unit) { catalog.units.push_back(unit); });
   const std::string text = WriteTrTs(catalog);
   WriteOutput(target, [&](FileRewrite*, const OutputSink& write) { write(text); }, context);
 }

@@ -13,11 +13,8 @@ std::string WithReason(const std::string& message, std::error_code error) {
   return error ? message + ": " + Platform::ReasonOf(error) : message;
 }
 
-std::optional<std::string> ReadStandardInput(ToolContext& context) {
-  if (context.inputTaken) {
-    context.Fail("standard input (\"-\") can be read once only");
-    return std::nullopt;
-  }
+std::string ReadStandardInput(ToolContext& context) {
+  if (context.inputTaken) throw ToolFailure("standard input (\"-\") can be read once only");
   context.inputTaken = true;
   std::string bytes;
   char buffer[65536];
@@ -25,8 +22,7 @@ std::optional<std::string> ReadStandardInput(ToolContext& context) {
     bytes.append(buffer, static_cast<std::size_t>(context.in.gcount()));
   }
   if (context.in.bad()) {
-    context.Fail(WithReason("cannot read standard input", std::error_code(errno, std::generic_category())));
-    return std::nullopt;
+    throw ToolFailure(WithReason("cannot read standard input", std::error_code(errno, std::generic_category())));
   }
   return bytes;
 }
@@ -34,12 +30,12 @@ std::optional<std::string> ReadStandardInput(ToolContext& context) {
 
 bool IsStandardStream(std::string_view name) { return name == "-"; }
 
-std::optional<std::string> ReadInput(const std::string& name, ToolContext& context) {
+std::string ReadInput(const std::string& name, ToolContext& context) {
   if (IsStandardStream(name)) return ReadStandardInput(context);
   std::error_code error;
   std::optional<std::string> bytes = ReadFileContent(name, nullptr, &error);
-  if (!bytes) context.Fail(WithReason("cannot read " + name, error));
-  return bytes;
+  if (!bytes) throw ToolFailure(WithReason("cannot read " + name, error));
+  return std::move(*bytes);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -49,28 +45,25 @@ bool SameFile(const std::string& a, const std::string& b) {
          first.SameFileAs(second);
 }
 
-bool OutputIsNoInput(const std::string& output, const std::vector<std::string>& inputs, ToolContext& context) {
+void RequireOutputIsNoInput(const std::string& output, const std::vector<std::string>& inputs) {
   for (const std::string& input : inputs) {
     if (!SameFile(output, input)) continue;
     const std::string also = output == input ? "" : " (it is " + input + ")";
-    context.Fail("the output " + output + " is an input of the command" + also + "; nothing written");
-    return false;
+    throw ToolFailure("the output " + output + " is an input of the command" + also + "; nothing written");
   }
-  return true;
 }
 
-bool WriteOutput(const std::string& target, const std::function<void(FileRewrite*, const OutputSink&)>& produce,
+void WriteOutput(const std::string& target, const std::function<void(FileRewrite*, const OutputSink&)>& produce,
                  ToolContext& context) {
   if (IsStandardStream(target)) {
     // A failed write sticks to the stream, which the run's end checks.
     produce(nullptr, [&context](std::string_view piece) {
       context.out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     });
-    return true;
+    return;
   }
   const FileWriteResult written = RewriteFileContent(target, [&](FileRewrite& file) {
     produce(&file, [&file](std::string_view piece) { file.Write(piece); });
   });
-  if (!written) context.Fail(written.FailureMessage(target));
-  return static_cast<bool>(written);
+  if (!written) throw ToolFailure(written.FailureMessage(target));
 }

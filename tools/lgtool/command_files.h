@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,16 +21,16 @@ struct ToolContext;
 bool IsStandardStream(std::string_view name);
 
 // The bytes of the file, or of standard input for "-" (readable once);
-// nothing, the run failed with the reason, when they cannot be read.
-std::optional<std::string> ReadInput(const std::string& name, ToolContext& context);
+// ToolFailure with the reason when they cannot be read.
+std::string ReadInput(const std::string& name, ToolContext& context);
 
 // True when both names lead to one existing file (symbolic links, hard
 // links and spellings such as "./" seen through); "-" is no file.
 bool SameFile(const std::string& a, const std::string& b);
 
-// Fails the run ("-o ref.lg is an input") when output is one of inputs.
-// A file that does not exist yet, and "-", are no input.
-bool OutputIsNoInput(const std::string& output, const std::vector<std::string>& inputs, ToolContext& context);
+// ToolFailure ("the output ref.lg is an input ...") when output is one of
+// inputs. A file that does not exist yet, and "-", are no input.
+void RequireOutputIsNoInput(const std::string& output, const std::vector<std::string>& inputs);
 
 // Receives the bytes of an output, piece by piece.
 using OutputSink = std::function<void(std::string_view)>;
@@ -40,7 +39,7 @@ using OutputSink = std::function<void(std::string_view)>;
 // "-", else into the file, which is replaced in one step once all is
 // written. produce's FileRewrite is the file as it is under its lock (null
 // for standard output), for a change made in place. An exception from
-// produce leaves the file as it was and goes on. False, the run failed with
-// the reason, when the file cannot be written.
-bool WriteOutput(const std::string& target, const std::function<void(FileRewrite*, const OutputSink&)>& produce,
+// produce leaves the file as it was and goes on. ToolFailure with the
+// reason when the file cannot be written.
+void WriteOutput(const std::string& target, const std::function<void(FileRewrite*, const OutputSink&)>& produce,
                  ToolContext& context);

@@ -23,6 +23,7 @@
 #include "plural_rules.h"
 #include "state_check.h"
 #include "text_rules.h"
+#include "tool_context.h"
 
 namespace LF = LanguageFile;
 
@@ -662,20 +663,16 @@ void AddGroups(const TDefObject& object, std::vector<std::vector<std::string>>& 
 }
 }  // namespace
 
-std::optional<FormOutline> ReadFormOutline(const std::string& path, std::string& error) {
+FormOutline ReadFormOutline(const std::string& path) {
   const std::optional<std::string> text = ReadFileContent(path);
-  if (!text) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
+  if (!text) throw ToolFailure("cannot read " + path);
   try {
     const TDefObject root = ParseFormDefinition(*text, path);
     FormOutline outline{root.Name, {}};
     AddGroups(root, outline.siblingGroups);
     return outline;
   } catch (const Exception& e) {
-    error = e.Message();
-    return std::nullopt;
+    throw ToolFailure(e.Message());
   }
 }
 

@@ -23,9 +23,9 @@ struct FormOutline {
   std::vector<std::vector<std::string>> siblingGroups;
 };
 
-// The outline of the definition in the file; nothing (and error set) when
-// it cannot be read.
-std::optional<FormOutline> ReadFormOutline(const std::string& path, std::string& error);
+// The outline of the definition in the file; ToolFailure (tool_context.h)
+// with the cause when it cannot be read.
+FormOutline ReadFormOutline(const std::string& path);
 
 // What the files are checked against, besides the rules of the format.
 struct CheckAgainst {

@@ -20,10 +20,10 @@ bool IsInPlace(const LoadedFile& file, const std::string& target) {
   return target == file.name || SameFile(target, file.name);
 }
 
-bool SaveLanguageText(const LoadedFile& file, const std::string& target, const LanguageTextMaker& make,
+void SaveLanguageText(const LoadedFile& file, const std::string& target, const LanguageTextMaker& make,
                       ToolContext& context) {
   const bool inPlace = IsInPlace(file, target) && !IsStandardStream(target);
-  return WriteOutput(
+  WriteOutput(
       target,
       [&](FileRewrite* onDisk, const OutputSink& write) {
         std::optional<LoadedFile> changed;

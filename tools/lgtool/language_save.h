@@ -18,8 +18,8 @@ using LanguageTextMaker = std::function<void(const IniDocument& current, const O
 // cannot hold raises EIniFileException and nothing is written. In place,
 // when another program changed the file since it was read, make is given
 // what the file holds now, under its lock, so nothing of that change is
-// lost. False, the run failed with the reason, when target cannot be written.
-bool SaveLanguageText(const LoadedFile& file, const std::string& target, const LanguageTextMaker& make,
+// lost. ToolFailure with the reason when target cannot be written.
+void SaveLanguageText(const LoadedFile& file, const std::string& target, const LanguageTextMaker& make,
                       ToolContext& context);
 
 // True when target is the file itself.

@@ -306,7 +306,7 @@ int MarkChangedSources(IniDocument& document, const IniDocument& previous, const
   return marked;
 }
 
-bool UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
+void UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
                         UpdateCounts& counts, ToolContext& context, const IniDocument* previous) {
   if (previous) {
     // The whole text is made first: the texts whose source changed are
@@ -319,20 +319,21 @@ bool UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, con
       return updated.Bytes();
     };
     std::string bytes = make(file.document);
-    if (IsInPlace(file, target) && !IsStandardStream(target) && !counts.Changes()) return true;
-    return SaveLanguageText(
+    if (IsInPlace(file, target) && !IsStandardStream(target) && !counts.Changes()) return;
+    SaveLanguageText(
         file, target,
         [&](const IniDocument& current, const OutputSink& write) {
           if (&current != &file.document) bytes = make(current);
           write(bytes);
         },
         context);
+    return;
   }
   if (IsInPlace(file, target) && !IsStandardStream(target)) {
     counts = WriteUpdatedText(file.document, reference.document, [](std::string_view) {});
-    if (!counts.Changes()) return true;
+    if (!counts.Changes()) return;
   }
-  return SaveLanguageText(
+  SaveLanguageText(
       file, target,
       [&](const IniDocument& current, const OutputSink& write) {
         counts = WriteUpdatedText(current, reference.document, write);

@@ -41,12 +41,12 @@ UpdateCounts WriteUpdatedText(const IniDocument& file, const IniDocument& refere
 
 // Writes the updated translation to target: the file itself (in place,
 // under its lock, in its own encoding), another file or standard output
-// ("-"). A file that is up to date already is not written in place. False,
-// the run failed with the reason, when target cannot be written.
+// ("-"). A file that is up to date already is not written in place. ToolFailure
+// with the reason when target cannot be written.
 // With the previous reference (the one the file was last brought up to
 // date with), each translation whose source text changed since is marked
 // fuzzy (unit_states.h).
-bool UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
+void UpdateLanguageFile(const LoadedFile& file, const LoadedFile& reference, const std::string& target,
                         UpdateCounts& counts, ToolContext& context, const IniDocument* previous = nullptr);
 
 // Marks fuzzy each translated text of the document whose source differs

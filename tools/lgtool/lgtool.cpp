@@ -14,20 +14,19 @@
 namespace {
 // A first argument that is no option must name a sub-command; CLI11 alone
 // would only say that one is required.
-bool NamesNoCommand(const CLI::App& tool, int argc, const char* const* argv, ToolContext& context) {
-  if (argc < 2 || argv[1][0] == '-') return false;
+void RequireKnownCommand(const CLI::App& tool, int argc, const char* const* argv) {
+  if (argc < 2 || argv[1][0] == '-') return;
   const std::string name = argv[1];
   std::string known;
   for (const CLI::App* command : tool.get_subcommands({})) {
-    if (command->check_name(name)) return false;
+    if (command->check_name(name)) return;
     known += (known.empty() ? "" : ", ") + command->get_name();
   }
-  context.Fail("unknown command '" + name + "' (the commands: " + known + ")");
-  return true;
+  throw ToolFailure("unknown command '" + name + "' (the commands: " + known + ")");
 }
 
 // Everything written to standard output must have arrived.
-void FinishOutput(ToolContext& context) {
+void FinishOutput(const ToolContext& context) {
   context.out.flush();
   bool lost = !context.out;
   std::error_code error;
@@ -36,7 +35,25 @@ void FinishOutput(ToolContext& context) {
     error = descriptor->Error();
   }
   if (lost) {
-    context.Fail(error ? "cannot write to standard output: " + Platform::ReasonOf(error) : "cannot write to standard output");
+    throw ToolFailure(error ? "cannot write to standard output: " + Platform::ReasonOf(error)
+                            : "cannot write to standard output");
+  }
+}
+
+// The one place where a failure becomes its message and exit status. Any
+// other exception (a malformed PO file, a text a code page cannot hold)
+// carries its message and is a failure too.
+template <class Step>
+int StatusOf(const Step& step, ToolContext& context) {
+  try {
+    step();
+    return context.status;
+  } catch (const ToolFailure& failure) {
+    context.err << "lgtool: " << failure.what() << '\n';
+    return failure.Status();
+  } catch (const std::exception& e) {
+    context.err << "lgtool: " << e.what() << '\n';
+    return kExitFailure;
   }
 }
 }  // namespace
@@ -59,18 +76,20 @@ int RunLgtool(int argc, const char* const* argv, std::istream& in, std::ostream&
   AddMergeTsCommand(tool, context);
   AddWriteTsCommand(tool, context);
   AddSyncCommand(tool, context);
-  if (!NamesNoCommand(tool, argc, argv, context)) {
-    try {
-      tool.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-      // --help and --version end parsing with status 0; every other parse
-      // error is misuse.
-      context.status = tool.exit(e, out, err) == 0 ? kExitClean : kExitFailure;
-    } catch (const std::exception& e) {
-      context.Fail(e.what());
-    }
-  }
-  FinishOutput(context);
+  context.status = StatusOf(
+      [&] {
+        RequireKnownCommand(tool, argc, argv);
+        try {
+          tool.parse(argc, argv);
+        } catch (const CLI::ParseError& e) {
+          // --help and --version end parsing with status 0; every other
+          // parse error is misuse, which CLI11 words itself.
+          context.status = tool.exit(e, out, err) == 0 ? kExitClean : kExitFailure;
+        }
+      },
+      context);
+  // Output lost fails even a run that failed already, with its own message.
+  context.status = StatusOf([&] { FinishOutput(context); }, context);
   return context.status;
 }
 

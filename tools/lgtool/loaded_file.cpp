@@ -61,24 +61,16 @@ std::string NoLanguageFileReason(const LoadedFile& file) {
   return hasText ? "it has no [section]: no language file" : "";
 }
 
-std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context) {
-  std::optional<std::string> bytes = ReadInput(name, context);
-  if (!bytes) return std::nullopt;
-  return LoadedFromBytes(name, std::move(*bytes));
+LoadedFile LoadFileOrFail(const std::string& name, ToolContext& context) {
+  return LoadedFromBytes(name, ReadInput(name, context));
 }
 
-std::optional<LanguageText> LoadTextOrFail(const std::string& name, ToolContext& context) {
-  std::optional<std::string> bytes = ReadInput(name, context);
-  if (!bytes) return std::nullopt;
-  return LanguageTextFromBytes(name, std::move(*bytes));
+LanguageText LoadTextOrFail(const std::string& name, ToolContext& context) {
+  return LanguageTextFromBytes(name, ReadInput(name, context));
 }
 
-std::optional<LoadedFile> LoadLanguageFileOrFail(const std::string& name, ToolContext& context) {
-  std::optional<LoadedFile> file = LoadFileOrFail(name, context);
-  if (!file) return file;
-  if (const std::string reason = NoLanguageFileReason(*file); !reason.empty()) {
-    context.Fail(name + ": " + reason);
-    return std::nullopt;
-  }
+LoadedFile LoadLanguageFileOrFail(const std::string& name, ToolContext& context) {
+  LoadedFile file = LoadFileOrFail(name, context);
+  if (const std::string reason = NoLanguageFileReason(file); !reason.empty()) throw ToolFailure(name + ": " + reason);
   return file;
 }

@@ -53,8 +53,8 @@ std::optional<LanguageText> LoadText(const std::string& name);
 
 struct ToolContext;
 // LoadFile for a sub-command ("-" is standard input): a file that cannot be
-// read fails the run with the system's reason.
-std::optional<LoadedFile> LoadFileOrFail(const std::string& name, ToolContext& context);
-std::optional<LanguageText> LoadTextOrFail(const std::string& name, ToolContext& context);
+// read fails the run (ToolFailure) with the system's reason.
+LoadedFile LoadFileOrFail(const std::string& name, ToolContext& context);
+LanguageText LoadTextOrFail(const std::string& name, ToolContext& context);
 // The same, and a file that is no language file fails the run too.
-std::optional<LoadedFile> LoadLanguageFileOrFail(const std::string& name, ToolContext& context);
+LoadedFile LoadLanguageFileOrFail(const std::string& name, ToolContext& context);

@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace CLI {
@@ -18,6 +19,19 @@ enum ExitStatus : int {
   kExitFailure = 2,   // bad usage, or a file that cannot be read or written
 };
 
+// The one way a sub-command fails: thrown with the message (naming the
+// file, line and cause) and the exit status; RunLgtool (lgtool.cpp) prints
+// "lgtool: <message>" and exits with the status.
+class ToolFailure : public std::runtime_error {
+ public:
+  explicit ToolFailure(const std::string& message, int status = kExitFailure)
+      : std::runtime_error(message), status_(status) {}
+  int Status() const { return status_; }
+
+ private:
+  int status_;
+};
+
 struct ToolContext {
   std::istream& in;  // read where a file is named "-"
   std::ostream& out;
@@ -27,17 +41,11 @@ struct ToolContext {
   const WindowMeasure* measure = nullptr;
   int status = kExitClean;
   bool inputTaken = false;  // standard input can be read once
-
-  // Records a failure that ends the run: usage or input/output.
-  // Sub-commands return right after it.
-  void Fail(const std::string& message) {
-    err << "lgtool: " << message << '\n';
-    status = kExitFailure;
-  }
 };
 
 // Each sub-command lives in its own cmd_*.cpp and adds itself to the tool
-// with one of these; its callback sets context.status.
+// with one of these; its callback sets context.status, or throws
+// ToolFailure.
 void AddCheckCommand(CLI::App& tool, ToolContext& context);
 void AddUpdateCommand(CLI::App& tool, ToolContext& context);
 void AddPseudoCommand(CLI::App& tool, ToolContext& context);
