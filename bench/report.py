@@ -529,7 +529,7 @@ def main():
     p("| `platform/ui/controls.*`, `widgetwatcher.*` | the switch until repainted at 10k: Qt's `subtractOpaqueSiblings` and `isAncestorOf` took 77 % of ours (`perf record`) and 69 % of Qt's path, for the same instruction count in both; for each label it paints, Qt looks into the children of every sibling that overlaps it, and each control's widget had one, the object watching its moves | the watcher is owned by the control and not hung on its widget (test: `ControlsTest.BoundsFollowWhereQtPutsTheWidget`); a control connects to its widget's context-menu signal only once it gets a popup menu, so a label takes 2,684 bytes of heap at construction instead of 3,068 (`mallinfo2`; a `QLabel` alone 1,006), and a form's widgets lie closer together | 10k, until repainted: 4,265M instructions, `getOpaqueChildren` called 23 times as often as on Qt's path; in rounds 1.20x of Qt's | 4,113M, as often as on Qt's path; 1.07x (one process each, which table 1b shows is weak evidence by time) |")
     p("| `qt/ml_window_objects.*`, `qt/ml_text_paths.*` | the Qt layer's apply at 10k labels, 72M instructions against Qt's 42M: indexing the window's objects (a UTF-8 copy, a lower-cased copy and a hash node per name) 13.9M, `QMetaProperty::write` through a `QVariant` 7M over `setText` itself | names hashed over their UTF-16 text with A-Z folded, in one open-addressing table; the path table's properties set through their own setters, the last property lookup kept | `ml::applyLanguageFile` 10k: 72M | 53M; the switcher 46M (table 5) |")
     p("| `qt/ml_languageswitcher.cpp` | the switcher sent `LanguageChange` to each window at once: every label got it inside the switch, and each of several switches in a row again | posted, as `QCoreApplication::installTranslator` does: delivered once, after the switch | — | table 5 |")
-    p("| `qt/ml_languageswitcher.*`, `qt/ml_window_objects.*`, `qt/ml_window_apply.*` | the switcher's switch at 10k labels, 56.1M instructions against Qt's 42.5M (1.32x): indexing the window's objects again on every switch 6.0M, `QString::fromUtf8` of the same values 5.3M (with `TextOfValue` 1.8M), splitting every key's name as a qualified one 2.4M | each window's index kept between switches, dropped on `ChildAdded`/`ChildRemoved`/`ParentChange` in its tree and made again when a name or a window flag changed (the names' buffers compared); the section's texts converted once per parsed file and window; a plain name looked up without splitting | the switcher 10k: 56.1M | 41.1M (0.97x of Qt's) |")
+    p("| `qt/ml_languageswitcher.*`, `qt/ml_window_objects.*`, `qt/ml_window_apply.*` | the switcher's switch at 10k labels, 56.1M instructions against Qt's 42.5M (1.32x): indexing the window's objects again on every switch 6.0M, `QString::fromUtf8` of the same values 5.3M (with `TextOfValue` 1.8M), splitting every key's name as a qualified one 2.4M | each window's index kept between switches, dropped on `ChildAdded`/`ChildRemoved`/`ParentChange` in its tree and made again when a name or a window flag changed (the names' buffers compared); the section's texts converted once per parsed file and window; a plain name looked up without splitting | the switcher 10k: 56.1M | 41.2M (0.97x of Qt's) |")
     for row in load_changes():
         p(row)
     p()
@@ -651,10 +651,10 @@ def qt_widgets_section(p, qtlayer, counts):
     p("Instruction counts of one switch at 10k (valgrind `--tool=callgrind`,")
     p("`--toggle-collect` on each way's switch function, counted once when the layer")
     p("was profiled, not by this run): (c) Qt 42.5M;")
-    p("(f) 41.1M (0.97x; goal at most 1.0x: **met**), of which Qt's `QLabel::setText`")
+    p("(f) 41.2M (0.97x; goal at most 1.0x: **met**), of which Qt's `QLabel::setText`")
     p("is 27.4M, finding the 10k objects in the kept index 4.1M, the two")
-    p("`QApplication::topLevelWidgets` walks 2.3M and checking the kept index's")
-    p("names 0.7M; the values are converted once per settled file. (e) 60.5M: it parses the")
+    p("`QApplication::topLevelWidgets` walks 2.3M and checking that the kept index")
+    p("still fits 0.8M; the values are converted once per settled file. (e) 60.5M: it parses the")
     p("file and indexes the window on every switch.")
     p()
 
