@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
@@ -265,6 +266,8 @@ std::vector<Finding> Report(QWidget* window) {
   return ReportBuilder(window).Run();
 }
 
+void SettleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
 std::vector<Finding> ReportEveryPage(QWidget* window, const PageShown& onPage) {
   if (!window) return {};
   std::vector<Finding> all;
@@ -274,12 +277,14 @@ std::vector<Finding> ReportEveryPage(QWidget* window, const PageShown& onPage) {
       if (seen.emplace(fit.Widget, fit.Item, fit.Text, fit.What).second) all.push_back(std::move(fit));
     }
   };
+  SettleLayouts();
   add();
   for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
     const int shownBefore = tabs->currentIndex();
     for (int page = 0; page < tabs->count(); ++page) {
       tabs->setCurrentIndex(page);
       QApplication::processEvents();
+      SettleLayouts();
       if (onPage) onPage(tabs, page);
       add();
     }

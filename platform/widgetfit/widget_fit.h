@@ -35,6 +35,12 @@ struct Finding {
   std::string Missing;
 };
 
+// Lays out what waits to be laid out, as the event loop would once texts
+// changed: a widget is then measured with the room its layout gives its
+// text now (a label beside a stretching field widens), not the room its
+// text had before. Call it after changing texts, before Report.
+void SettleLayouts();
+
 // Every text of the window that does not fit or cannot be drawn, in the
 // order of the widgets. Only what is shown is checked: a page that is not
 // the current one is not laid out, so show each page in turn to check it.

@@ -1,6 +1,5 @@
 #include "fit_probe.h"
 
-#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -37,11 +36,6 @@ std::optional<FitMeasure> cutAmong(const std::vector<WidgetFit::Finding>& findin
   return std::nullopt;
 }
 
-// The layouts as the event loop settles them once the text is shown: the
-// widget is measured with the room its layout gives the new text (a label
-// beside a stretching field widens), not the room the old text had.
-void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
-
 }  // namespace
 
 bool measurable(const ShownText& text) {
@@ -56,10 +50,10 @@ std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, 
   const QSize sizeBefore = window->size();
   const QSignalBlocker quiet(text.object);
   source.show(text, candidate);
-  settleLayouts();
+  WidgetFit::SettleLayouts();
   const std::optional<FitMeasure> cut = cutAmong(WidgetFit::Report(window), text);
   source.show(text, text.shown);
-  settleLayouts();
+  WidgetFit::SettleLayouts();
   // A window the candidate made grow goes back to its size.
   if (window->size() != sizeBefore) window->resize(sizeBefore.expandedTo(window->minimumSize()));
   return cut;
@@ -67,7 +61,7 @@ std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, 
 
 std::vector<std::optional<FitMeasure>> measureCuts(QWidget* window, const std::vector<ShownText>& texts) {
   // The list judges as the editor does: in the window as laid out for them.
-  settleLayouts();
+  WidgetFit::SettleLayouts();
   const std::vector<WidgetFit::Finding> findings = window ? WidgetFit::Report(window) : std::vector<WidgetFit::Finding>{};
   std::vector<std::optional<FitMeasure>> cuts;
   cuts.reserve(texts.size());

@@ -193,4 +193,46 @@ TEST(WindowFit, FormDefinitionBuiltWithoutItsClassAndHandlers) {
   EXPECT_NE(unmeasured.out.find("[length]"), std::string::npos) << unmeasured.out;
 }
 
+// A label its layout widens beside a stretching field, and one of fixed
+// width: the layout gives the long translation the room it needs, the
+// fixed label has only its 40 px.
+const char* const kLaidOutWindow = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>AddressWindow</class>
+ <widget class="QWidget" name="AddressWindow">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>120</height></rect></property>
+  <widget class="QWidget" name="row">
+   <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>40</height></rect></property>
+   <layout class="QHBoxLayout" name="rowLayout">
+    <item><widget class="QLabel" name="labelStreet"><property name="text"><string>Street</string></property></widget></item>
+    <item><widget class="QLineEdit" name="editStreet"/></item>
+   </layout>
+  </widget>
+  <widget class="QLabel" name="labelFixed">
+   <property name="geometry"><rect><x>10</x><y>60</y><width>40</width><height>20</height></rect></property>
+   <property name="text"><string>Zip</string></property>
+  </widget>
+ </widget>
+</ui>
+)";
+
+TEST(WindowFit, ALabelItsLayoutWidensFitsAFixedOneIsCut) {
+  ScratchFolder folder;
+  const std::string window = folder.Write("address.ui", kLaidOutWindow);
+  const std::string ref = folder.Write("ref.lg", Lines({"[General]", "Title=English", "Locale=en", "[AddressWindow]",
+                                                        "labelStreet.text=Street", "labelFixed.text=Zip"}));
+  const std::string file = folder.Write("de.lg", Lines({
+      "[General]", "Title=Deutsch", "Locale=de", "FontName=DejaVu Sans", "FontSize=9",  // 1-5
+      "[AddressWindow]",                                                                // 6
+      "labelStreet.text=Strasse und Hausnummer",                                        // 7: the layout widens it
+      "labelFixed.text=Postleitzahl",                                                   // 8: 40 px wide
+  }));
+  const ToolRun run = Measured({"check", file, "-r", ref, "--ui", window});
+  const std::vector<Cut> cuts = CutTexts(run);
+  ASSERT_EQ(cuts.size(), 1u) << run.out;
+  EXPECT_EQ(cuts[0].line, 8);
+  EXPECT_EQ(cuts[0].available, 40);
+  EXPECT_GT(cuts[0].needed, 40);
+}
+
 }  // namespace

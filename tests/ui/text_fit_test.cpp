@@ -8,7 +8,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "formreader.h"
 #include "forms.h"
@@ -276,6 +278,36 @@ TEST(TextFitReport, DescribesEachFindingForAMessage) {
   label.setObjectName("titleLabel");
   const WidgetFit::Finding plain{P::Clipped, &label, nullptr, {}, "Title", 60, 40, {}};
   EXPECT_EQ(WidgetFit::Describe(plain), "titleLabel: \"Title\" is cut: it needs 60 px, has 40 px");
+}
+
+// A shown window whose label gets a longer text: until the layout is
+// settled the label still has the old text's width and reads as cut; once
+// settled it has the room its layout gives it. A label of fixed width stays
+// cut either way.
+TEST(TextFitReport, MeasuresTheRoomTheSettledLayoutGives) {
+  QWidget window;
+  window.resize(400, 80);
+  auto* row = new QHBoxLayout(&window);
+  auto* laidOut = new QLabel("Street", &window);
+  auto* fixed = new QLabel("Zip", &window);
+  fixed->setFixedWidth(30);
+  row->addWidget(laidOut);
+  row->addWidget(new QLineEdit(&window), 1);
+  row->addWidget(fixed);
+  window.show();
+  QApplication::processEvents();
+  const auto cutLabels = [&] {
+    std::set<const QWidget*> cut;
+    for (const WidgetFit::Finding& f : WidgetFit::Report(&window)) {
+      if (f.What == WidgetFit::Finding::Problem::Clipped) cut.insert(f.Widget);
+    }
+    return cut;
+  };
+  laidOut->setText("Street and house number");
+  fixed->setText("Postcode");
+  EXPECT_EQ(cutLabels(), (std::set<const QWidget*>{laidOut, fixed}));  // the old text's room
+  WidgetFit::SettleLayouts();
+  EXPECT_EQ(cutLabels(), (std::set<const QWidget*>{fixed}));
 }
 
 }  // namespace
