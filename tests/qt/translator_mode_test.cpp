@@ -271,11 +271,14 @@ struct MarkUndoRow {
   QByteArray states;  // the file's state section before the save; empty: none
   bool toReview;      // the mark the save writes
   std::optional<std::string> stateAfterSave;  // okButton.text's state entry; nothing: none
+  const char* stateMeanwhile = nullptr;       // another program's state entry after the save
 };
 
 const MarkUndoRow kMarkUndos[] = {
     {"ToReviewThenUndo", "", true, "fuzzy"},
     {"FinishedOverFuzzyThenUndo", "[State:MainWindow]\r\nokButton.text=fuzzy\r\n", false, std::nullopt},
+    // The other program's mark is not undone unasked; asked again, it is.
+    {"ReviewedMeanwhileIsAConflict", "", true, "fuzzy", "finished|Too long"},
 };
 
 class MarkUndo : public testing::TestWithParam<MarkUndoRow> {};
@@ -295,6 +298,16 @@ TEST_P(MarkUndo, UndoPutsBackTheStateEntryAsItWas) {
   const auto found = states.find("okButton.text");
   EXPECT_EQ(found == states.end() ? std::nullopt : std::optional<std::string>(found->second), row.stateAfterSave);
 
+  if (row.stateMeanwhile) {
+    {
+      TIniFile other(f.german.toStdString());
+      other.WriteString("State:MainWindow", "okButton.text", row.stateMeanwhile);
+      other.UpdateFile();
+    }
+    const QByteArray changed = qttest::readAll(f.german);
+    EXPECT_NE(f.mode->undo(), QString());
+    EXPECT_EQ(qttest::readAll(f.german).toStdString(), changed.toStdString());
+  }
   EXPECT_EQ(f.mode->undo(), QString());
   EXPECT_EQ(qttest::readAll(f.german).toStdString(), before.toStdString());
 }
