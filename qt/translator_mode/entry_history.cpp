@@ -75,7 +75,8 @@ EntryHistory::Outcome EntryHistory::save(const QString& file, const ShownText& t
   if (QString refused = refusal(file, text); !refused.isEmpty()) return notDone(refused);
   try {
     TIniFile ini = LF::Open(localPath(file));
-    Save save{file, text, {}, ini.SectionExists(text.section)};
+    const std::string stateSection = LF::StateSectionFor(text.section);
+    Save save{file, text, {}, ini.SectionExists(text.section), ini.SectionExists(stateSection)};
     for (const Change& change : changes) {
       const std::optional<std::string> before = storedValue(ini, text.section, change.key);
       if (before != change.expected) {
@@ -83,7 +84,8 @@ EntryHistory::Outcome EntryHistory::save(const QString& file, const ShownText& t
         variant.key = change.key;
         return conflict(file, variant, before, change.translation);
       }
-      save.entries.push_back({change.key, before, {}});
+      const std::optional<std::string> state = storedValue(ini, stateSection, change.key);
+      save.entries.push_back({change.key, before, {}, state, state});
     }
     LF::TextWriter writer(ini);
     for (const Change& change : changes) writer.Write(text.section, change.key, change.translation);
@@ -95,6 +97,18 @@ EntryHistory::Outcome EntryHistory::save(const QString& file, const ShownText& t
     return failure(file, error);
   }
   return {};
+}
+
+void EntryHistory::markWritten() {
+  if (saves_.empty()) return;
+  Save& last = saves_.back();
+  try {
+    const TIniFile ini = LF::Open(localPath(last.file));
+    const std::string stateSection = LF::StateSectionFor(last.text.section);
+    for (Entry& entry : last.entries) entry.stateWritten = storedValue(ini, stateSection, entry.key);
+  } catch (const std::exception&) {
+    // Unreadable now: the undo finds the state entries changed and asks.
+  }
 }
 
 QString EntryHistory::lastKey() const {
@@ -119,6 +133,15 @@ EntryHistory::Outcome EntryHistory::undo(const QString& currentFile, TextSource&
       variant.key = entry.key;
       return conflict(last.file, variant, now, entry.before);
     }
+    const std::string stateSection = LF::StateSectionFor(last.text.section);
+    for (const Entry& entry : last.entries) {
+      const std::optional<std::string> now = storedValue(ini, stateSection, entry.key);
+      if (now == entry.stateWritten || overwrite) continue;
+      ShownText variant = last.text;
+      variant.section = stateSection;
+      variant.key = entry.key;
+      return conflict(last.file, variant, now, entry.stateBefore);
+    }
     // The value as it was stored, escapes and all: written back as a raw
     // value, it reads as it did.
     for (const Entry& entry : last.entries) {
@@ -128,7 +151,15 @@ EntryHistory::Outcome EntryHistory::undo(const QString& currentFile, TextSource&
         ini.DeleteKey(last.text.section, entry.key);
       }
     }
+    for (const Entry& entry : last.entries) {
+      if (entry.stateBefore) {
+        ini.WriteString(stateSection, entry.key, *entry.stateBefore);
+      } else {
+        ini.DeleteKey(stateSection, entry.key);
+      }
+    }
     if (!last.sectionExisted && !ini.SectionExists(last.text.section)) ini.EraseSection(last.text.section);
+    if (!last.stateSectionExisted && !ini.SectionExists(stateSection)) ini.EraseSection(stateSection);
     ini.UpdateFile();
   } catch (const std::exception& error) {
     return failure(last.file, error);

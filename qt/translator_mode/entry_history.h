@@ -50,6 +50,10 @@ class EntryHistory {
     std::optional<std::string> expected;
   };
   Outcome save(const QString& file, const ShownText& text, const std::vector<Change>& changes);
+  // The save's mark was written (a state entry of the file, in its own
+  // step after the text): the last save's undo puts the state entries
+  // back as they were before it, under the same conflict rules.
+  void markWritten();
   bool canUndo() const { return !saves_.empty(); }
   // The last save's key; empty when there is none.
   QString lastKey() const;
@@ -65,12 +69,15 @@ class EntryHistory {
     std::string key;
     std::optional<std::string> before;    // the value stored; nothing: no entry
     std::string written;                  // the value the save stored
+    std::optional<std::string> stateBefore;   // its state entry before the save; nothing: none
+    std::optional<std::string> stateWritten;  // its state entry after the save and its mark
   };
   struct Save {
     QString file;
     ShownText text;                       // the object, and what it showed before
     std::vector<Entry> entries;
     bool sectionExisted = true;
+    bool stateSectionExisted = true;
   };
   std::deque<Save> saves_;
 };

@@ -422,6 +422,7 @@ bool TranslatorMode::save(const QString& typed) {
   }
   const ShownText edited = *editing_;
   marks_->setMark(file, edited, editor_->needsReview() ? Mark::NeedsReview : Mark::Finished);
+  history_.markWritten();
   const QString key = keyLabel(edited);
   editing_.reset();
   editor_->hide();

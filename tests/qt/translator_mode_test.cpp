@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "inifiles.h"
 #include "ml_languageswitcher.h"
@@ -261,6 +262,57 @@ TEST_P(Editing, EnterSavesTheOneEntryAndShowsItAndUndoPutsBothBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TranslatorMode, Editing, testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Undo takes back the mark the save wrote too: the state entry as it was
+// before, or none, and no empty state section left behind.
+struct MarkUndoRow {
+  const char* label;
+  QByteArray states;  // the file's state section before the save; empty: none
+  bool toReview;      // the mark the save writes
+  std::optional<std::string> stateAfterSave;  // okButton.text's state entry; nothing: none
+  const char* stateMeanwhile = nullptr;       // another program's state entry after the save
+};
+
+const MarkUndoRow kMarkUndos[] = {
+    {"ToReviewThenUndo", "", true, "fuzzy"},
+    {"FinishedOverFuzzyThenUndo", "[State:MainWindow]\r\nokButton.text=fuzzy\r\n", false, std::nullopt},
+    // The other program's mark is not undone unasked; asked again, it is.
+    {"ReviewedMeanwhileIsAConflict", "", true, "fuzzy", "finished|Too long"},
+};
+
+class MarkUndo : public testing::TestWithParam<MarkUndoRow> {};
+
+TEST_P(MarkUndo, UndoPutsBackTheStateEntryAsItWas) {
+  const MarkUndoRow& row = GetParam();
+  Fixture f;
+  const QByteArray before = kGerman + row.states;
+  f.folder.write("Deutsch.lg", before);
+  f.mode->setMarks(ml::translator::marksInTheFile());  // read anew
+  ASSERT_TRUE(f.mode->edit("okButton.text"));
+  f.editor().findChild<QCheckBox*>("reviewCheck")->setChecked(row.toReview);
+  f.type("Gut");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
+  ASSERT_FALSE(f.editor().isVisible());
+  const qttest::Section states = qttest::readSection(f.german, "State:MainWindow");
+  const auto found = states.find("okButton.text");
+  EXPECT_EQ(found == states.end() ? std::nullopt : std::optional<std::string>(found->second), row.stateAfterSave);
+
+  if (row.stateMeanwhile) {
+    {
+      TIniFile other(f.german.toStdString());
+      other.WriteString("State:MainWindow", "okButton.text", row.stateMeanwhile);
+      other.UpdateFile();
+    }
+    const QByteArray changed = qttest::readAll(f.german);
+    EXPECT_NE(f.mode->undo(), QString());
+    EXPECT_EQ(qttest::readAll(f.german).toStdString(), changed.toStdString());
+  }
+  EXPECT_EQ(f.mode->undo(), QString());
+  EXPECT_EQ(qttest::readAll(f.german).toStdString(), before.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(TranslatorMode, MarkUndo, testing::ValuesIn(kMarkUndos),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A window whose label has no name and takes its text from tr(), again at
