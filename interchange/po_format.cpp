@@ -405,11 +405,15 @@ class PoWriter final : public CatalogWriter {
   // (fuzzy, the placeholders' format), the context and the source.
   void Start(const TranslationUnit& unit, bool plural) {
     entry_.assign("\n");
-    std::string_view comment = unit.comment;
-    while (!comment.empty()) {
-      const std::size_t end = comment.find('\n');
-      entry_.append("# ").append(comment.substr(0, end)).append("\n");
-      comment.remove_prefix(end == std::string_view::npos ? comment.size() : end + 1);
+    // One "# " line per line of the comment, an empty last line too
+    // ("T\n" is two lines), so that the reader joins back the same text.
+    if (!unit.comment.empty()) {
+      std::string_view comment = unit.comment;
+      for (std::size_t end = comment.find('\n');; end = comment.find('\n')) {
+        entry_.append("# ").append(comment.substr(0, end)).append("\n");
+        if (end == std::string_view::npos) break;
+        comment.remove_prefix(end + 1);
+      }
     }
     std::string flags;
     if (unit.NeedsReview()) flags += ", fuzzy";

@@ -71,13 +71,14 @@ TEST(PoReader, WriterOutputReadsBackUnchanged) {
   catalog.header = {{"Title", "T \"q\""}, {"FontName", "新宋体"}, {"Locale", "zh_CN"}};
   catalog.units = {{"Form1", "A.Caption", "a\\b\"c", "甲\t乙", LanguageFile::UnitState::NeedsReview,
                     "a comment\non two lines", 0, "", {}},
-                   {"Strings", "S", "", "", LanguageFile::UnitState::Untranslated, {}, 0, "", {}}};
+                   {"Strings", "S", "", "", LanguageFile::UnitState::Untranslated, {}, 0, "", {}},
+                   {"Strings", "T", "t", "", LanguageFile::UnitState::Untranslated, "its last line empty\n", 0, "", {}}};
   const Catalog back = ReadCatalog(WriteCatalog(catalog, InterchangeFormat::Po, "x.lg"), InterchangeFormat::Po, "x.po");
   EXPECT_EQ(back.HeaderValue("Title"), "T \"q\"");
   EXPECT_EQ(back.HeaderValue("FontName"), "新宋体");
   EXPECT_EQ(back.HeaderValue("Locale"), "zh_CN");
-  ASSERT_EQ(back.units.size(), 2u);
-  for (std::size_t i = 0; i < 2; ++i) {
+  ASSERT_EQ(back.units.size(), catalog.units.size());
+  for (std::size_t i = 0; i < catalog.units.size(); ++i) {
     EXPECT_EQ(back.units[i].section, catalog.units[i].section);
     EXPECT_EQ(back.units[i].key, catalog.units[i].key);
     EXPECT_EQ(back.units[i].source, catalog.units[i].source);
