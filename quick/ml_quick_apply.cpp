@@ -65,7 +65,9 @@ ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const
   file.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
     if (!alive) return;
     const auto parts = LF::ParseWindowKey(key);
-    QObject* object = parts ? items.find(parts->name) : nullptr;
+    int matches = 0;
+    QObject* object = parts ? items.find(parts->name, &matches) : nullptr;
+    if (matches > 1) report.ambiguousKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
     const std::optional<QuickText> target = object ? paths.resolve(object, parts->path) : std::nullopt;
     if (!target) {
       report.unmatchedKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));

@@ -88,32 +88,38 @@ WriteResult writeLanguageFile(QQuickWindow* window, const QString& path, WriteOp
         }
       }
     };
-    for (const auto& named : items.named()) {
-      QObject* object = named.object.data();
-      if (!object) continue;
-      if (!LF::ObjectNameProblem(named.name.toStdString()).empty()) {
-        forEachText(object, [&](const std::string&, const QString& text) {
-          result.skipped.append({SkippedObject::Reason::NameNoKeyCanHold, named.name,
-                                 QString::fromLatin1(object->metaObject()->className()), text});
-        });
-        continue;
-      }
-      forEachText(object, [&](const std::string& textPath, const QString& text) {
-        writer.Write(section, LF::FormatWindowKey(named.name.toStdString(), textPath), text.toStdString());
-        ++result.written;
-      });
-    }
-    // What no key can reach, so that a programmer knows what stays as it is.
-    for (const QPointer<QObject>& unnamed : items.unnamed()) {
-      if (!unnamed || unnamed.data() == window) continue;
+    const auto tellSkipped = [&](QObject* object, const QString& name, SkippedObject::Reason reason) {
       QString shown;
-      forEachText(unnamed.data(), [&](const std::string&, const QString& text) {
+      forEachText(object, [&](const std::string&, const QString& text) {
         if (shown.isEmpty()) shown = text;
       });
       if (!shown.isEmpty()) {
-        result.skipped.append({SkippedObject::Reason::NoName, QString(),
-                               QString::fromLatin1(unnamed->metaObject()->className()), shown});
+        result.skipped.append({reason, name, QString::fromLatin1(object->metaObject()->className()), shown});
       }
+    };
+    const auto writeTexts = [&](const detail::QuickItems::Named& named) {
+      QObject* object = named.object.data();
+      if (!object) return;
+      if (!LF::ObjectNameProblem(named.name.toStdString()).empty()) {
+        tellSkipped(object, named.name, SkippedObject::Reason::NameNoKeyCanHold);
+        return;
+      }
+      // A name another item of the window shares is written qualified.
+      const std::string name = items.keyName(named).toStdString();
+      if (name.empty()) {
+        tellSkipped(object, named.name, SkippedObject::Reason::DuplicateName);
+        return;
+      }
+      forEachText(object, [&](const std::string& textPath, const QString& text) {
+        writer.Write(section, LF::FormatWindowKey(name, textPath), text.toStdString());
+        ++result.written;
+      });
+    };
+    for (const auto& named : items.named()) writeTexts(named);
+    for (const auto& named : items.hidden()) writeTexts(named);
+    // What no key can reach, so that a programmer knows what stays as it is.
+    for (const QPointer<QObject>& unnamed : items.unnamed()) {
+      if (unnamed && unnamed.data() != window) tellSkipped(unnamed.data(), QString(), SkippedObject::Reason::NoName);
     }
     ini.UpdateFile();
   } catch (const std::exception& e) {
