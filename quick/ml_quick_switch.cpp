@@ -20,6 +20,7 @@
 #include "ml_quick.h"
 #include "ml_quick_apply.h"
 #include "ml_switch_participants.h"
+#include "ml_window_apply.h"
 #include "qttranslation.h"
 
 namespace LF = LanguageFile;
@@ -63,6 +64,7 @@ class QuickSwitch : public QObject {
     document_ = step.document;
     path_ = step.languageFile;
     if (step.options) options_ = *step.options;
+    restoreFormTexts_ = step.restoreFormTexts;
     // Qt Quick's own texts, as Qt's widgets' are: its catalogue for the
     // file's locale.
     QtTranslation::Use(step.locale.toStdString(), "qtdeclarative");
@@ -119,12 +121,21 @@ class QuickSwitch : public QObject {
 
   bool apply(QQuickWindow* window) {
     if (applied_.find(window) == applied_.end()) {
-      connect(window, &QObject::destroyed, this, [this](QObject* gone) { applied_.erase(gone); });
+      connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        applied_.erase(gone);
+        kept_.erase(gone);
+      });
     }
     applied_[window] = generation_;
+    ::ml::detail::KeptTexts* kept = nullptr;
+    if (restoreFormTexts_) {
+      std::unique_ptr<::ml::detail::KeptTexts>& slot = kept_[window];
+      if (!slot) slot = std::make_unique<::ml::detail::KeptTexts>();
+      kept = slot.get();
+    }
     if (!document_) return false;
     const TIniFile file = LF::Open(path_.toStdString(), document_);
-    detail::applyToQuickWindow(window, file, options_);
+    detail::applyToQuickWindow(window, file, options_, kept);
     return true;
   }
 
@@ -132,7 +143,10 @@ class QuickSwitch : public QObject {
   std::shared_ptr<const IniDocument> document_;
   QString path_;
   ApplyOptions options_;
+  bool restoreFormTexts_ = false;
   std::map<const QObject*, quint64> applied_;
+  // Per window, the texts it was made with, while restoreFormTexts is on.
+  std::map<const QObject*, std::unique_ptr<::ml::detail::KeptTexts>> kept_;
 };
 
 void takePartInSwitch(const LanguageSwitchStep& step) {
