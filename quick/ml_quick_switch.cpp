@@ -50,6 +50,21 @@ std::vector<QQmlEngine*> programEngines() {
   return engines;
 }
 
+// Qt sends a window's LanguageChange down its scene only: the items of a
+// closed pop-up are out of it, and Qt's own texts in them (a dialog's
+// standard buttons) would stay in the language they were made in. Each gets
+// the event here; the texts of the program's bindings follow the
+// retranslate anyway.
+void tellClosedPopups(QQuickWindow* window) {
+  QEvent change(QEvent::LanguageChange);
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (!object->inherits("QQuickPopup")) continue;
+    auto* content = object->property("contentItem").value<QQuickItem*>();
+    QQuickItem* popupItem = content ? content->parentItem() : nullptr;
+    if (popupItem && !popupItem->window()) QCoreApplication::sendEvent(popupItem, &change);
+  }
+}
+
 // Keeps the current file for the windows shown after a switch.
 class QuickSwitch : public QObject {
  public:
@@ -85,6 +100,7 @@ class QuickSwitch : public QObject {
     std::vector<QPointer<QQuickWindow>> windows;
     for (QWindow* window : QGuiApplication::allWindows()) {
       auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+      if (quickWindow) tellClosedPopups(quickWindow);  // hidden windows' too
       if (quickWindow && quickWindow->isVisible()) windows.emplace_back(quickWindow);
     }
     for (const QPointer<QQuickWindow>& window : windows) {
