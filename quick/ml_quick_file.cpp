@@ -89,13 +89,7 @@ WriteResult writeLanguageFile(QQuickWindow* window, const QString& path, WriteOp
       }
     };
     const auto tellSkipped = [&](QObject* object, const QString& name, SkippedObject::Reason reason) {
-      QString shown;
-      forEachText(object, [&](const std::string&, const QString& text) {
-        if (shown.isEmpty()) shown = text;
-      });
-      if (!shown.isEmpty()) {
-        result.skipped.append({reason, name, QString::fromLatin1(object->metaObject()->className()), shown});
-      }
+      ::ml::detail::listSkipped(result, object, name, reason, forEachText);
     };
     const auto writeTexts = [&](const detail::QuickItems::Named& named) {
       QObject* object = named.object.data();
