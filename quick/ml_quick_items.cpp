@@ -69,11 +69,11 @@ void QuickItems::visit(QObject* object, const QStringList& ancestors) {
     if (const QQmlContext* context = qmlContext(object)) name = context->nameForObject(object);
   }
   if (!name.isEmpty()) {
-    const std::string key = lowered(name);
+    std::string key = lowered(name);
     if (byName_.try_emplace(key, named_.size()).second) {
-      named_.push_back({object, name, ancestors});
+      named_.push_back({object, name, ancestors, std::move(key)});
     } else {
-      hidden_.push_back({object, name, ancestors});
+      hidden_.push_back({object, name, ancestors, std::move(key)});
       if (!duplicates_.contains(name, Qt::CaseInsensitive)) duplicates_.append(name);
     }
   } else {
@@ -99,7 +99,7 @@ std::vector<const QuickItems::Named*> QuickItems::sharing(std::string_view lower
   if (found == byName_.end()) return group;
   group.push_back(&named_[found->second]);
   for (const Named& hidden : hidden_) {
-    if (lowered(hidden.name) == loweredName) group.push_back(&hidden);
+    if (hidden.folded == loweredName) group.push_back(&hidden);
   }
   return group;
 }
@@ -123,7 +123,7 @@ QObject* QuickItems::find(std::string_view name, int* matches) const {
 }
 
 QString QuickItems::keyName(const Named& named) const {
-  const std::vector<const Named*> group = sharing(lowered(named.name));
+  const std::vector<const Named*> group = sharing(named.folded);
   if (group.size() == 1) return named.name;
   std::vector<QStringList> others;
   for (const Named* other : group) {

@@ -44,6 +44,7 @@ class QuickItems {
     QPointer<QObject> object;
     QString name;
     QStringList ancestors;  // the names of its named ancestors, nearest first
+    std::string folded;     // the name, A-Z lowered
   };
   // Each name once, the first object of that name (tree order).
   const std::vector<Named>& named() const { return named_; }
