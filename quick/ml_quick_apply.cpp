@@ -74,7 +74,7 @@ ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const
     int matches = 0;
     QObject* object = parts ? items.find(parts->name, &matches) : nullptr;
     if (matches > 1) report.ambiguousKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
-    const std::optional<QuickText> target = object ? paths.resolve(object, parts->path) : std::nullopt;
+    const std::optional<::ml::detail::TextTarget> target = object ? paths.resolve(object, parts->path) : std::nullopt;
     if (!target) {
       report.unmatchedKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
       return;
@@ -83,13 +83,12 @@ ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const
     const std::optional<std::string> text = LF::TextOfValue(value, escapes);
     if (!text) return;
     const QString shown = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
-    // A model's entries are no property: they are not kept.
-    if (kept && target->property) kept->keep(*target->property);
+    if (kept) kept->keep(*target);
     const QPointer<QObject> written(target->object);  // a handler the text runs may destroy it
     // The same text is not set again: a property whose value does not
     // change stays as it is (a qsTr() binding too).
-    if (QuickTextPaths::read(*target) != shown) QuickTextPaths::write(*target, shown);
-    if (kept && written && target->property) kept->wrote(*target->property);
+    if (::ml::detail::TextPaths::read(*target) != shown) ::ml::detail::TextPaths::write(*target, shown);
+    if (kept && written) kept->wrote(*target);
     ++report.applied;
   });
   if (kept && alive) kept->restoreOthers();

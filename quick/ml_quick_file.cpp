@@ -83,7 +83,7 @@ WriteResult writeLanguageFile(QQuickWindow* window, const QString& path, WriteOp
           continue;
         }
         if (const auto target = paths.resolve(object, textPath)) {
-          const QString text = detail::QuickTextPaths::read(*target);
+          const QString text = ::ml::detail::TextPaths::read(*target);
           if (!text.isEmpty()) visit(textPath, text);
         }
       }

@@ -162,7 +162,32 @@ std::optional<QStringList> plainListModel(const QObject* object) {
   return strings;
 }
 
-std::optional<QuickText> QuickTextPaths::resolve(QObject* object, std::string_view path) {
+namespace {
+
+// A model given as a plain list of strings, entry by entry. A new model
+// resets the choice: the one made stays.
+const ::ml::detail::IndexedList kPlainListModel{
+    nullptr, "model",
+    [](QObject* object) {
+      const std::optional<QStringList> model = plainListModel(object);
+      return model ? static_cast<int>(model->size()) : 0;
+    },
+    [](QObject* object, int i) {
+      const std::optional<QStringList> model = plainListModel(object);
+      return model && i < model->size() ? model->at(i) : QString();
+    },
+    [](QObject* object, int i, const QString& value) {
+      std::optional<QStringList> model = plainListModel(object);
+      if (!model || i >= model->size() || model->at(i) == value) return;
+      (*model)[i] = value;
+      const QVariant current = object->property("currentIndex");
+      object->setProperty("model", *model);
+      if (current.isValid()) object->setProperty("currentIndex", current);
+    }};
+
+}  // namespace
+
+std::optional<::ml::detail::TextTarget> QuickTextPaths::resolve(QObject* object, std::string_view path) {
   if (!object) return std::nullopt;
   const std::size_t dot = path.find('.');
   if (dot != std::string_view::npos) {
@@ -172,37 +197,15 @@ std::optional<QuickText> QuickTextPaths::resolve(QObject* object, std::string_vi
   if (const auto entry = LF::ParseListEntry(path); entry && SameText(entry->stem, "model")) {
     const std::optional<QStringList> model = plainListModel(object);
     if (!model || entry->index >= model->size()) return std::nullopt;
-    QuickText text;
+    ::ml::detail::TextTarget text;
     text.object = object;
-    text.modelIndex = entry->index;
+    text.list = &kPlainListModel;
+    text.index = entry->index;
     return text;
   }
   auto property = paths_.resolve(object, path);
   if (!property || property->list) return std::nullopt;
-  QuickText text;
-  text.object = object;
-  text.property = property;
-  return text;
-}
-
-QString QuickTextPaths::read(const QuickText& text) {
-  if (text.property) return ::ml::detail::TextPaths::read(*text.property);
-  const std::optional<QStringList> model = plainListModel(text.object);
-  return model && text.modelIndex < model->size() ? model->at(text.modelIndex) : QString();
-}
-
-void QuickTextPaths::write(const QuickText& text, const QString& value) {
-  if (text.property) {
-    ::ml::detail::TextPaths::write(*text.property, value);
-    return;
-  }
-  std::optional<QStringList> model = plainListModel(text.object);
-  if (!model || text.modelIndex >= model->size() || model->at(text.modelIndex) == value) return;
-  (*model)[text.modelIndex] = value;
-  // A new model resets the choice: the one made stays.
-  const QVariant current = text.object->property("currentIndex");
-  text.object->setProperty("model", *model);
-  if (current.isValid()) text.object->setProperty("currentIndex", current);
+  return property;
 }
 
 }  // namespace ml::quick::detail

@@ -79,18 +79,13 @@ class QuickItems {
   std::unordered_map<const QObject*, bool> seen_;
 };
 
-// One text a path names.
-struct QuickText {
-  QObject* object = nullptr;  // the object itself or its attached object
-  std::optional<::ml::detail::TextTarget> property;
-  int modelIndex = -1;  // an entry of the plain-list model
-};
-
+// The texts a key's path reaches on a QML object, as TextTargets: a
+// property, an attached object's property, or an entry of a plain-list
+// model (an IndexedList of this layer's), read and written by
+// ::ml::detail::TextPaths.
 class QuickTextPaths {
  public:
-  std::optional<QuickText> resolve(QObject* object, std::string_view path);
-  static QString read(const QuickText& text);
-  static void write(const QuickText& text, const QString& value);
+  std::optional<::ml::detail::TextTarget> resolve(QObject* object, std::string_view path);
 
  private:
   ::ml::detail::TextPaths paths_;

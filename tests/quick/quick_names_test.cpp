@@ -91,6 +91,7 @@ ApplicationWindow {
         Label { id: bound; text: qsTr("Bound") }
         Button { id: tipped; text: "Send"; ToolTip.text: "Sends" }
         Label { id: scripted }
+        ComboBox { id: sizes; model: ["Small", "Large"] }
     }
     function setPlain(text) { plain.text = text }
     Component.onCompleted: scripted.text = "Scripted"
@@ -108,6 +109,7 @@ plain.text=Schlicht
 bound.text=Gebunden
 tipped.ToolTip.text=Schickt
 scripted.text=Skript
+sizes.model[1]=Groß
 )");
   const QString lacking = folder.write("Lacking.lg", R"([General]
 Locale=fr
@@ -118,7 +120,7 @@ tipped.text=Envoyer
 )");
   const QString noSection = folder.write("NoSection.lg", "[General]\nLocale=it\n");
   struct Shown {
-    const char *plain, *bound, *tip, *scripted, *button;
+    const char *plain, *bound, *tip, *scripted, *button, *size;
   };
   const struct {
     bool restore;
@@ -127,16 +129,16 @@ tipped.text=Envoyer
     Shown afterFirst, afterSecond;
   } cases[] = {
       // The qsTr() binding stays one: the second file's translation shows.
-      {false, nullptr, &lacking, {"Schlicht", "Gebunden", "Schickt", "Skript", "Send"},
-       {"Schlicht", "Lié (qsTr)", "Schickt", "Skript", "Envoyer"}},
+      {false, nullptr, &lacking, {"Schlicht", "Gebunden", "Schickt", "Skript", "Send", "Groß"},
+       {"Schlicht", "Lié (qsTr)", "Schickt", "Skript", "Envoyer", "Groß"}},
       // The qsTr() binding stays one: the second file's translation shows.
-      {true, nullptr, &lacking, {"Schlicht", "Gebunden", "Schickt", "Skript", "Send"},
-       {"Plain", "Lié (qsTr)", "Sends", "Scripted", "Envoyer"}},
-      {true, nullptr, &noSection, {"Schlicht", "Gebunden", "Schickt", "Skript", "Send"},
-       {"Plain", "Bound", "Sends", "Scripted", "Send"}},
+      {true, nullptr, &lacking, {"Schlicht", "Gebunden", "Schickt", "Skript", "Send", "Groß"},
+       {"Plain", "Lié (qsTr)", "Sends", "Scripted", "Envoyer", "Large"}},
+      {true, nullptr, &noSection, {"Schlicht", "Gebunden", "Schickt", "Skript", "Send", "Groß"},
+       {"Plain", "Bound", "Sends", "Scripted", "Send", "Large"}},
       // What the program set since is the program's.
-      {true, "Mine", &lacking, {"Mine", "Gebunden", "Schickt", "Skript", "Send"},
-       {"Mine", "Lié (qsTr)", "Sends", "Scripted", "Envoyer"}},
+      {true, "Mine", &lacking, {"Mine", "Gebunden", "Schickt", "Skript", "Send", "Groß"},
+       {"Mine", "Lié (qsTr)", "Sends", "Scripted", "Envoyer", "Large"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second->toStdString() + (c.restore ? " restoring" : " not restoring"));
@@ -159,10 +161,11 @@ tipped.text=Envoyer
       }
       return std::vector<std::string>{text("plain"), text("bound"),
                                       tip ? tip->property("text").toString().toStdString() : "<no tip>",
-                                      text("scripted"), text("tipped")};
+                                      text("scripted"), text("tipped"),
+                                      itemNamed(window, "sizes")->property("model").toStringList().value(1).toStdString()};
     };
     const auto expected = [](const Shown& s) {
-      return std::vector<std::string>{s.plain, s.bound, s.tip, s.scripted, s.button};
+      return std::vector<std::string>{s.plain, s.bound, s.tip, s.scripted, s.button, s.size};
     };
     ASSERT_TRUE(switcher.setLanguageFile(given));
     quicktest::settle();
