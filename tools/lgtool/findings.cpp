@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "json_stream.h"
 #include "sarif_output.h"
 
 const char* SeverityName(Severity severity) {
@@ -82,16 +83,15 @@ void PrintFindings(const std::vector<Finding>& findings, OutputFormat format, st
     }
     return;
   }
-  nlohmann::json list = nlohmann::json::array();
-  for (const Finding& finding : findings) {
-    nlohmann::json item = {{"file", finding.file},
-                           {"line", finding.line},
-                           {"severity", SeverityName(finding.severity)},
-                           {"message", finding.message}};
-    if (!finding.check.empty()) item["check"] = finding.check;
-    list.push_back(std::move(item));
-  }
-  // Bytes that are not UTF-8 (a file name, a quoted value) become U+FFFD
-  // rather than stopping the output.
-  out << nlohmann::json{{"findings", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  DumpWithStreamedArray({{"findings", nullptr}}, nlohmann::json::json_pointer("/findings"), findings.size(),
+                        [&findings](std::size_t i) {
+                          const Finding& finding = findings[i];
+                          nlohmann::json item = {{"file", finding.file},
+                                                 {"line", finding.line},
+                                                 {"severity", SeverityName(finding.severity)},
+                                                 {"message", finding.message}};
+                          if (!finding.check.empty()) item["check"] = finding.check;
+                          return item;
+                        },
+                        out);
 }
