@@ -35,7 +35,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // ---- the file alone ---------------------------------------------------------
 
 void CheckHeaderValue(const std::string& file, const EntryInfo& entry, Findings& findings) {
-  const std::optional<LF::HeaderFinding> finding = LF::HeaderEntryProblem(entry.key, entry.value);
+  const std::optional<LF::HeaderFinding> finding = LF::HeaderEntryProblem(entry.key(), entry.value());
   if (!finding) return;
   if (finding->warning) {
     findings.Warning(file, entry.line, finding->message, CheckId::Header);
@@ -162,10 +162,10 @@ std::string NearestKey(const SectionEntries& reference, std::string_view key) {
   std::string nearest;
   int best = 3;
   for (const EntryInfo& candidate : reference.entries) {
-    const int distance = EditDistanceUpTo(key, candidate.key, 2);
+    const int distance = EditDistanceUpTo(key, candidate.key(), 2);
     if (distance < best) {
       best = distance;
-      nearest = candidate.key;
+      nearest = candidate.key();
     }
   }
   return nearest;
@@ -305,20 +305,20 @@ struct CheckRun::Impl {
 
 void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
                                   TextChecks::Options options, FoundInFile& findings, bool keep) {
-  const std::string_view translation = TextOf(entry.value, fileEscapes);
+  const std::string_view translation = TextOf(entry.value(), fileEscapes);
   if (translation.empty()) {
     if (!sourceText.empty()) {
-      findings.Add({FileName(), entry.line, Severity::Warning, "untranslated: " + Quoted(entry.key) + " is empty",
-                    CheckName(CheckId::Untranslated), std::string(section.name), std::string(entry.key)});
+      findings.Add({FileName(), entry.line, Severity::Warning, "untranslated: " + Quoted(entry.key()) + " is empty",
+                    CheckName(CheckId::Untranslated), std::string(section.name), std::string(entry.key())});
     }
     return;
   }
   for (TextChecks::Issue& issue : TextChecks::CheckTranslation(sourceText, translation, options)) {
-    findings.AddInText(entry.line, std::move(issue), section.name, entry.key);
+    findings.AddInText(entry.line, std::move(issue), section.name, entry.key());
   }
   if (keep) {
     texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line,
-                     PlaceIn(files.back().text, section.name), PlaceIn(files.back().text, entry.key),
+                     PlaceIn(files.back().text, section.name), PlaceIn(files.back().text, entry.key()),
                      sourceText.data(), translation.data(), static_cast<std::uint32_t>(sourceText.size()),
                      static_cast<std::uint32_t>(translation.size())});
   }
@@ -331,7 +331,7 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
   // (but the placeholder a new file's [Strings] holds) must be there.
   for (const SectionEntries& source : reference->Sections()) {
     if (!LF::RulesOf(LF::SectionKindOf(source.name)).holdsTexts) continue;
-    const auto isUnit = [&](const EntryInfo& e) { return LF::IsTranslationUnit(source.name, e.key); };
+    const auto isUnit = [&](const EntryInfo& e) { return LF::IsTranslationUnit(source.name, e.key()); };
     const SectionEntries* own = table.Find(source.name);
     if (!own) {
       if (std::any_of(source.entries.begin(), source.entries.end(), isUnit)) {
@@ -348,14 +348,14 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     LF::PluralTextKeys ownPlurals;
     std::unordered_set<std::string> reportedPlurals;
     if (context) {
-      for (const EntryInfo& entry : own->entries) ownPlurals.Add(entry.key, true);
+      for (const EntryInfo& entry : own->entries) ownPlurals.Add(entry.key(), true);
     }
     for (const EntryInfo& entry : source.entries) {
       if (!isUnit(entry)) continue;
       // Plural variants are compared above, by the file's language.
-      if (const auto variant = LF::ParseFreeStringKey(entry.key); freeStrings && variant && variant->category) continue;
-      if (const auto key = context ? LF::ParseContextKey(entry.key) : std::nullopt; key && key->category) {
-        const std::string_view id = entry.key.substr(0, entry.key.rfind('['));
+      if (const auto variant = LF::ParseFreeStringKey(entry.key()); freeStrings && variant && variant->category) continue;
+      if (const auto key = context ? LF::ParseContextKey(entry.key()) : std::nullopt; key && key->category) {
+        const std::string_view id = entry.key().substr(0, entry.key().rfind('['));
         if (!ownPlurals.Find(id) && !own->Find(id) && reportedPlurals.insert(LowerCase(id)).second) {
           findings.Add({file, own->headerLine, Severity::Error,
                         "[" + std::string(own->name) + "] lacks the plural text " + Quoted(id) + " (" +
@@ -364,18 +364,18 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
         }
         continue;
       }
-      const EntryInfo* translated = own->Find(entry.key);
+      const EntryInfo* translated = own->Find(entry.key());
       if (!translated) {
         findings.Add({file, own->headerLine, Severity::Error,
-                      "[" + std::string(own->name) + "] lacks " + Quoted(entry.key) + " (" + against.reference->name +
+                      "[" + std::string(own->name) + "] lacks " + Quoted(entry.key()) + " (" + against.reference->name +
                           ":" + std::to_string(entry.line) + ")",
-                      CheckName(CheckId::MissingKey), std::string(own->name), std::string(entry.key)});
+                      CheckName(CheckId::MissingKey), std::string(own->name), std::string(entry.key())});
         continue;
       }
       if (context) continue;  // its source is its key: CheckContextTexts
       TextChecks::Options textOptions = options;
-      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(own->name, entry.key));
-      CompareTexts(*own, *translated, TextOf(entry.value, referenceEscapes), std::move(textOptions), findings);
+      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(own->name, entry.key()));
+      CompareTexts(*own, *translated, TextOf(entry.value(), referenceEscapes), std::move(textOptions), findings);
     }
   }
   // What the file has beyond the reference. [Strings] holds the
@@ -393,29 +393,29 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     // past a budget (files of tens of thousands of keys, most of them gone)
     // no key is named, so that checking stays linear in the file's size.
     const auto unknown = std::count_if(own.entries.begin(), own.entries.end(),
-                                       [&](const EntryInfo& entry) { return !source->Find(entry.key); });
+                                       [&](const EntryInfo& entry) { return !source->Find(entry.key()); });
     const bool nameNearest = static_cast<double>(unknown) * static_cast<double>(source->entries.size()) <= kNearestKeyBudget;
     LF::PluralTextKeys sourcePlurals;
     const bool context = LF::SectionKindOf(own.name) == LF::SectionKind::Context;
     if (context) {
-      for (const EntryInfo& entry : source->entries) sourcePlurals.Add(entry.key, true);
+      for (const EntryInfo& entry : source->entries) sourcePlurals.Add(entry.key(), true);
     }
     for (const EntryInfo& entry : own.entries) {
-      if (source->Find(entry.key)) continue;
+      if (source->Find(entry.key())) continue;
       // A variant of the file's language for a plural text the reference has.
-      if (const auto key = context ? LF::ParseContextKey(entry.key) : std::nullopt;
-          key && key->category && sourcePlurals.Find(entry.key.substr(0, entry.key.rfind('[')))) {
+      if (const auto key = context ? LF::ParseContextKey(entry.key()) : std::nullopt;
+          key && key->category && sourcePlurals.Find(entry.key().substr(0, entry.key().rfind('[')))) {
         continue;
       }
-      const std::string nearest = nameNearest ? NearestKey(*source, entry.key) : std::string();
+      const std::string nearest = nameNearest ? NearestKey(*source, entry.key()) : std::string();
       if (!nearest.empty()) {
         findings.Add({file, entry.line, Severity::Error,
-                      "key " + Quoted(entry.key) + " is not in the reference: a typo of " + Quoted(nearest) + "?",
-                      CheckName(CheckId::KeyTypo), std::string(own.name), std::string(entry.key)});
+                      "key " + Quoted(entry.key()) + " is not in the reference: a typo of " + Quoted(nearest) + "?",
+                      CheckName(CheckId::KeyTypo), std::string(own.name), std::string(entry.key())});
       } else {
         findings.Add({file, entry.line, Severity::Warning,
-                      "key " + Quoted(entry.key) + " is not in the reference (obsolete: lgtool update moves it away)",
-                      CheckName(CheckId::ObsoleteKey), std::string(own.name), std::string(entry.key)});
+                      "key " + Quoted(entry.key()) + " is not in the reference (obsolete: lgtool update moves it away)",
+                      CheckName(CheckId::ObsoleteKey), std::string(own.name), std::string(entry.key())});
       }
     }
   }
@@ -427,8 +427,8 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
   // names it): its text is not compared.
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
   LF::PluralTextKeys sourceTexts, ownTexts;
-  for (const EntryInfo& entry : source.entries) sourceTexts.Add(entry.key);
-  for (const EntryInfo& entry : own.entries) ownTexts.Add(entry.key);
+  for (const EntryInfo& entry : source.entries) sourceTexts.Add(entry.key());
+  for (const EntryInfo& entry : own.entries) ownTexts.Add(entry.key());
   for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
     const auto sourceVariant = [&](LF::PluralCategory category) {
       return source.Find(LF::FormatFreeStringKey(text.id, category));
@@ -453,7 +453,7 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
       TextChecks::Options variantOptions = options;
       variantOptions.countMayBeLeftOut = LF::HoldsOneNumberOnly(pluralLanguage.locale, category);
       CompareTexts(own, *own.Find(LF::FormatFreeStringKey(translated->id, category)),
-                   TextOf(sourceText->value, referenceEscapes), std::move(variantOptions), findings, false);
+                   TextOf(sourceText->value(), referenceEscapes), std::move(variantOptions), findings, false);
     }
   }
 }
@@ -474,12 +474,12 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
     std::vector<std::size_t> withAccessKeys;  // the first kMostSiblings of them: more are no group
     std::size_t accessKeyTexts = 0;
     for (const EntryInfo& entry : section.entries) {
-      std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key, std::nullopt);
+      std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key(), std::nullopt);
       if (!source) continue;  // the key check names it
-      if (inSourceLanguage && entry.value.empty()) continue;
-      const std::optional<LF::ContextKey> key = LF::ParseContextKey(entry.key);
+      if (inSourceLanguage && entry.value().empty()) continue;
+      const std::optional<LF::ContextKey> key = LF::ParseContextKey(entry.key());
       TextChecks::Options textOptions = options;
-      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(section.name, entry.key));
+      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(section.name, entry.key()));
       if (key->category) {
         // A variant the language never uses is never shown (the plural
         // check names it).
@@ -487,7 +487,7 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
         textOptions.countMayBeLeftOut = LF::HoldsOneNumberOnly(pluralLanguage.locale, *key->category);
       }
       // Without escapes the source is the key's start: a view, not a copy.
-      const std::string_view start = entry.key.substr(0, std::min(entry.key.size(), source->size()));
+      const std::string_view start = entry.key().substr(0, std::min(entry.key().size(), source->size()));
       const std::string_view sourceText = start == *source ? start : std::string_view(resolved.emplace_back(std::move(*source)));
       const std::size_t before = texts.size();
       CompareTexts(section, entry, sourceText, std::move(textOptions), findings, !key->category);
@@ -513,15 +513,15 @@ void CheckRun::Impl::CheckSiblings(const EntryTable& table, const std::string& s
       const EntryInfo* text = section->Find(key);
       if (!text) continue;
       if (const auto found = textOf.find(text); found != textOf.end()) members.push_back(found->second);
-      const std::optional<std::string> accessKey = UiText::AccessKeyOf(text->value);
+      const std::optional<std::string> accessKey = UiText::AccessKeyOf(text->value());
       if (!accessKey) continue;
       const auto [first, isNew] = taken.try_emplace(*accessKey, text);
       if (!isNew) {
         findings.Add({FileName(), text->line, Severity::Error,
-                      "access key " + Quoted(*accessKey) + " of " + Quoted(text->value) + " is also that of " +
-                          Quoted(first->second->value) + " (line " + std::to_string(first->second->line) +
+                      "access key " + Quoted(*accessKey) + " of " + Quoted(text->value()) + " is also that of " +
+                          Quoted(first->second->value()) + " (line " + std::to_string(first->second->line) +
                           ") in the same menu or container",
-                      CheckName(CheckId::AccessKeyClash), std::string(section->name), std::string(text->key)});
+                      CheckName(CheckId::AccessKeyClash), std::string(section->name), std::string(text->key())});
       }
     }
     if (members.size() > 1) siblingGroups.push_back(std::move(members));
@@ -550,7 +550,7 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
     for (const CutText& cut : fit.cut) {
       const EntryInfo* entry = section ? section->Find(cut.key) : nullptr;
       findings.Add({FileName(), entry ? entry->line : 0, against.strict ? Severity::Error : Severity::Warning,
-                    Quoted(entry ? entry->value : std::string_view(cut.key)) + " is cut in " + cut.where + ": needs " +
+                    Quoted(entry ? entry->value() : std::string_view(cut.key)) + " is cut in " + cut.where + ": needs " +
                         std::to_string(cut.needed) + " px, has " + std::to_string(cut.available) + " px",
                     CheckName(CheckId::Fit), fit.section, cut.key});
     }
@@ -565,7 +565,7 @@ CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
     // The reference's language is the one its header names; a fresh save
     // names none, and its texts are then taken as English.
     if (const EntryInfo* locale = impl_->reference->Find(LF::kHeaderSection, LF::kLocaleKey)) {
-      impl_->sourceLocale = locale->value;
+      impl_->sourceLocale = locale->value();
     }
   }
 }
@@ -585,8 +585,8 @@ void CheckRun::Impl::CheckEntries(const LanguageText& file, const std::vector<Wi
   options.sourceLocale = sourceLocale;
   const EntryInfo* locale = table.Find(LF::kHeaderSection, LF::kLocaleKey);
   const EntryInfo* charset = table.Find(LF::kHeaderSection, LF::kFontCharsetKey);
-  options.locale = LF::LanguageLocale(locale ? locale->value : std::string_view(),
-                                      LF::CharsetFromName(charset ? charset->value : std::string_view()));
+  options.locale = LF::LanguageLocale(locale ? locale->value() : std::string_view(),
+                                      LF::CharsetFromName(charset ? charset->value() : std::string_view()));
   files.back().language = options.locale.empty() ? "file:" + file.name : LowerCase(options.locale);
 
   std::unordered_set<std::string> placed;
