@@ -234,16 +234,23 @@ class FoundInFile {
 };
 
 struct CheckRun::Impl {
+  // Where a kept text's source or translation is: in the file's text, the
+  // reference's, or one of resolved (its place there in at).
+  enum class Space : std::uint8_t { File, Reference, Resolved };
   // A translated text kept for the checks across texts and files: where it
-  // stands, and its source and translation (in the files' texts or in
-  // resolved), 48 bytes a text.
+  // stands, and its source and translation, by place (36 bytes a text; a
+  // million of them are kept).
   struct Text {
-    std::uint32_t file;  // index into files
+    std::uint32_t section;  // index into sections
     int line;
-    TextPlace section, key;  // the entry's, in the file's text
-    const char* source;
-    const char* translation;
-    std::uint32_t sourceSize, translationSize;
+    TextPlace key;  // the entry's, in the file's text
+    TextPlace source, translation;
+    Space sourceSpace, translationSpace;
+  };
+  // A section of a checked file that kept texts stand in.
+  struct TextSection {
+    std::uint32_t file;  // index into files
+    TextPlace name;      // in the file's text
   };
   struct CheckedFile {
     std::string name;
@@ -257,6 +264,7 @@ struct CheckRun::Impl {
   std::string sourceLocale;
   std::deque<CheckedFile> files;  // a deque: the texts' languages are views into it
   std::vector<Text> texts;
+  std::vector<TextSection> sections;
   std::vector<std::vector<std::size_t>> siblingGroups;  // indexes into texts
   // Whether the file being checked and the reference store their texts
   // with escapes, and the texts resolved from them (kept for texts).
@@ -296,10 +304,32 @@ struct CheckRun::Impl {
   void CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, FoundInFile& found);
 
   const std::string& FileName() const { return files.back().name; }
-  std::string_view TextOf(const Text& text, TextPlace place) const { return TextAt(files[text.file].text, place); }
+  std::uint32_t FileOf(const Text& text) const { return sections[text.section].file; }
+  std::string_view SectionOf(const Text& text) const { return TextAt(files[FileOf(text)].text, sections[text.section].name); }
+  std::string_view KeyOf(const Text& text) const { return TextAt(files[FileOf(text)].text, text.key); }
+  // A kept text's place: in the file's text, the reference's, or resolved
+  // (made last, or just before).
+  std::pair<TextPlace, Space> Place(std::string_view text) const {
+    const auto within = [text](std::string_view space) {
+      return text.data() >= space.data() && text.data() + text.size() <= space.data() + space.size();
+    };
+    if (within(files.back().text)) return {PlaceIn(files.back().text, text), Space::File};
+    if (against.reference && within(against.reference->text)) return {PlaceIn(against.reference->text, text), Space::Reference};
+    std::size_t at = resolved.size();
+    while (at-- > 0 && resolved[at].data() != text.data()) {}
+    return {{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(text.size())}, Space::Resolved};
+  }
+  std::string_view PieceOf(const Text& text, TextPlace place, Space space) const {
+    switch (space) {
+      case Space::File: return TextAt(files[FileOf(text)].text, place);
+      case Space::Reference: return TextAt(against.reference->text, place);
+      case Space::Resolved: break;
+    }
+    return resolved[place.at];
+  }
   TextChecks::TranslatedText Shown(std::size_t i) const {
     const Text& t = texts[i];
-    return {{t.source, t.sourceSize}, {t.translation, t.translationSize}, files[t.file].language};
+    return {PieceOf(t, t.source, t.sourceSpace), PieceOf(t, t.translation, t.translationSpace), files[FileOf(t)].language};
   }
 };
 
@@ -317,10 +347,14 @@ void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo
     findings.AddInText(entry.line, std::move(issue), section.name, entry.key());
   }
   if (keep) {
-    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line,
-                     PlaceIn(files.back().text, section.name), PlaceIn(files.back().text, entry.key()),
-                     sourceText.data(), translation.data(), static_cast<std::uint32_t>(sourceText.size()),
-                     static_cast<std::uint32_t>(translation.size())});
+    if (sections.empty() || sections.back().file != files.size() - 1 ||
+        TextAt(files.back().text, sections.back().name).data() != section.name.data()) {
+      sections.push_back({static_cast<std::uint32_t>(files.size() - 1), PlaceIn(files.back().text, section.name)});
+    }
+    const auto [sourcePlace, sourceSpace] = Place(sourceText);
+    const auto [translationPlace, translationSpace] = Place(translation);
+    texts.push_back({static_cast<std::uint32_t>(sections.size() - 1), entry.line, PlaceIn(files.back().text, entry.key()),
+                     sourcePlace, translationPlace, sourceSpace, translationSpace});
   }
 }
 
@@ -532,8 +566,8 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
   if (against.outlines.empty() && fits.empty()) return;
   // The texts of this file checked against the reference, by entry.
   std::unordered_map<const EntryInfo*, std::size_t> textOf;
-  for (std::size_t i = texts.size(); i-- > 0 && texts[i].file == files.size() - 1;) {
-    if (const EntryInfo* entry = table.Find(TextOf(texts[i], texts[i].section), TextOf(texts[i], texts[i].key))) {
+  for (std::size_t i = texts.size(); i-- > 0 && FileOf(texts[i]) == files.size() - 1;) {
+    if (const EntryInfo* entry = table.Find(SectionOf(texts[i]), KeyOf(texts[i]))) {
       textOf.emplace(entry, i);
     }
   }
@@ -616,26 +650,29 @@ void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fit
 
 void CheckRun::Finish(Findings& findings) {
   Impl& run = *impl_;
+  // The checks across texts read the files' texts alone: the reference's
+  // entry table (some 40 bytes an entry) gives its room to theirs.
+  run.reference.reset();
   const auto textAt = [&run](std::size_t i) { return run.Shown(i); };
   const auto where = [&run](const Impl::Text& t) {
-    return (run.files.size() > 1 ? run.files[t.file].name + ":" : std::string("line ")) + std::to_string(t.line);
+    return (run.files.size() > 1 ? run.files[run.FileOf(t)].name + ":" : std::string("line ")) + std::to_string(t.line);
   };
   for (const TextChecks::TextPair& pair : TextChecks::FindInconsistentTranslations(run.texts.size(), textAt)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
-    findings.Add({run.files[t.file].name, t.line, Severity::Warning,
+    findings.Add({run.files[run.FileOf(t)].name, t.line, Severity::Warning,
                   Quoted(run.Shown(pair.text).source) + " is translated " + Quoted(run.Shown(pair.text).translation) + " here, " +
                       Quoted(run.Shown(pair.other).translation) + " at " + where(other),
-                  CheckName(CheckId::Inconsistent), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
+                  CheckName(CheckId::Inconsistent), std::string(run.SectionOf(t)), std::string(run.KeyOf(t))});
   }
   for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(textAt, run.siblingGroups)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
-    findings.Add({run.files[t.file].name, t.line, Severity::Warning,
+    findings.Add({run.files[run.FileOf(t)].name, t.line, Severity::Warning,
                   Quoted(run.Shown(pair.text).translation) + " reads like " + Quoted(run.Shown(pair.other).translation) +
                       " (line " + std::to_string(other.line) + ") beside it, while the reference's " +
                       Quoted(run.Shown(pair.text).source) + " and " + Quoted(run.Shown(pair.other).source) + " differ",
-                  CheckName(CheckId::SiblingSameText), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
+                  CheckName(CheckId::SiblingSameText), std::string(run.SectionOf(t)), std::string(run.KeyOf(t))});
   }
   // The translator's ignore comments, then the order of files and lines.
   std::unordered_map<std::string, std::size_t> rank;
