@@ -192,17 +192,28 @@ std::string_view TextAt(std::string_view text, TextPlace place) { return text.su
 // while the file's entry table is held and handed on once it is gone. Most
 // are the findings of a text, kept compactly (some 60 bytes and the message
 // where a Finding and its copies of names take about 260): their section and
-// key are places in the file's text, which outlives the run.
+// key are places in the file's text, which outlives the run. Findings that
+// are spooled (no memory to give back) go straight on.
 class FoundInFile {
  public:
-  explicit FoundInFile(std::string_view fileText) : fileText_(fileText) {}
-  void Add(Finding finding) { others_.emplace_back(inText_.size(), std::move(finding)); }
+  FoundInFile(std::string_view fileText, const std::string& file, Findings& findings)
+      : fileText_(fileText), file_(file), findings_(findings) {}
+  void Add(Finding finding) {
+    if (findings_.Spooled()) return findings_.Add(std::move(finding));
+    others_.emplace_back(inText_.size(), std::move(finding));
+  }
   void AddInText(int line, TextChecks::Issue issue, std::string_view section, std::string_view key) {
+    if (findings_.Spooled()) {
+      return findings_.Add({file_, line, issue.severity, std::move(issue.message), CheckName(issue.id),
+                            std::string(section), std::string(key)});
+    }
     inText_.push_back({line, issue.severity, issue.id, PlaceIn(fileText_, section), PlaceIn(fileText_, key),
                        std::move(issue.message)});
   }
-  // Adds them to findings, for the file, in the order they were found.
-  void HandOn(const std::string& file, Findings& findings) {
+  // Adds them to the findings, in the order they were found.
+  void HandOn() {
+    const std::string& file = file_;
+    Findings& findings = findings_;
     findings.Reserve(inText_.size() + others_.size());
     std::size_t other = 0;
     const auto othersBefore = [&](std::size_t place) {
@@ -229,6 +240,8 @@ class FoundInFile {
   };
 
   std::string_view fileText_;
+  const std::string& file_;
+  Findings& findings_;
   std::vector<InText> inText_;
   std::vector<std::pair<std::size_t, Finding>> others_;  // with the number of inText_ found before each
 };
@@ -643,9 +656,9 @@ void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fit
   CheckLines(file, findings);
   // The findings against the reference and the windows wait until the
   // file's entry table is gone: they then take the room it had.
-  FoundInFile found(file.text);
+  FoundInFile found(file.text, run.FileName(), findings);
   run.CheckEntries(file, fits, findings, found);
-  found.HandOn(run.FileName(), findings);
+  found.HandOn();
 }
 
 void CheckRun::Finish(Findings& findings) {
@@ -677,10 +690,13 @@ void CheckRun::Finish(Findings& findings) {
   // The translator's ignore comments, then the order of files and lines.
   std::unordered_map<std::string, std::size_t> rank;
   for (std::size_t i = 0; i < run.files.size(); ++i) rank.try_emplace(run.files[i].name, i);
-  findings.KeepIf([&](const Finding& f) {
-    const auto found = rank.find(f.file);
-    return f.check.empty() || found == rank.end() || !run.files[found->second].ignores->Silences(f.line, f.check);
-  });
+  // (Reading every finding back when none is silenced would cost a pass.)
+  if (std::any_of(run.files.begin(), run.files.end(), [](const Impl::CheckedFile& f) { return !f.ignores->Empty(); })) {
+    findings.KeepIf([&](const Finding& f) {
+      const auto found = rank.find(f.file);
+      return f.check.empty() || found == rank.end() || !run.files[found->second].ignores->Silences(f.line, f.check);
+    });
+  }
   findings.SortByFileAndLine([&rank](const std::string& file) {
     const auto found = rank.find(file);
     return found == rank.end() ? rank.size() : found->second;

@@ -32,7 +32,7 @@ std::string FileUri(const std::string& file) {
   return uri;
 }
 
-void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
+void PrintSarif(std::size_t count, const FindingAt& at, std::ostream& out) {
   const std::vector<TextChecks::CheckInfo>& checks = AllChecks();
   nlohmann::json rules = nlohmann::json::array();
   for (const TextChecks::CheckInfo& check : checks) {
@@ -41,7 +41,7 @@ void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
                      {"defaultConfiguration", {{"level", SeverityName(check.severity)}}}});
   }
   const auto resultAt = [&](std::size_t i) {
-    const Finding& finding = findings[i];
+    const Finding finding = at(i);
     nlohmann::json location = {{"artifactLocation", {{"uri", FileUri(finding.file)}}}};
     if (finding.line > 0) location["region"] = {{"startLine", finding.line}};
     nlohmann::json result = {{"level", SeverityName(finding.severity)},
@@ -58,5 +58,5 @@ void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
       {"$schema", kSchema},
       {"version", "2.1.0"},
       {"runs", {{{"tool", {{"driver", {{"name", "lgtool"}, {"rules", rules}}}}}, {"results", nullptr}}}}};
-  DumpWithStreamedArray(log, nlohmann::json::json_pointer("/runs/0/results"), findings.size(), resultAt, out);
+  DumpWithStreamedArray(log, nlohmann::json::json_pointer("/runs/0/results"), count, resultAt, out);
 }
