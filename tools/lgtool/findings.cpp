@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <ostream>
 
 #include "json_stream.h"
@@ -49,7 +50,7 @@ struct Findings::SpooledStore {
     Severity severity;
   };
   ScratchFile scratch;
-  std::vector<Place> places;
+  std::deque<Place> places;  // a deque: growing it copies nothing, and needs no second room
   std::vector<std::string> files;  // the findings' file names, each once
 
   void Add(const Finding& finding) {
