@@ -1,0 +1,244 @@
+// The translator mode over a real QML window: pointing finds the item's
+// keys, a save writes the one entry and the item shows it, undo puts both
+// back; fit is measured in the item's font and width; a mirrored window is
+// pointed at where its items are drawn.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "ml_languageswitcher.h"
+#include "quick_test_window.h"
+#include "translator_mode/entry_editor.h"
+#include "translator_mode/outline.h"
+#include "translator_mode/translator_mode.h"
+
+namespace {
+
+using ml::translator::ShownText;
+using ml::translator::TranslatorMode;
+
+const QByteArray kEnglish =
+    "[General]\r\nTitle=English\r\nLocale=en\r\nFontName=\r\n"
+    "[Context:TranslatorWindow]\r\nSend=Send\r\nShort=Short\r\nBig=Big\r\nReady=Ready\r\n"
+    "[MainWindow]\r\nstatus.text=Ready\r\n";
+
+// Lacks "Send" and "Big": those show their source text.
+const QByteArray kGerman =
+    "[General]\r\nTitle=Deutsch\r\nLocale=de\r\nFontName=\r\n"
+    "[Context:TranslatorWindow]\r\nShort=Kurz\r\n"
+    "[MainWindow]\r\nstatus.text=Bereit\r\n";
+
+const QByteArray kArabic =
+    "[General]\r\nTitle=العربية\r\nLocale=ar\r\nFontName=\r\n"
+    "[Context:TranslatorWindow]\r\nShort=قصير\r\n"
+    "[MainWindow]\r\nstatus.text=جاهز\r\n";
+
+// The test window in German, the mode on it, English as the reference.
+struct Fixture {
+  explicit Fixture(const QByteArray& language = kGerman) {
+    folder.write("English.lg", kEnglish);
+    file = folder.write("Language.lg", language);
+    switcher.setLanguageFile(file);
+    // On before the window is made, as ML_TRANSLATOR_MODE=1 has it: the
+    // mode notes the qsTr() answers from the start.
+    switcher.setTranslatorMode(true);
+    mode = switcher.findChild<TranslatorMode*>();
+    engine.load(QUrl::fromLocalFile(quicktest::qmlFile("TranslatorWindow.qml")));
+    window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    quicktest::settle();
+    mode->setReferenceFile(folder.path("English.lg"));
+    mode->setCurrentScene(window);
+  }
+
+  QQuickItem* item(const char* name) const {
+    auto* found = window->findChild<QQuickItem*>(name);
+    EXPECT_TRUE(found) << name;
+    return found;
+  }
+  QString text(const char* name) const { return item(name)->property("text").toString(); }
+  // The point in the window where the item's middle is drawn.
+  QPoint middleOf(const char* name) const {
+    QQuickItem* found = item(name);
+    return found->mapToScene(QPointF(found->width() / 2, found->height() / 2)).toPoint();
+  }
+  std::vector<std::string> keysAt(QPoint pos) {
+    std::vector<std::string> keys;
+    for (const ShownText& shown : mode->pointAtScene(window, pos)) keys.push_back(shown.section + " " + shown.key);
+    return keys;
+  }
+  ml::translator::EntryEditor& editor() { return *mode->editor(); }
+  void type(const QString& typed) {
+    editor().translationEdit()->clear();
+    QTest::keyClicks(editor().translationEdit(), typed);
+  }
+
+  qttest::Folder folder;
+  QString file;
+  ml::LanguageSwitcher switcher;
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = nullptr;
+  TranslatorMode* mode = nullptr;
+};
+
+struct PointRow {
+  const char* label;
+  const char* item;
+  std::string key;  // section and key, as the mode names the text
+};
+
+const PointRow kPointing[] = {
+    {"TranslatedButton", "sendButton", "Context:TranslatorWindow Send"},
+    {"NameKeyedLabelSetFromJavaScript", "status", "MainWindow status.text"},
+    {"TranslatedLabel", "narrowLabel", "Context:TranslatorWindow Short"},
+};
+
+class QuickPointing : public testing::TestWithParam<PointRow> {};
+
+TEST_P(QuickPointing, NamesTheKeyOfTheItemUnderThePointerAndOutlinesIt) {
+  Fixture f;
+  const QPoint pos = f.middleOf(GetParam().item);
+  const std::vector<std::string> keys = f.keysAt(pos);
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.front(), GetParam().key);
+  EXPECT_TRUE(f.mode->outline().isShown());
+  EXPECT_TRUE(f.mode->outline().area().contains(f.window->mapToGlobal(pos)));
+}
+
+INSTANTIATE_TEST_SUITE_P(TranslatorMode, QuickPointing, testing::ValuesIn(kPointing),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(QuickPointing, AnEmptyPlaceOfTheWindowNamesNothing) {
+  Fixture f;
+  EXPECT_TRUE(f.keysAt(QPoint(f.window->width() - 4, f.window->height() - 4)).empty());
+  EXPECT_FALSE(f.mode->outline().isShown());
+}
+
+// A mirrored window draws the status line at its right edge: pointing
+// there finds it, and its left edge is empty; unmirrored, the other way.
+TEST(QuickPointing, AMirroredWindowIsPointedAtWhereItsItemsAreDrawn) {
+  for (const QByteArray& language : {kGerman, kArabic}) {
+    Fixture f(language);
+    const bool mirrored = language == kArabic;
+    const int y = f.middleOf("status").y();
+    const int nearLeft = 10, nearRight = f.window->width() - 10;
+    const std::vector<std::string> keys = f.keysAt(QPoint(mirrored ? nearRight : nearLeft, y));
+    ASSERT_FALSE(keys.empty()) << language.constData();
+    EXPECT_EQ(keys.front(), "MainWindow status.text") << language.constData();
+    EXPECT_TRUE(f.keysAt(QPoint(mirrored ? nearLeft : nearRight, y)).empty()) << language.constData();
+  }
+}
+
+struct EditRow {
+  const char* label;
+  QString key;  // as the mode's list names it
+  const char* item;
+  QString typed;
+  QByteArray lineBefore;  // replaced by lineAfter; empty: lineAfter comes after insertAfter
+  QByteArray lineAfter;
+  QByteArray insertAfter;
+};
+
+const EditRow kEdits[] = {
+    {"TranslatedTextNotInTheFile", "[Context:TranslatorWindow] Send", "sendButton", "Senden", "", "Send=Senden\r\n",
+     "Short=Kurz\r\n"},
+    {"TranslatedTextInTheFile", "[Context:TranslatorWindow] Short", "narrowLabel", "Knapp", "Short=Kurz\r\n",
+     "Short=Knapp\r\n", ""},
+    {"NameKeyedText", "status.text", "status", "Fertig", "status.text=Bereit\r\n", "status.text=Fertig\r\n", ""},
+};
+
+class QuickEditing : public testing::TestWithParam<EditRow> {};
+
+TEST_P(QuickEditing, EnterSavesTheOneEntryTheItemShowsItAndUndoPutsBothBack) {
+  const EditRow& row = GetParam();
+  Fixture f;
+  const QString shownBefore = f.text(row.item);
+  ASSERT_TRUE(f.mode->edit(row.key));
+  ASSERT_TRUE(f.editor().isVisible());
+  // The editor sits beside the item, which stays outlined.
+  EXPECT_TRUE(f.mode->outline().area().contains(f.window->mapToGlobal(f.middleOf(row.item))));
+  f.type(row.typed);
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
+  quicktest::settle();
+
+  QByteArray expected = kGerman;
+  if (row.lineBefore.isEmpty()) {
+    expected.replace(row.insertAfter, row.insertAfter + row.lineAfter);
+  } else {
+    expected.replace(row.lineBefore, row.lineAfter);
+  }
+  EXPECT_EQ(qttest::readAll(f.file).toStdString(), expected.toStdString());
+  EXPECT_EQ(f.text(row.item), row.typed);
+  EXPECT_FALSE(f.editor().isVisible());
+
+  EXPECT_EQ(f.mode->undo(), QString());
+  quicktest::settle();
+  EXPECT_EQ(qttest::readAll(f.file), kGerman);
+  EXPECT_EQ(f.text(row.item), shownBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(TranslatorMode, QuickEditing, testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Another program changed the entry after the save: the undo says so and
+// leaves its text; asked again, it puts the old text back.
+TEST(QuickEditing, UndoAfterAnotherProgramsEditIsAConflictUntilAskedAgain) {
+  Fixture f;
+  ASSERT_TRUE(f.mode->edit("status.text"));
+  f.type("Fertig");
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Return);
+  QByteArray theirs = kGerman;
+  theirs.replace("status.text=Bereit\r\n", "status.text=Erledigt\r\n");
+  f.folder.write("Language.lg", theirs);
+  EXPECT_NE(f.mode->undo(), QString());
+  EXPECT_EQ(qttest::readAll(f.file), theirs);
+  EXPECT_EQ(f.mode->undo(), QString());
+  quicktest::settle();
+  EXPECT_EQ(qttest::readAll(f.file), kGerman);
+  EXPECT_EQ(f.text("status"), "Bereit");
+}
+
+struct FitRow {
+  const char* label;
+  QString key;
+  const char* item;
+  QString typed;
+  bool cut;
+};
+
+const FitRow kFits[] = {
+    {"ShortInANarrowLabel", "[Context:TranslatorWindow] Short", "narrowLabel", "Kurz", false},
+    {"LongInANarrowLabel", "[Context:TranslatorWindow] Short", "narrowLabel", "Eine viel zu lange Beschriftung", true},
+    // 40-pixel letters: what fits in the window's font does not in the item's.
+    {"ShortInABigFont", "[Context:TranslatorWindow] Big", "bigLabel", "Groß", false},
+    {"LongerInABigFont", "[Context:TranslatorWindow] Big", "bigLabel", "Riesig groß", true},
+    // As wide as its text: it grows up to the window's edge.
+    {"LongerOnAButtonThatGrows", "[Context:TranslatorWindow] Send", "sendButton", "Alle Dateien jetzt senden", false},
+    {"BeyondTheWindowsEdge", "[Context:TranslatorWindow] Send", "sendButton", QString(80, QLatin1Char('W')), true},
+};
+
+class QuickFit : public testing::TestWithParam<FitRow> {};
+
+TEST_P(QuickFit, IsMeasuredInTheItemsFontAndWidth) {
+  const FitRow& row = GetParam();
+  Fixture f;
+  ASSERT_TRUE(f.mode->edit(row.key));
+  f.type(row.typed);
+  const QString fit = f.editor().fit();
+  EXPECT_EQ(fit.startsWith(QLatin1String("needs")), row.cut) << fit.toStdString();
+  if (row.cut && QLatin1String(row.item) != QLatin1String("sendButton")) {
+    const int width = static_cast<int>(f.item(row.item)->width());
+    EXPECT_TRUE(fit.endsWith(QStringLiteral("has %1 px").arg(width))) << fit.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TranslatorMode, QuickFit, testing::ValuesIn(kFits),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
