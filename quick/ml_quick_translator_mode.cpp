@@ -69,6 +69,14 @@ bool deepestAt(QQuickItem* item, QPointF scenePoint, std::vector<QObject*>& chai
   return true;
 }
 
+// Lays out the item's parents (root first) as the next frame would: a
+// layout gives its items their new sizes only then.
+void settleLayouts(QQuickItem* item) {
+  std::vector<QQuickItem*> parents;
+  for (QQuickItem* parent = item; parent; parent = parent->parentItem()) parents.push_back(parent);
+  for (auto parent = parents.rbegin(); parent != parents.rend(); ++parent) (*parent)->ensurePolished();
+}
+
 // The text as drawn: a control's mnemonic "&" is not ("&&" is one "&").
 QString drawnText(const QString& text, bool control) {
   if (!control) return text;
@@ -152,7 +160,8 @@ class QuickSceneElements : public translator::SceneElements {
 
   std::optional<FitMeasure> cutOf(const ShownText& text, const QString& candidate) const override {
     if (!measurable(text)) return std::nullopt;
-    const QQuickItem* item = qobject_cast<const QQuickItem*>(text.object.data());
+    auto* item = qobject_cast<QQuickItem*>(text.object.data());
+    settleLayouts(item);
     // A text that wraps takes more lines, not more width.
     if (const QVariant wrap = item->property("wrapMode"); wrap.isValid() && wrap.toInt() != 0) return std::nullopt;
     const bool control = !item->inherits("QQuickText");
@@ -164,9 +173,10 @@ class QuickSceneElements : public translator::SceneElements {
     // A control draws its text inside its padding.
     const QVariant availableWidth = item->property("availableWidth");
     qreal available = availableWidth.isValid() ? availableWidth.toReal() : item->width();
-    // An item as wide as its text grows with it: it has room up to the
-    // window's edge (the leading one in a mirrored window).
-    if (std::abs(item->width() - item->implicitWidth()) < 0.5 && item->window()) {
+    // An item as wide as its text (a layout rounds it up to whole pixels)
+    // grows with it: it has room up to the window's edge (the leading one in
+    // a mirrored window).
+    if (std::abs(item->width() - item->implicitWidth()) < 1.0 && item->window()) {
       const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
       const qreal beyond = QGuiApplication::isRightToLeft() ? scene.left() : item->window()->width() - scene.right();
       available += std::max<qreal>(0, beyond);
