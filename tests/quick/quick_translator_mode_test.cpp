@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ml_languageswitcher.h"
+#include "../qt/translator_mode_driving.h"
 #include "quick_test_window.h"
 #include "translator_mode/entry_editor.h"
 #include "translator_mode/outline.h"
@@ -74,10 +75,7 @@ struct Fixture {
     return keys;
   }
   ml::translator::EntryEditor& editor() { return *mode->editor(); }
-  void type(const QString& typed) {
-    editor().translationEdit()->clear();
-    QTest::keyClicks(editor().translationEdit(), typed);
-  }
+  void type(const QString& typed) { qttest::typeTranslation(editor(), typed); }
 
   qttest::Folder folder;
   QString file;
