@@ -137,6 +137,11 @@ class QuickSceneElements : public translator::SceneElements {
     return chain;
   }
 
+  QImage picture(QWindow* window) override {
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    return quickWindow ? quickWindow->grabWindow() : QImage();
+  }
+
   std::optional<QRect> areaOf(const QObject* element) const override {
     const QQuickItem* item = itemOf(element);
     if (!item || !item->window() || !item->isVisible()) return std::nullopt;

@@ -6,6 +6,7 @@
 // on that library.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -41,6 +42,8 @@ class SceneElements {
   // The elements drawn at pos (the window's coordinates), the topmost and
   // deepest first, then those it lies in, out to the scene's root.
   virtual std::vector<QObject*> elementsAt(QWindow* window, QPoint pos) = 0;
+  // The window as it is drawn now, for the pictures of its keys.
+  virtual QImage picture(QWindow* window) = 0;
   // The element's area in global coordinates; nothing when it is not shown.
   virtual std::optional<QRect> areaOf(const QObject* element) const = 0;
   // True when the element is one of this library's (shown or not).

@@ -551,7 +551,8 @@ QString TranslatorMode::undo() {
 
 QString TranslatorMode::writePictures(const QString& folder) {
   refresh();
-  const PicturesWritten written = writeKeyPictures(currentWindow_, texts_, folder);
+  const PicturesWritten written = currentScene_ ? writeKeyPictures(currentScene_.data(), texts_, folder)
+                                                : writeKeyPictures(currentWindow_.data(), texts_, folder);
   return written.error.isEmpty() ? modeTexts_->text("PicturesWritten").arg(written.pictures).arg(written.index)
                                  : written.error;
 }

@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QImage>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -238,5 +240,37 @@ TEST_P(QuickFit, IsMeasuredInTheItemsFontAndWidth) {
 
 INSTANTIATE_TEST_SUITE_P(TranslatorMode, QuickFit, testing::ValuesIn(kFits),
                          [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+
+namespace {
+
+// The pictures of the keys: one per key the window shows, its own item
+// framed where it is drawn (no other), and the index naming it.
+TEST(QuickPictures, EachKeyGetsThePictureOfTheWindowWithItsItemFramed) {
+  Fixture f;
+  const QString folder = f.folder.path("pictures");
+  f.mode->writePictures(folder);
+  const QStringList index = QString::fromUtf8(qttest::readAll(folder + "/index.tsv")).split(QLatin1Char('\n'));
+  const char* items[] = {"status", "narrowLabel"};
+  std::vector<QImage> pictures;
+  for (const char* item : items) {
+    const QString shown = f.text(item);
+    const auto row = std::find_if(index.begin(), index.end(),
+                                  [&](const QString& line) { return line.endsWith(QLatin1Char('\t') + shown); });
+    ASSERT_NE(row, index.end()) << item;
+    pictures.emplace_back(folder + "/" + row->split(QLatin1Char('\t')).value(2));
+    ASSERT_FALSE(pictures.back().isNull()) << item;
+  }
+  for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+    for (std::size_t item = 0; item < pictures.size(); ++item) {
+      // The frame's left side, just outside the item.
+      const QPoint frame(qRound(f.item(items[item])->mapToScene(QPointF(0, 0)).x()) - 2, f.middleOf(items[item]).y());
+      const QColor color = pictures[picture].pixelColor(frame);
+      EXPECT_EQ(color.red() > 180 && color.green() < 80, picture == item)
+          << "picture of " << items[picture] << " at " << items[item] << ": " << color.name().toStdString();
+    }
+  }
+}
 
 }  // namespace
