@@ -114,6 +114,26 @@ TEST_P(QuickPointing, NamesTheKeyOfTheItemUnderThePointerAndOutlinesIt) {
 INSTANTIATE_TEST_SUITE_P(TranslatorMode, QuickPointing, testing::ValuesIn(kPointing),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// An open dialog: its contents by their own keys, its title bar by the dialog's.
+TEST(QuickPointing, AnOpenDialogsItemsAndTitle) {
+  Fixture f;
+  QObject* dialog = f.window->findChild<QObject*>("confirmDialog");
+  ASSERT_TRUE(dialog);
+  QMetaObject::invokeMethod(dialog, "open");
+  QTest::qWait(400);  // its opening transition
+  f.mode->refresh();
+  const std::vector<std::string> inside = f.keysAt(f.middleOf("question"));
+  ASSERT_FALSE(inside.empty());
+  EXPECT_EQ(inside.front(), "Context:TranslatorWindow Send the files?");
+  // The title is drawn above the contents, inside the dialog's frame.
+  auto* contents = dialog->property("contentItem").value<QQuickItem*>();
+  ASSERT_TRUE(contents);
+  const QPointF above = contents->mapToScene(QPointF(contents->width() / 2, -10));
+  const std::vector<std::string> title = f.keysAt(above.toPoint());
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(title.front(), "Context:TranslatorWindow Confirm");
+}
+
 TEST(QuickPointing, AnEmptyPlaceOfTheWindowNamesNothing) {
   Fixture f;
   EXPECT_TRUE(f.keysAt(QPoint(f.window->width() - 4, f.window->height() - 4)).empty());

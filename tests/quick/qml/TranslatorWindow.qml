@@ -1,5 +1,5 @@
 // The translator mode's test window: a qsTr() button, a text set from
-// JavaScript and keyed by name, labels of a fixed width, one in a big font.
+// JavaScript and keyed by name, labels of a fixed width, one in a big font, a dialog.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -34,6 +34,17 @@ ApplicationWindow {
             font.pixelSize: 40
             Layout.preferredWidth: 120
             Layout.maximumWidth: 120
+        }
+    }
+
+    Dialog {
+        objectName: "confirmDialog"
+        title: qsTr("Confirm")
+        anchors.centerIn: parent
+        width: 240
+        Label {
+            objectName: "question"
+            text: qsTr("Send the files?")
         }
     }
 
