@@ -9,7 +9,8 @@
 #   Ctrl+Shift+F12, Alt+U                    the save undone       PROGRAM-undone-ITEM.png
 #
 # for a qsTr() text (the heading) and a text set from JavaScript and keyed by
-# name (the status line); then the same pointing in the Arabic file (the
+# name (the status line), and pointing at the title of the dialog the
+# tool bar's Delete opens; then the same pointing in the Arabic file (the
 # window mirrored). After each save the file must hold the one entry as
 # typed and nothing else changed; after each undo, be as it was.
 #
@@ -27,8 +28,9 @@ trap 'rm -rf "$scratch"' EXIT
 cp "$build/examples/qml_demo/qml_demo" "$scratch/"
 cp -r "$root/examples/qml_demo/languages" "$scratch/"
 
-# One run in a language: ITEM|X|Y|SECTION|KEY|TYPED per line (the point in
-# the window's coordinates, the entry a save must write; no KEY: only point).
+# One run in a language: ITEM|X|Y|SECTION|KEY|TYPED|OPEN per line (the point
+# in the window's coordinates, the entry a save must write; no KEY: only
+# point; OPEN: a point clicked first, without the mode, to open a dialog).
 run() {
   local language=$1 steps=$2
   cp "$scratch/languages/$language" "$scratch/before"
@@ -46,7 +48,8 @@ run() {
     xdotool windowfocus --sync "$window"
     name=${LANGUAGE%.lg}
     status=0
-    while IFS="|" read -r item x y section key typed; do
+    while IFS="|" read -r item x y section key typed open; do
+      if [ -n "$open" ]; then xdotool mousemove --window "$window" ${open/,/ } click 1; sleep 1; fi
       xdotool keydown ctrl+shift
       xdotool mousemove --window "$window" "$x" "$y"; sleep 0.3
       xdotool mousemove --window "$window" "$((x + 1))" "$y"; sleep 0.6
@@ -88,7 +91,8 @@ PY
 
 status=0
 run Chinese.lg "heading|40|48|Context:Main|Files in this folder|这里的文件
-status|20|380|MainWindow|status.text|一切就绪" || status=1
+status|20|380|MainWindow|status.text|一切就绪
+dialog|170|183||||95,13" || status=1
 run Arabic.lg "heading|500|48||| 
 status|540|380|||" || status=1
 echo "translator-mode-qml: pictures in $out"

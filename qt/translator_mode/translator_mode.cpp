@@ -656,6 +656,9 @@ bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
                           : nullptr;
   if ((!watched->isWidgetType() && !sceneWindow) || isOwnPart(watched)) return false;
   auto* mouse = static_cast<QMouseEvent*>(event);
+  // Only the release of the press the mode took is the mode's: one that
+  // never came here (the editor took it) leaves the next click alone.
+  if (event->type() == QEvent::MouseButtonPress) eatRelease_ = false;
   if (event->type() == QEvent::MouseButtonRelease && eatRelease_) {
     eatRelease_ = false;
     return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,6 +20,7 @@
 #include "quick_test_window.h"
 #include "translator_mode/entry_editor.h"
 #include "translator_mode/outline.h"
+#include "translator_mode/tool_window.h"
 #include "translator_mode/translator_mode.h"
 
 namespace {
@@ -205,6 +207,25 @@ TEST_P(QuickEditing, EnterSavesTheOneEntryTheItemShowsItAndUndoPutsBothBack) {
 
 INSTANTIATE_TEST_SUITE_P(TranslatorMode, QuickEditing, testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A click with Ctrl+Shift held opens the editor on the item's text and the
+// program never sees it; once the editor is closed, a plain click is the
+// program's again, even when the editor took the first click's release.
+TEST(QuickEditing, AClickWhilePointingEditsAndTheNextPlainClickIsTheProgramsAgain) {
+  Fixture f;
+  QObject* button = f.item("sendButton");
+  QSignalSpy clicked(button, SIGNAL(clicked()));
+  const QPoint pos = f.middleOf("sendButton");
+  QTest::mousePress(f.window, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, pos);
+  ASSERT_TRUE(f.editor().isVisible());
+  EXPECT_EQ(f.mode->toolWindow()->selectedKey(), "[Context:TranslatorWindow] Send");
+  QTest::mouseRelease(&f.editor(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(f.editor().translationEdit(), Qt::Key_Escape);
+  ASSERT_FALSE(f.editor().isVisible());
+  EXPECT_EQ(clicked.count(), 0);
+  QTest::mouseClick(f.window, Qt::LeftButton, Qt::NoModifier, pos);
+  EXPECT_EQ(clicked.count(), 1);
+}
 
 // Another program changed the entry after the save: the undo says so and
 // leaves its text; asked again, it puts the old text back.
