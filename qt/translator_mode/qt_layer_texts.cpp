@@ -37,6 +37,10 @@ constexpr const char* kStatusMessage = "currentMessage";
 QtLayerTexts::QtLayerTexts(LanguageSwitcher* switcher) : switcher_(switcher) {
   if (!switcher_) return;
   switcher_->setCaptureTexts(true);
+  // The windows made before the mode ask for their translations again, so
+  // that their answers are noted too (a QML engine asks only when
+  // retranslated).
+  applyAgain();
   switcher_->setStringAsked([this](const QString& id, qint64 n, const QString& given) {
     if (given.isEmpty()) return;
     if (n < 0) {

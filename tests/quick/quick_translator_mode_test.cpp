@@ -50,14 +50,14 @@ struct Fixture {
     folder.write("English.lg", kEnglish);
     file = folder.write("Language.lg", language);
     switcher.setLanguageFile(file);
-    // On before the window is made, as ML_TRANSLATOR_MODE=1 has it: the
-    // mode notes the qsTr() answers from the start.
-    switcher.setTranslatorMode(true);
-    mode = switcher.findChild<TranslatorMode*>();
     engine.load(QUrl::fromLocalFile(quicktest::qmlFile("TranslatorWindow.qml")));
     window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
     quicktest::settle();
+    // On after the window is shown, as a program's menu turns it on: the
+    // qsTr() texts shown before are known too.
+    switcher.setTranslatorMode(true);
+    mode = switcher.findChild<TranslatorMode*>();
     mode->setReferenceFile(folder.path("English.lg"));
     mode->setCurrentScene(window);
   }
