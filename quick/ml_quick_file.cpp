@@ -11,7 +11,7 @@
 #include "ml_quick.h"
 #include "ml_quick_apply.h"
 #include "ml_quick_items.h"
-#include "ml_text_rules.h"
+#include "ml_quick_texts.h"
 #include "sysutils.h"
 
 namespace LF = LanguageFile;
@@ -70,24 +70,8 @@ WriteResult writeLanguageFile(QQuickWindow* window, const QString& path, WriteOp
     }
     LF::TextWriter writer(ini);
     const detail::QuickItems items(window);
-    ::ml::detail::TextRules rules(options.controlProps);
-    detail::QuickTextPaths paths;
-    // Calls visit(path, text) for each non-empty text the rules name.
-    const auto forEachText = [&](QObject* object, const auto& visit) {
-      for (const std::string& textPath : rules.pathsFor(object->metaObject())) {
-        if (SameText(textPath, "model")) {
-          const std::optional<QStringList> model = detail::plainListModel(object);
-          for (qsizetype i = 0; model && i < model->size(); ++i) {
-            if (!model->at(i).isEmpty()) visit(LF::FormatListEntry("model", static_cast<int>(i)), model->at(i));
-          }
-          continue;
-        }
-        if (const auto target = paths.resolve(object, textPath)) {
-          const QString text = ::ml::detail::TextPaths::read(*target);
-          if (!text.isEmpty()) visit(textPath, text);
-        }
-      }
-    };
+    detail::QuickTextWalk walk(options.controlProps);
+    const auto forEachText = [&walk](QObject* object, const auto& visit) { walk.forEachText(object, visit); };
     const auto tellSkipped = [&](QObject* object, const QString& name, SkippedObject::Reason reason) {
       ::ml::detail::listSkipped(result, object, name, reason, forEachText);
     };
