@@ -129,16 +129,16 @@ void appendFolded(std::string& out, std::string_view text) {
   }
 }
 
-// The fast path: a plain key (IsPlainContextKey) folded in place and its
-// message's hash on from the context's; nothing, and the key's bytes up to
-// the first word holding key syntax folded (text in which case does not
-// count), when it is not plain.
 // The bits of a word's first count bytes (count < 8), as memcpy puts them.
 constexpr std::uint64_t firstBytes(std::size_t count) {
   if constexpr (std::endian::native == std::endian::little) return (std::uint64_t{1} << (8 * count)) - 1;
   return ~std::uint64_t{0} << (8 * (8 - count));
 }
 
+// The fast path: a plain key (IsPlainContextKey) folded in place and its
+// message's hash on from the context's; nothing, and the key's bytes up to
+// the first word holding key syntax folded (text in which case does not
+// count), when it is not plain.
 // The key lies in a text that goes on to textEnd: a last word that has
 // eight bytes before textEnd is read and written whole, the bytes past the
 // key kept as they are.
@@ -146,27 +146,30 @@ std::optional<std::uint64_t> foldPlainKey(std::uint64_t contextHash, char* key, 
                                           const char* textEnd) {
   if (size == 0) return std::nullopt;
   std::uint64_t hash = contextHash;
-  for (std::size_t at = 0; at < size; at += 8) {
-    const std::size_t length = size - at;
-    std::uint64_t word = 0;
-    std::uint64_t kept = 0;  // the bytes past the key in the word read
-    if (length >= 8 || key + at + 8 <= textEnd) {
-      std::memcpy(&word, key + at, 8);
-      if (length < 8) {
-        const std::uint64_t mask = firstBytes(length);
-        kept = word & ~mask;
-        word &= mask;
-      }
-    } else {
-      std::memcpy(&word, key + at, length);
-    }
+  const std::size_t whole = size & ~std::size_t{7};
+  for (std::size_t at = 0; at < whole; at += 8) {
+    const std::uint64_t word = load<std::uint64_t>(key + at);
     if (holdsKeySyntax(word)) return std::nullopt;
-    word = foldWord(word);
-    if (length >= 8 || key + at + 8 <= textEnd) {
-      const std::uint64_t stored = word | kept;
-      std::memcpy(key + at, &stored, 8);
+    const std::uint64_t folded = foldWord(word);
+    std::memcpy(key + at, &folded, 8);
+    hash = mix(hash, hashed(word));  // folding changes nothing hashed
+  }
+  if (whole != size) {
+    const std::size_t count = size - whole;
+    char* const tail = key + whole;
+    std::uint64_t word = 0;
+    if (tail + 8 <= textEnd) {  // one load and one store, the bytes past the key as they were
+      const std::uint64_t read = load<std::uint64_t>(tail);
+      const std::uint64_t mask = firstBytes(count);
+      word = read & mask;
+      if (holdsKeySyntax(word)) return std::nullopt;
+      const std::uint64_t stored = foldWord(word) | (read & ~mask);
+      std::memcpy(tail, &stored, 8);
     } else {
-      std::memcpy(key + at, &word, length);
+      word = lastBytes(tail + count, count, size);
+      if (holdsKeySyntax(word)) return std::nullopt;
+      const std::uint64_t folded = foldWord(word);
+      std::memcpy(tail, &folded, count);
     }
     hash = mix(hash, hashed(word));
   }
