@@ -189,26 +189,37 @@ std::optional<std::size_t> decodeUtf8(std::string_view utf8, char16_t* const beg
   const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
   const unsigned char* const end = from + utf8.size();
   while (from < end) {
-    if (end - from >= 8) {
+    // ASCII: eight bytes a step, then a byte a step up to the next other one.
+    while (end - from >= 8) {
       std::uint64_t word;
       std::memcpy(&word, from, 8);
-      if ((word & kHighBits) == 0) {
-        for (int i = 0; i < 8; ++i) to[i] = from[i];
-        to += 8;
-        from += 8;
-        continue;
+      if ((word & kHighBits) != 0) break;
+      for (int i = 0; i < 8; ++i) to[i] = from[i];
+      to += 8;
+      from += 8;
+    }
+    while (from < end && *from < 0x80) *to++ = *from++;
+    if (from == end) break;
+    // A run of three-byte characters (most of CJK), each checked in one load.
+    if constexpr (std::endian::native == std::endian::little) {
+      while (end - from >= 4) {
+        std::uint32_t word;
+        std::memcpy(&word, from, 4);
+        if ((word & 0x00C0C0F0u) != 0x008080E0u) break;  // 1110xxxx 10xxxxxx 10xxxxxx
+        const auto code = static_cast<char16_t>(((word & 0x0F) << 12) | ((word & 0x3F00) >> 2) | ((word >> 16) & 0x3F));
+        if (code < 0x800 || (code & 0xF800) == 0xD800) return std::nullopt;  // overlong, a surrogate
+        *to++ = code;
+        from += 3;
       }
+      if (from == end || *from < 0x80) continue;
     }
     const unsigned char lead = *from;
-    if (lead < 0x80) {
-      *to++ = lead;
-      ++from;
-    } else if (lead >= 0xC2 && lead < 0xE0 && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
+    if (lead >= 0xC2 && lead < 0xE0 && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
       *to++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (from[1] & 0x3F));
       from += 2;
     } else if ((lead & 0xF0) == 0xE0 && end - from >= 3 && (from[1] & 0xC0) == 0x80 && (from[2] & 0xC0) == 0x80) {
       const auto code = static_cast<char16_t>(((lead & 0x0F) << 12) | ((from[1] & 0x3F) << 6) | (from[2] & 0x3F));
-      if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;  // overlong, a surrogate
+      if (code < 0x800 || (code & 0xF800) == 0xD800) return std::nullopt;
       *to++ = code;
       from += 3;
     } else {

@@ -216,6 +216,36 @@ TEST(TranslationTableTest, EveryLengthOfKeyFindsItsOwnTextAndNoOther) {
   }
 }
 
+// A text is made UTF-16 by the table's own decoder where it can and by Qt's
+// where it cannot: either way as QString::fromUtf8 makes it.
+TEST(TranslationTableTest, TextsAreDecodedAsQtDecodesThem) {
+  const std::vector<std::string> texts = {
+      "plain ASCII, longer than a word",
+      "Grüße",
+      "窗口的第 12 号标签",
+      "号",                     // one three-byte character, the whole text
+      "ab号",                   // one at the end
+      "a 窗口的第标签 b 号标签 c",  // runs between ASCII
+      "\xEF\xBF\xBF\xEE\x80\x80\xED\x9F\xBF",  // U+FFFF, U+E000, U+D7FF: the edges
+      "smile \xF0\x9F\x98\x80 four bytes",
+      "\xED\xA0\x80 a surrogate",
+      "\xE0\x9F\xBF overlong",
+      "\xC0\xAF overlong, two bytes",
+      "cut off \xE5\xA5",
+      "\xEF\xBB\xBF" "a byte order mark first",
+      "a byte order mark \xEF\xBB\xBF inside",
+  };
+  std::string file = "[Context:C]\n";
+  for (std::size_t i = 0; i < texts.size(); ++i) file += "Text " + std::to_string(i) + "=" + texts[i] + "\n";
+  const TranslationTable table(file);
+  for (int round = 0; round < 2; ++round) {  // converted, then as kept
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(texts[i]);
+      EXPECT_EQ(table.find("C", "Text " + std::to_string(i), "", {}), QString::fromUtf8(texts[i]));
+    }
+  }
+}
+
 // Answers share the table's memory: one changed leaves the others and the
 // table as they were, and they stay after the table has gone (a table of
 // this size frees its memory to the system at once).
