@@ -283,7 +283,11 @@ void TranslationTable::read(KeyReading reading) {
   while (entries.Next(entry)) {
     if (entry.firstOfSection) {
       context = kNone;
-      if (LF::SectionKindOf(entry.section) != LF::SectionKind::Context) continue;
+      // A translation-context section that names no context (lgtool check
+      // says so) answers nothing: the empty context is [Ids]'s.
+      if (LF::SectionKindOf(entry.section) != LF::SectionKind::Context || !LF::SectionNameProblem(entry.section).empty()) {
+        continue;
+      }
       const std::string_view name = LF::ContextOf(entry.section);  // empty: [Ids]
       context = static_cast<std::uint32_t>(contexts_.size());
       std::string folded;

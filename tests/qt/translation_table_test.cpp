@@ -105,6 +105,8 @@ const char* const kFile =
     "Late=a repeated section is invisible\r\n"
     "[Strings]\r\n"
     "Open=no context section\r\n"
+    "[Context:]\r\n"
+    "Open=a context section that names no context\r\n"
     "[Ids]\r\n"
     "Open=by its id, in the empty context\r\n"
     "[Context:Last]\r\n"
