@@ -184,6 +184,6 @@ def load_changes():
         "the next other byte in one loop, three-byte characters one load each); the hash takes each word with its "
         "case bit set (no fold), the last word read with whole loads; ASCII skipped a word at a time up to its first "
         "other byte; the INI entry reader's splitting and kind inlined (tests: `TranslationTableTest`, "
-        "`Utf8Validation`) | load 10k: 1,019 instructions per message, 1k: 1,049, 100k: 1,021; load + every message "
-        "once 2,929 (2.20x); all lookups 684 (0.51x); memory unchanged | section 9 |",
+        "`Utf8Validation`) | load 10k: 1,024 instructions per message (3.29x the limit), 1k: 1,053, 100k: 1,025; load "
+        "+ every message once 2,934 (2.20x); all lookups 684 (0.51x); memory unchanged | section 9 |",
     ]
