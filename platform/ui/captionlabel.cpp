@@ -50,6 +50,11 @@ TCaptionLabel::TCaptionLabel() {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+bool TCaptionLabel::event(QEvent* event) {
+  Report(event);  // before the label acts on it, as an event filter would hear it
+  return QLabel::event(event);
+}
+
 std::string TCaptionLabel::Caption() const {
   return textFormat() == Qt::RichText ? markedCaption_ : text().toStdString();
 }

@@ -9,9 +9,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "widgetwatcher.h"
+
 class QShortcut;
 
-class TCaptionLabel : public QLabel {
+class TCaptionLabel : public QLabel, public TWidgetWatcher::SelfReporting {
  public:
   TCaptionLabel();
 
@@ -31,6 +33,9 @@ class TCaptionLabel : public QLabel {
   // character) moves the focus there, and screen readers read the caption
   // as that control's label. Null: none.
   void SetFocusTarget(QWidget* target);
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void UpdateAccessKey();

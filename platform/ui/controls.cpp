@@ -43,15 +43,18 @@ TControl::TControl(TComponent* owner, QWidget* widget)
   const QSize hint = widget->sizeHint();
   bounds_ = QRect(QPoint(0, 0), hint.isValid() ? hint : QSize(100, 30));
   ApplyBounds();
-  watcher_ = std::make_unique<TWidgetWatcher>(
-      widget,
-      [this] {
-        if (applyingBounds_ || !widget_) return;
-        bounds_ = PlacedRect(widget_->geometry());  // the mirror of a mirror is the rectangle
-        BoundsChangedByWidget();
-      },
-      [this] { LayoutDirectionChanged(); });
+  if (auto* reporting = dynamic_cast<TWidgetWatcher::SelfReporting*>(widget)) {
+    reporting->SetControl(this);
+  } else {
+    watcher_ = std::make_unique<TWidgetWatcher>(widget, this);
+  }
   font_->SetOnChange([this] { FontObjectChanged(); });
+}
+
+void TControl::WidgetGeometryChanged() {
+  if (applyingBounds_ || !widget_) return;
+  bounds_ = PlacedRect(widget_->geometry());  // the mirror of a mirror is the rectangle
+  BoundsChangedByWidget();
 }
 
 TControl::~TControl() {
@@ -60,6 +63,7 @@ TControl::~TControl() {
   TextFit::Batch::Forget(*this);
   if (parent_) parent_->RemoveControl(this);
   watcher_.reset();
+  if (auto* reporting = dynamic_cast<TWidgetWatcher::SelfReporting*>(widget_.data())) reporting->SetControl(nullptr);
   delete widget_.data();
 }
 
@@ -194,7 +198,17 @@ void TControl::FontObjectChanged() {
 
 void TControl::ApplyFont() {
   if (!widget_) return;
-  widget_->setFont(font_->ToQFont());
+  const QFont wanted = font_->ToQFont();
+  // A control that follows its parent and would show the font its parent
+  // widget shows inherits that font: a font set on the widget costs each
+  // widget a copy of its own (some 140 bytes a label).
+  QWidget* parentWidget = parent_ && parentFont_ && !IsTopLevel() ? widget_->parentWidget() : nullptr;
+  if (parentWidget && wanted.resolve(parentWidget->font()) == parentWidget->font()) {
+    widget_->setFont(QFont());
+    if (widget_->font() != parentWidget->font()) widget_->setFont(wanted);  // a style sheet in between
+  } else {
+    widget_->setFont(wanted);
+  }
   if (auto color = ToQColor(font_->Color())) {
     QPalette palette = widget_->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, *color);
@@ -213,7 +227,7 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (popupMenu_ && !popupMenuConnected_) {
     // Connected once a menu is first set: most controls never get one, and a
     // connection costs the widget a few hundred bytes.
-    QObject::connect(widget_, &QWidget::customContextMenuRequested, watcher_.get(),
+    QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_.data(),
                      [this](const QPoint& pos) { DispatchEvent([this, pos] { ShowPopupMenu(pos); }); });
     popupMenuConnected_ = true;
   }

@@ -144,6 +144,7 @@ class TControl : public TComponent {
  private:
   friend class TWinControl;
   friend class TextFit::Batch;
+  friend class TWidgetWatcher;  // tells the control what Qt did to its widget
 
   // A fit deferred by an open batch happens before the bounds are read or
   // set, so nothing sees the size from before it.
@@ -151,13 +152,15 @@ class TControl : public TComponent {
     if (fitNoted_) TextFit::Batch::Settle(const_cast<TControl&>(*this));
   }
 
+  // Qt moved or resized the widget.
+  void WidgetGeometryChanged();
   void ApplyBounds();
   void ApplyVisible();
   void FontObjectChanged();
   void ShowPopupMenu(const QPoint& pos);
 
   QPointer<QWidget> widget_;
-  std::unique_ptr<TWidgetWatcher> watcher_;
+  std::unique_ptr<TWidgetWatcher> watcher_;  // none for a widget that reports itself
   TWinControl* parent_ = nullptr;
   QRect bounds_;
   TAlign align_ = alNone;
