@@ -44,7 +44,7 @@ QString TCaptionLabel::RichText(const QString& caption) {
   return html;
 }
 
-TCaptionLabel::TCaptionLabel() {
+TCaptionLabel::TCaptionLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   // Top-left, like the original's captions.
   setAlignment(Qt::AlignLeft | Qt::AlignTop);

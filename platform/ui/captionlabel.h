@@ -15,7 +15,7 @@ class QShortcut;
 
 class TCaptionLabel : public QLabel, public TWidgetWatcher::SelfReporting {
  public:
-  TCaptionLabel();
+  explicit TCaptionLabel(QWidget* parent = nullptr);
 
   // A caption without marks is read back from the label, like the texts of
   // other widgets: a text set on the label directly is the caption.

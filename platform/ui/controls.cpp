@@ -103,8 +103,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (parent_) parent_->ControlBoundsChanged(*this);
 }
 
+QWidget* TControl::WaitingRoom() {
+  // Never shown and never deleted: Qt deletes no widget when the
+  // application ends, and the controls delete the widgets waiting here.
+  static QWidget* const room = new QWidget;
+  return room;
+}
+
+QWidget* TControl::PlacedIn() const {
+  QWidget* parent = widget_ ? widget_->parentWidget() : nullptr;
+  return parent == WaitingRoom() ? nullptr : parent;
+}
+
 QRect TControl::PlacedRect(const QRect& rect) const {
-  const QWidget* parent = widget_ && !IsTopLevel() ? widget_->parentWidget() : nullptr;
+  const QWidget* parent = IsTopLevel() ? nullptr : PlacedIn();
   if (!parent || !parent->isRightToLeft()) return rect;
   return QStyle::visualRect(Qt::RightToLeft, parent->rect(), rect);
 }
@@ -141,7 +153,7 @@ void TControl::ApplyVisible() {
   if (!widget_) return;
   // A control without a parent has no place to be shown in; showing its
   // widget would open it as a window of its own.
-  if (IsTopLevel() || widget_->parentWidget()) {
+  if (IsTopLevel() || PlacedIn()) {
     widget_->setVisible(visible_);
   } else {
     widget_->hide();
@@ -179,7 +191,10 @@ void TControl::ParentFontChanged() {
   // A form sets every font value at each language switch, mostly to what it
   // already was; re-applying an equal font to each control would lay out
   // every text again for nothing.
-  if (font_->SameAs(*parent_->Font())) return;
+  if (font_->SameAs(*parent_->Font())) {
+    InheritEqualFont();  // it may still hold the copy it was made with
+    return;
+  }
   followingParent_ = true;
   try {
     font_->Assign(parent_->Font());
@@ -196,13 +211,24 @@ void TControl::FontObjectChanged() {
   ApplyFont();
 }
 
+// A control that follows its parent and would show the font its parent
+// widget shows inherits that font: a font set on the widget costs each
+// widget a copy of its own (some 140 bytes a label).
+QWidget* TControl::FontParentWidget() const {
+  return widget_ && parent_ && parentFont_ && !IsTopLevel() ? widget_->parentWidget() : nullptr;
+}
+
+void TControl::InheritEqualFont() {
+  QWidget* parentWidget = FontParentWidget();
+  if (!parentWidget || !widget_->testAttribute(Qt::WA_SetFont) || widget_->font() != parentWidget->font()) return;
+  widget_->setFont(QFont());
+  if (widget_->font() != parentWidget->font()) ApplyFont();  // a style sheet in between
+}
+
 void TControl::ApplyFont() {
   if (!widget_) return;
   const QFont wanted = font_->ToQFont();
-  // A control that follows its parent and would show the font its parent
-  // widget shows inherits that font: a font set on the widget costs each
-  // widget a copy of its own (some 140 bytes a label).
-  QWidget* parentWidget = parent_ && parentFont_ && !IsTopLevel() ? widget_->parentWidget() : nullptr;
+  QWidget* parentWidget = FontParentWidget();
   if (parentWidget && wanted.resolve(parentWidget->font()) == parentWidget->font()) {
     widget_->setFont(QFont());
     if (widget_->font() != parentWidget->font()) widget_->setFont(wanted);  // a style sheet in between

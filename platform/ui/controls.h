@@ -103,6 +103,10 @@ class TControl : public TComponent {
   // For descendants that show a widget of their own class; the control
   // takes ownership of it.
   TControl(TComponent* owner, QWidget* widget);
+  // A hidden parent for the widgets of controls with no parent yet: a
+  // widget made without a parent gets a window's extra data, some 350
+  // bytes it keeps for its whole life.
+  static QWidget* WaitingRoom();
 
   // The widget as the class the descendant created it with (nullptr once
   // Qt deleted it). dynamic_cast, so widget classes need no Q_OBJECT.
@@ -154,9 +158,13 @@ class TControl : public TComponent {
 
   // Qt moved or resized the widget.
   void WidgetGeometryChanged();
+  // The widget's parent widget, none while it waits in the waiting room.
+  QWidget* PlacedIn() const;
   void ApplyBounds();
   void ApplyVisible();
   void FontObjectChanged();
+  QWidget* FontParentWidget() const;
+  void InheritEqualFont();
   void ShowPopupMenu(const QPoint& pos);
 
   QPointer<QWidget> widget_;

@@ -96,8 +96,14 @@ TEST(ControlsTest, HintIsTheToolTipAndStateReachesTheWidget) {
 TEST(ControlsTest, VisibilityFollowsTheParentWithoutOpeningWindows) {
   NestedForm f;
   EXPECT_FALSE(f.direct->Widget()->isWindow());
+  // No parent: never shown, on its own or anywhere else.
   TControl loose(nullptr);
-  EXPECT_FALSE(loose.Widget()->isVisible());  // no parent: never shown on its own
+  TLabel looseLabel(nullptr);
+  for (TControl* c : {&loose, static_cast<TControl*>(&looseLabel)}) {
+    c->Show();
+    EXPECT_FALSE(c->Widget()->isVisible());
+    EXPECT_FALSE(c->Widget()->window()->isVisible());
+  }
   f.form->Show();
   EXPECT_TRUE(f.direct->Widget()->isVisible());
   f.direct->SetVisible(false);
@@ -272,6 +278,9 @@ TEST(ControlsTest, WidgetsShowTheirControlsFontThroughEveryChange) {
   NestedForm f;
   auto* label = new TLabel(f.form.get());
   label->SetParent(f.box);
+  // A widget that shows its parent's font inherits it rather than holding
+  // a copy of its own: from the start, and after the changes below.
+  EXPECT_FALSE(label->Widget()->testAttribute(Qt::WA_SetFont));
   const std::vector<TControl*> all{f.box, f.inner, f.direct, label};
   const std::vector<std::pair<const char*, std::function<void()>>> steps{
       {"the form's font",
@@ -295,7 +304,5 @@ TEST(ControlsTest, WidgetsShowTheirControlsFontThroughEveryChange) {
       EXPECT_EQ(c->Widget()->font().pixelSize(), std::abs(c->Font()->Height()));
     }
   }
-  // A widget that shows its parent's font inherits it rather than holding
-  // a copy of its own.
   EXPECT_FALSE(label->Widget()->testAttribute(Qt::WA_SetFont));
 }
