@@ -165,13 +165,25 @@ void TControl::SetEnabled(bool enabled) {
   if (widget_) widget_->setEnabled(enabled);
 }
 
+const std::string& TControl::Hint() const {
+  static const std::string none;
+  return strings_ ? strings_->hint : none;
+}
+
+TControl::Strings& TControl::OwnStrings() {
+  if (!strings_) strings_ = std::make_unique<Strings>();
+  return *strings_;
+}
+
+std::string TControl::GetText() const { return strings_ ? strings_->text : std::string(); }
+
 void TControl::SetHint(const std::string& hint) {
-  hint_ = hint;
+  OwnStrings().hint = hint;
   if (widget_) widget_->setToolTip(QString::fromStdString(hint));
 }
 
 void TControl::SetText(const std::string& text) {
-  text_ = text;
+  OwnStrings().text = text;
   TextChanged();
 }
 

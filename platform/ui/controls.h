@@ -80,7 +80,7 @@ class TControl : public TComponent {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
-  const std::string& Hint() const { return hint_; }
+  const std::string& Hint() const;
   void SetHint(const std::string& hint);
 
   // The control's own font object; setting it copies the values and makes
@@ -117,9 +117,9 @@ class TControl : public TComponent {
 
   // The text the control shows. Each descendant publishes it under the name
   // its class uses (Caption or Text), so TControl publishes neither.
-  virtual std::string GetText() const { return text_; }
+  virtual std::string GetText() const;
   virtual void SetText(const std::string& text);
-  // Pushes text_ to the widget after SetText stored it.
+  // Pushes the text to the widget after SetText stored it.
   virtual void TextChanged() {}
 
   // Pushes the font to the widget; descendants with inner widgets extend it.
@@ -174,8 +174,13 @@ class TControl : public TComponent {
   TAlign align_ = alNone;
   bool visible_ = true;
   bool enabled_ = true;
-  std::string hint_;
-  std::string text_;
+  // Made by the first hint or text set: most controls have neither, and
+  // the controls that show a text keep it in their widget.
+  struct Strings {
+    std::string hint, text;
+  };
+  Strings& OwnStrings();
+  std::unique_ptr<Strings> strings_;
   std::unique_ptr<TFont> font_;
   bool parentFont_ = true;
   bool followingParent_ = false;  // the font change comes from the parent
