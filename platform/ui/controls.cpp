@@ -36,7 +36,7 @@ const TClassInfo& TControl::StaticClass() {
 TControl::TControl(TComponent* owner) : TControl(owner, new QWidget) {}
 
 TControl::TControl(TComponent* owner, QWidget* widget)
-    : TComponent(owner), widget_(widget), font_(std::make_unique<TFont>()) {
+    : TComponent(owner), widget_(widget) {
   // The first size comes from the font the control shows, not from Qt's
   // default font, whose engine would be loaded just for this.
   ApplyFont();
@@ -48,7 +48,7 @@ TControl::TControl(TComponent* owner, QWidget* widget)
   } else {
     watcher_ = std::make_unique<TWidgetWatcher>(widget, this);
   }
-  font_->SetOnChange([this] { FontObjectChanged(); });
+  font_.SetOnChange([this] { FontObjectChanged(); });
 }
 
 void TControl::WidgetGeometryChanged() {
@@ -190,7 +190,7 @@ void TControl::SetText(const std::string& text) {
 // ---- Font -------------------------------------------------------------------
 
 void TControl::SetFont(TFont* font) {
-  if (font && font != font_.get()) font_->Assign(font);
+  if (font && font != &font_) font_.Assign(font);
 }
 
 void TControl::SetParentFont(bool parentFont) {
@@ -203,13 +203,13 @@ void TControl::ParentFontChanged() {
   // A form sets every font value at each language switch, mostly to what it
   // already was; re-applying an equal font to each control would lay out
   // every text again for nothing.
-  if (font_->SameAs(*parent_->Font())) {
+  if (font_.SameAs(*parent_->Font())) {
     InheritEqualFont();  // it may still hold the copy it was made with
     return;
   }
   followingParent_ = true;
   try {
-    font_->Assign(parent_->Font());
+    font_.Assign(parent_->Font());
   } catch (...) {
     followingParent_ = false;
     throw;
@@ -239,7 +239,7 @@ void TControl::InheritEqualFont() {
 
 void TControl::ApplyFont() {
   if (!widget_) return;
-  const QFont wanted = font_->ToQFont();
+  const QFont wanted = font_.ToQFont();
   QWidget* parentWidget = FontParentWidget();
   if (parentWidget && wanted.resolve(parentWidget->font()) == parentWidget->font()) {
     widget_->setFont(QFont());
@@ -247,7 +247,7 @@ void TControl::ApplyFont() {
   } else {
     widget_->setFont(wanted);
   }
-  if (auto color = ToQColor(font_->Color())) {
+  if (auto color = ToQColor(font_.Color())) {
     QPalette palette = widget_->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, *color);
     widget_->setPalette(palette);

@@ -85,7 +85,7 @@ class TControl : public TComponent {
 
   // The control's own font object; setting it copies the values and makes
   // the font the control's own (ParentFont false).
-  TFont* Font() const { return font_.get(); }
+  TFont* Font() const { return &font_; }
   void SetFont(TFont* font);
   // While true the control shows its parent's font and follows its changes.
   bool ParentFont() const { return parentFont_; }
@@ -181,7 +181,7 @@ class TControl : public TComponent {
   };
   Strings& OwnStrings();
   std::unique_ptr<Strings> strings_;
-  std::unique_ptr<TFont> font_;
+  mutable TFont font_;  // held in place: one allocation fewer per control
   bool parentFont_ = true;
   bool followingParent_ = false;  // the font change comes from the parent
   bool applyingBounds_ = false;   // the geometry change comes from us
