@@ -381,6 +381,19 @@ std::optional<std::string> ReadFileContent(const std::string& path, FileStamp* s
   return content;
 }
 
+std::shared_ptr<const Platform::FileMapping> MapFileContent(const std::string& path) {
+  if (!IsPathText(path)) return nullptr;
+  File file;
+  FileStatus status;
+  if (File::Open(NativePath(path), Platform::OpenMode::Read, file) || file.Status(status) ||
+      status.kind != Platform::EntryKind::Regular || status.size > SIZE_MAX) {
+    return nullptr;
+  }
+  auto mapping = std::make_shared<Platform::FileMapping>();
+  if (Platform::FileMapping::Map(file, static_cast<std::size_t>(status.size), *mapping)) return nullptr;
+  return mapping;  // the mapping outlives the open file
+}
+
 std::optional<FileStamp> CurrentFileStamp(const std::string& path) {
   if (!IsPathText(path)) return std::nullopt;
   FileStatus status;

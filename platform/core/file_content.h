@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +22,20 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+namespace Platform {
+class FileMapping;
+}
+
 // The file's bytes, or nothing when it is absent or cannot be read. stamp,
 // when given, receives the stamp of the file that was read; error, why it
 // could not be read.
 std::optional<std::string> ReadFileContent(const std::string& path, FileStamp* stamp = nullptr,
                                            std::error_code* error = nullptr);
+
+// A regular file's bytes, mapped (Platform::FileMapping): read as they are
+// touched, with no copy. Nothing where it cannot be mapped (no regular
+// file, or a system that maps none): ReadFileContent then reads it.
+std::shared_ptr<const Platform::FileMapping> MapFileContent(const std::string& path);
 
 // The file's stamp as it is now, or nothing when it is absent.
 std::optional<FileStamp> CurrentFileStamp(const std::string& path);

@@ -105,11 +105,33 @@ class File {
   std::error_code TakeAttributesOf(const File& original, const FileStatus& status);
 
  private:
+  friend class FileMapping;
   // Closes without a word, as the destructor does.
   void Release() noexcept;
 
   static constexpr std::intptr_t kClosed = -1;
   std::intptr_t handle_ = kClosed;
+};
+
+// The first size bytes of an open file, read by the system as they are
+// touched: a large file needs no copy in memory, and Forget() gives back
+// the memory of the pages read so far, which a later touch reads again
+// from the file. Where the system maps no files (Windows here) Map fails
+// with not_supported, and the caller reads the bytes instead.
+class FileMapping {
+ public:
+  FileMapping() = default;
+  ~FileMapping();
+  FileMapping(const FileMapping&) = delete;
+  FileMapping& operator=(const FileMapping&) = delete;
+
+  static std::error_code Map(const File& file, std::size_t size, FileMapping& mapping);
+  std::string_view Bytes() const { return {data_, size_}; }
+  void Forget() const;
+
+ private:
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
 };
 
 // The turn of one path that the writers of a file take before they open

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -330,3 +331,26 @@ bool TextConverter::Convert(std::string_view input, std::string& out,
 }  // namespace Platform
 
 #endif  // _WIN32
+
+namespace Platform {
+
+std::error_code FileMapping::Map(const File& file, std::size_t size, FileMapping& mapping) {
+  if (mapping.data_) return std::make_error_code(std::errc::device_or_resource_busy);
+  if (size == 0) return Success();  // nothing to map: the bytes are empty
+  void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, Descriptor(file.handle_), 0);
+  if (data == MAP_FAILED) return LastError();
+  mapping.data_ = static_cast<const char*>(data);
+  mapping.size_ = size;
+  return Success();
+}
+
+FileMapping::~FileMapping() {
+  if (data_) ::munmap(const_cast<char*>(data_), size_);
+}
+
+void FileMapping::Forget() const {
+  // The pages were never written: dropped, they are read from the file again.
+  if (data_) ::madvise(const_cast<char*>(data_), size_, MADV_DONTNEED);
+}
+
+}  // namespace Platform

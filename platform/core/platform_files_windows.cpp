@@ -822,6 +822,15 @@ bool TextConverter::Convert(std::string_view input, std::string& out,
   return true;
 }
 
+// No mapping here: the callers read the bytes instead.
+std::error_code FileMapping::Map(const File&, std::size_t, FileMapping&) {
+  return std::make_error_code(std::errc::not_supported);
+}
+
+FileMapping::~FileMapping() = default;
+
+void FileMapping::Forget() const {}
+
 }  // namespace Platform
 
 #endif  // _WIN32

@@ -316,3 +316,27 @@ TEST_F(PlatformFiles, ABackslashPathSavesWhereTheSystemPutsIt) {
   }
   EXPECT_EQ(TIniFile("sub\\de.lg").ReadString("S", "k", ""), "v");
 }
+
+// A mapped file reads as its bytes, and reads so again after its pages were
+// given back (they come from the file anew); an empty file maps to no bytes;
+// a folder maps to nothing, for the caller to read it (and fail) instead.
+// Systems that map no files map nothing at all.
+TEST_F(PlatformFiles, AMappedFileReadsAsItsBytesAfterItsPagesAreGivenBack) {
+  const std::string bytes = ContentA() + ContentB();
+  const std::string path = folder.WriteBytes("de.lg", bytes);
+  const std::string empty = folder.WriteBytes("empty.lg", "");
+  const std::shared_ptr<const Platform::FileMapping> mapping = MapFileContent(path);
+#ifdef _WIN32
+  EXPECT_FALSE(mapping);
+  return;
+#endif
+  ASSERT_TRUE(mapping);
+  ASSERT_EQ(mapping->Bytes(), bytes);
+  mapping->Forget();
+  EXPECT_EQ(mapping->Bytes(), bytes);
+  const std::shared_ptr<const Platform::FileMapping> none = MapFileContent(empty);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->Bytes(), "");
+  EXPECT_FALSE(MapFileContent(folder.File("")));
+  EXPECT_FALSE(MapFileContent(folder.File("missing.lg")));
+}

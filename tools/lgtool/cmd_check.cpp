@@ -66,7 +66,9 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
   // memory as they are found, and are read back in order to be printed.
   if (options.baseline.empty()) findings.Spool();
   CheckRun run(std::move(against));
-  for (const LanguageText& file : files) run.Check(file, MeasureWindows(options, file.name, context.measure), findings);
+  for (const LanguageText& file : files) {
+    run.Check(file, MeasureWindows(options, file.name, context.measure), findings, &file == &files.back());
+  }
   run.Finish(findings);
   if (!options.skipped.empty()) {
     findings.KeepIf([&](const Finding& f) {

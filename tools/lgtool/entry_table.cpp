@@ -44,6 +44,10 @@ EntryTable::EntryTable(std::string_view text) {
   Build([text](const auto& visit) { IniDocument::ForEachLineViewIn(text, visit); });
 }
 
+EntryTable::EntryTable(const LanguageText& text) {
+  Build([&text](const auto& visit) { text.ForEachLineView(visit); });
+}
+
 const SectionEntries* EntryTable::Find(std::string_view section) const {
   const auto at = bySection_.find(section);
   return at == bySection_.end() ? nullptr : &sections_[at->second];

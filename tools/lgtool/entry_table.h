@@ -12,6 +12,7 @@
 
 #include "ini_document.h"
 #include "ini_key_index.h"
+#include "loaded_file.h"
 #include "sysutils.h"
 
 // 24 bytes where two views and the line take 40: the value is found by its
@@ -49,6 +50,8 @@ class EntryTable {
   explicit EntryTable(const IniDocument& document);
   // The same for a document of the text, read without building one.
   explicit EntryTable(std::string_view text);
+  // The same for a language file's text, walked as it walks it.
+  explicit EntryTable(const LanguageText& text);
   const std::vector<SectionEntries>& Sections() const { return sections_; }
   const SectionEntries* Find(std::string_view section) const;
   const EntryInfo* Find(std::string_view section, std::string_view key) const;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <ostream>
+#include <stdexcept>
 
 #include "json_stream.h"
 #include "scratch_file.h"
@@ -42,13 +43,18 @@ std::string TakeText(std::string_view& bytes) {
 }  // namespace
 
 struct Findings::SpooledStore {
+  // 16 bytes a finding (a million findings' places take 15 MiB): the
+  // offset, the file and the severity share 64 bits.
+  static constexpr int kOffsetBits = 40, kFileBits = 22;  // a TiB of findings, 4M files
   struct Place {
-    std::uint64_t offset;
+    std::uint64_t offset : kOffsetBits;
+    std::uint64_t file : kFileBits;  // index into files
+    std::uint64_t severityBits : 2;
     std::uint32_t size;
     int line;
-    std::uint32_t file;  // index into files
-    Severity severity;
+    Severity severity() const { return static_cast<Severity>(severityBits); }
   };
+  static_assert(sizeof(Place) == 16);
   ScratchFile scratch;
   std::deque<Place> places;  // a deque: growing it copies nothing, and needs no second room
   std::vector<std::string> files;  // the findings' file names, each once
@@ -67,9 +73,13 @@ struct Findings::SpooledStore {
       files.push_back(finding.file);
       file = files.rbegin();
     }
-    const auto fileIndex = static_cast<std::uint32_t>(files.rend() - file - 1);
-    places.push_back({scratch.Append(bytes), static_cast<std::uint32_t>(bytes.size()), finding.line, fileIndex,
-                      finding.severity});
+    const auto fileIndex = static_cast<std::uint64_t>(files.rend() - file - 1);
+    const std::uint64_t offset = scratch.Append(bytes);
+    if (offset >> kOffsetBits || fileIndex >> kFileBits || bytes.size() > UINT32_MAX) {
+      throw std::length_error("findings beyond what the spool can place");
+    }
+    places.push_back({offset, fileIndex, static_cast<std::uint64_t>(finding.severity),
+                      static_cast<std::uint32_t>(bytes.size()), finding.line});
   }
 
   Finding At(std::size_t i) const {
@@ -121,7 +131,7 @@ Finding Findings::At(std::size_t i) const { return spool_ ? spool_->At(i) : all_
 bool Findings::AnyAboveNotes() const {
   if (spool_) {
     return std::any_of(spool_->places.begin(), spool_->places.end(),
-                       [](const SpooledStore::Place& p) { return p.severity != Severity::Note; });
+                       [](const SpooledStore::Place& p) { return p.severity() != Severity::Note; });
   }
   return std::any_of(all_.begin(), all_.end(), [](const Finding& f) { return f.severity != Severity::Note; });
 }

@@ -267,7 +267,8 @@ struct CheckRun::Impl {
   };
   struct CheckedFile {
     std::string name;
-    std::string_view text;  // the file's, which outlives the run
+    const LanguageText* file;  // which outlives the run
+    std::string_view text;  // the file's
     std::string language;  // its locale, or its name when it has none: texts compare within one
     std::unique_ptr<IgnoreComments> ignores;
   };
@@ -276,7 +277,9 @@ struct CheckRun::Impl {
   std::optional<EntryTable> reference;
   std::string sourceLocale;
   std::deque<CheckedFile> files;  // a deque: the texts' languages are views into it
-  std::vector<Text> texts;
+  // A deque: it grows by blocks, with no slack of a doubled array nor a
+  // copy to move into one.
+  std::deque<Text> texts;
   std::vector<TextSection> sections;
   std::vector<std::vector<std::size_t>> siblingGroups;  // indexes into texts
   // Whether the file being checked and the reference store their texts
@@ -284,6 +287,17 @@ struct CheckRun::Impl {
   bool fileEscapes = false, referenceEscapes = false;
   PluralLanguage pluralLanguage;  // the file's
   std::deque<std::string> resolved;
+  // The checked files' and the reference's mapped pages are given back every
+  // so many entries or texts read (they are read again where touched): the
+  // checks read them nearly in file order, so few pages are read twice.
+  static constexpr std::size_t kReadsBetweenForgets = 1 << 14;
+  std::size_t reads = 0;
+  void Read() {
+    if (++reads < kReadsBetweenForgets) return;
+    reads = 0;
+    for (const CheckedFile& file : files) file.file->Forget();
+    if (against.reference) against.reference->Forget();
+  }
 
   // The text a stored value holds; a value with a bad escape is compared as
   // stored (the line check names it).
@@ -314,7 +328,8 @@ struct CheckRun::Impl {
 
   // The file's entries: its header and plural texts (into findings), then
   // against the reference and its windows (into found).
-  void CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, FoundInFile& found);
+  void CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, FoundInFile& found,
+                    bool last);
 
   const std::string& FileName() const { return files.back().name; }
   std::uint32_t FileOf(const Text& text) const { return sections[text.section].file; }
@@ -348,6 +363,7 @@ struct CheckRun::Impl {
 
 void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
                                   TextChecks::Options options, FoundInFile& findings, bool keep) {
+  Read();
   const std::string_view translation = TextOf(entry.value(), fileEscapes);
   if (translation.empty()) {
     if (!sourceText.empty()) {
@@ -395,9 +411,13 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     LF::PluralTextKeys ownPlurals;
     std::unordered_set<std::string> reportedPlurals;
     if (context) {
-      for (const EntryInfo& entry : own->entries) ownPlurals.Add(entry.key(), true);
+      for (const EntryInfo& entry : own->entries) {
+        Read();
+        ownPlurals.Add(entry.key(), true);
+      }
     }
     for (const EntryInfo& entry : source.entries) {
+      Read();
       if (!isUnit(entry)) continue;
       // Plural variants are compared above, by the file's language.
       if (const auto variant = LF::ParseFreeStringKey(entry.key()); freeStrings && variant && variant->category) continue;
@@ -439,15 +459,21 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     // Looking for the nearest key compares with every key of the section:
     // past a budget (files of tens of thousands of keys, most of them gone)
     // no key is named, so that checking stays linear in the file's size.
-    const auto unknown = std::count_if(own.entries.begin(), own.entries.end(),
-                                       [&](const EntryInfo& entry) { return !source->Find(entry.key()); });
+    const auto unknown = std::count_if(own.entries.begin(), own.entries.end(), [&](const EntryInfo& entry) {
+      Read();
+      return !source->Find(entry.key());
+    });
     const bool nameNearest = static_cast<double>(unknown) * static_cast<double>(source->entries.size()) <= kNearestKeyBudget;
     LF::PluralTextKeys sourcePlurals;
     const bool context = LF::SectionKindOf(own.name) == LF::SectionKind::Context;
     if (context) {
-      for (const EntryInfo& entry : source->entries) sourcePlurals.Add(entry.key(), true);
+      for (const EntryInfo& entry : source->entries) {
+        Read();
+        sourcePlurals.Add(entry.key(), true);
+      }
     }
     for (const EntryInfo& entry : own.entries) {
+      Read();
       if (source->Find(entry.key())) continue;
       // A variant of the file's language for a plural text the reference has.
       if (const auto key = context ? LF::ParseContextKey(entry.key()) : std::nullopt;
@@ -474,8 +500,14 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
   // names it): its text is not compared.
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
   LF::PluralTextKeys sourceTexts, ownTexts;
-  for (const EntryInfo& entry : source.entries) sourceTexts.Add(entry.key());
-  for (const EntryInfo& entry : own.entries) ownTexts.Add(entry.key());
+  for (const EntryInfo& entry : source.entries) {
+    Read();
+    sourceTexts.Add(entry.key());
+  }
+  for (const EntryInfo& entry : own.entries) {
+    Read();
+    ownTexts.Add(entry.key());
+  }
   for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
     const auto sourceVariant = [&](LF::PluralCategory category) {
       return source.Find(LF::FormatFreeStringKey(text.id, category));
@@ -521,6 +553,7 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
     std::vector<std::size_t> withAccessKeys;  // the first kMostSiblings of them: more are no group
     std::size_t accessKeyTexts = 0;
     for (const EntryInfo& entry : section.entries) {
+      Read();
       std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key(), std::nullopt);
       if (!source) continue;  // the key check names it
       if (inSourceLanguage && entry.value().empty()) continue;
@@ -607,7 +640,7 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
 CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
   impl_->against = std::move(against);
   if (const LanguageText* reference = impl_->against.reference) {
-    impl_->reference.emplace(std::string_view(reference->text));
+    impl_->reference.emplace(*reference);
     impl_->referenceEscapes = LF::UsesEscapesIn(reference->text);
     // The reference's language is the one its header names; a fresh save
     // names none, and its texts are then taken as English.
@@ -620,8 +653,8 @@ CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
 CheckRun::~CheckRun() = default;
 
 void CheckRun::Impl::CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings,
-                                  FoundInFile& found) {
-  const EntryTable table(std::string_view(file.text));
+                                  FoundInFile& found, bool last) {
+  const EntryTable table(file);
   CheckHeader(file.name, table, findings);
   pluralLanguage = PluralLanguageOf(table);
   CheckPluralTexts(file.name, table, pluralLanguage, findings);
@@ -640,24 +673,24 @@ void CheckRun::Impl::CheckEntries(const LanguageText& file, const std::vector<Wi
   for (const WindowFit& fit : fits) {
     for (const std::string& key : fit.placedKeys) placed.insert(SectionAndKey(fit.section, key));
   }
-  // Every entry may be kept for the checks across texts: room for all at once.
-  std::size_t entries = 0;
-  for (const SectionEntries& section : table.Sections()) entries += section.entries.size();
-  texts.reserve(texts.size() + entries);
   if (reference) CompareWithReference(table, options, placed, found);
+  // The last file compared, the reference's entry table (some 40 bytes an
+  // entry) gives its room to the texts kept from now on.
+  if (last) reference.reset();
   CheckContextTexts(table, options, placed, found);
   CheckWindows(table, fits, found);
 }
 
-void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings) {
+void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, bool last) {
   Impl& run = *impl_;
-  run.files.push_back({file.name, file.text, {}, std::make_unique<IgnoreComments>(file, findings)});
+  run.files.push_back({file.name, &file, file.text, {}, std::make_unique<IgnoreComments>(file, findings)});
+  file.Forget();  // read whole for its ignore comments
   run.fileEscapes = LF::UsesEscapesIn(file.text);
   CheckLines(file, findings);
   // The findings against the reference and the windows wait until the
   // file's entry table is gone: they then take the room it had.
   FoundInFile found(file.text, run.FileName(), findings);
-  run.CheckEntries(file, fits, findings, found);
+  run.CheckEntries(file, fits, findings, found, last);
   found.HandOn();
 }
 
@@ -666,7 +699,10 @@ void CheckRun::Finish(Findings& findings) {
   // The checks across texts read the files' texts alone: the reference's
   // entry table (some 40 bytes an entry) gives its room to theirs.
   run.reference.reset();
-  const auto textAt = [&run](std::size_t i) { return run.Shown(i); };
+  const auto textAt = [&run](std::size_t i) {
+    run.Read();
+    return run.Shown(i);
+  };
   const auto where = [&run](const Impl::Text& t) {
     return (run.files.size() > 1 ? run.files[run.FileOf(t)].name + ":" : std::string("line ")) + std::to_string(t.line);
   };
@@ -731,6 +767,6 @@ FormOutline ReadFormOutline(const std::string& path) {
 
 void CheckFile(const LanguageText& file, const CheckAgainst& against, Findings& findings) {
   CheckRun run(against);
-  run.Check(file, {}, findings);
+  run.Check(file, {}, findings, true);
   run.Finish(findings);
 }

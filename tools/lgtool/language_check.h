@@ -46,8 +46,9 @@ class CheckRun {
 
   // Checks one file, with what measuring it in its windows found. The file
   // (and the reference) must outlive the run: their texts are compared
-  // with the other files' at the end.
-  void Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings);
+  // with the other files' at the end. last: no file follows it, so the
+  // reference's entries can go once it is compared with them.
+  void Check(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, bool last);
   // The checks across the files; drops what the files' ignore comments
   // silence, and orders the findings by file and line.
   void Finish(Findings& findings);

@@ -25,18 +25,43 @@ std::optional<LoadedFile> LoadFile(const std::string& name) {
   return LoadedFromBytes(name, std::move(*bytes));
 }
 
-LanguageText LanguageTextFromBytes(const std::string& name, std::string bytes) {
+namespace {
+// The text and encoding of bytes (as UTF-8 when they are no other encoding).
+Encoding::DecodedText Decoded(std::string bytes) {
   std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(bytes);
-  if (!decoded) return LanguageText{name, std::move(bytes), Encoding::TextEncoding::Utf8(), true};
-  return LanguageText{name, std::move(decoded->text), decoded->encoding, decoded->exact};
+  if (!decoded) return {std::move(bytes), Encoding::TextEncoding::Utf8(), true};
+  return std::move(*decoded);
+}
+
+LanguageText HeldText(const std::string& name, Encoding::DecodedText decoded) {
+  auto held = std::make_shared<const std::string>(std::move(decoded.text));
+  return LanguageText{name, *held, decoded.encoding, decoded.exact, held, nullptr};
+}
+
+// The file's text as its mapped bytes where they are UTF-8 already.
+std::optional<LanguageText> MappedText(const std::string& name) {
+  std::shared_ptr<const Platform::FileMapping> mapping = MapFileContent(name);
+  if (!mapping) return std::nullopt;
+  const std::string_view bytes = mapping->Bytes();
+  std::optional<Encoding::DecodedText> decoded = LanguageFile::DecodeBytes(bytes);
+  mapping->Forget();  // every byte was read to tell the encoding
+  if (decoded) return HeldText(name, std::move(*decoded));
+  const Platform::FileMapping* mapped = mapping.get();
+  return LanguageText{name, bytes, Encoding::TextEncoding::Utf8(), true, std::move(mapping), mapped};
+}
+}  // namespace
+
+LanguageText LanguageTextFromBytes(const std::string& name, std::string bytes) {
+  return HeldText(name, Decoded(std::move(bytes)));
 }
 
 LoadedFile LoadedFromBytes(const std::string& name, std::string bytes) {
-  LanguageText text = LanguageTextFromBytes(name, std::move(bytes));
+  Encoding::DecodedText text = Decoded(std::move(bytes));
   return LoadedFile{name, IniDocument(std::move(text.text)), text.encoding, text.exact};
 }
 
 std::optional<LanguageText> LoadText(const std::string& name) {
+  if (std::optional<LanguageText> mapped = MappedText(name)) return mapped;
   std::optional<std::string> bytes = ReadFileContent(name);
   if (!bytes) return std::nullopt;
   return LanguageTextFromBytes(name, std::move(*bytes));
@@ -66,6 +91,9 @@ LoadedFile LoadFileOrFail(const std::string& name, ToolContext& context) {
 }
 
 LanguageText LoadTextOrFail(const std::string& name, ToolContext& context) {
+  if (!IsStandardStream(name)) {
+    if (std::optional<LanguageText> mapped = MappedText(name)) return std::move(*mapped);
+  }
   return LanguageTextFromBytes(name, ReadInput(name, context));
 }
 

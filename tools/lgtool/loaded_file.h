@@ -2,10 +2,12 @@
 // the command line (findings name it so).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ini_document.h"
+#include "platform_files.h"
 #include "text_encoding.h"
 
 struct LoadedFile {
@@ -19,17 +21,31 @@ struct LoadedFile {
 
 // A language file as check reads it: its text alone, whose lines are read
 // by the INI layer's rules as they are walked. A document would index every
-// line and key besides, which a check of a large file does not use.
+// line and key besides, which a check of a large file does not use. A file
+// in UTF-8 is not copied: its text is the file's bytes, mapped, and Forget()
+// gives back the memory of the pages read so far (they are read again when
+// touched), so that a large file's text costs little memory as it is walked.
 struct LanguageText {
   std::string name;
-  std::string text;  // as UTF-8
+  std::string_view text;  // as UTF-8, held by held
   Encoding::TextEncoding encoding;  // as in LoadedFile
   bool exact = true;
+  std::shared_ptr<const void> held;  // the decoded text, or the mapping
+  const Platform::FileMapping* mapping = nullptr;  // the mapping text is, if it is one
 
-  // As IniDocument::ForEachLineView for a document of the text.
+  void Forget() const {
+    if (mapping) mapping->Forget();
+  }
+
+  // As IniDocument::ForEachLineView for a document of the text; forgets
+  // the pages walked every so many lines.
   template <class Visit>
   void ForEachLineView(const Visit& visit) const {
-    IniDocument::ForEachLineViewIn(text, visit);
+    constexpr int kLinesBetweenForgets = 1 << 14;
+    IniDocument::ForEachLineViewIn(text, [&](const IniLineView& line) {
+      if (line.number % kLinesBetweenForgets == 0) Forget();
+      visit(line);
+    });
   }
 };
 
