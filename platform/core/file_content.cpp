@@ -390,7 +390,7 @@ std::shared_ptr<const Platform::FileMapping> MapFileContent(const std::string& p
     return nullptr;
   }
   auto mapping = std::make_shared<Platform::FileMapping>();
-  if (Platform::FileMapping::Map(file, static_cast<std::size_t>(status.size), *mapping)) return nullptr;
+  if (Platform::FileMapping::Map(file, static_cast<std::size_t>(status.size), *mapping, path)) return nullptr;
   return mapping;  // the mapping outlives the open file
 }
 

@@ -118,6 +118,13 @@ class File {
 // the memory of the pages read so far, which a later touch reads again
 // from the file. Where the system maps no files (Windows here) Map fails
 // with not_supported, and the caller reads the bytes instead.
+//
+// A file another program cuts shorter while it is mapped loses the pages
+// past its new end, and touching one would kill the program with no word
+// (SIGBUS). A mapping made with a name instead ends the program with
+// kCutShortStatus and a line naming the file ("NAME: the file was cut
+// shorter by another program while it was read"). Its name may be cut to
+// the first kNameBytes bytes.
 class FileMapping {
  public:
   FileMapping() = default;
@@ -125,7 +132,10 @@ class FileMapping {
   FileMapping(const FileMapping&) = delete;
   FileMapping& operator=(const FileMapping&) = delete;
 
-  static std::error_code Map(const File& file, std::size_t size, FileMapping& mapping);
+  static constexpr int kCutShortStatus = 2;  // a failed command's, in this system's tools
+  static constexpr std::size_t kNameBytes = 480;
+
+  static std::error_code Map(const File& file, std::size_t size, FileMapping& mapping, std::string_view name = {});
   std::string_view Bytes() const { return {data_, size_}; }
   void Forget() const;
 

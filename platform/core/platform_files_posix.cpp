@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -14,6 +15,8 @@
 #include <sys/xattr.h>
 #endif
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -334,18 +337,105 @@ bool TextConverter::Convert(std::string_view input, std::string& out,
 
 namespace Platform {
 
-std::error_code FileMapping::Map(const File& file, std::size_t size, FileMapping& mapping) {
+namespace {
+
+// The named mappings, for the bus-error handler to find the file a lost
+// page belongs to. Slots are taken and given back with atomics only: the
+// handler may run at any moment, in any thread.
+struct NamedRange {
+  std::atomic<const char*> data{nullptr};
+  std::atomic<std::size_t> size{0};
+  std::atomic<bool> taken{false};
+  std::size_t nameLength = 0;
+  char name[FileMapping::kNameBytes];
+};
+NamedRange gNamedRanges[32];
+struct sigaction gPreviousBusAction;
+
+void WriteAll(const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = ::write(STDERR_FILENO, bytes, length);
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+// Only async-signal-safe calls: write and _exit.
+void OnBusError(int signal, siginfo_t* info, void* context) {
+  const char* at = static_cast<const char*>(info->si_addr);
+  for (const NamedRange& range : gNamedRanges) {
+    const char* data = range.data.load(std::memory_order_acquire);
+    if (data && at >= data && at < data + range.size.load(std::memory_order_relaxed)) {
+      static constexpr char kCause[] = ": the file was cut shorter by another program while it was read\n";
+      WriteAll(range.name, range.nameLength);
+      WriteAll(kCause, sizeof kCause - 1);
+      ::_exit(FileMapping::kCutShortStatus);
+    }
+  }
+  // Not a page of ours: what would have happened without this handler.
+  if (gPreviousBusAction.sa_flags & SA_SIGINFO) {
+    gPreviousBusAction.sa_sigaction(signal, info, context);
+    return;
+  }
+  if (gPreviousBusAction.sa_handler != SIG_DFL && gPreviousBusAction.sa_handler != SIG_IGN) {
+    gPreviousBusAction.sa_handler(signal);
+    return;
+  }
+  ::sigaction(SIGBUS, &gPreviousBusAction, nullptr);  // the fault comes again, and ends the program
+}
+
+void InstallBusErrorHandler() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(SIGBUS, &action, &gPreviousBusAction) == 0;
+  }();
+  (void)installed;
+}
+
+// Names the range, when a slot is free; a range left unnamed still works,
+// and a cut file then ends the program as it would without the handler.
+void NameRange(const char* data, std::size_t size, std::string_view name) {
+  InstallBusErrorHandler();
+  for (NamedRange& range : gNamedRanges) {
+    if (range.taken.exchange(true, std::memory_order_acquire)) continue;
+    range.nameLength = std::min(name.size(), sizeof range.name);
+    std::memcpy(range.name, name.data(), range.nameLength);
+    range.size.store(size, std::memory_order_relaxed);
+    range.data.store(data, std::memory_order_release);
+    return;
+  }
+}
+
+void UnnameRange(const char* data) {
+  for (NamedRange& range : gNamedRanges) {
+    if (range.data.load(std::memory_order_acquire) != data) continue;
+    range.data.store(nullptr, std::memory_order_release);
+    range.taken.store(false, std::memory_order_release);
+    return;
+  }
+}
+
+}  // namespace
+
+std::error_code FileMapping::Map(const File& file, std::size_t size, FileMapping& mapping, std::string_view name) {
   if (mapping.data_) return std::make_error_code(std::errc::device_or_resource_busy);
   if (size == 0) return Success();  // nothing to map: the bytes are empty
   void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, Descriptor(file.handle_), 0);
   if (data == MAP_FAILED) return LastError();
   mapping.data_ = static_cast<const char*>(data);
   mapping.size_ = size;
+  if (!name.empty()) NameRange(mapping.data_, size, name);
   return Success();
 }
 
 FileMapping::~FileMapping() {
-  if (data_) ::munmap(const_cast<char*>(data_), size_);
+  if (!data_) return;
+  UnnameRange(data_);
+  ::munmap(const_cast<char*>(data_), size_);
 }
 
 void FileMapping::Forget() const {

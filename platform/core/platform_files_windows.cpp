@@ -823,7 +823,7 @@ bool TextConverter::Convert(std::string_view input, std::string& out,
 }
 
 // No mapping here: the callers read the bytes instead.
-std::error_code FileMapping::Map(const File&, std::size_t, FileMapping&) {
+std::error_code FileMapping::Map(const File&, std::size_t, FileMapping&, std::string_view) {
   return std::make_error_code(std::errc::not_supported);
 }
 

@@ -340,3 +340,23 @@ TEST_F(PlatformFiles, AMappedFileReadsAsItsBytesAfterItsPagesAreGivenBack) {
   EXPECT_FALSE(MapFileContent(folder.File("")));
   EXPECT_FALSE(MapFileContent(folder.File("missing.lg")));
 }
+
+#ifndef _WIN32
+// Another program cuts a mapped file shorter: touching a page past its new
+// end ends the program with a failed command's status and a line naming
+// the file, not a crash with no word.
+TEST_F(PlatformFiles, AMappedFileCutShorterEndsTheProgramNamingTheFile) {
+  const std::string path = folder.WriteBytes("cut.lg", std::string(4 * 65536, 'x'));
+  EXPECT_EXIT(
+      {
+        const std::shared_ptr<const Platform::FileMapping> mapping = MapFileContent(path);
+        if (!mapping) std::_Exit(99);
+        std::filesystem::resize_file(path, 10);
+        mapping->Forget();
+        [[maybe_unused]] volatile char last = mapping->Bytes().back();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(Platform::FileMapping::kCutShortStatus),
+      "cut.lg: the file was cut shorter by another program while it was read");
+}
+#endif
