@@ -333,8 +333,6 @@ bool TextConverter::Convert(std::string_view input, std::string& out,
 
 }  // namespace Platform
 
-#endif  // _WIN32
-
 namespace Platform {
 
 namespace {
@@ -444,3 +442,5 @@ void FileMapping::Forget() const {
 }
 
 }  // namespace Platform
+
+#endif  // _WIN32
