@@ -14,6 +14,7 @@
 #include "forms.h"
 #include "registercomponents.h"
 #include "registerclasses.h"
+#include "stdctrls.h"
 
 namespace {
 QApplication* application = nullptr;
@@ -29,6 +30,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   application = new QApplication(*argc, *argv);
   RegisterStandardClasses();
   RegisterLanguageComponents();
+  // A label's widget waits in a hidden widget, made once and kept, until its
+  // control is placed: made here, it is among the widgets before each input.
+  delete new TLabel(nullptr);
   return 0;
 }
 

@@ -107,6 +107,8 @@ class PoReader {
       if (line == "#" || line.starts_with("# ")) {
         std::string_view text = line_;
         while (text.front() != '#') text.remove_prefix(1);
+        // CRs at its end are the line's end ("\r\r\n"), never the comment's.
+        while (text.ends_with('\r')) text.remove_suffix(1);
         TakeComment(text.size() > 2 ? text.substr(2) : std::string_view());
       }
       return;

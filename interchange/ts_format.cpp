@@ -389,6 +389,12 @@ Catalog ReadTsMessages(std::string_view text, const std::string& fileName, TsMes
         if (unit.key.empty()) {
           throw InterchangeError(fileName, unit.line, "message without an id naming its key");
         }
+        // "Section|Key" is split at its first "|" wherever it is carried
+        // (PO's msgctxt, XLIFF's id), so no section's name holds one.
+        if (unit.section.find('|') != std::string::npos) {
+          throw InterchangeError(fileName, unit.line,
+                                 "context \"" + unit.section + "\" holds a \"|\", which no section of a language file can");
+        }
         if (numerus) {
           TakeNumerusForms(catalog, forms, fileName, unit);
           unit.sourcePlural = pluralSource.empty() ? unit.source : pluralSource;

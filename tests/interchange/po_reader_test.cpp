@@ -66,6 +66,15 @@ TEST(PoReader, ContextSplitsAtTheFirstBar) {
   EXPECT_EQ(catalog.units[0].key, "Grid1.Cells|x");
 }
 
+// A translator's comment keeps its spaces, but CRs at a line's end are the
+// line's end ("\r\r\n", found by fuzz_po_reader), and a CR inside is kept.
+TEST(PoReader, CommentLinesEndBeforeTheirCarriageReturns) {
+  const Catalog catalog = ReadCatalog("# one  \r\r\r\n# t\rwo\r\nmsgctxt \"Form1|A.Caption\"\nmsgid \"a\"\nmsgstr \"b\"\n",
+                                      InterchangeFormat::Po, "x.po");
+  ASSERT_EQ(catalog.units.size(), 1u);
+  EXPECT_EQ(catalog.units[0].comment, "one  \nt\rwo");
+}
+
 TEST(PoReader, WriterOutputReadsBackUnchanged) {
   Catalog catalog;
   catalog.header = {{"Title", "T \"q\""}, {"FontName", "新宋体"}, {"Locale", "zh_CN"}};

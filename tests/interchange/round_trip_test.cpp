@@ -186,4 +186,20 @@ TEST(XmlRoundTrip, KeysThatLookLikeContextsReadBackAsWritten) {
   }
 }
 
+// Found by fuzz_xml_reader: a name-keyed message in a context whose name
+// holds "|" was written as the id "For|m1|A.Caption", which reads back as
+// another key. No section can be named so: the reader says where.
+TEST(XmlRoundTrip, AContextNameHoldingABarIsRefusedAtItsMessage) {
+  const std::string ts = "<?xml version=\"1.0\"?>\n<TS version=\"2.1\"><context><name>For|m1</name>\n"
+                         "<message id=\"A.Caption\"><source>a</source><translation>b</translation></message>"
+                         "</context></TS>\n";
+  try {
+    ReadCatalog(ts, InterchangeFormat::Ts, "in.ts");
+    ADD_FAILURE() << "read";
+  } catch (const InterchangeError& e) {
+    EXPECT_EQ(e.Line(), 3);
+    EXPECT_NE(e.Message().find("\"For|m1\" holds a \"|\""), std::string::npos) << e.Message();
+  }
+}
+
 }  // namespace
