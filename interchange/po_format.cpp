@@ -103,7 +103,12 @@ class PoReader {
     } else if (line.starts_with("#")) {
       if (line.starts_with("#,")) TakeFlags(line.substr(2));
       // "# text": the translator's comment; "#." "#:" "#|" are the tools'.
-      if (line == "#" || line.starts_with("# ")) TakeComment(line.size() > 2 ? line.substr(2) : std::string_view());
+      // Its text is taken untrimmed: spaces at its end are the comment's.
+      if (line == "#" || line.starts_with("# ")) {
+        std::string_view text = line_;
+        while (text.front() != '#') text.remove_prefix(1);
+        TakeComment(text.size() > 2 ? text.substr(2) : std::string_view());
+      }
       return;
     }
     if (line.empty()) return;
@@ -132,6 +137,7 @@ class PoReader {
       entry_.line = lineNumber_;
       pendingFuzzy_ = false;
       pendingComment_.clear();
+      hasPendingComment_ = false;
     }
     if (obsolete != entry_.obsolete) Fail(lineNumber_, "obsolete and current lines mixed in one entry");
     if (field == Field::Form) {
@@ -164,9 +170,11 @@ class PoReader {
     }
   }
 
+  // One line of a comment; an empty first line counts as a line too.
   void TakeComment(std::string_view text) {
-    if (!pendingComment_.empty()) pendingComment_ += '\n';
+    if (hasPendingComment_) pendingComment_ += '\n';
     pendingComment_.append(text);
+    hasPendingComment_ = true;
   }
 
   // "msgstr[N]": N is the next form of an entry with msgid_plural.
@@ -336,6 +344,7 @@ class PoReader {
   Field field_ = Field::None;
   bool pendingFuzzy_ = false;
   std::string pendingComment_;  // the translator's, for the next entry
+  bool hasPendingComment_ = false;
   bool sawHeader_ = false;
   std::string pluralFormula_;  // the header's Plural-Forms
   Catalog catalog_;
@@ -410,7 +419,9 @@ class PoWriter final : public CatalogWriter {
     if (!unit.comment.empty()) {
       std::string_view comment = unit.comment;
       for (std::size_t end = comment.find('\n');; end = comment.find('\n')) {
-        entry_.append("# ").append(comment.substr(0, end)).append("\n");
+        const std::string_view line = comment.substr(0, end);
+        // An empty line is "#" alone, as msgcat writes it.
+        entry_.append(line.empty() ? "#" : "# ").append(line).append("\n");
         if (end == std::string_view::npos) break;
         comment.remove_prefix(end + 1);
       }

@@ -141,6 +141,23 @@ TEST(TextRoundTrip, CarriageReturnsInTextsSurviveWritingAndReading) {
   }
 }
 
+// A translator's comment reads back as written in every format, whatever
+// its empty lines (the PO writer once dropped an empty last line).
+TEST(TextRoundTrip, TranslatorsCommentsKeepTheirEmptyLines) {
+  const char* const comments[] = {"one line", "its last line empty\n", "\nits first line empty",
+                                  "two\n\nparts", "ends in two\n\n", "  indented\n\ttabbed  "};
+  for (const InterchangeFormat format : kFormats) {
+    for (const char* comment : comments) {
+      SCOPED_TRACE(std::string(FormatLabel(format)) + ": " + comment);
+      Catalog catalog;
+      catalog.units = {{"Form1", "A.Caption", "a", "b", LanguageFile::UnitState::Finished, comment, 0, "", {}}};
+      const Catalog back = ReadCatalog(WriteCatalog(catalog, format, "a.lg"), format, "a");
+      ASSERT_EQ(back.units.size(), 1u);
+      EXPECT_EQ(back.units[0].comment, comment);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
