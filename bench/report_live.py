@@ -16,42 +16,62 @@ def _count(value):
 
 
 
-def _median_counters(path, prefix):
-    """{run name: counters} of the median aggregates whose name starts with prefix."""
+LIVE_INTRO = [
+    "## 8. tr() texts switched live with no changeEvent, against Qt's changeEvent + retranslateUi",
+    "",
+    "Program `bench/bench_qt_live_switch.cpp`. N messages in one context.",
+    "Instructions: valgrind `--tool=callgrind` of what one iteration measures; time: CPU, median",
+    "of the repetitions.",
+    "",
+    "- lookup: `translate()` of every message; ours with the answers noted (as",
+    "  every switcher's translator does, each answer noted before timing), ours",
+    "  with noting off, and Qt's `QTranslator` on lrelease's `.qm` of them;",
+    "- switch: a shown window of N labels in panels of 1000 (Qt paints siblings",
+    "  by recursion: 100k labels in one widget overflow its stack, in both",
+    "  ways). Ours: the texts were set once from `tr()` and the window has no",
+    "  `changeEvent`; `setLanguageFile`, every posted event delivered",
+    "  (`LanguageChange`, then the walk that sets the new answers) and the",
+    "  window repainted. Qt's: the same window with a `changeEvent` that runs",
+    "  `retranslateUi`; the other `.qm` installed in place of the last, every",
+    "  posted event delivered, repainted;",
+    "- memory: the notes' bytes (`AnswerNotes::memoryBytes`, capacities, with the",
+    "  translator's check of where it noted from) after every message was asked",
+    "  once, against the heap the translator's own table takes (`mallinfo2`",
+    "  around a load with noting off, less that check).",
+    "",
+]
+
+QUICK_INTRO = [
+    "## 10. Qt Quick: a window of N `qsTr()` bindings switched and started, against Qt's own path",
+    "",
+    "Program `bench/bench_quick_switch.cpp`. Ours: `ml::LanguageSwitcher` (its switch",
+    "retranslates every engine); Qt's: a `QTranslator` on lrelease's `.qm` installed in",
+    "place of the last and `QQmlEngine::retranslate()`. Switch: the other language, the",
+    "`LanguageChange` both post delivered, then one frame rendered (`grabWindow`);",
+    "start-up: the engine made and the window loaded in the language, its first frame",
+    "rendered. Instructions: valgrind `--tool=callgrind` of what one iteration measures",
+    "(10k only); time: CPU, median of the repetitions. Re-evaluated: bindings without a",
+    "translation evaluated again per switch.",
+    "",
+]
+
+
+def _program_run(results, program, load_medians, prefix):
+    """A program's CPU medians {run name: ms} and the median aggregates
+    (with their counters) of the runs whose name starts with prefix."""
+    path = results / f"{program}.json"
     if not path.exists():
-        return {}
+        return {}, {}
     rows = json.loads(path.read_text())["benchmarks"]
-    return {b["run_name"]: b for b in rows if b.get("aggregate_name") == "median" and b["run_name"].startswith(prefix)}
+    counters = {b["run_name"]: b for b in rows
+                if b.get("aggregate_name") == "median" and b["run_name"].startswith(prefix)}
+    return {k: v[1] for k, v in load_medians(path).items()}, counters
 
 
 def live_section(results, counts, load_medians):
     """Section 8's lines and its goals [(goal, by time, by instructions)]."""
-    path = results / "bench_qt_live_switch.json"
-    cpu = {k: v[1] for k, v in load_medians(path).items()} if path.exists() else {}
-    notes = _median_counters(path, "BM_NotesMemory/")
-    lines = [
-        "## 8. tr() texts switched live with no changeEvent, against Qt's changeEvent + retranslateUi",
-        "",
-        "Program `bench/bench_qt_live_switch.cpp`. N messages in one context.",
-        "Instructions: valgrind `--tool=callgrind` of what one iteration measures; time: CPU, median",
-        "of the repetitions.",
-        "",
-        "- lookup: `translate()` of every message; ours with the answers noted (as",
-        "  every switcher's translator does, each answer noted before timing), ours",
-        "  with noting off, and Qt's `QTranslator` on lrelease's `.qm` of them;",
-        "- switch: a shown window of N labels in panels of 1000 (Qt paints siblings",
-        "  by recursion: 100k labels in one widget overflow its stack, in both",
-        "  ways). Ours: the texts were set once from `tr()` and the window has no",
-        "  `changeEvent`; `setLanguageFile`, every posted event delivered",
-        "  (`LanguageChange`, then the walk that sets the new answers) and the",
-        "  window repainted. Qt's: the same window with a `changeEvent` that runs",
-        "  `retranslateUi`; the other `.qm` installed in place of the last, every",
-        "  posted event delivered, repainted;",
-        "- memory: the notes' bytes (`AnswerNotes::memoryBytes`, capacities, with the",
-        "  translator's check of where it noted from) after every message was asked",
-        "  once, against the heap the translator's own table takes (`mallinfo2`",
-        "  around a load with noting off, less that check).",
-        "",
+    cpu, notes = _program_run(results, "bench_qt_live_switch", load_medians, "BM_NotesMemory/")
+    lines = LIVE_INTRO + [
         "| N | lookup noting / Qt (instr.) | lookup no notes / Qt (instr.) | switch ours / Qt (instr.) | switch ours / Qt (time) "
         "| lookup noting | lookup no notes | lookup Qt | switch ours | switch Qt | switch ours time | switch Qt time "
         "| notes / table (memory) |",
@@ -100,21 +120,8 @@ def live_section(results, counts, load_medians):
 
 def quick_section(results, counts, load_medians):
     """Section 10's lines and its goals."""
-    path = results / "bench_quick_switch.json"
-    cpu = {k: v[1] for k, v in load_medians(path).items()} if path.exists() else {}
-    reevaluated = _median_counters(path, "BM_Switch_")
-    lines = [
-        "## 10. Qt Quick: a window of N `qsTr()` bindings switched and started, against Qt's own path",
-        "",
-        "Program `bench/bench_quick_switch.cpp`. Ours: `ml::LanguageSwitcher` (its switch",
-        "retranslates every engine); Qt's: a `QTranslator` on lrelease's `.qm` installed in",
-        "place of the last and `QQmlEngine::retranslate()`. Switch: the other language, the",
-        "`LanguageChange` both post delivered, then one frame rendered (`grabWindow`);",
-        "start-up: the engine made and the window loaded in the language, its first frame",
-        "rendered. Instructions: valgrind `--tool=callgrind` of what one iteration measures",
-        "(10k only); time: CPU, median of the repetitions. Re-evaluated: bindings without a",
-        "translation evaluated again per switch.",
-        "",
+    cpu, reevaluated = _program_run(results, "bench_quick_switch", load_medians, "BM_Switch_")
+    lines = QUICK_INTRO + [
         "| N | switch ours / Qt (instr.) | switch ours / Qt (time) | start-up ours / Qt (instr.) | start-up ours / Qt (time) "
         "| switch ours | switch Qt | start-up ours | start-up Qt | re-evaluated ours, Qt |",
         "|---|---|---|---|---|---|---|---|---|---|",
