@@ -130,6 +130,10 @@ struct Command {
 std::string Output(const char* extension) { return (BenchFolder() / (std::string("out.") + extension)).string(); }
 
 const Command kCommands[] = {
+    {"check", "Check", 1000, [](int n) {
+       const Files files = FilesOf(n);
+       return std::vector<std::string>{"check", files.translation, "-r", files.reference};
+     }, 1},
     {"update", "Update", 1000, [](int n) {
        const Files files = FilesOf(n);
        return std::vector<std::string>{"update", files.translation, "-r", files.reference, "-o", Output("lg")};
@@ -161,7 +165,10 @@ int Run(const std::vector<std::string>& arguments) {
   std::vector<const char*> argv{"lgtool"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::istringstream in;
-  std::ostringstream out, err;
+  // What the command prints goes where a shell's redirection would send
+  // it, not into memory that would count in its peak (check's findings).
+  std::ofstream out("/dev/null");
+  std::ostringstream err;
   const int status = RunLgtool(static_cast<int>(argv.size()), argv.data(), in, out, err);
   if (status > 1) std::fprintf(stderr, "bench_lgtool: %s", err.str().c_str());
   return status;

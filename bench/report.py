@@ -731,7 +731,8 @@ def lgtool_section(p, results):
     p("(40 bytes an entry and its index slots) 2.4x more.")
     p()
     sizes = (10000, 100000, 1000000)
-    rows = (("update --reference -o", "Update", "update"),
+    rows = (("check --reference", "Check", "check"),
+            ("update --reference -o", "Update", "update"),
             ("update, new sections", "UpdateNewSections", "update-new-sections"),
             ("export --format po -o", "Export", "export"),
             ("import -o", "Import", "import"))
