@@ -56,6 +56,10 @@ QUICK_INTRO = [
 ]
 
 
+def _bold(verdict):
+    return verdict if verdict == "—" else f"**{verdict}**"
+
+
 def _program_run(results, program, load_medians, prefix):
     """A program's CPU medians {run name: ms} and the median aggregates
     (with their counters) of the runs whose name starts with prefix."""
@@ -112,10 +116,10 @@ def live_section(results, counts, load_medians):
         ("the live switch from 1k to 10k within 12x", "—", judge(growth, 12)),
     ]
     for goal, by_time, by_count in goals:
-        lines.append(f"- {goal}: by instructions **{by_count}**, by time or bytes **{by_time}**")
+        lines.append(f"- {goal}: by instructions {_bold(by_count)}, by time or bytes {_bold(by_time)}")
     lines += ["", "100k labels are left out of this run: one live switch of them under valgrind takes",
               "about ten minutes on its own (23.9 G instructions).", ""]
-    return lines, [(f"{goal} (section 8)", f"**{t}**", f"**{c}**") for goal, t, c in goals]
+    return lines, [(f"{goal} (section 8)", _bold(t), _bold(c)) for goal, t, c in goals]
 
 
 def quick_section(results, counts, load_medians):
@@ -146,6 +150,6 @@ def quick_section(results, counts, load_medians):
         by_count = judge(_ratio(counts.get(f"BM_{row}_Ours/10000", 0), counts.get(f"BM_{row}_Qt/10000", 0)), 1.2)
         by_time = judge(_ratio(cpu.get(f"BM_{row}_Ours/10000", 0), cpu.get(f"BM_{row}_Qt/10000", 0)), 1.2)
         lines.append(f"- {title} within 1.2x of Qt's: by instructions **{by_count}**, by time **{by_time}**")
-        goals.append((f"{title} within 1.2x of Qt's (section 10)", f"**{by_time}**", f"**{by_count}**"))
+        goals.append((f"{title} within 1.2x of Qt's (section 10)", _bold(by_time), _bold(by_count)))
     lines.append("")
     return lines, goals

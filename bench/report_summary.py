@@ -141,14 +141,16 @@ def _rows(f):
 
     check = [f.lgtool_counts.get(("Check", n), 0) for n in (1000, 10000, 100000)]
     steps = [ratio_of(b, a) for a, b in zip(check, check[1:])]
-    times = [f.cpu("bench_lgtool", f"BM_Check/{n}") for n in (1000, 10000, 100000)]
+    # Time as the program runs it (files read, findings printed), to 1M.
+    times = [f.cpu("bench_lgtool", f"BM_Command/Check/{n}") for n in (10000, 100000, 1000000)]
     peak_1m = f.lgtool_peaks.get(("check", 1000000))
     peak_of_file = ratio_of(int(peak_1m["rss"]), int(peak_1m["inputs"])) if peak_1m else None
     rows.append(["`lgtool check`, 1M entries",
                  f"{', '.join(_count(c) for c in check)} at 1k, 10k, 100k; peak at 1M {_mb(int(peak_1m['rss'])) if peak_1m else '—'}",
                  f"files read at 1M: {_mb(int(peak_1m['inputs'])) if peak_1m else '—'}",
-                 f"{' and '.join(as_x(s) for s in steps)} per tenfold; peak {as_x(peak_of_file)} the files",
-                 f"{' and '.join(as_x(ratio_of(b, a)) for a, b in zip(times, times[1:]))} per tenfold",
+                 f"{' and '.join(as_x(s) for s in steps)} per tenfold, 1k to 100k; peak {as_x(peak_of_file)} the files",
+                 f"{' and '.join(as_x(ratio_of(b, a)) for a, b in zip(times, times[1:]))} per tenfold, 10k to 1M "
+                 f"({time_text(times[-1])} at 1M)",
                  "≤ 12x per tenfold; peak ≤ 3x the files", all_of(judge(max(steps) if all(steps) else None, 12),
                                                                judge(peak_of_file, 3))])
 
