@@ -14,7 +14,9 @@ programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifi
           bench_startup bench_lgtool bench_qt_translator bench_qt_translator_load bench_qt_live_switch)
 # The Qt Quick bench is built where Qt Quick is installed (see setup.sh).
 quick=()
-if ninja -C "$build" -t targets all | grep -q '^bench_quick_switch:'; then quick=(bench_quick_switch); fi
+# (grep reads the whole list: with -q it would stop early and pipefail
+# would see ninja killed by the closed pipe)
+if ninja -C "$build" -t targets all | grep '^bench_quick_switch:' >/dev/null; then quick=(bench_quick_switch); fi
 cmake --build "$build" --target "${programs[@]}" "${quick[@]}"
 
 results="$build/bench-results"
