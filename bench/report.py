@@ -120,6 +120,8 @@ def main():
     counted = "with" if machine.get("counts", "1") != "0" else "without"
     p(f"- Whole run (`scripts/bench.sh`, build included, {counted} the instruction counts): "
       f"{elapsed // 60} min {elapsed % 60} s of wall time on {machine['nproc']} processors")
+    if "note" in machine:  # what was not as the script runs it
+        p(f"- Note: {machine['note']}")
     p()
     p("Times are CPU time of the process unless said otherwise; the machine is a")
     p("shared virtual machine, so single figures vary by 10 % or more between runs.")
@@ -663,7 +665,8 @@ def qt_widgets_section(p, qtlayer, counts):
         p(f"- {label} growth 1k to 10k, goal at most 12x: {growth:.1f}x by CPU time: "
           f"**{'met' if growth and growth <= 12 else 'missed'}**; {by_count}")
     p()
-    switcher, qt = counts.get("BM_QtLayer_Switcher/10000", 0), counts.get("BM_Qt_Translator/10000", 0)
+    switcher = counts.get("bench_qt_switch/BM_QtLayer_Switcher/10000", 0)
+    qt = counts.get("bench_qt_switch/BM_Qt_Translator/10000", 0)
     by_count = switcher / qt if qt else 0
     p("Instruction counts of one switch at 10k in this run (valgrind `--tool=callgrind`,")
     p(f"`--toggle-collect` on each way's switch function): (c) Qt {mega(qt)}; (f) {mega(switcher)}")

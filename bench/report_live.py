@@ -6,6 +6,7 @@ import json
 from report_summary import as_x as _x, judge, ratio_of as _ratio, time_text as _ms
 
 SIZES = (1000, 10000)
+QUICK = "bench_quick_switch/"  # its counts' names: the live switch has a BM_Switch_Ours too
 
 
 def _count(value):
@@ -83,7 +84,7 @@ def live_section(results, counts, load_medians):
     ]
 
     def instr(row, n):
-        return counts.get(f"BM_{row}/{n}", 0)
+        return counts.get(f"bench_qt_live_switch/BM_{row}/{n}", 0)
 
     def notes_ratio(n):
         row = next((v for k, v in notes.items() if k.startswith(f"BM_NotesMemory/{n}")), None)
@@ -132,7 +133,7 @@ def quick_section(results, counts, load_medians):
     ]
     for n in SIZES:
         def both(row):
-            return counts.get(f"BM_{row}_Ours/{n}", 0), counts.get(f"BM_{row}_Qt/{n}", 0)
+            return counts.get(f"{QUICK}BM_{row}_Ours/{n}", 0), counts.get(f"{QUICK}BM_{row}_Qt/{n}", 0)
 
         def times(row):
             return cpu.get(f"BM_{row}_Ours/{n}", 0), cpu.get(f"BM_{row}_Qt/{n}", 0)
@@ -147,7 +148,8 @@ def quick_section(results, counts, load_medians):
     goals = []
     for row, title in (("Switch", "a switch of a 10k-binding Qt Quick window until the next frame"),
                        ("Startup", "start-up of a 10k-binding Qt Quick window")):
-        by_count = judge(_ratio(counts.get(f"BM_{row}_Ours/10000", 0), counts.get(f"BM_{row}_Qt/10000", 0)), 1.2)
+        by_count = judge(_ratio(counts.get(f"{QUICK}BM_{row}_Ours/10000", 0), counts.get(f"{QUICK}BM_{row}_Qt/10000", 0)),
+                         1.2)
         by_time = judge(_ratio(cpu.get(f"BM_{row}_Ours/10000", 0), cpu.get(f"BM_{row}_Qt/10000", 0)), 1.2)
         lines.append(f"- {title} within 1.2x of Qt's: by instructions **{by_count}**, by time **{by_time}**")
         goals.append((f"{title} within 1.2x of Qt's (section 10)", _bold(by_time), _bold(by_count)))

@@ -43,6 +43,8 @@ def _count(value):
 def time_text(ms):
     if not ms:
         return "no time"
+    if ms >= 1000:
+        return f"{ms:,.0f} ms"
     return f"{ms:.3g} ms" if ms >= 0.1 else f"{ms * 1000:.3g} µs"
 
 
@@ -85,9 +87,10 @@ class Figures:
         return self.counts.get(name, 0)
 
 
-def _side_by_side(f, program, ours, peer, goal, row, peer_name):
-    """A row judged by ours / peer instructions, the CPU times beside."""
-    oi, pi = f.instructions(ours), f.instructions(peer)
+def _side_by_side(f, program, ours, peer, goal, row, peer_name, counted_as=""):
+    """A row judged by ours / peer instructions, the CPU times beside; the
+    counts named counted_as + the benchmark's name."""
+    oi, pi = f.instructions(counted_as + ours), f.instructions(counted_as + peer)
     ot, pt = f.cpu(program, ours), f.cpu(program, peer)
     by_instr = ratio_of(oi, pi)
     return [row, f"{_count(oi)}, {time_text(ot)}", f"{peer_name}: {_count(pi)}, {time_text(pt)}", as_x(by_instr), as_x(ratio_of(ot, pt)),
@@ -130,9 +133,11 @@ def _rows(f):
                               "switch of a 10k-label window until painted: components", "Qt's translator + `adjustSize`"))
     rows.append(_side_by_side(f, "bench_qt_live_switch", "BM_Switch_Ours/10000", "BM_Switch_Qt/10000", 1.0,
                               "switch of a 10k-label window until painted: Qt layer, `tr()` texts followed live",
-                              "`.qm` + `changeEvent`/`retranslateUi`"))
+                              "`.qm` + `changeEvent`/`retranslateUi`", counted_as="bench_qt_live_switch/"))
+    # Counts named by program where another program has a benchmark of the same name.
     rows.append(_side_by_side(f, "bench_qt_switch", "BM_QtLayer_Switcher/10000", "BM_Qt_Translator/10000", 1.0,
-                              "switch alone, name-keyed switcher", "`.qm` + `setText(translate())`"))
+                              "switch alone, name-keyed switcher", "`.qm` + `setText(translate())`",
+                              counted_as="bench_qt_switch/"))
     rows.append(_side_by_side(f, "startup", "startup/demo", "startup/designer", 1.15,
                               "start-up: components (the demo's window)", "its uic form + `.qm`"))
     rows.append(["start-up, 1k texts: Qt layer", "not measured", "—", "—", "—", "≤ 1.0x", MISSING])
@@ -157,9 +162,9 @@ def _rows(f):
     quick = "bench_quick_switch"
     rows.append(_side_by_side(f, quick, "BM_Switch_Ours/10000", "BM_Switch_Qt/10000", 1.2,
                               "Qt Quick: switch of a window of 10k `qsTr()` bindings until the next frame",
-                              "`.qm` + `retranslate()`"))
+                              "`.qm` + `retranslate()`", counted_as="bench_quick_switch/"))
     rows.append(_side_by_side(f, quick, "BM_Startup_Ours/10000", "BM_Startup_Qt/10000", 1.2,
-                              "Qt Quick: start-up of that window", "`.qm`"))
+                              "Qt Quick: start-up of that window", "`.qm`", counted_as="bench_quick_switch/"))
 
     limit, ours = f.instructions("BM_ReadAndIndex/10000"), f.instructions("BM_Load_Ours/10000")
     per_message = ours / 10000 if ours else 0

@@ -116,13 +116,15 @@ echo "bench: bench_lgtool peak memory"
 # --tool=callgrind counts what the benchmark marks as measured (one
 # iteration; see bench/support/measured.h) and start-up to the first paint.
 # BENCH_COUNTS=0 leaves them out (they take most of the run).
-count_loop() {  # program, benchmark name[, function whose calls are counted]
-  local out="$results/callgrind.${2//\//_}.out" json="$results/callgrind.${2//\//_}.json" toggle=()
+# A name in the report is given where two programs have a benchmark of
+# the same name.
+count_loop() {  # program, benchmark name[, function whose calls are counted[, name in the report]]
+  local out="$results/callgrind.$1.${2//\//_}.out" json="$results/callgrind.$1.${2//\//_}.json" toggle=()
   # Without a function, the benchmark marks what it measures itself.
   if [ -n "${3:-}" ]; then toggle=("--toggle-collect=$3"); fi
   valgrind --tool=callgrind --collect-atstart=no "${toggle[@]}" --callgrind-out-file="$out" "$build/bench/$1" \
     --benchmark_filter="^$2\$" --benchmark_min_time=0 --benchmark_format=json >"$json" 2>/dev/null
-  python3 - "$out" "$json" "$2" <<'COUNT' >>"$results/instructions.txt"
+  python3 - "$out" "$json" "${4:-$2}" <<'COUNT' >>"$results/instructions.txt"
 import json, sys
 total = next(int(l.split()[1]) for l in open(sys.argv[1]) if l.startswith("totals:"))
 runs = [b for b in json.load(open(sys.argv[2]))["benchmarks"] if b.get("run_type") == "iteration"]
@@ -144,7 +146,7 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
   # (minutes each under valgrind).
   if [ ${#quick[@]} -gt 0 ]; then
     for row in BM_Switch_Ours BM_Switch_Qt BM_Startup_Ours BM_Startup_Qt; do
-      pooled count_loop bench_quick_switch "$row/10000"
+      pooled count_loop bench_quick_switch "$row/10000" "" "bench_quick_switch/$row/10000"
     done
   fi
   pooled count_startup demo
@@ -162,14 +164,16 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
     pooled count_loop bench_qt_switch "BM_QtLayer_Apply/$n" 'ml::applyLanguageFile(*'
     pooled count_loop bench_qt_switch "BM_QtLayer_Write/$n" 'ml::writeLanguageFile(*'
   done
-  # Each switch is the std::function RunSwitches calls.
+  # Each switch is the std::function RunSwitches calls (named by program:
+  # bench_language_switch has a BM_Qt_Translator too).
   for row in BM_QtLayer_Switcher BM_Qt_Translator; do
-    pooled count_loop bench_qt_switch "$row/10000" "std::_Function_handler<void (int), (anonymous namespace)::$row*"
+    pooled count_loop bench_qt_switch "$row/10000" "std::_Function_handler<void (int), (anonymous namespace)::$row*" \
+      "bench_qt_switch/$row/10000"
   done
   # tr() texts followed live against retranslateUi, up to the repaint.
   for n in 1000 10000; do
     for row in Lookup_Noting Lookup_NoNotes Lookup_Qt Switch_Ours Switch_Qt; do
-      pooled count_loop bench_qt_live_switch "BM_$row/$n"
+      pooled count_loop bench_qt_live_switch "BM_$row/$n" "" "bench_qt_live_switch/BM_$row/$n"
     done
   done
   # Every growth row, so that each verdict can be read by work as well as
