@@ -2,7 +2,8 @@
 // it (files read from disk, the result written to a new file):
 //
 // - check: a translation against its reference, one form section of N
-//   entries; the translation lacks every tenth key of the reference and
+//   entries (BM_Check: the check alone, files read; BM_Command/Check: the
+//   command); the translation lacks every tenth key of the reference and
 //   holds N/10 keys the reference no longer has, so every kind of finding
 //   and every kind of move is exercised;
 // - update: the same files;
@@ -130,7 +131,7 @@ struct Command {
 std::string Output(const char* extension) { return (BenchFolder() / (std::string("out.") + extension)).string(); }
 
 const Command kCommands[] = {
-    {"check", "Check", 1000, [](int n) {
+    {"check", "Check", 10000, [](int n) {
        const Files files = FilesOf(n);
        return std::vector<std::string>{"check", files.translation, "-r", files.reference};
      }, 1},
@@ -160,16 +161,14 @@ const Command& CommandNamed(const std::string& name) {
   std::exit(2);
 }
 
-// The command as main() runs it; its status (0, or 1 for import's notes).
-int Run(const std::vector<std::string>& arguments) {
+// The command as main() runs it; its status (0, or 1 for import's notes
+// and check's findings). What it prints goes to printed, else is kept.
+int Run(const std::vector<std::string>& arguments, std::ostream* printed = nullptr) {
   std::vector<const char*> argv{"lgtool"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::istringstream in;
-  // What the command prints goes where a shell's redirection would send
-  // it, not into memory that would count in its peak (check's findings).
-  std::ofstream out("/dev/null");
-  std::ostringstream err;
-  const int status = RunLgtool(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  std::ostringstream out, err;
+  const int status = RunLgtool(static_cast<int>(argv.size()), argv.data(), in, printed ? *printed : out, err);
   if (status > 1) std::fprintf(stderr, "bench_lgtool: %s", err.str().c_str());
   return status;
 }
@@ -221,8 +220,11 @@ int PeakOf(const std::string& name, int n) {
   }
   const auto file = static_cast<long long>(fs::file_size(arguments[command.file]));
   std::ofstream("/proc/self/clear_refs") << "5";  // peak resident = resident now
+  // What the command prints goes on as to a terminal, not kept: check's
+  // findings at 1M entries are some 15 MB of text.
+  std::ofstream printed("/dev/null");
   const long long before = StatusBytes("VmRSS:");
-  if (Run(arguments) > 1) return 1;
+  if (Run(arguments, &printed) > 1) return 1;
   const long long hwm = StatusBytes("VmHWM:");
   std::printf("peak command=%s N=%d inputs=%lld file=%lld rss=%lld hwm=%lld\n", name.c_str(), n, inputs, file,
               hwm - before, hwm);

@@ -123,23 +123,30 @@ def load_section(results, counts, load_medians):
         p("")
 
     p("Where the load's instructions go (callgrind of one 10k load, counted when")
-    p("the table was profiled, not by this run; per message): the UTF-8 check of")
-    p("the file's bytes about 255 (a pass of its own: the encoding decides how")
-    p("every byte reads), the INI reader's lines (line ends, kind, key and value")
-    p("trimmed) about 370, the table (key folded in place and hashed, one probe,")
-    p("the message stored) about 350, reading the file about 60. Before this")
-    p("table, the same load built an INI document, read every key by the key")
-    p("grammar and converted every text to UTF-16 (figures before and after in")
-    p("the changes table below).")
+    p("the table was last profiled, not by this run; per message): the UTF-8")
+    p("check of the file's bytes about 195 (a pass of its own: the encoding")
+    p("decides how every byte reads), the INI reader's lines (line ends, kind,")
+    p("key and value trimmed: three `memchr` a line) about 290, the table about")
+    p("440 (each plain key checked for key syntax, folded in place and hashed")
+    p("eight bytes at a time about 170; one probe and the message stored about")
+    p("110), reading the file about 60. A text's first lookup decodes it into")
+    p("the table's one UTF-16 block (about 230 for these texts) and notes the")
+    p("answer for the next switch (the answer notes' copy of key and text, about")
+    p("790); every answer after shares the block (no allocation, no copy).")
+    p("Before this table, the same load built an INI document, read every key by")
+    p("the key grammar and converted every text to UTF-16 (figures before and")
+    p("after in the changes table below).")
     p("")
-    p("No memory-mapped compiled cache: the memory rows are met without one, and")
-    p("the rows still missed would not be met by one alone. A cache of the")
-    p("table would bring the load near Qt's (which reads 16 bytes and maps the")
-    p("file), but load + every message once is bound by the lookups that")
-    p(f"convert each text on first use ({per_message('BM_LoadAndUse_Ours', 10000) - load10:,.0f} instructions per message")
-    p(f"at 10k against Qt's {per_message('BM_LoadAndUse_Qt', 10000):,.0f} for load and use together), and it would cost")
-    p("a second file per language file, a staleness check on every load and a")
-    p("rebuild after each save of the translator mode.")
+    first_use = per_message('BM_LoadAndUse_Ours', 10000) - load10
+    qt_use = per_message('BM_LoadAndUse_Qt', 10000)
+    p("No memory-mapped compiled cache. A cache of the table would bring the")
+    p("load near Qt's (which reads 16 bytes and maps the file) and meet the load")
+    p("row alone; load + every message once is bound by the first lookups, which")
+    p(f"decode each text and note each answer ({first_use:,.0f} instructions per message at 10k")
+    p(f"against Qt's {qt_use:,.0f} for load and use together: {_x(ratio(first_use, qt_use))} with a load that")
+    p("cost nothing), and a cache costs a second file per language file, a")
+    p("staleness check on every load and a rebuild after each save of the")
+    p("translator mode.")
     p("")
 
     goals.append(("`ml::Translator` load at 10k within 700 instructions per message (3x the read-and-index limit)",
@@ -168,4 +175,15 @@ def load_changes():
         "| `platform/core/text_encoding.cpp` | the UTF-8 check of a file of Chinese texts: 485 instructions per "
         "message, a third of the new load | runs of three-byte characters checked a word at a time, ASCII between "
         "them a byte at a time for up to eight | 4.86M instructions for the 10k file | 2.55M |",
+        "| `qt/ml_translation_table.*`, `platform/core/text_encoding.cpp`, `platform/core/ini_document.cpp` | the 10k "
+        "load 1,192 instructions per message (3.83x the read-and-index limit), load + every message once 3,687 "
+        "(2.77x the `.qm`), all lookups 1,157 (0.87x): each answer a new QString (an allocation and a copy), every "
+        "key hashed and compared through a copy of a length not known for its last word, ASCII between a file's "
+        "other characters checked a byte a step, the line splitting and line kind a call each per line | answers "
+        "share one UTF-16 block, each text decoded straight from the file's bytes when first asked for (ASCII up to "
+        "the next other byte in one loop, three-byte characters one load each); the hash takes each word with its "
+        "case bit set (no fold), the last word read with whole loads; ASCII skipped a word at a time up to its first "
+        "other byte; the INI entry reader's splitting and kind inlined (tests: `TranslationTableTest`, "
+        "`Utf8Validation`) | load 10k: 1,024 instructions per message (3.29x the limit), 1k: 1,053, 100k: 1,025; load "
+        "+ every message once 2,934 (2.20x); all lookups 684 (0.51x); memory unchanged | section 9 |",
     ]

@@ -11,12 +11,31 @@ const EntryTargets::Target& EntryTargets::Find(const TComponent& form, std::size
     form_ = &form;
     namesVersion_ = form.NamesVersion();
   }
-  if (position < kept_.size() && kept_[position].key == key) return kept_[position].target;
+  if (position < kept_.size() && Names(kept_[position], key)) return kept_[position].target;
   const Target target = Resolve(form, key);
   if (position >= kept_.size()) kept_.resize(position + 1);
-  kept_[position].key.assign(key);
-  kept_[position].target = target;
-  return kept_[position].target;
+  Kept& kept = kept_[position];
+  kept.target = target;
+  // A component's property is named by its two names and a dot, spelled as
+  // they are: no copy of the key needed to tell it again.
+  if (target.kind == Kind::Property && SpellsProperty(target, key)) {
+    kept.key.clear();
+  } else {
+    kept.key.assign(key);
+  }
+  return kept.target;
+}
+
+bool EntryTargets::SpellsProperty(const Target& target, std::string_view key) {
+  const std::string& name = target.component->Name();
+  const std::string& property = target.property->Name;
+  return key.size() == name.size() + 1 + property.size() && key.starts_with(name) && key[name.size()] == '.' &&
+         key.ends_with(property);
+}
+
+bool EntryTargets::Names(const Kept& kept, std::string_view key) {
+  if (!kept.key.empty()) return kept.key == key;
+  return kept.target.kind == Kind::Property && SpellsProperty(kept.target, key);
 }
 
 void EntryTargets::Clear() {

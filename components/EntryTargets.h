@@ -40,10 +40,15 @@ class EntryTargets {
 
  private:
   struct Kept {
-    std::string key;  // as the file spells it: a key in other case looks up again
+    // As the file spells it: a key in other case looks up again. Empty for
+    // a property spelled exactly "Component.Property", told by the target.
+    std::string key;
     Target target;
   };
   static Target Resolve(const TComponent& form, std::string_view key);
+  static bool SpellsProperty(const Target& target, std::string_view key);
+  // The kept target is the one of that key.
+  static bool Names(const Kept& kept, std::string_view key);
 
   const TComponent* form_ = nullptr;
   std::uint64_t namesVersion_ = 0;

@@ -1,7 +1,8 @@
 // lgtool check's path on arbitrary bytes: the input, split at its first NUL
 // byte into a reference and a translation (one file without a reference
 // when there is none), is checked with a window outline made of the
-// translation's keys, and the findings printed as text, JSON and SARIF.
+// translation's keys, and the findings printed as text, JSON and SARIF,
+// as kept in memory and as spooled out of it (the same bytes).
 // Nothing may crash or hang; every finding names a known check and a line
 // of its file; the machine outputs parse; the text spans of any text lie
 // inside it, in order, none overlapping.
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const EntryTable table(std::string_view(translation.text));
   for (const SectionEntries& section : table.Sections()) {
     FormOutline outline{std::string(section.name), {{}}};
-    for (const EntryInfo& entry : section.entries) outline.siblingGroups[0].emplace_back(entry.key);
+    for (const EntryInfo& entry : section.entries) outline.siblingGroups[0].emplace_back(entry.key());
     against.outlines.push_back(std::move(outline));
   }
   Findings findings;
@@ -68,10 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsKnownCheck(finding.check)) Fail("unknown check", finding.check);
     if (finding.line < 0 || finding.line > lines) Fail("line outside the file", std::to_string(finding.line));
   }
+  // The same findings spooled out of memory print the same bytes.
+  Findings spooled;
+  spooled.Spool();
+  for (const Finding& finding : findings.All()) spooled.Add(finding);
   for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Json, OutputFormat::Sarif}) {
-    std::ostringstream out;
+    std::ostringstream out, outOfSpool;
     PrintFindings(findings.All(), format, out);
+    PrintFindings(spooled, format, outOfSpool);
     if (format != OutputFormat::Text && !nlohmann::json::accept(out.str())) Fail("output is no JSON");
+    if (outOfSpool.str() != out.str()) Fail("spooled findings print otherwise");
   }
   // The per-string checks and the spans on the two halves as they are.
   const std::string_view source = input.substr(0, size / 2), text = input.substr(size / 2);

@@ -1,8 +1,10 @@
 // The header a new language file starts with: the language it is in, by
-// name and locale, and a font. Shared by the window writer and the capture
-// of tr() texts.
+// name and locale, and a font, and what else the writers share (the Widgets
+// and Qt Quick window writers, the capture of tr() texts).
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <exception>
 #include <string>
 
@@ -29,5 +31,18 @@ QString sectionRefusal(const std::string& section, const QString& path);
 // A write that threw (the file could not be read or saved): nothing was
 // written, and the error says why.
 void failWrite(WriteResult& result, const std::exception& error);
+
+// Lists an object no key reaches in result.skipped when it shows text, with
+// the first of its texts to know it by; forEachText(object, visit) calls
+// visit(path, text) for each text the writer's rules name on it.
+template <typename ForEachText>
+void listSkipped(WriteResult& result, QObject* object, const QString& name, SkippedObject::Reason reason,
+                 const ForEachText& forEachText) {
+  QString shown;
+  forEachText(object, [&](const std::string&, const QString& text) {
+    if (shown.isEmpty()) shown = text;
+  });
+  if (!shown.isEmpty()) result.skipped.append({reason, name, QString::fromLatin1(object->metaObject()->className()), shown});
+}
 
 }  // namespace ml::detail

@@ -116,13 +116,7 @@ WriteResult writeLanguageFile(QWidget* window, const QString& path, const WriteO
     for (const auto& named : objects.hidden()) writeTexts(named);
     // What no key can reach, so that a programmer knows what stays as it is.
     const auto tellSkipped = [&](QObject* object, const QString& name, SkippedObject::Reason reason) {
-      QString shown;
-      forEachText(object, [&](const std::string&, const QString& text) {
-        if (shown.isEmpty()) shown = text;
-      });
-      if (!shown.isEmpty()) {
-        result.skipped.append({reason, name, QString::fromLatin1(object->metaObject()->className()), shown});
-      }
+      detail::listSkipped(result, object, name, reason, forEachText);
     };
     for (const auto& named : unkeyable) {
       if (named.object) tellSkipped(named.object.data(), named.name, SkippedObject::Reason::NameNoKeyCanHold);

@@ -187,7 +187,8 @@ void LanguageSwitcher::switchTo(const QString& path) {
     // Windows of other kinds (Qt Quick's) are switched by their libraries.
     const bool exists = FileExists(languageFileLocal_);
     detail::runSwitchParticipants({languageFile_, translator_ ? translator_->locale() : QString(),
-                                   exists ? currentDocument() : nullptr, &applyOptions_, generation_, translator_});
+                                   exists ? currentDocument() : nullptr, &applyOptions_, generation_, translator_,
+                                   restoreFormTexts_});
   }
   for (auto& [menu, folder] : menus_) {
     if (menu) refillMenu(menu);

@@ -27,6 +27,9 @@ struct LanguageSwitchStep {
   // Qt's catalogues installs this one again after it, so that the file is
   // asked first (a file may give Qt's own texts too).
   QTranslator* translator = nullptr;
+  // The switcher's restoreFormTexts: keys the file lacks put back the texts
+  // a window was made with.
+  bool restoreFormTexts = false;
 };
 
 using SwitchParticipant = void (*)(const LanguageSwitchStep& step);

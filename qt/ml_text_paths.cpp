@@ -27,16 +27,6 @@
 
 namespace ml::detail {
 
-struct IndexedList {
-  const QMetaObject* widgetClass;
-  const char* stem;
-  int (*count)(QObject*);
-  QString (*get)(QObject*, int);
-  void (*set)(QObject*, int, const QString&);
-  // Whether entry i shows a text Qt makes by itself; null: never.
-  bool (*derived)(QObject*, int) = nullptr;
-};
-
 struct DirectText {
   const QMetaObject* declaringClass;
   const char* name;

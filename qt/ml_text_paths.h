@@ -20,8 +20,20 @@ struct QMetaObject;
 
 namespace ml::detail {
 
-struct IndexedList;  // one row of the table of indexed lists
-struct DirectText;   // a common property whose setter is called directly
+struct DirectText;  // a common property whose setter is called directly
+
+// A list of texts an object shows, entry by entry: one row of the table of
+// indexed lists ("items" of a combo box), or a list of another layer's own
+// (a QML model of plain strings).
+struct IndexedList {
+  const QMetaObject* widgetClass;
+  const char* stem;
+  int (*count)(QObject*);
+  QString (*get)(QObject*, int);
+  void (*set)(QObject*, int, const QString&);
+  // Whether entry i shows a text Qt makes by itself; null: never.
+  bool (*derived)(QObject*, int) = nullptr;
+};
 
 // One text a path names on an object.
 struct TextTarget {

@@ -45,16 +45,45 @@ constexpr bool holdsKeySyntax(std::uint64_t word) {
   return (holdsByte(word & ~(0x20 * kEveryByte), '\\') | holdsByte(word, '[')) != 0;
 }
 
+template <class Unsigned>
+Unsigned load(const char* at) {
+  Unsigned value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// The last count bytes (0 < count < 8) of a text of size bytes ending at
+// end, zeros after them, as a memcpy of them into a zero word gives them;
+// read with whole loads inside the text, since a memcpy of a length not
+// known costs a call: every key hashed and compared ends in such a word.
+std::uint64_t lastBytes(const char* end, std::size_t count, std::size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size >= 8) return load<std::uint64_t>(end - 8) >> (8 * (8 - count));
+    const char* begin = end - count;
+    if (count >= 4) {  // two loads that overlap: the bytes they share are the same
+      return load<std::uint32_t>(begin) | (std::uint64_t{load<std::uint32_t>(end - 4)} << (8 * (count - 4)));
+    }
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    return byte(begin[0]) | (byte(begin[count / 2]) << (8 * (count / 2))) | (byte(end[-1]) << (8 * (count - 1)));
+  }
+  std::uint64_t word = 0;
+  std::memcpy(&word, end - count, count);
+  return word;
+}
+
+// Each eight bytes of the text in turn, the last word's zeros after its end.
+template <class Each>
+void forEachWord(std::string_view text, Each&& each) {
+  const std::size_t whole = text.size() & ~std::size_t{7};
+  for (std::size_t at = 0; at < whole; at += 8) each(load<std::uint64_t>(text.data() + at));
+  if (whole != text.size()) each(lastBytes(text.data() + text.size(), text.size() - whole, text.size()));
+}
+
 // Up to eight bytes of text from at, zeros after its end.
 std::uint64_t wordAt(std::string_view text, std::size_t at) {
-  std::uint64_t word = 0;
   // A whole word in one load; only the last one of a text is shorter.
-  if (at + 8 <= text.size()) {
-    std::memcpy(&word, text.data() + at, 8);
-  } else {
-    std::memcpy(&word, text.data() + at, text.size() - at);
-  }
-  return word;
+  if (at + 8 <= text.size()) return load<std::uint64_t>(text.data() + at);
+  return lastBytes(text.data() + text.size(), text.size() - at, text.size());
 }
 
 constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
@@ -64,10 +93,16 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
   return hash ^ (hash >> 32);
 }
 
+// What the hash takes of a word: its bytes with the case bit set, one
+// instruction where folding takes eight. Texts that are the same with A-Z
+// folded are the same so too, so they hash alike; the few others it makes
+// alike ("[" and "{") are told apart by the compare after.
+constexpr std::uint64_t hashed(std::uint64_t word) { return word | (0x20 * kEveryByte); }
+
 // Each part's length goes in too, so that the parts of a message cannot
 // run into each other.
 std::uint64_t hashPart(std::uint64_t hash, std::string_view text) {
-  for (std::size_t at = 0; at < text.size(); at += 8) hash = mix(hash, foldWord(wordAt(text, at)));
+  forEachWord(text, [&hash](std::uint64_t word) { hash = mix(hash, hashed(word)); });
   return mix(hash, text.size());
 }
 
@@ -75,11 +110,14 @@ std::uint64_t finish(std::uint64_t hash) { return hash ^ (hash >> 29); }  // the
 
 // stored is folded already.
 bool sameFolded(std::string_view stored, std::string_view asked) {
-  if (stored.size() != asked.size()) return false;
-  for (std::size_t at = 0; at < stored.size(); at += 8) {
-    if (wordAt(stored, at) != foldWord(wordAt(asked, at))) return false;
+  const std::size_t size = stored.size();
+  if (size != asked.size()) return false;
+  const std::size_t whole = size & ~std::size_t{7};
+  for (std::size_t at = 0; at < whole; at += 8) {
+    if (load<std::uint64_t>(stored.data() + at) != foldWord(load<std::uint64_t>(asked.data() + at))) return false;
   }
-  return true;
+  return whole == size || lastBytes(stored.data() + size, size - whole, size) ==
+                              foldWord(lastBytes(asked.data() + size, size - whole, size));
 }
 
 void appendFolded(std::string& out, std::string_view text) {
@@ -91,16 +129,16 @@ void appendFolded(std::string& out, std::string_view text) {
   }
 }
 
-// The fast path: a plain key (IsPlainContextKey) folded in place and its
-// message's hash on from the context's; nothing, and the key's bytes up to
-// the first word holding key syntax folded (text in which case does not
-// count), when it is not plain.
 // The bits of a word's first count bytes (count < 8), as memcpy puts them.
 constexpr std::uint64_t firstBytes(std::size_t count) {
   if constexpr (std::endian::native == std::endian::little) return (std::uint64_t{1} << (8 * count)) - 1;
   return ~std::uint64_t{0} << (8 * (8 - count));
 }
 
+// The fast path: a plain key (IsPlainContextKey) folded in place and its
+// message's hash on from the context's; nothing, and the key's bytes up to
+// the first word holding key syntax folded (text in which case does not
+// count), when it is not plain.
 // The key lies in a text that goes on to textEnd: a last word that has
 // eight bytes before textEnd is read and written whole, the bytes past the
 // key kept as they are.
@@ -108,75 +146,87 @@ std::optional<std::uint64_t> foldPlainKey(std::uint64_t contextHash, char* key, 
                                           const char* textEnd) {
   if (size == 0) return std::nullopt;
   std::uint64_t hash = contextHash;
-  for (std::size_t at = 0; at < size; at += 8) {
-    const std::size_t length = size - at;
-    std::uint64_t word = 0;
-    std::uint64_t kept = 0;  // the bytes past the key in the word read
-    if (length >= 8 || key + at + 8 <= textEnd) {
-      std::memcpy(&word, key + at, 8);
-      if (length < 8) {
-        const std::uint64_t mask = firstBytes(length);
-        kept = word & ~mask;
-        word &= mask;
-      }
-    } else {
-      std::memcpy(&word, key + at, length);
-    }
+  const std::size_t whole = size & ~std::size_t{7};
+  for (std::size_t at = 0; at < whole; at += 8) {
+    const std::uint64_t word = load<std::uint64_t>(key + at);
     if (holdsKeySyntax(word)) return std::nullopt;
-    word = foldWord(word);
-    if (length >= 8 || key + at + 8 <= textEnd) {
-      const std::uint64_t stored = word | kept;
-      std::memcpy(key + at, &stored, 8);
+    const std::uint64_t folded = foldWord(word);
+    std::memcpy(key + at, &folded, 8);
+    hash = mix(hash, hashed(word));  // folding changes nothing hashed
+  }
+  if (whole != size) {
+    const std::size_t count = size - whole;
+    char* const tail = key + whole;
+    std::uint64_t word = 0;
+    if (tail + 8 <= textEnd) {  // one load and one store, the bytes past the key as they were
+      const std::uint64_t read = load<std::uint64_t>(tail);
+      const std::uint64_t mask = firstBytes(count);
+      word = read & mask;
+      if (holdsKeySyntax(word)) return std::nullopt;
+      const std::uint64_t stored = foldWord(word) | (read & ~mask);
+      std::memcpy(tail, &stored, 8);
     } else {
-      std::memcpy(key + at, &word, length);
+      word = lastBytes(tail + count, count, size);
+      if (holdsKeySyntax(word)) return std::nullopt;
+      const std::uint64_t folded = foldWord(word);
+      std::memcpy(tail, &folded, count);
     }
-    hash = mix(hash, word);
+    hash = mix(hash, hashed(word));
   }
   return finish(mix(mix(hash, size), 0));  // as hashPart gives it, with an empty disambiguation after
 }
 
-// The UTF-16 of a text of the file (UTF-8), as QString::fromUtf8 gives it:
-// ASCII and two- and three-byte characters decoded here, eight ASCII bytes
-// at a time, since every tr() answer is converted when asked for (Qt's
-// decoder took a third of a lookup); anything else by Qt's decoder.
-QString utf16Of(std::string_view utf8) {
-  // Qt's decoder drops a byte order mark at the start of a text.
-  if (utf8.starts_with("\xEF\xBB\xBF")) return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  QString out(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);  // never more units than bytes
-  char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+// The UTF-16 of a text of the file (UTF-8) written to to (room for as many
+// units as it has bytes), as QString::fromUtf8 gives it: ASCII and two- and
+// three-byte characters decoded here, eight ASCII bytes at a time, since
+// every tr() answer is converted when first asked for (Qt's decoder took a
+// third of a lookup). The units written; nothing for what Qt's decoder has
+// to read (a byte order mark at the start, which it drops, four-byte
+// characters, bytes that are not UTF-8).
+std::optional<std::size_t> decodeUtf8(std::string_view utf8, char16_t* const begin) {
+  if (utf8.starts_with("\xEF\xBB\xBF")) return std::nullopt;
   char16_t* to = begin;
   const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
   const unsigned char* const end = from + utf8.size();
   while (from < end) {
-    if (end - from >= 8) {
+    // ASCII: eight bytes a step, then a byte a step up to the next other one.
+    while (end - from >= 8) {
       std::uint64_t word;
       std::memcpy(&word, from, 8);
-      if ((word & kHighBits) == 0) {
-        for (int i = 0; i < 8; ++i) to[i] = from[i];
-        to += 8;
-        from += 8;
-        continue;
+      if ((word & kHighBits) != 0) break;
+      for (int i = 0; i < 8; ++i) to[i] = from[i];
+      to += 8;
+      from += 8;
+    }
+    while (from < end && *from < 0x80) *to++ = *from++;
+    if (from == end) break;
+    // A run of three-byte characters (most of CJK), each checked in one load.
+    if constexpr (std::endian::native == std::endian::little) {
+      while (end - from >= 4) {
+        std::uint32_t word;
+        std::memcpy(&word, from, 4);
+        if ((word & 0x00C0C0F0u) != 0x008080E0u) break;  // 1110xxxx 10xxxxxx 10xxxxxx
+        const auto code = static_cast<char16_t>(((word & 0x0F) << 12) | ((word & 0x3F00) >> 2) | ((word >> 16) & 0x3F));
+        if (code < 0x800 || (code & 0xF800) == 0xD800) return std::nullopt;  // overlong, a surrogate
+        *to++ = code;
+        from += 3;
       }
+      if (from == end || *from < 0x80) continue;
     }
     const unsigned char lead = *from;
-    if (lead < 0x80) {
-      *to++ = lead;
-      ++from;
-    } else if (lead >= 0xC2 && lead < 0xE0 && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
+    if (lead >= 0xC2 && lead < 0xE0 && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
       *to++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (from[1] & 0x3F));
       from += 2;
     } else if ((lead & 0xF0) == 0xE0 && end - from >= 3 && (from[1] & 0xC0) == 0x80 && (from[2] & 0xC0) == 0x80) {
       const auto code = static_cast<char16_t>(((lead & 0x0F) << 12) | ((from[1] & 0x3F) << 6) | (from[2] & 0x3F));
-      if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) break;  // overlong, a surrogate
+      if (code < 0x800 || (code & 0xF800) == 0xD800) return std::nullopt;
       *to++ = code;
       from += 3;
     } else {
-      break;
+      return std::nullopt;
     }
   }
-  if (from != end) return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  out.truncate(to - begin);
-  return out;
+  return static_cast<std::size_t>(to - begin);
 }
 
 }  // namespace
@@ -202,7 +252,12 @@ TranslationTable::TranslationTable(std::string text, KeyReading reading) : text_
   read(reading);
   // Not written here: malloc maps a large block, whose pages come when
   // first written. Past 32-bit places no text is kept converted.
-  if (utf16Room_ < kNoText - kConvertedBase) utf16_.reset(static_cast<char16_t*>(std::malloc(sizeof(char16_t) * (utf16Room_ + 1))));
+  if (utf16Room_ < kNoText - kConvertedBase) {
+    const auto [header, units] = QTypedArrayData<char16_t>::allocate(static_cast<qsizetype>(utf16Room_ + 1));
+    utf16Block_ = QString::DataPointer(header, units);
+    utf16Header_ = header;
+    utf16_ = units;
+  }
   // The room growth left over goes: the table stays as long as the program.
   extra_.shrink_to_fit();
   messages_.shrink_to_fit();
@@ -228,7 +283,11 @@ void TranslationTable::read(KeyReading reading) {
   while (entries.Next(entry)) {
     if (entry.firstOfSection) {
       context = kNone;
-      if (LF::SectionKindOf(entry.section) != LF::SectionKind::Context) continue;
+      // A translation-context section that names no context (lgtool check
+      // says so) answers nothing: the empty context is [Ids]'s.
+      if (LF::SectionKindOf(entry.section) != LF::SectionKind::Context || !LF::SectionNameProblem(entry.section).empty()) {
+        continue;
+      }
       const std::string_view name = LF::ContextOf(entry.section);  // empty: [Ids]
       context = static_cast<std::uint32_t>(contexts_.size());
       std::string folded;
@@ -369,34 +428,55 @@ const TranslationTable::Message* TranslationTable::findMessage(std::uint64_t has
   return nullptr;
 }
 
-void TranslationTable::FreeMemory::operator()(char16_t* units) const { std::free(units); }
+// An answer shares the block: no allocation and no copy, and the block
+// stays while any answer does (one written to is copied first, as the block
+// is shared).
+QString TranslationTable::sharedText(std::size_t at, std::size_t length) const {
+  utf16Header_->ref();
+  return QString(QString::DataPointer(utf16Header_, utf16_ + at, static_cast<qsizetype>(length)));
+}
 
-// Converted when first asked for, then copied: the first asker claims the
-// text, writes its UTF-16 to the next free room and publishes where; one who
-// finds it claimed but not done converts it for itself, so no thread waits.
+// Converted when first asked for: the first asker claims the text, writes
+// its UTF-16 to the next free room of the block and publishes where; one
+// who finds it claimed but not done converts it for itself, so no thread
+// waits.
 QString TranslationTable::textOf(const Piece& text) const {
   if (!text.isText()) return {};
   std::atomic_ref<std::uint32_t> state(text.utf16);
   const std::uint32_t seen = state.load(std::memory_order_acquire);
-  if (seen >= kConvertedBase) {
-    return QString(reinterpret_cast<const QChar*>(utf16_.get() + (seen - kConvertedBase)),
-                   static_cast<qsizetype>(text.utf16Length));
-  }
-  QString converted = utf16Of(pieceOf(text.offset, text.length));
+  if (seen >= kConvertedBase) return sharedText(seen - kConvertedBase, text.utf16Length);
+  const std::string_view utf8 = pieceOf(text.offset, text.length);
+  const auto qtDecoded = [utf8] { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); };
   std::uint32_t unclaimed = kUnconverted;
   if (!utf16_ || seen != kUnconverted ||
       !state.compare_exchange_strong(unclaimed, kClaimed, std::memory_order_acq_rel)) {
-    return converted;
+    return qtDecoded();
   }
-  const auto units = static_cast<std::size_t>(converted.size());
-  const std::size_t at = utf16Used_.fetch_add(units, std::memory_order_relaxed);
-  // Valid UTF-8 never takes more units than bytes; a text of other bytes
-  // (a document made of them) may: it is converted each time.
-  if (at + units > utf16Room_) return converted;
-  std::memcpy(utf16_.get() + at, converted.utf16(), sizeof(char16_t) * units);
-  text.utf16Length = static_cast<std::uint32_t>(units);
+  // Decoded beside, then put in the block with its exact length, so that
+  // the block's pages fill one after the other.
+  std::array<char16_t, 512> onStack;
+  std::vector<char16_t> onHeap;
+  char16_t* units = onStack.data();
+  if (utf8.size() > onStack.size()) {
+    onHeap.resize(utf8.size());
+    units = onHeap.data();
+  }
+  QString converted;
+  std::optional<std::size_t> count = decodeUtf8(utf8, units);
+  if (!count) {
+    converted = qtDecoded();
+    // Valid UTF-8 never takes more units than bytes; should other bytes
+    // take more, the text is converted each time.
+    if (static_cast<std::size_t>(converted.size()) > utf8.size()) return converted;
+    count = static_cast<std::size_t>(converted.size());
+    units = reinterpret_cast<char16_t*>(converted.data());
+  }
+  const std::size_t at = utf16Used_.fetch_add(*count, std::memory_order_relaxed);
+  if (at + *count > utf16Room_) return QString(reinterpret_cast<const QChar*>(units), static_cast<qsizetype>(*count));
+  std::memcpy(utf16_ + at, units, sizeof(char16_t) * *count);
+  text.utf16Length = static_cast<std::uint32_t>(*count);
   state.store(static_cast<std::uint32_t>(at) + kConvertedBase, std::memory_order_release);
-  return converted;
+  return sharedText(at, *count);
 }
 
 QString TranslationTable::find(std::string_view context, std::string_view source, std::string_view disambiguation,

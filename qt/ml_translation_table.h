@@ -7,8 +7,8 @@
 // whose escapes are bad) gives no text, so the source text shows.
 //
 // Built in one pass over the file's text, which the table keeps: an index
-// over its bytes, the plain keys folded in place, each text made a QString
-// when asked for (as Qt's own translator does).
+// over its bytes, the plain keys folded in place, each text made UTF-16
+// when first asked for, and every answer a QString sharing that UTF-16.
 #pragma once
 
 #include <QString>
@@ -101,6 +101,7 @@ class TranslationTable {
   void setText(Message& message, Piece& slot, Piece text);
   void growSlots(std::size_t size);
   QString textOf(const Piece& text) const;
+  QString sharedText(std::size_t at, std::size_t length) const;
 
   // The file's text, plain keys folded in place; then what is not in it as
   // it stands (texts of escapes, keys the grammar read), folded.
@@ -111,13 +112,13 @@ class TranslationTable {
   std::vector<PluralTexts> plurals_;
   std::vector<Slot> slots_;
   std::size_t messagesWithText_ = 0;
-  // The texts' UTF-16, each put after the last when it is first asked for:
-  // room for as many units as the texts have UTF-8 bytes (never fewer than
-  // they need), taken from the system as it is written.
-  struct FreeMemory {
-    void operator()(char16_t* units) const;
-  };
-  std::unique_ptr<char16_t[], FreeMemory> utf16_;
+  // The texts' UTF-16 in one block, each put after the last when it is
+  // first asked for: room for as many units as the texts have UTF-8 bytes
+  // (never fewer than they need), taken from the system as it is written.
+  // Every answer is a QString sharing the block (sharedText).
+  QString::DataPointer utf16Block_;
+  QTypedArrayData<char16_t>* utf16Header_ = nullptr;
+  char16_t* utf16_ = nullptr;
   std::size_t utf16Room_ = 0;
   mutable std::atomic<std::size_t> utf16Used_{0};
 };
@@ -128,7 +129,8 @@ class TranslationTable {
 // the table takes such keys without the grammar.
 bool IsPlainContextKey(std::string_view key);
 
-// The hash the table finds a message by, A-Z folded.
+// The hash the table finds a message by: the same for texts that are the
+// same with A-Z folded.
 std::uint64_t messageHash(std::string_view context, std::string_view source, std::string_view disambiguation);
 
 }  // namespace ml::detail

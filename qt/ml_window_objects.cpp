@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "language_keys.h"
+#include "ml_qualified_names.h"
 #include "sysutils.h"
 
 namespace ml::detail {
@@ -83,13 +84,7 @@ bool isAscii(std::string_view text) {
   return true;
 }
 
-bool sameFolded(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    if (FoldAscii<std::uint32_t>(a[i].unicode()) != FoldAscii<std::uint32_t>(b[i].unicode())) return false;
-  }
-  return true;
-}
+bool sameFolded(const QString& a, const QString& b) { return sameFoldedName(a, b); }
 
 bool sameFolded(const QString& a, std::string_view ascii) {
   if (a.size() != static_cast<qsizetype>(ascii.size())) return false;
@@ -243,21 +238,10 @@ QObject* WindowObjects::find(std::string_view name, int* matches) const {
   const std::vector<std::string_view> names = LanguageFile::ParseQualifiedName(name);
   const Named* first = findFirst(names.back());
   if (!first) return nullptr;
-  // "A/B/x": an object named x whose nearest named ancestor is B, and the
-  // one above that A.
   QObject* found = nullptr;
   int fitting = 0;
   for (const Named* candidate : sharing(*first)) {
-    if (!candidate->object) continue;
-    const QStringList ancestors = ancestorNames(candidate->object);
-    const std::size_t qualifiers = names.size() - 1;
-    bool fits = static_cast<std::size_t>(ancestors.size()) >= qualifiers;
-    for (std::size_t k = 0; fits && k < qualifiers; ++k) {
-      const std::string_view wanted = names[qualifiers - 1 - k];
-      fits = sameFolded(ancestors[static_cast<qsizetype>(k)],
-                        QString::fromUtf8(wanted.data(), static_cast<qsizetype>(wanted.size())));
-    }
-    if (!fits) continue;
+    if (!candidate->object || !fitsQualifiers(ancestorNames(candidate->object), names)) continue;
     if (!found) found = candidate->object.data();
     ++fitting;
   }
@@ -270,32 +254,12 @@ QString WindowObjects::keyName(const Named& named) const {
   if (!first || !named.object) return {};
   const std::vector<const Named*> group = sharing(*first);
   if (group.size() == 1) return named.name;
-  // Ancestors up to the first whose name no key can hold.
-  QStringList own = ancestorNames(named.object);
-  for (qsizetype i = 0; i < own.size(); ++i) {
-    if (!LanguageFile::ObjectNameProblem(own[i].toStdString()).empty()) {
-      own = own.mid(0, i);
-      break;
-    }
-  }
   std::vector<QStringList> others;
   for (const Named* other : group) {
     if (other != &named && other->object) others.push_back(ancestorNames(other->object));
   }
-  for (qsizetype count = 1; count <= own.size(); ++count) {
-    const auto sameStart = [&](const QStringList& other) {
-      if (other.size() < count) return false;
-      for (qsizetype k = 0; k < count; ++k) {
-        if (!sameFolded(other[k], own[k])) return false;
-      }
-      return true;
-    };
-    if (std::none_of(others.begin(), others.end(), sameStart)) {
-      QStringList parts = own.mid(0, count);
-      std::reverse(parts.begin(), parts.end());
-      return parts.join(QLatin1Char(LanguageFile::kQualifierSeparator)) + QLatin1Char('/') + named.name;
-    }
-  }
+  const QString qualified = qualifiedKeyName(named.name, ancestorNames(named.object), others);
+  if (!qualified.isEmpty()) return qualified;
   return &named == first ? named.name : QString();
 }
 

@@ -45,14 +45,20 @@ void mirrorWindow(QQuickWindow* window, bool rightToLeft) {
   if (inherit.isValid() && !inherit.read().toBool()) inherit.write(true);
 }
 
-ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const ApplyOptions& options) {
+ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const ApplyOptions& options,
+                               ::ml::detail::KeptTexts* kept) {
   ApplyReport report;
   report.fileRead = true;
   if (!window) return report;
   mirrorWindow(window, LF::IsRightToLeft(LF::LocaleOfFile(file)));
   if (options.changeFont) applyFont(window, file);
   const std::string section = QuickItems::sectionName(window).toStdString();
-  if (!file.SectionExists(section)) return report;
+  if (kept) kept->beginApply();
+  if (!file.SectionExists(section)) {
+    // A file without the window's section lacks every key of it.
+    if (kept) kept->restoreOthers();
+    return report;
+  }
   report.sectionFound = true;
 
   // A text set may run the program's handlers, and one may destroy the
@@ -65,8 +71,10 @@ ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const
   file.VisitSectionValues(section, [&](std::string_view key, std::string_view value) {
     if (!alive) return;
     const auto parts = LF::ParseWindowKey(key);
-    QObject* object = parts ? items.find(parts->name) : nullptr;
-    const std::optional<QuickText> target = object ? paths.resolve(object, parts->path) : std::nullopt;
+    int matches = 0;
+    QObject* object = parts ? items.find(parts->name, &matches) : nullptr;
+    if (matches > 1) report.ambiguousKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    const std::optional<::ml::detail::TextTarget> target = object ? paths.resolve(object, parts->path) : std::nullopt;
     if (!target) {
       report.unmatchedKeys.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
       return;
@@ -75,9 +83,15 @@ ApplyReport applyToQuickWindow(QQuickWindow* window, const TIniFile& file, const
     const std::optional<std::string> text = LF::TextOfValue(value, escapes);
     if (!text) return;
     const QString shown = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
-    if (QuickTextPaths::read(*target) != shown) QuickTextPaths::write(*target, shown);
+    if (kept) kept->keep(*target);
+    const QPointer<QObject> written(target->object);  // a handler the text runs may destroy it
+    // The same text is not set again: a property whose value does not
+    // change stays as it is (a qsTr() binding too).
+    if (::ml::detail::TextPaths::read(*target) != shown) ::ml::detail::TextPaths::write(*target, shown);
+    if (kept && written) kept->wrote(*target);
     ++report.applied;
   });
+  if (kept && alive) kept->restoreOthers();
   return report;
 }
 

@@ -11,7 +11,7 @@
 #include "ml_quick.h"
 #include "ml_quick_apply.h"
 #include "ml_quick_items.h"
-#include "ml_text_rules.h"
+#include "ml_quick_texts.h"
 #include "sysutils.h"
 
 namespace LF = LanguageFile;
@@ -70,50 +70,34 @@ WriteResult writeLanguageFile(QQuickWindow* window, const QString& path, WriteOp
     }
     LF::TextWriter writer(ini);
     const detail::QuickItems items(window);
-    ::ml::detail::TextRules rules(options.controlProps);
-    detail::QuickTextPaths paths;
-    // Calls visit(path, text) for each non-empty text the rules name.
-    const auto forEachText = [&](QObject* object, const auto& visit) {
-      for (const std::string& textPath : rules.pathsFor(object->metaObject())) {
-        if (SameText(textPath, "model")) {
-          const std::optional<QStringList> model = detail::plainListModel(object);
-          for (qsizetype i = 0; model && i < model->size(); ++i) {
-            if (!model->at(i).isEmpty()) visit(LF::FormatListEntry("model", static_cast<int>(i)), model->at(i));
-          }
-          continue;
-        }
-        if (const auto target = paths.resolve(object, textPath)) {
-          const QString text = detail::QuickTextPaths::read(*target);
-          if (!text.isEmpty()) visit(textPath, text);
-        }
-      }
+    detail::QuickTextWalk walk(options.controlProps);
+    const auto forEachText = [&walk](QObject* object, const auto& visit) { walk.forEachText(object, visit); };
+    const auto tellSkipped = [&](QObject* object, const QString& name, SkippedObject::Reason reason) {
+      ::ml::detail::listSkipped(result, object, name, reason, forEachText);
     };
-    for (const auto& named : items.named()) {
+    const auto writeTexts = [&](const detail::QuickItems::Named& named) {
       QObject* object = named.object.data();
-      if (!object) continue;
+      if (!object) return;
       if (!LF::ObjectNameProblem(named.name.toStdString()).empty()) {
-        forEachText(object, [&](const std::string&, const QString& text) {
-          result.skipped.append({SkippedObject::Reason::NameNoKeyCanHold, named.name,
-                                 QString::fromLatin1(object->metaObject()->className()), text});
-        });
-        continue;
+        tellSkipped(object, named.name, SkippedObject::Reason::NameNoKeyCanHold);
+        return;
+      }
+      // A name another item of the window shares is written qualified.
+      const std::string name = items.keyName(named).toStdString();
+      if (name.empty()) {
+        tellSkipped(object, named.name, SkippedObject::Reason::DuplicateName);
+        return;
       }
       forEachText(object, [&](const std::string& textPath, const QString& text) {
-        writer.Write(section, LF::FormatWindowKey(named.name.toStdString(), textPath), text.toStdString());
+        writer.Write(section, LF::FormatWindowKey(name, textPath), text.toStdString());
         ++result.written;
       });
-    }
+    };
+    for (const auto& named : items.named()) writeTexts(named);
+    for (const auto& named : items.hidden()) writeTexts(named);
     // What no key can reach, so that a programmer knows what stays as it is.
     for (const QPointer<QObject>& unnamed : items.unnamed()) {
-      if (!unnamed || unnamed.data() == window) continue;
-      QString shown;
-      forEachText(unnamed.data(), [&](const std::string&, const QString& text) {
-        if (shown.isEmpty()) shown = text;
-      });
-      if (!shown.isEmpty()) {
-        result.skipped.append({SkippedObject::Reason::NoName, QString(),
-                               QString::fromLatin1(unnamed->metaObject()->className()), shown});
-      }
+      if (unnamed && unnamed.data() != window) tellSkipped(unnamed.data(), QString(), SkippedObject::Reason::NoName);
     }
     ini.UpdateFile();
   } catch (const std::exception& e) {

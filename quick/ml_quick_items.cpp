@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "LanguageFileRules.h"
+#include "ml_qualified_names.h"
 #include "sysutils.h"
 
 namespace LF = LanguageFile;
@@ -33,6 +34,10 @@ bool isQtPart(const QObject* object) {
   return url.startsWith(QLatin1String("qrc:/qt-project.org/")) || (!imports.isEmpty() && url.startsWith(imports));
 }
 
+bool isNamedByQt(const QObject* object) {
+  return qstrcmp(object->metaObject()->className(), "QQuickContentItem") == 0;
+}
+
 // "ToolTip" -> the item's QQuickToolTipAttached: attached objects are
 // children of the object they are attached to.
 QObject* attachedObject(QObject* object, std::string_view type) {
@@ -49,38 +54,84 @@ QObject* attachedObject(QObject* object, std::string_view type) {
 }  // namespace
 
 QuickItems::QuickItems(QQuickWindow* window) {
-  if (window) visit(window);
+  if (window) visit(window, {});
 }
 
-void QuickItems::visit(QObject* object) {
+void QuickItems::visit(QObject* object, const QStringList& ancestors) {
   if (!seen_.try_emplace(object, true).second) return;
-  if (isQtPart(object) && !qobject_cast<QQuickWindow*>(object)) return;
-  QString name = object->objectName();
+  auto* window = qobject_cast<QQuickWindow*>(object);
+  if (isQtPart(object) && !window) return;
+  // Qt names the content item of a window or page after the QML type it
+  // belongs to ("Main", "SettingsPage"): a name of Qt's, not the program's.
+  QString name = isNamedByQt(object) ? QString() : object->objectName();
   // Without an objectName, the id the program's QML gives it.
   if (name.isEmpty()) {
     if (const QQmlContext* context = qmlContext(object)) name = context->nameForObject(object);
   }
   if (!name.isEmpty()) {
-    if (byName_.try_emplace(lowered(name), object).second) {
-      named_.push_back({object, name});
-    } else if (!duplicates_.contains(name, Qt::CaseInsensitive)) {
-      duplicates_.append(name);
+    std::string key = lowered(name);
+    if (byName_.try_emplace(key, named_.size()).second) {
+      named_.push_back({object, name, ancestors, std::move(key)});
+    } else {
+      hidden_.push_back({object, name, ancestors, std::move(key)});
+      if (!duplicates_.contains(name, Qt::CaseInsensitive)) duplicates_.append(name);
     }
   } else {
     unnamed_.emplace_back(object);
   }
-  if (auto* window = qobject_cast<QQuickWindow*>(object)) visit(window->contentItem());
-  for (QObject* child : object->children()) visit(child);
+  // The window counts as an ancestor by its section name.
+  QStringList below = ancestors;
+  if (window) {
+    below.prepend(sectionName(window));
+  } else if (!name.isEmpty()) {
+    below.prepend(name);
+  }
+  if (window) visit(window->contentItem(), below);
+  for (QObject* child : object->children()) visit(child, below);
   if (auto* item = qobject_cast<QQuickItem*>(object)) {
-    for (QQuickItem* child : item->childItems()) visit(child);
+    for (QQuickItem* child : item->childItems()) visit(child, below);
   }
 }
 
-QObject* QuickItems::find(std::string_view name) const {
+std::vector<const QuickItems::Named*> QuickItems::sharing(std::string_view loweredName) const {
+  std::vector<const Named*> group;
+  const auto found = byName_.find(std::string(loweredName));
+  if (found == byName_.end()) return group;
+  group.push_back(&named_[found->second]);
+  for (const Named& hidden : hidden_) {
+    if (hidden.folded == loweredName) group.push_back(&hidden);
+  }
+  return group;
+}
+
+QObject* QuickItems::find(std::string_view name, int* matches) const {
+  if (matches) *matches = 0;
+  const std::vector<std::string_view> names = LF::ParseQualifiedName(name);
+  if (names.empty()) return nullptr;
   std::string key;
-  ::ml::detail::foldAscii(name, key);
-  const auto found = byName_.find(key);
-  return found == byName_.end() ? nullptr : found->second;
+  ::ml::detail::foldAscii(names.back(), key);
+  QObject* found = nullptr;
+  int fitting = 0;
+  for (const Named* candidate : sharing(key)) {
+    if (!candidate->object) continue;
+    if (names.size() > 1 && !::ml::detail::fitsQualifiers(candidate->ancestors, names)) continue;
+    if (!found) found = candidate->object.data();
+    ++fitting;
+  }
+  if (matches) *matches = fitting;
+  return found;
+}
+
+QString QuickItems::keyName(const Named& named) const {
+  const std::vector<const Named*> group = sharing(named.folded);
+  if (group.size() == 1) return named.name;
+  std::vector<QStringList> others;
+  for (const Named* other : group) {
+    if (other->object != named.object && other->object) others.push_back(other->ancestors);
+  }
+  const QString qualified = ::ml::detail::qualifiedKeyName(named.name, named.ancestors, others);
+  if (!qualified.isEmpty()) return qualified;
+  return !group.empty() && group.front()->object == named.object ? named.name : QString();
 }
 
 QString QuickItems::sectionName(QQuickWindow* window) {
@@ -111,7 +162,32 @@ std::optional<QStringList> plainListModel(const QObject* object) {
   return strings;
 }
 
-std::optional<QuickText> QuickTextPaths::resolve(QObject* object, std::string_view path) {
+namespace {
+
+// A model given as a plain list of strings, entry by entry. A new model
+// resets the choice: the one made stays.
+const ::ml::detail::IndexedList kPlainListModel{
+    nullptr, "model",
+    [](QObject* object) {
+      const std::optional<QStringList> model = plainListModel(object);
+      return model ? static_cast<int>(model->size()) : 0;
+    },
+    [](QObject* object, int i) {
+      const std::optional<QStringList> model = plainListModel(object);
+      return model && i < model->size() ? model->at(i) : QString();
+    },
+    [](QObject* object, int i, const QString& value) {
+      std::optional<QStringList> model = plainListModel(object);
+      if (!model || i >= model->size() || model->at(i) == value) return;
+      (*model)[i] = value;
+      const QVariant current = object->property("currentIndex");
+      object->setProperty("model", *model);
+      if (current.isValid()) object->setProperty("currentIndex", current);
+    }};
+
+}  // namespace
+
+std::optional<::ml::detail::TextTarget> QuickTextPaths::resolve(QObject* object, std::string_view path) {
   if (!object) return std::nullopt;
   const std::size_t dot = path.find('.');
   if (dot != std::string_view::npos) {
@@ -121,37 +197,15 @@ std::optional<QuickText> QuickTextPaths::resolve(QObject* object, std::string_vi
   if (const auto entry = LF::ParseListEntry(path); entry && SameText(entry->stem, "model")) {
     const std::optional<QStringList> model = plainListModel(object);
     if (!model || entry->index >= model->size()) return std::nullopt;
-    QuickText text;
+    ::ml::detail::TextTarget text;
     text.object = object;
-    text.modelIndex = entry->index;
+    text.list = &kPlainListModel;
+    text.index = entry->index;
     return text;
   }
   auto property = paths_.resolve(object, path);
   if (!property || property->list) return std::nullopt;
-  QuickText text;
-  text.object = object;
-  text.property = property;
-  return text;
-}
-
-QString QuickTextPaths::read(const QuickText& text) {
-  if (text.property) return ::ml::detail::TextPaths::read(*text.property);
-  const std::optional<QStringList> model = plainListModel(text.object);
-  return model && text.modelIndex < model->size() ? model->at(text.modelIndex) : QString();
-}
-
-void QuickTextPaths::write(const QuickText& text, const QString& value) {
-  if (text.property) {
-    ::ml::detail::TextPaths::write(*text.property, value);
-    return;
-  }
-  std::optional<QStringList> model = plainListModel(text.object);
-  if (!model || text.modelIndex >= model->size() || model->at(text.modelIndex) == value) return;
-  (*model)[text.modelIndex] = value;
-  // A new model resets the choice: the one made stays.
-  const QVariant current = text.object->property("currentIndex");
-  text.object->setProperty("model", *model);
-  if (current.isValid()) text.object->setProperty("currentIndex", current);
+  return property;
 }
 
 }  // namespace ml::quick::detail

@@ -20,6 +20,7 @@
 #include "ml_quick.h"
 #include "ml_quick_apply.h"
 #include "ml_switch_participants.h"
+#include "ml_window_apply.h"
 #include "qttranslation.h"
 
 namespace LF = LanguageFile;
@@ -49,6 +50,21 @@ std::vector<QQmlEngine*> programEngines() {
   return engines;
 }
 
+// Qt sends a window's LanguageChange down its scene only: the items of a
+// closed pop-up are out of it, and Qt's own texts in them (a dialog's
+// standard buttons) would stay in the language they were made in. Each gets
+// the event here; the texts of the program's bindings follow the
+// retranslate anyway.
+void tellClosedPopups(QQuickWindow* window) {
+  QEvent change(QEvent::LanguageChange);
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (!object->inherits("QQuickPopup")) continue;
+    auto* content = object->property("contentItem").value<QQuickItem*>();
+    QQuickItem* popupItem = content ? content->parentItem() : nullptr;
+    if (popupItem && !popupItem->window()) QCoreApplication::sendEvent(popupItem, &change);
+  }
+}
+
 // Keeps the current file for the windows shown after a switch.
 class QuickSwitch : public QObject {
  public:
@@ -63,6 +79,7 @@ class QuickSwitch : public QObject {
     document_ = step.document;
     path_ = step.languageFile;
     if (step.options) options_ = *step.options;
+    restoreFormTexts_ = step.restoreFormTexts;
     // Qt Quick's own texts, as Qt's widgets' are: its catalogue for the
     // file's locale.
     QtTranslation::Use(step.locale.toStdString(), "qtdeclarative");
@@ -83,6 +100,7 @@ class QuickSwitch : public QObject {
     std::vector<QPointer<QQuickWindow>> windows;
     for (QWindow* window : QGuiApplication::allWindows()) {
       auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+      if (quickWindow) tellClosedPopups(quickWindow);  // hidden windows' too
       if (quickWindow && quickWindow->isVisible()) windows.emplace_back(quickWindow);
     }
     for (const QPointer<QQuickWindow>& window : windows) {
@@ -119,12 +137,21 @@ class QuickSwitch : public QObject {
 
   bool apply(QQuickWindow* window) {
     if (applied_.find(window) == applied_.end()) {
-      connect(window, &QObject::destroyed, this, [this](QObject* gone) { applied_.erase(gone); });
+      connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        applied_.erase(gone);
+        kept_.erase(gone);
+      });
     }
     applied_[window] = generation_;
+    ::ml::detail::KeptTexts* kept = nullptr;
+    if (restoreFormTexts_) {
+      std::unique_ptr<::ml::detail::KeptTexts>& slot = kept_[window];
+      if (!slot) slot = std::make_unique<::ml::detail::KeptTexts>();
+      kept = slot.get();
+    }
     if (!document_) return false;
     const TIniFile file = LF::Open(path_.toStdString(), document_);
-    detail::applyToQuickWindow(window, file, options_);
+    detail::applyToQuickWindow(window, file, options_, kept);
     return true;
   }
 
@@ -132,7 +159,10 @@ class QuickSwitch : public QObject {
   std::shared_ptr<const IniDocument> document_;
   QString path_;
   ApplyOptions options_;
+  bool restoreFormTexts_ = false;
   std::map<const QObject*, quint64> applied_;
+  // Per window, the texts it was made with, while restoreFormTexts is on.
+  std::map<const QObject*, std::unique_ptr<::ml::detail::KeptTexts>> kept_;
 };
 
 void takePartInSwitch(const LanguageSwitchStep& step) {

@@ -4,7 +4,7 @@
 // and quits.
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -14,7 +14,9 @@
 #include "ml_quick.h"
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  // A QApplication (not a QGuiApplication) only so that the translator
+  // mode (ML_TRANSLATOR_MODE=1), whose windows are widgets, can run over it.
+  QApplication app(argc, argv);
   QCommandLineParser options;
   const QCommandLineOption language("language", "Start in this language file.", "file");
   const QCommandLineOption screenshot("screenshot", "Save the window to this file and quit.", "file");

@@ -62,14 +62,16 @@ void TComponent::ValidateRename(TComponent* component, const std::string& newNam
 
 void TComponent::Index(TComponent* component) {
   namesVersion_ = NextNamesVersion();
-  if (!component->name_.empty()) byName_[component->name_] = component;
+  if (component->name_.empty()) return;
+  if (!byName_) byName_ = std::make_unique<decltype(byName_)::element_type>();
+  (*byName_)[component->name_] = component;
 }
 
 void TComponent::Unindex(TComponent* component) {
   namesVersion_ = NextNamesVersion();
-  if (component->name_.empty()) return;
-  auto it = byName_.find(component->name_);
-  if (it != byName_.end() && it->second == component) byName_.erase(it);
+  if (component->name_.empty() || !byName_) return;
+  auto it = byName_->find(component->name_);
+  if (it != byName_->end() && it->second == component) byName_->erase(it);
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -105,8 +107,9 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
       }
     }
   }
-  auto it = byName_.find(name);
-  if (it == byName_.end()) return nullptr;
+  if (!byName_) return nullptr;
+  auto it = byName_->find(name);
+  if (it == byName_->end()) return nullptr;
   // Found out of order: the guesses follow it if it sits near the front
   // of the list (a form's first entries) or near the last guess.
   constexpr std::size_t kResync = 64;

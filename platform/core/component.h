@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -90,7 +91,9 @@ class TComponent : public TPersistent {
   TComponent* owner_ = nullptr;
   std::string name_;
   std::vector<TComponent*> components_;
-  std::unordered_map<std::string, TComponent*, TextHash, TextEqual> byName_;  // A-Z case ignored
+  // A-Z case ignored; made with the first named component owned, since most
+  // components (a form's controls) own none.
+  std::unique_ptr<std::unordered_map<std::string, TComponent*, TextHash, TextEqual>> byName_;
   std::uint64_t namesVersion_;
   TComponentState state_ = 0;
   std::int64_t tag_ = 0;

@@ -150,7 +150,10 @@ std::string IniDocument::StoredValue(std::string_view value) {
   return line;
 }
 
-bool IniEntryReader::Next(Entry& entry) {
+// Every call it makes is inlined: it is a step of every line of a file
+// read whole (a call per line to split it and one to tell its kind cost a
+// tenth of loading a language file).
+[[gnu::flatten]] bool IniEntryReader::Next(Entry& entry) {
   std::string_view line, end;
   std::size_t equals = 0;
   while (lines_.Next(line, end)) {

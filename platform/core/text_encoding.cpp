@@ -37,26 +37,33 @@ std::uint32_t LittleEndian(std::uint32_t word) {
   if constexpr (std::endian::native == std::endian::big) return __builtin_bswap32(word);
   return word;
 }
+std::uint64_t LittleEndian(std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) return __builtin_bswap64(word);
+  return word;
+}
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const unsigned char* const end = p + bytes.size();
   while (p < end) {
-    // ASCII runs, eight bytes at a time.
+    // ASCII, eight bytes at a time, up to the first byte that is not: a
+    // word holding one tells where it is, so that the ASCII between other
+    // characters costs a step, not a step a byte.
     while (end - p >= 8) {
       std::uint64_t word;
       std::memcpy(&word, p, 8);
-      if (word & 0x8080808080808080ULL) break;
+      const std::uint64_t high = LittleEndian(word) & 0x8080808080808080ULL;
+      if (high) {
+        p += std::countr_zero(high) / 8;
+        break;
+      }
       p += 8;
     }
     if (p == end) break;
     const unsigned char lead = *p;
-    if (lead < 0x80) {
-      // ASCII between other characters, a byte at a time for a while.
-      const unsigned char* const stop = p + std::min<std::ptrdiff_t>(8, end - p);
-      do ++p;
-      while (p < stop && *p < 0x80);
+    if (lead < 0x80) {  // the last few bytes
+      ++p;
       continue;
     }
     // Runs of three-byte characters (most of CJK), each checked in one

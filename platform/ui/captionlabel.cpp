@@ -44,10 +44,15 @@ QString TCaptionLabel::RichText(const QString& caption) {
   return html;
 }
 
-TCaptionLabel::TCaptionLabel() {
+TCaptionLabel::TCaptionLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   // Top-left, like the original's captions.
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool TCaptionLabel::event(QEvent* event) {
+  Report(event);  // before the label acts on it, as an event filter would hear it
+  return QLabel::event(event);
 }
 
 std::string TCaptionLabel::Caption() const {

@@ -9,11 +9,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "widgetwatcher.h"
+
 class QShortcut;
 
-class TCaptionLabel : public QLabel {
+class TCaptionLabel : public QLabel, public TWidgetWatcher::SelfReporting {
  public:
-  TCaptionLabel();
+  explicit TCaptionLabel(QWidget* parent = nullptr);
 
   // A caption without marks is read back from the label, like the texts of
   // other widgets: a text set on the label directly is the caption.
@@ -31,6 +33,9 @@ class TCaptionLabel : public QLabel {
   // character) moves the focus there, and screen readers read the caption
   // as that control's label. Null: none.
   void SetFocusTarget(QWidget* target);
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void UpdateAccessKey();

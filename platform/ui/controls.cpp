@@ -36,22 +36,25 @@ const TClassInfo& TControl::StaticClass() {
 TControl::TControl(TComponent* owner) : TControl(owner, new QWidget) {}
 
 TControl::TControl(TComponent* owner, QWidget* widget)
-    : TComponent(owner), widget_(widget), font_(std::make_unique<TFont>()) {
+    : TComponent(owner), widget_(widget) {
   // The first size comes from the font the control shows, not from Qt's
   // default font, whose engine would be loaded just for this.
   ApplyFont();
   const QSize hint = widget->sizeHint();
   bounds_ = QRect(QPoint(0, 0), hint.isValid() ? hint : QSize(100, 30));
   ApplyBounds();
-  watcher_ = std::make_unique<TWidgetWatcher>(
-      widget,
-      [this] {
-        if (applyingBounds_ || !widget_) return;
-        bounds_ = PlacedRect(widget_->geometry());  // the mirror of a mirror is the rectangle
-        BoundsChangedByWidget();
-      },
-      [this] { LayoutDirectionChanged(); });
-  font_->SetOnChange([this] { FontObjectChanged(); });
+  if (auto* reporting = dynamic_cast<TWidgetWatcher::SelfReporting*>(widget)) {
+    reporting->SetControl(this);
+  } else {
+    watcher_ = std::make_unique<TWidgetWatcher>(widget, this);
+  }
+  font_.SetOnChange([this] { FontObjectChanged(); });
+}
+
+void TControl::WidgetGeometryChanged() {
+  if (applyingBounds_ || !widget_) return;
+  bounds_ = PlacedRect(widget_->geometry());  // the mirror of a mirror is the rectangle
+  BoundsChangedByWidget();
 }
 
 TControl::~TControl() {
@@ -60,6 +63,7 @@ TControl::~TControl() {
   TextFit::Batch::Forget(*this);
   if (parent_) parent_->RemoveControl(this);
   watcher_.reset();
+  if (auto* reporting = dynamic_cast<TWidgetWatcher::SelfReporting*>(widget_.data())) reporting->SetControl(nullptr);
   delete widget_.data();
 }
 
@@ -99,8 +103,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (parent_) parent_->ControlBoundsChanged(*this);
 }
 
+QWidget* TControl::WaitingRoom() {
+  // Never shown and never deleted: Qt deletes no widget when the
+  // application ends, and the controls delete the widgets waiting here.
+  static QWidget* const room = new QWidget;
+  return room;
+}
+
+QWidget* TControl::PlacedIn() const {
+  QWidget* parent = widget_ ? widget_->parentWidget() : nullptr;
+  return parent == WaitingRoom() ? nullptr : parent;
+}
+
 QRect TControl::PlacedRect(const QRect& rect) const {
-  const QWidget* parent = widget_ && !IsTopLevel() ? widget_->parentWidget() : nullptr;
+  const QWidget* parent = IsTopLevel() ? nullptr : PlacedIn();
   if (!parent || !parent->isRightToLeft()) return rect;
   return QStyle::visualRect(Qt::RightToLeft, parent->rect(), rect);
 }
@@ -137,7 +153,7 @@ void TControl::ApplyVisible() {
   if (!widget_) return;
   // A control without a parent has no place to be shown in; showing its
   // widget would open it as a window of its own.
-  if (IsTopLevel() || widget_->parentWidget()) {
+  if (IsTopLevel() || PlacedIn()) {
     widget_->setVisible(visible_);
   } else {
     widget_->hide();
@@ -149,20 +165,32 @@ void TControl::SetEnabled(bool enabled) {
   if (widget_) widget_->setEnabled(enabled);
 }
 
+const std::string& TControl::Hint() const {
+  static const std::string none;
+  return strings_ ? strings_->hint : none;
+}
+
+TControl::Strings& TControl::OwnStrings() {
+  if (!strings_) strings_ = std::make_unique<Strings>();
+  return *strings_;
+}
+
+std::string TControl::GetText() const { return strings_ ? strings_->text : std::string(); }
+
 void TControl::SetHint(const std::string& hint) {
-  hint_ = hint;
+  OwnStrings().hint = hint;
   if (widget_) widget_->setToolTip(QString::fromStdString(hint));
 }
 
 void TControl::SetText(const std::string& text) {
-  text_ = text;
+  OwnStrings().text = text;
   TextChanged();
 }
 
 // ---- Font -------------------------------------------------------------------
 
 void TControl::SetFont(TFont* font) {
-  if (font && font != font_.get()) font_->Assign(font);
+  if (font && font != &font_) font_.Assign(font);
 }
 
 void TControl::SetParentFont(bool parentFont) {
@@ -175,10 +203,13 @@ void TControl::ParentFontChanged() {
   // A form sets every font value at each language switch, mostly to what it
   // already was; re-applying an equal font to each control would lay out
   // every text again for nothing.
-  if (font_->SameAs(*parent_->Font())) return;
+  if (font_.SameAs(*parent_->Font())) {
+    InheritEqualFont();  // it may still hold the copy it was made with
+    return;
+  }
   followingParent_ = true;
   try {
-    font_->Assign(parent_->Font());
+    font_.Assign(parent_->Font());
   } catch (...) {
     followingParent_ = false;
     throw;
@@ -192,10 +223,31 @@ void TControl::FontObjectChanged() {
   ApplyFont();
 }
 
+// A control that follows its parent and would show the font its parent
+// widget shows inherits that font: a font set on the widget costs each
+// widget a copy of its own (some 140 bytes a label).
+QWidget* TControl::FontParentWidget() const {
+  return widget_ && parent_ && parentFont_ && !IsTopLevel() ? widget_->parentWidget() : nullptr;
+}
+
+void TControl::InheritEqualFont() {
+  QWidget* parentWidget = FontParentWidget();
+  if (!parentWidget || !widget_->testAttribute(Qt::WA_SetFont) || widget_->font() != parentWidget->font()) return;
+  widget_->setFont(QFont());
+  if (widget_->font() != parentWidget->font()) ApplyFont();  // a style sheet in between
+}
+
 void TControl::ApplyFont() {
   if (!widget_) return;
-  widget_->setFont(font_->ToQFont());
-  if (auto color = ToQColor(font_->Color())) {
+  const QFont wanted = font_.ToQFont();
+  QWidget* parentWidget = FontParentWidget();
+  if (parentWidget && wanted.resolve(parentWidget->font()) == parentWidget->font()) {
+    widget_->setFont(QFont());
+    if (widget_->font() != parentWidget->font()) widget_->setFont(wanted);  // a style sheet in between
+  } else {
+    widget_->setFont(wanted);
+  }
+  if (auto color = ToQColor(font_.Color())) {
     QPalette palette = widget_->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, *color);
     widget_->setPalette(palette);
@@ -213,7 +265,7 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (popupMenu_ && !popupMenuConnected_) {
     // Connected once a menu is first set: most controls never get one, and a
     // connection costs the widget a few hundred bytes.
-    QObject::connect(widget_, &QWidget::customContextMenuRequested, watcher_.get(),
+    QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_.data(),
                      [this](const QPoint& pos) { DispatchEvent([this, pos] { ShowPopupMenu(pos); }); });
     popupMenuConnected_ = true;
   }

@@ -80,12 +80,12 @@ class TControl : public TComponent {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
-  const std::string& Hint() const { return hint_; }
+  const std::string& Hint() const;
   void SetHint(const std::string& hint);
 
   // The control's own font object; setting it copies the values and makes
   // the font the control's own (ParentFont false).
-  TFont* Font() const { return font_.get(); }
+  TFont* Font() const { return &font_; }
   void SetFont(TFont* font);
   // While true the control shows its parent's font and follows its changes.
   bool ParentFont() const { return parentFont_; }
@@ -103,6 +103,10 @@ class TControl : public TComponent {
   // For descendants that show a widget of their own class; the control
   // takes ownership of it.
   TControl(TComponent* owner, QWidget* widget);
+  // A hidden parent for the widgets of controls with no parent yet: a
+  // widget made without a parent gets a window's extra data, some 350
+  // bytes it keeps for its whole life.
+  static QWidget* WaitingRoom();
 
   // The widget as the class the descendant created it with (nullptr once
   // Qt deleted it). dynamic_cast, so widget classes need no Q_OBJECT.
@@ -113,9 +117,9 @@ class TControl : public TComponent {
 
   // The text the control shows. Each descendant publishes it under the name
   // its class uses (Caption or Text), so TControl publishes neither.
-  virtual std::string GetText() const { return text_; }
+  virtual std::string GetText() const;
   virtual void SetText(const std::string& text);
-  // Pushes text_ to the widget after SetText stored it.
+  // Pushes the text to the widget after SetText stored it.
   virtual void TextChanged() {}
 
   // Pushes the font to the widget; descendants with inner widgets extend it.
@@ -144,6 +148,7 @@ class TControl : public TComponent {
  private:
   friend class TWinControl;
   friend class TextFit::Batch;
+  friend class TWidgetWatcher;  // tells the control what Qt did to its widget
 
   // A fit deferred by an open batch happens before the bounds are read or
   // set, so nothing sees the size from before it.
@@ -151,21 +156,32 @@ class TControl : public TComponent {
     if (fitNoted_) TextFit::Batch::Settle(const_cast<TControl&>(*this));
   }
 
+  // Qt moved or resized the widget.
+  void WidgetGeometryChanged();
+  // The widget's parent widget, none while it waits in the waiting room.
+  QWidget* PlacedIn() const;
   void ApplyBounds();
   void ApplyVisible();
   void FontObjectChanged();
+  QWidget* FontParentWidget() const;
+  void InheritEqualFont();
   void ShowPopupMenu(const QPoint& pos);
 
   QPointer<QWidget> widget_;
-  std::unique_ptr<TWidgetWatcher> watcher_;
+  std::unique_ptr<TWidgetWatcher> watcher_;  // none for a widget that reports itself
   TWinControl* parent_ = nullptr;
   QRect bounds_;
   TAlign align_ = alNone;
   bool visible_ = true;
   bool enabled_ = true;
-  std::string hint_;
-  std::string text_;
-  std::unique_ptr<TFont> font_;
+  // Made by the first hint or text set: most controls have neither, and
+  // the controls that show a text keep it in their widget.
+  struct Strings {
+    std::string hint, text;
+  };
+  Strings& OwnStrings();
+  std::unique_ptr<Strings> strings_;
+  mutable TFont font_;  // held in place: one allocation fewer per control
   bool parentFont_ = true;
   bool followingParent_ = false;  // the font change comes from the parent
   bool applyingBounds_ = false;   // the geometry change comes from us

@@ -38,7 +38,7 @@ const TClassInfo& TLabel::StaticClass() {
   return info;
 }
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, new TCaptionLabel) {}
+TLabel::TLabel(TComponent* owner) : TControl(owner, new TCaptionLabel(WaitingRoom())) {}
 
 std::string TLabel::GetText() const {
   const auto* label = WidgetAs<TCaptionLabel>();

@@ -3,20 +3,22 @@
 #include <QEvent>
 #include <QWidget>
 
-TWidgetWatcher::TWidgetWatcher(QWidget* widget, std::function<void()> onGeometryChanged,
-                               std::function<void()> onDirectionChanged)
-    : widget_(widget),
-      onGeometryChanged_(std::move(onGeometryChanged)),
-      onDirectionChanged_(std::move(onDirectionChanged)) {
+#include "controls.h"
+
+void TWidgetWatcher::Tell(TControl* control, const QEvent* event) {
+  if (!control) return;
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    control->WidgetGeometryChanged();
+  } else if (event->type() == QEvent::LayoutDirectionChange) {
+    control->LayoutDirectionChanged();
+  }
+}
+
+TWidgetWatcher::TWidgetWatcher(QWidget* widget, TControl* control) : widget_(widget), control_(control) {
   widget->installEventFilter(this);
 }
 
 bool TWidgetWatcher::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != widget_) return false;
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-    onGeometryChanged_();
-  } else if (event->type() == QEvent::LayoutDirectionChange && onDirectionChanged_) {
-    onDirectionChanged_();
-  }
+  if (watched == widget_) Tell(control_, event);
   return false;
 }

@@ -15,6 +15,7 @@
 
 #include "ini_document.h"
 #include "shown_text.h"
+#include "fit_measure.h"
 #include "string_checks.h"
 
 class TIniFile;
@@ -63,11 +64,6 @@ class LanguageFiles {
 
 enum class EntryState { Translated, Missing, Untranslated, SameAsSource, HasFindings, Cut };
 
-// Pixels a text needs and its widget gives it.
-struct FitMeasure {
-  int needed = 0;
-  int available = 0;
-};
 
 struct EntryReview {
   EntryState state = EntryState::Missing;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "pointing.h"
+#include "scene_elements.h"
 #include "sysutils.h"
 #include "widget_fit.h"
 
@@ -25,6 +26,10 @@ bool drawnInPlace(const std::string& path) {
 
 std::optional<FitMeasure> cutAmong(const std::vector<WidgetFit::Finding>& findings, const ShownText& text) {
   if (!drawnInPlace(text.path)) return std::nullopt;
+  // An element of a scene is measured in its own font and width.
+  if (const SceneElements* scene = sceneElementsOf(text.object)) {
+    return measurable(text) ? scene->cutOf(text, text.shown) : std::nullopt;
+  }
   const QWidget* widget = widgetShowing(text.object, text.listIndex);
   if (!widget) return std::nullopt;
   const std::string tabItem = "tab " + IntToStr(text.listIndex);
@@ -41,11 +46,13 @@ std::optional<FitMeasure> cutAmong(const std::vector<WidgetFit::Finding>& findin
 bool measurable(const ShownText& text) {
   // A plural's variants and a pattern arg() fills in are no text as shown.
   if (text.number >= 0 || text.filledIn) return false;
+  if (const SceneElements* scene = sceneElementsOf(text.object)) return drawnInPlace(text.path) && scene->measurable(text);
   return drawnInPlace(text.path) && widgetShowing(text.object, text.listIndex) != nullptr;
 }
 
 std::optional<FitMeasure> measureCut(TextSource& source, const ShownText& text, const QString& candidate) {
   if (!measurable(text)) return std::nullopt;
+  if (const SceneElements* scene = sceneElementsOf(text.object)) return scene->cutOf(text, candidate);
   QWidget* window = widgetShowing(text.object, text.listIndex)->window();
   const QSize sizeBefore = window->size();
   const QSignalBlocker quiet(text.object);

@@ -1,6 +1,6 @@
 // Pictures for translators and reviewers (and a translation platform's
 // screenshot feature): for every key of a window, a picture of the window
-// with the widget that shows its text outlined, and an index from keys to
+// with the widget (or scene item) that shows its text outlined, and an index from keys to
 // pictures. Written into a folder of their own; ML_TRANSLATOR_PICTURES=DIR
 // makes the mode write them for the first window it shows (for a script
 // under a virtual display), the tool window's button for the current one.
@@ -12,6 +12,7 @@
 #include "shown_text.h"
 
 class QWidget;
+class QWindow;
 
 namespace ml::translator {
 
@@ -25,5 +26,7 @@ struct PicturesWritten {
 // "section", "picture", "text" columns; no picture for a text not shown
 // now, such as a menu item's while the menu is closed).
 PicturesWritten writeKeyPictures(QWidget* window, const std::vector<ShownText>& texts, const QString& folder);
+// The same for a window that is a scene of items (scene_elements.h).
+PicturesWritten writeKeyPictures(QWindow* scene, const std::vector<ShownText>& texts, const QString& folder);
 
 }  // namespace ml::translator

@@ -21,6 +21,7 @@
 #include "ml_translator.h"
 #include "ml_window_objects.h"
 #include "ml_window_texts.h"
+#include "scene_elements.h"
 
 namespace LF = LanguageFile;
 
@@ -36,6 +37,10 @@ constexpr const char* kStatusMessage = "currentMessage";
 QtLayerTexts::QtLayerTexts(LanguageSwitcher* switcher) : switcher_(switcher) {
   if (!switcher_) return;
   switcher_->setCaptureTexts(true);
+  // The windows made before the mode ask for their translations again, so
+  // that their answers are noted too (a QML engine asks only when
+  // retranslated).
+  applyAgain();
   switcher_->setStringAsked([this](const QString& id, qint64 n, const QString& given) {
     if (given.isEmpty()) return;
     if (n < 0) {
@@ -48,27 +53,6 @@ QtLayerTexts::QtLayerTexts(LanguageSwitcher* switcher) : switcher_(switcher) {
 
 QtLayerTexts::~QtLayerTexts() {
   if (switcher_) switcher_->setStringAsked({});
-}
-
-std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
-  std::vector<ShownText> texts;
-  if (!window) return texts;
-  const std::string section = detail::WindowObjects::sectionName(window).toStdString();
-  // A window named like another kind of section has no texts of its own.
-  if (LF::SectionKindOf(section) != LF::SectionKind::Window) return texts;
-  detail::WindowObjects objects(window);
-  detail::WindowTextWalk walk(window, defaultControlProps());
-  for (const auto& named : objects.objects()) {
-    QObject* object = named.object.data();
-    const std::string name = named.name.toStdString();
-    if (!object || !LF::ObjectNameProblem(name).empty()) continue;
-    walk.forEachText(object, [&](const std::string& path, const QString& shown) {
-      const std::string key = LF::FormatWindowKey(name, path);
-      texts.push_back({section, key, object, listIndexOfKey(key), shown, path, listPartOfPath(path)});
-    });
-  }
-  addTranslatedTexts(window, texts);
-  return texts;
 }
 
 namespace {
@@ -210,7 +194,63 @@ void forEachModelText(QAbstractItemView* view, const Visit& visit) {
 
 }  // namespace
 
-void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts) {
+std::vector<ShownText> QtLayerTexts::textsOf(QWidget* window) {
+  std::vector<ShownText> texts;
+  if (!window) return texts;
+  const std::string section = detail::WindowObjects::sectionName(window).toStdString();
+  // A window named like another kind of section has no texts of its own.
+  if (LF::SectionKindOf(section) != LF::SectionKind::Window) return texts;
+  detail::WindowObjects objects(window);
+  detail::WindowTextWalk walk(window, defaultControlProps());
+  for (const auto& named : objects.objects()) {
+    QObject* object = named.object.data();
+    const std::string name = named.name.toStdString();
+    if (!object || !LF::ObjectNameProblem(name).empty()) continue;
+    walk.forEachText(object, [&](const std::string& path, const QString& shown) {
+      const std::string key = LF::FormatWindowKey(name, path);
+      texts.push_back({section, key, object, listIndexOfKey(key), shown, path, listPartOfPath(path)});
+    });
+  }
+  addTranslatedTexts(
+      [window](const TextVisit& visit) {
+        // Every text the writer's rules name, on any widget or action of
+        // the window: those inside Qt's own widgets (menus of a menu bar,
+        // the actions of a menu) show tr() texts as well.
+        detail::WindowTextWalk walk(window, defaultControlProps());
+        for (QObject* object : textObjectsOf(window)) {
+          // The message a program shows in its status bar, by the text it came from.
+          if (auto* bar = qobject_cast<QStatusBar*>(object); bar && !bar->currentMessage().isEmpty()) {
+            visit(bar, -1, ListPart::Entry, kStatusMessage, bar->currentMessage());
+          }
+          if (auto* view = qobject_cast<QAbstractItemView*>(object)) {
+            forEachModelText(view, [&](int listIndex, ListPart part, const std::string& path, const QString& shown) {
+              visit(view, listIndex, part, path, shown);
+            });
+          }
+          walk.forEachText(object, [&](const std::string& path, const QString& shown) {
+            visit(object, listIndexOfKey(path), listPartOfPath(path), path, shown);
+          });
+        }
+      },
+      texts);
+  return texts;
+}
+
+std::vector<ShownText> QtLayerTexts::textsOfScene(QWindow* window) {
+  SceneElements* scene = sceneElements();
+  if (!window || !scene || !scene->drawsIn(window)) return {};
+  std::vector<ShownText> texts = scene->namedTextsOf(window);
+  addTranslatedTexts(
+      [&](const TextVisit& visit) {
+        scene->forEachShownText(window, [&](QObject* element, const std::string& path, const QString& shown) {
+          visit(element, listIndexOfKey(path), ListPart::Entry, path, shown);
+        });
+      },
+      texts);
+  return texts;
+}
+
+void QtLayerTexts::addTranslatedTexts(const TextWalk& walk, std::vector<ShownText>& texts) {
   const Translator* translator = switcher_ ? switcher_->translator() : nullptr;
   SourceMatcher sources(translator);
   // A [Strings] text is the program's own choice of text: it stands for the
@@ -257,24 +297,7 @@ void QtLayerTexts::addTranslatedTexts(QWidget* window, std::vector<ShownText>& t
     text.filledIn = found->filledIn;
     texts.push_back(std::move(text));
   };
-  // Every text the writer's rules name, on any widget or action of the
-  // window: those inside Qt's own widgets (menus of a menu bar, the
-  // actions of a menu) show tr() texts as well.
-  detail::WindowTextWalk walk(window, defaultControlProps());
-  for (QObject* object : textObjectsOf(window)) {
-    // The message a program shows in its status bar, by the text it came from.
-    if (auto* bar = qobject_cast<QStatusBar*>(object); bar && !bar->currentMessage().isEmpty()) {
-      add(bar, -1, ListPart::Entry, kStatusMessage, bar->currentMessage());
-    }
-    if (auto* view = qobject_cast<QAbstractItemView*>(object)) {
-      forEachModelText(view, [&](int listIndex, ListPart part, const std::string& path, const QString& shown) {
-        add(view, listIndex, part, path, shown);
-      });
-    }
-    walk.forEachText(object, [&](const std::string& path, const QString& shown) {
-      add(object, listIndexOfKey(path), listPartOfPath(path), path, shown);
-    });
-  }
+  walk(add);
 }
 
 QString QtLayerTexts::languageFile() const { return switcher_ ? switcher_->languageFile() : QString(); }
@@ -310,6 +333,10 @@ void QtLayerTexts::show(const ShownText& text, const QString& value) {
       model->setData(model->index(text.listIndex / columns, text.listIndex % columns), value);
       return;
     }
+  }
+  if (SceneElements* scene = sceneElementsOf(text.object)) {
+    scene->show(text, value);
+    return;
   }
   detail::TextPaths paths;
   if (const auto target = paths.resolve(text.object, text.path)) detail::TextPaths::write(*target, value);

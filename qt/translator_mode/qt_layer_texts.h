@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "shown_text.h"
@@ -25,12 +26,17 @@ class QtLayerTexts : public TextSource {
   ~QtLayerTexts() override;
 
   std::vector<ShownText> textsOf(QWidget* window) override;
+  std::vector<ShownText> textsOfScene(QWindow* window) override;
   QString languageFile() const override;
   void applyAgain() override;
   void show(const ShownText& text, const QString& value) override;
 
  private:
-  void addTranslatedTexts(QWidget* window, std::vector<ShownText>& texts);
+  // Calls visit(object, listIndex, part, path, shown) for each text of the window.
+  using TextVisit = std::function<void(QObject*, int, ListPart, const std::string&, const QString&)>;
+  using TextWalk = std::function<void(const TextVisit&)>;
+  // The texts the walk visits that came from tr() or [Strings], by those keys.
+  void addTranslatedTexts(const TextWalk& walk, std::vector<ShownText>& texts);
 
   QPointer<LanguageSwitcher> switcher_;
   // Each [Strings] identifier the program asked for, as text() last gave it.

@@ -17,6 +17,7 @@
 
 class QObject;
 class QWidget;
+class QWindow;
 
 namespace ml::translator {
 
@@ -46,6 +47,8 @@ class TextSource {
   virtual ~TextSource() = default;
   // Every text of the window a key reaches, in the window's order.
   virtual std::vector<ShownText> textsOf(QWidget* window) = 0;
+  // The same for a window that is a scene of items (scene_elements.h).
+  virtual std::vector<ShownText> textsOfScene(QWindow*) { return {}; }
   // The language file the program shows now; empty while it shows none.
   virtual QString languageFile() const = 0;
   // Applies the current language file again to every window, as a switch.

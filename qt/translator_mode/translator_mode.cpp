@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "entry_editor.h"
@@ -21,6 +22,7 @@
 #include "outline.h"
 #include "placement.h"
 #include "pointing.h"
+#include "scene_elements.h"
 #include "tool_window.h"
 
 namespace LF = LanguageFile;
@@ -81,8 +83,8 @@ TranslatorMode::TranslatorMode(std::unique_ptr<TextSource> source, QObject* pare
   connect(toolWindow_.get(), &ToolWindow::keySelected, this, [this](const QString& key) {
     for (const ShownText& text : texts_) {
       if (keyLabel(text) != key) continue;
-      QRect area;
-      if (bringIntoView(text.object) && widgetShowing(text.object, text.listIndex, &area)) outline_->flash(area);
+      if (!sceneElementsOf(text.object) && !bringIntoView(text.object)) return;
+      if (const std::optional<QRect> area = areaShowing(text)) outline_->flash(*area);
       return;
     }
   });
@@ -147,23 +149,45 @@ bool TranslatorMode::isOwnPart(const QObject* object) const {
 }
 
 void TranslatorMode::setCurrentWindow(QWidget* window) {
-  if (window == currentWindow_) return;
+  if (window == currentWindow_ && !currentScene_) return;
   currentWindow_ = window;
+  currentScene_ = nullptr;
   refresh();
 }
 
-void TranslatorMode::refresh() {
-  if (!currentWindow_) {
-    // The active program window, else the first one shown.
-    QWidget* active = QApplication::activeWindow();
-    if (active && !isOwnPart(active)) currentWindow_ = ownerWindow(active);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (currentWindow_) break;
-      if (window->isVisible() && detail::WindowObjects::isOwnWindow(window) && !isOwnPart(window))
-        currentWindow_ = window;
-    }
+void TranslatorMode::setCurrentScene(QWindow* window) {
+  if (window == currentScene_ && !currentWindow_) return;
+  currentScene_ = window;
+  currentWindow_ = nullptr;
+  refresh();
+}
+
+void TranslatorMode::chooseCurrentWindow() {
+  // The active program window, else the first one shown.
+  QWidget* active = QApplication::activeWindow();
+  if (active && !isOwnPart(active)) currentWindow_ = ownerWindow(active);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (currentWindow_) return;
+    if (window->isVisible() && detail::WindowObjects::isOwnWindow(window) && !isOwnPart(window))
+      currentWindow_ = window;
   }
-  texts_ = source_->textsOf(currentWindow_);
+  const SceneElements* scene = sceneElements();
+  if (currentWindow_ || !scene) return;
+  QWindow* focused = QGuiApplication::focusWindow();
+  if (focused && scene->drawsIn(focused)) {
+    currentScene_ = focused;
+    return;
+  }
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (!window->isVisible() || !scene->drawsIn(window)) continue;
+    currentScene_ = window;
+    return;
+  }
+}
+
+void TranslatorMode::refresh() {
+  if (!currentWindow_ && !currentScene_) chooseCurrentWindow();
+  texts_ = currentScene_ ? source_->textsOfScene(currentScene_) : source_->textsOf(currentWindow_);
   // The window's dialogs shown now (a question it asks) are in its list
   // too: the keyboard reaches their texts without pointing.
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -202,8 +226,11 @@ void TranslatorMode::refresh() {
                     mark == Mark::NeedsReview, mark == Mark::Finished});
   }
   const Progress progress = progressOf(reviews_);
+  const SceneElements* scene = sceneElements();
   toolWindow_->setWindowName(modeTexts_->text("Window").arg(
-      currentWindow_ ? detail::WindowObjects::sectionName(currentWindow_) : QString()));
+      currentWindow_  ? detail::WindowObjects::sectionName(currentWindow_)
+      : currentScene_ && scene ? scene->sectionName(currentScene_)
+                               : QString()));
   toolWindow_->setRows(rows, modeTexts_->text("Progress").arg(progress.translated).arg(progress.total));
   toolWindow_->setUndoEnabled(history_.canUndo());
 }
@@ -233,21 +260,49 @@ std::vector<ShownText> TranslatorMode::pointAt(QWidget* widget, QPoint pos) {
   for (QWidget* w = widget; w; w = w->parentWidget()) {
     const Pointed pointed = pointedAt(w, pos);
     std::vector<ShownText> found = textsOfObject(texts_, pointed.object, pointed.place());
-    // A text both a name and tr() reach: the key whose entry gives it now
-    // comes first (a name's entry wins where there is one).
-    std::stable_partition(found.begin(), found.end(),
-                          [this](const ShownText& text) { return files_->translation(text).has_value(); });
-    if (!found.empty()) {
-      outline_->show(pointed.area, describe(found));
-      toolWindow_->setPointed(describe(found));
-      return found;
-    }
+    if (showPointed(found, pointed.area)) return found;
     if (w == window || !w->parentWidget()) break;
     pos = w->mapToParent(pos);
   }
+  showNothingPointed();
+  return {};
+}
+
+std::vector<ShownText> TranslatorMode::pointAtScene(QWindow* window, QPoint pos) {
+  SceneElements* scene = sceneElements();
+  if (!window || !scene || !scene->drawsIn(window)) return {};
+  setCurrentScene(window);
+  // A control's own parts (a button's label) lead to the control.
+  for (QObject* element : scene->elementsAt(window, pos)) {
+    std::vector<ShownText> found = textsOfObject(texts_, element);
+    const std::optional<QRect> area = scene->areaOf(element);
+    if (area && showPointed(found, *area)) return found;
+  }
+  showNothingPointed();
+  return {};
+}
+
+bool TranslatorMode::showPointed(std::vector<ShownText>& found, const QRect& area) {
+  if (found.empty()) return false;
+  // A text both a name and tr() reach: the key whose entry gives it now
+  // comes first (a name's entry wins where there is one).
+  std::stable_partition(found.begin(), found.end(),
+                        [this](const ShownText& text) { return files_->translation(text).has_value(); });
+  outline_->show(area, describe(found));
+  toolWindow_->setPointed(describe(found));
+  return true;
+}
+
+void TranslatorMode::showNothingPointed() {
   outline_->hide();
   toolWindow_->setPointed(modeTexts_->text("NothingPointed"));
-  return {};
+}
+
+std::optional<QRect> TranslatorMode::areaShowing(const ShownText& text) const {
+  if (const SceneElements* scene = sceneElementsOf(text.object)) return scene->areaOf(text.object);
+  QRect area;
+  if (widgetShowing(text.object, text.listIndex, &area)) return area;
+  return std::nullopt;
 }
 
 void TranslatorMode::readFiles() {
@@ -266,6 +321,10 @@ QString TranslatorMode::describe(const std::vector<ShownText>& texts) const {
 }
 
 bool TranslatorMode::edit(const QString& key) {
+  // A scene's items change their texts without a word to the mode (a
+  // binding, the texts a window is given as it is shown): the editor opens
+  // on what is shown now.
+  if (currentScene_) refresh();
   for (const ShownText& text : texts_) {
     if (keyLabel(text) == key) {
       toolWindow_->selectKey(key);
@@ -301,13 +360,10 @@ void TranslatorMode::openEditor(const ShownText& text) {
                                             pattern.contains(QLatin1Char('\n'))));
   editor_->setTranslationDirection(QGuiApplication::layoutDirection());
   reviewTyped(editor_->translation());
-  QRect area;
-  if (widgetShowing(text.object, text.listIndex, &area)) {
-    // The text being edited stays outlined, the editor beside it.
-    outline_->show(area, {});
-  } else {
-    area = toolWindow_->frameGeometry();
-  }
+  const std::optional<QRect> shownArea = areaShowing(text);
+  // The text being edited stays outlined, the editor beside it.
+  if (shownArea) outline_->show(*shownArea, {});
+  const QRect area = shownArea.value_or(toolWindow_->frameGeometry());
   editor_->show();
   placeEditor(area);
   editor_->raise();
@@ -495,7 +551,8 @@ QString TranslatorMode::undo() {
 
 QString TranslatorMode::writePictures(const QString& folder) {
   refresh();
-  const PicturesWritten written = writeKeyPictures(currentWindow_, texts_, folder);
+  const PicturesWritten written = currentScene_ ? writeKeyPictures(currentScene_.data(), texts_, folder)
+                                                : writeKeyPictures(currentWindow_.data(), texts_, folder);
   return written.error.isEmpty() ? modeTexts_->text("PicturesWritten").arg(written.pictures).arg(written.index)
                                  : written.error;
 }
@@ -592,8 +649,16 @@ bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
-  if (!watched->isWidgetType() || isOwnPart(watched)) return false;
+  // A scene's window gets the pointer before its items do.
+  const SceneElements* scene = sceneElements();
+  auto* sceneWindow = watched->isWindowType() && scene && scene->drawsIn(static_cast<QWindow*>(watched))
+                          ? static_cast<QWindow*>(watched)
+                          : nullptr;
+  if ((!watched->isWidgetType() && !sceneWindow) || isOwnPart(watched)) return false;
   auto* mouse = static_cast<QMouseEvent*>(event);
+  // Only the release of the press the mode took is the mode's: one that
+  // never came here (the editor took it) leaves the next click alone.
+  if (event->type() == QEvent::MouseButtonPress) eatRelease_ = false;
   if (event->type() == QEvent::MouseButtonRelease && eatRelease_) {
     eatRelease_ = false;
     return true;
@@ -603,8 +668,9 @@ bool TranslatorMode::eventFilter(QObject* watched, QEvent* event) {
     if (outline_->isShown() && event->type() == QEvent::MouseMove && !editor_->isVisible()) outline_->hide();
     return false;
   }
-  auto* widget = static_cast<QWidget*>(watched);
-  const std::vector<ShownText> pointed = pointAt(widget, mouse->position().toPoint());
+  const std::vector<ShownText> pointed =
+      sceneWindow ? pointAtScene(sceneWindow, mouse->position().toPoint())
+                  : pointAt(static_cast<QWidget*>(watched), mouse->position().toPoint());
   if (event->type() == QEvent::MouseMove || pointed.empty() || mouse->button() != Qt::LeftButton) return false;
   // A click on a text edits it, and the program does not see the click.
   if (event->type() == QEvent::MouseButtonPress) {

@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QPointer>
 #include <QString>
+#include <QWindow>  // held in a QPointer
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,6 +62,10 @@ class TranslatorMode : public QObject {
   // The texts drawn at pos of the widget, its parents' when it shows none;
   // the pointer's hover, without the pointer. Outlines them.
   std::vector<ShownText> pointAt(QWidget* widget, QPoint pos);
+  // The same in a window that is a scene of items (scene_elements.h): the
+  // deepest element at pos (the window's coordinates) that shows a text, or
+  // the nearest one it lies in.
+  std::vector<ShownText> pointAtScene(QWindow* window, QPoint pos);
   // Opens the editor on the key of the current window; false when it has
   // no such key.
   bool edit(const QString& key);
@@ -68,6 +73,9 @@ class TranslatorMode : public QObject {
   // or the active one otherwise).
   void setCurrentWindow(QWidget* window);
   QWidget* currentWindow() const { return currentWindow_; }
+  // A scene window's keys in the list in place of a widget window's.
+  void setCurrentScene(QWindow* window);
+  QWindow* currentScene() const { return currentScene_; }
   // Reads the window's texts and the file again and redraws the list.
   void refresh();
   // Where the translators' marks are kept (the run's memory at first).
@@ -106,6 +114,13 @@ class TranslatorMode : public QObject {
   // Reads the current file and its reference again.
   void readFiles();
   QString describe(const std::vector<ShownText>& texts) const;
+  // Outlines the texts found at the area and names them; false for none.
+  bool showPointed(std::vector<ShownText>& found, const QRect& area);
+  void showNothingPointed();
+  // Where the text is drawn now, in global coordinates.
+  std::optional<QRect> areaShowing(const ShownText& text) const;
+  // The program's window shown first when none is current.
+  void chooseCurrentWindow();
   void openEditor(const ShownText& text);
   // A plural text: a field per category of the file's language.
   void openPluralFields(const ShownText& text);
@@ -138,6 +153,7 @@ class TranslatorMode : public QObject {
   QString glossaryFile_;
   std::vector<Suggestion> suggestions_;  // the open editor's
   QPointer<QWidget> currentWindow_;
+  QPointer<QWindow> currentScene_;  // when the current window is a scene
   std::vector<ShownText> texts_;
   std::vector<EntryReview> reviews_;
   std::unique_ptr<LanguageFiles> files_;  // as read by the last refresh, or the editor's opening

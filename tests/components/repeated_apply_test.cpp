@@ -147,6 +147,8 @@ TEST_F(RepeatedApply, FilesWithTheirKeysInOtherOrdersSwitchBackAndForth) {
   const std::string german =
       folder.Write("German.lg", {"[Form1]", "Button2.Lines.Strings[0]=German line", "BUTTON2.caption=German 2",
                                  "Button1.Hint=German hint", "button1.Caption=German 1", "Nobody.Caption=x"});
+  // English's first two keys swapped: as long, spelled alike, other targets.
+  const std::string swapped = folder.Write("Swapped.lg", {"[Form1]", "Button2.Caption=Swapped 2", "Button1.Caption=Swapped 1"});
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     MenuSwitch(german);
@@ -158,6 +160,9 @@ TEST_F(RepeatedApply, FilesWithTheirKeysInOtherOrdersSwitchBackAndForth) {
     EXPECT_EQ(first->caption, "English 1");
     EXPECT_EQ(second->caption, "English 2");
     EXPECT_EQ(second->lines.Strings(0), "English line");
+    MenuSwitch(swapped);
+    EXPECT_EQ(first->caption, "Swapped 1");
+    EXPECT_EQ(second->caption, "Swapped 2");
   }
 }
 

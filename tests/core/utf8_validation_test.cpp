@@ -41,4 +41,18 @@ TEST(Utf8Validation, WellFormedSequencesOnly) {
   for (const auto& c : cases) EXPECT_EQ(Encoding::IsValidUtf8(c.bytes), c.valid) << c.label;
 }
 
+// ASCII is skipped a word at a time up to the first other byte: a
+// character or a bad byte at any place of a word is found where it is.
+TEST(Utf8Validation, ACharacterAfterAnyRunOfAscii) {
+  for (std::size_t ascii = 0; ascii < 20; ++ascii) {
+    const std::string before(ascii, 'a'), after(ascii % 9, 'b');
+    SCOPED_TRACE(ascii);
+    EXPECT_TRUE(Encoding::IsValidUtf8(before + "\xC3\xBC" + after));
+    EXPECT_TRUE(Encoding::IsValidUtf8(before + "\xE4\xBD\xA0" + after + "\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(Encoding::IsValidUtf8(before + "\xFF" + after));
+    EXPECT_FALSE(Encoding::IsValidUtf8(before + "\xC3" + after + "c"));
+    EXPECT_FALSE(Encoding::IsValidUtf8(before + "\xE4\xBD"));
+  }
+}
+
 }  // namespace

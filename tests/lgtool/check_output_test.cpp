@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <set>
 
+#include "json_stream.h"
 #include "lgtool_test_support.h"
 #include "sarif_output.h"
 
@@ -79,6 +80,33 @@ TEST(CheckOutput, SarifValidatesAgainstTheSchemaAndMatchesTheTextFindings) {
   EXPECT_EQ(results, text);
   // [Strings] missing, the swapped placeholders, the unchanged text, the unknown section.
   EXPECT_EQ(results.size(), 4u);
+}
+
+// The array written item by item gives the bytes of the whole document
+// dumped at once: at any depth, for nested items, empty ones, none, and
+// bytes that are not UTF-8.
+TEST(CheckOutput, StreamedArrayPrintsAsTheWholeDocument) {
+  using nlohmann::json;
+  const json nested = {{"a", {1, {{"b", json::array()}}}}, {"c", json::object()}};
+  const struct {
+    json frame;
+    std::string at;
+    std::vector<json> items;
+  } cases[] = {
+      {{{"findings", nullptr}}, "/findings", {}},
+      {{{"findings", nullptr}}, "/findings", {{{"file", "de.lg"}, {"line", 3}}}},
+      {{{"z", 1}, {"list", nullptr}, {"a", "x"}}, "/list", {nested, json::object(), "plain", 7, json::array()}},
+      {{{"runs", {{{"tool", "t"}, {"results", nullptr}}}}, {"version", "2"}}, "/runs/0/results",
+       {nested, {{"message", "bad \xff byte, \"quoted\"\nline"}}}},
+  };
+  for (const auto& c : cases) {
+    json whole = c.frame;
+    whole[json::json_pointer(c.at)] = c.items;
+    std::ostringstream streamed;
+    DumpWithStreamedArray(c.frame, json::json_pointer(c.at), c.items.size(),
+                          [&c](std::size_t i) { return c.items[i]; }, streamed);
+    EXPECT_EQ(streamed.str(), whole.dump(2, ' ', false, json::error_handler_t::replace) + "\n") << c.at;
+  }
 }
 
 TEST(CheckOutput, FileUrisEscapeWhatAUriCannotHold) {

@@ -128,6 +128,25 @@ TEST(CheckAcrossFiles, OneSourceTranslatedTwoWaysInOneLanguage) {
                          ":5 [inconsistent]\n");
 }
 
+// Texts kept as their escapes resolve (the reference's, a tr() key's, a
+// translation's) are quoted as shown, each from its own file.
+TEST(CheckAcrossFiles, TextsWithEscapesAreComparedAsTheyResolve) {
+  ScratchFolder folder;
+  const std::string ref = folder.Write("ref.lg", Lines({"[General]", "Title=", "Escapes=1", "[Form1]",
+                                                        "A.Caption=Open\\tfile", "[Form2]", "B.Caption=Open\\tfile"}));
+  const std::string first = folder.Write("de1.lg", Lines({"[General]", "Title=x", "Locale=de", "Escapes=1", "[Form1]",
+                                                          "A.Caption=Datei\\t\\u00F6ffnen", "[Context:Dialog]",
+                                                          "Close\\tall=Alle\\tschlie\\u00DFen"}));
+  const std::string second = folder.Write("de2.lg", Lines({"[General]", "Title=x", "Locale=de", "Escapes=1", "[Form2]",
+                                                           "B.Caption=Datei\\taufmachen", "[Context:Other]",
+                                                           "Close\\tall=Alles\\tschlie\\u00DFen"}));
+  const ToolRun run = RunTool({"check", first, second, "-r", ref, "--skip", "missing-section,unknown-section"});
+  EXPECT_EQ(run.out, second + ":6: warning: \"Open\tfile\" is translated \"Datei\taufmachen\" here, \"Datei\töffnen\" at " +
+                         first + ":6 [inconsistent]\n" + second +
+                         ":8: warning: \"Close\tall\" is translated \"Alles\tschließen\" here, \"Alle\tschließen\" at " +
+                         first + ":8 [inconsistent]\n");
+}
+
 TEST(CheckAcrossFiles, TextsOfOneMenuThatReadAlike) {
   ScratchFolder folder;
   const std::string form = folder.Write("Unit1.dfm",

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cctype>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -103,6 +105,8 @@ const char* const kFile =
     "Late=a repeated section is invisible\r\n"
     "[Strings]\r\n"
     "Open=no context section\r\n"
+    "[Context:]\r\n"
+    "Open=a context section that names no context\r\n"
     "[Ids]\r\n"
     "Open=by its id, in the empty context\r\n"
     "[Context:Last]\r\n"
@@ -170,6 +174,101 @@ TEST(TranslationTableTest, WithoutEscapesValuesAreTakenAsTheyStandButKeysStillRe
   EXPECT_EQ(table.find("C", "Path", "", {}), "C:\\new\\q");
   EXPECT_EQ(table.find("C", "A|b", "", {}), "bar");
   EXPECT_EQ(table.size(), 2u);
+}
+
+// Keys and contexts of every length around the eight-byte words the table
+// reads them by, asked with their case turned, and keys that differ only in
+// the case bit of a byte that is no letter ("@" and "`"): each finds its own
+// text, and the key with any one byte changed finds none.
+TEST(TranslationTableTest, EveryLengthOfKeyFindsItsOwnTextAndNoOther) {
+  const std::string letters = "AbCdEfGhIjKlMnOpQrS";
+  std::vector<std::pair<std::string, std::string>> keys;  // context, source
+  for (std::size_t length = 1; length < letters.size(); ++length) {
+    const std::string key = letters.substr(0, length);
+    keys.emplace_back(key, key);
+    keys.emplace_back(key, key.substr(0, length - 1) + "@");
+    keys.emplace_back(key, key.substr(0, length - 1) + "`");
+  }
+  std::string file;
+  const auto textOf = [](std::size_t i) { return "text " + std::to_string(i); };
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i == 0 || keys[i].first != keys[i - 1].first) file += "[Context:" + keys[i].first + "]\n";
+    file += keys[i].second + "=" + textOf(i) + "\n";
+  }
+  const auto turned = [](std::string text) {
+    for (char& c : text) c = std::isupper(static_cast<unsigned char>(c)) ? std::tolower(c) : std::toupper(c);
+    return text;
+  };
+  for (const auto reading : {TranslationTable::KeyReading::FastPath, TranslationTable::KeyReading::GrammarOnly}) {
+    const TranslationTable table(file, reading);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const auto& [context, source] = keys[i];
+      SCOPED_TRACE(context + " / " + source);
+      EXPECT_EQ(table.find(context, source, "", {}).toStdString(), textOf(i));
+      EXPECT_EQ(table.find(turned(context), turned(source), "", {}).toStdString(), textOf(i));
+      for (std::size_t at = 0; at < source.size(); ++at) {
+        std::string changed = source;
+        changed[at] = '#';
+        EXPECT_TRUE(table.find(context, changed, "", {}).isNull()) << changed;
+        changed = context;
+        changed[at] = '#';
+        EXPECT_TRUE(table.find(changed, source, "", {}).isNull()) << changed;
+      }
+    }
+  }
+}
+
+// A text is made UTF-16 by the table's own decoder where it can and by Qt's
+// where it cannot: either way as QString::fromUtf8 makes it.
+TEST(TranslationTableTest, TextsAreDecodedAsQtDecodesThem) {
+  const std::vector<std::string> texts = {
+      "plain ASCII, longer than a word",
+      "Grüße",
+      "窗口的第 12 号标签",
+      "号",                     // one three-byte character, the whole text
+      "ab号",                   // one at the end
+      "a 窗口的第标签 b 号标签 c",  // runs between ASCII
+      "\xEF\xBF\xBF\xEE\x80\x80\xED\x9F\xBF",  // U+FFFF, U+E000, U+D7FF: the edges
+      "smile \xF0\x9F\x98\x80 four bytes",
+      "\xED\xA0\x80 a surrogate",
+      "\xE0\x9F\xBF overlong",
+      "\xC0\xAF overlong, two bytes",
+      "cut off \xE5\xA5",
+      "\xEF\xBB\xBF" "a byte order mark first",
+      "a byte order mark \xEF\xBB\xBF inside",
+  };
+  std::string file = "[Context:C]\n";
+  for (std::size_t i = 0; i < texts.size(); ++i) file += "Text " + std::to_string(i) + "=" + texts[i] + "\n";
+  const TranslationTable table(file);
+  for (int round = 0; round < 2; ++round) {  // converted, then as kept
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(texts[i]);
+      EXPECT_EQ(table.find("C", "Text " + std::to_string(i), "", {}), QString::fromUtf8(texts[i]));
+    }
+  }
+}
+
+// Answers share the table's memory: one changed leaves the others and the
+// table as they were, and they stay after the table has gone (a table of
+// this size frees its memory to the system at once).
+TEST(TranslationTableTest, AnAnswerOutlivesItsTableAndChangesAlone) {
+  constexpr int kMessages = 3000;
+  std::string file = "[Context:C]\n";
+  const auto textOf = [](int i) { return "Übersetzter Text Nummer " + std::to_string(i) + " 文字"; };
+  for (int i = 0; i < kMessages; ++i) file += "Source " + std::to_string(i) + "=" + textOf(i) + "\n";
+  auto table = std::make_unique<TranslationTable>(file);
+  std::vector<QString> answers;
+  for (int i = 0; i < kMessages; ++i) answers.push_back(table->find("C", "Source " + std::to_string(i), "", {}));
+  QString changed = table->find("C", "Source 7", "", {});
+  changed.append(u"!");
+  changed[0] = u'X';
+  EXPECT_EQ(table->find("C", "Source 7", "", {}).toStdString(), textOf(7));
+  EXPECT_EQ(table->find("C", "Source 8", "", {}).toStdString(), textOf(8));
+  table.reset();
+  for (int i = 0; i < kMessages; ++i) EXPECT_EQ(answers[i].toStdString(), textOf(i));
+  QString expected = QString::fromStdString(textOf(7));
+  expected[0] = u'X';
+  EXPECT_EQ(changed, expected + QChar(u'!'));
 }
 
 // Each text is converted when first asked for and kept: asked again, and

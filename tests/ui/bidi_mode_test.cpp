@@ -117,9 +117,10 @@ TEST_F(BiDiMode, RightToLeftMirrorsEveryPlaceAndKeepsTheBounds) {
 TEST_F(BiDiMode, AControlAddedRightToLeftIsMirroredAtOnce) {
   Application->SetBiDiMode(TBiDiMode::bdRightToLeft);
   auto* label = new TLabel(&form);
-  label->SetParent(&form);
   label->SetAutoSize(false);
   label->SetBounds(5, 5, 50, 20);
+  EXPECT_EQ(WidgetLeft(label), 5);  // no parent yet: nothing to mirror in
+  label->SetParent(&form);
   EXPECT_EQ(WidgetLeft(label), form.ClientWidget()->width() - 5 - 50);
 }
 

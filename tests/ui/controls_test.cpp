@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "controls.h"
 #include "forms.h"
 #include "menus.h"
+#include "stdctrls.h"
 
 #include <QMenu>
 
@@ -91,8 +96,14 @@ TEST(ControlsTest, HintIsTheToolTipAndStateReachesTheWidget) {
 TEST(ControlsTest, VisibilityFollowsTheParentWithoutOpeningWindows) {
   NestedForm f;
   EXPECT_FALSE(f.direct->Widget()->isWindow());
+  // No parent: never shown, on its own or anywhere else.
   TControl loose(nullptr);
-  EXPECT_FALSE(loose.Widget()->isVisible());  // no parent: never shown on its own
+  TLabel looseLabel(nullptr);
+  for (TControl* c : {&loose, static_cast<TControl*>(&looseLabel)}) {
+    c->Show();
+    EXPECT_FALSE(c->Widget()->isVisible());
+    EXPECT_FALSE(c->Widget()->window()->isVisible());
+  }
   f.form->Show();
   EXPECT_TRUE(f.direct->Widget()->isVisible());
   f.direct->SetVisible(false);
@@ -246,13 +257,52 @@ TEST(ControlsTest, ControlWhoseWidgetQtDeletedStaysUsable) {
 }
 
 TEST(ControlsTest, BoundsFollowWhereQtPutsTheWidget) {
-  TForm form(nullptr);
-  auto* control = new TControl(&form);
-  control->SetParent(&form);
-  form.Show();
-  control->Widget()->setGeometry(5, 6, 70, 80);  // as a Qt layout would
-  EXPECT_EQ(control->BoundsRect(), QRect(5, 6, 70, 80));
-  // Qt looks into the children of every sibling it paints over, so a
-  // control hangs nothing on its widget.
-  EXPECT_TRUE(control->Widget()->children().isEmpty());
+  // A plain widget is watched from outside; a label's widget reports itself.
+  for (const bool label : {false, true}) {
+    SCOPED_TRACE(label ? "label" : "plain control");
+    TForm form(nullptr);
+    TControl* control = label ? new TLabel(&form) : new TControl(&form);
+    control->SetParent(&form);
+    form.Show();
+    control->Widget()->setGeometry(5, 6, 70, 80);  // as a Qt layout would
+    EXPECT_EQ(control->BoundsRect(), QRect(5, 6, 70, 80));
+    control->Widget()->move(9, 10);
+    EXPECT_EQ(control->BoundsRect(), QRect(9, 10, 70, 80));
+    // Qt looks into the children of every sibling it paints over, so a
+    // control hangs nothing on its widget.
+    EXPECT_TRUE(control->Widget()->children().isEmpty());
+  }
+}
+
+TEST(ControlsTest, WidgetsShowTheirControlsFontThroughEveryChange) {
+  NestedForm f;
+  auto* label = new TLabel(f.form.get());
+  label->SetParent(f.box);
+  // A widget that shows its parent's font inherits it rather than holding
+  // a copy of its own: from the start, and after the changes below.
+  EXPECT_FALSE(label->Widget()->testAttribute(Qt::WA_SetFont));
+  const std::vector<TControl*> all{f.box, f.inner, f.direct, label};
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"the form's font",
+       [&] {
+         f.form->Font()->SetName("Arial");
+         f.form->Font()->SetSize(14);
+       }},
+      {"the box's own font", [&] { f.box->Font()->SetName("Courier"); }},
+      {"the label moved to the form", [&] { label->SetParent(f.form.get()); }},
+      {"the label back in the box", [&] { label->SetParent(f.box); }},
+      {"the label's own font", [&] { label->Font()->SetName("Times"); }},
+      {"the form's font again", [&] { f.form->Font()->SetName("Verdana"); }},
+      {"the box following the form", [&] { f.box->SetParentFont(true); }},
+      {"the label following the box", [&] { label->SetParentFont(true); }},
+  };
+  for (const auto& [step, change] : steps) {
+    SCOPED_TRACE(step);
+    change();
+    for (TControl* c : all) {
+      EXPECT_EQ(c->Widget()->font().family().toStdString(), c->Font()->Name());
+      EXPECT_EQ(c->Widget()->font().pixelSize(), std::abs(c->Font()->Height()));
+    }
+  }
+  EXPECT_FALSE(label->Widget()->testAttribute(Qt::WA_SetFont));
 }

@@ -62,12 +62,17 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
   files.reserve(options.files.size());
   for (const std::string& name : options.files) files.push_back(LoadTextOrFail(name, context));
   Findings findings;
+  // A baseline is made of every finding at once; else they go out of
+  // memory as they are found, and are read back in order to be printed.
+  if (options.baseline.empty()) findings.Spool();
   CheckRun run(std::move(against));
   for (const LanguageText& file : files) run.Check(file, MeasureWindows(options, file.name, context.measure), findings);
   run.Finish(findings);
-  findings.KeepIf([&](const Finding& f) {
-    return std::find(options.skipped.begin(), options.skipped.end(), f.check) == options.skipped.end();
-  });
+  if (!options.skipped.empty()) {
+    findings.KeepIf([&](const Finding& f) {
+      return std::find(options.skipped.begin(), options.skipped.end(), f.check) == options.skipped.end();
+    });
+  }
   if (!options.baseline.empty() && !baseline) {
     // No baseline yet: today's findings become it, and none is left to report.
     Baseline::Write(options.baseline, findings.All());
@@ -75,7 +80,7 @@ void RunCheck(const CheckOptions& options, ToolContext& context) {
     findings.KeepIf([](const Finding&) { return false; });
   }
   if (baseline) baseline->Filter(findings);
-  PrintFindings(findings.All(), options.format, context.out);
+  PrintFindings(findings, options.format, context.out);
   context.status = findings.AnyAboveNotes() ? kExitFindings : kExitClean;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #include "entry_table.h"
 
 const EntryInfo* SectionEntries::Find(std::string_view key) const {
-  const std::uint32_t at = byKey.Find(key, [this](std::uint32_t i) { return entries[i].key; });
+  const std::uint32_t at = byKey.Find(key, [this](std::uint32_t i) { return entries[i].key(); });
   return at == IniKeyIndex::kNoLine ? nullptr : &entries[at];
 }
 
@@ -28,7 +28,7 @@ void EntryTable::Build(const ForEachLineView& forEachLineView) {
       }
       ++headerIndex;
     } else if (line.kind == IniLineKind::Entry && current) {
-      const auto keyOf = [current](std::uint32_t i) { return current->entries[i].key; };
+      const auto keyOf = [current](std::uint32_t i) { return current->entries[i].key(); };
       if (current->byKey.AddFirst(line.key, static_cast<std::uint32_t>(current->entries.size()), keyOf)) {
         current->entries.push_back({line.key, line.value, line.number});
       }

@@ -5,6 +5,7 @@
 // then indexed without a copy of its texts.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -13,9 +14,24 @@
 #include "ini_key_index.h"
 #include "sysutils.h"
 
-struct EntryInfo {
-  std::string_view key;
-  std::string_view value;
+// 24 bytes where two views and the line take 40: the value is found by its
+// distance from the key, in the same line of the text.
+class EntryInfo {
+ public:
+  EntryInfo(std::string_view key, std::string_view value, int line)
+      : keyData_(key.data()),
+        keySize_(static_cast<std::uint32_t>(key.size())),
+        valueOffset_(value.empty() ? 0 : static_cast<std::uint32_t>(value.data() - key.data())),
+        valueSize_(static_cast<std::uint32_t>(value.size())),
+        line(line) {}
+  std::string_view key() const { return {keyData_, keySize_}; }
+  std::string_view value() const { return {keyData_ + valueOffset_, valueSize_}; }
+
+ private:
+  const char* keyData_;
+  std::uint32_t keySize_, valueOffset_, valueSize_;
+
+ public:
   int line = 0;
 };
 

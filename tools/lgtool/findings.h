@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,26 +41,39 @@ struct Finding {
 
 class Findings {
  public:
+  Findings();
+  ~Findings();
+  Findings(Findings&&) noexcept;
+  Findings& operator=(Findings&&) noexcept;
+
   // check names the check that found it (see Finding).
   void Error(const std::string& file, int line, std::string message, std::optional<TextChecks::CheckId> check = {});
   void Warning(const std::string& file, int line, std::string message, std::optional<TextChecks::CheckId> check = {});
-  void Add(Finding finding) { all_.push_back(std::move(finding)); }
+  void Add(Finding finding);
   // Makes room for more findings, so that adding them moves none.
-  void Reserve(std::size_t more) { all_.reserve(all_.size() + more); }
+  void Reserve(std::size_t more);
+  // From now on each finding is written out of memory as it comes (to a
+  // scratch file), and only its place is kept, 24 bytes: a check of a file
+  // with a million faults holds none of their texts. All() then stays
+  // empty; Size() and At() read them back.
+  void Spool();
+  bool Spooled() const { return spool_ != nullptr; }
+  // The findings kept in memory (none when spooled).
   const std::vector<Finding>& All() const { return all_; }
-  bool Empty() const { return all_.empty(); }
+  std::size_t Size() const;
+  Finding At(std::size_t i) const;
+  bool Empty() const { return Size() == 0; }
   // True when one of them is an error or a warning: notes alone pass.
   bool AnyAboveNotes() const;
-  // Puts the findings from the given one on in line order (those of one
-  // line keep their order).
-  void SortByLineFrom(std::size_t first);
   // Keeps the findings the predicate accepts, in their order.
   void KeepIf(const std::function<bool(const Finding&)>& keep);
   // Orders the findings stably by the rank of their file, then by line.
   void SortByFileAndLine(const std::function<std::size_t(const std::string& file)>& rank);
 
  private:
+  struct SpooledStore;
   std::vector<Finding> all_;
+  std::unique_ptr<SpooledStore> spool_;
 };
 
 enum class OutputFormat { Text, Json, Sarif };
@@ -69,5 +83,10 @@ enum class OutputFormat { Text, Json, Sarif };
 void AddFormatOption(CLI::App& command, OutputFormat& format, bool withSarif = false);
 
 // Text: one line per finding. JSON: {"findings": [{"file", "line",
-// "severity", "message", "check"}, ...]}. SARIF: see sarif_output.h.
+// "severity", "message", "check"}, ...]}. SARIF: see sarif_output.h. Each
+// is printed as it is read: a spooled list is never all in memory.
+void PrintFindings(const Findings& findings, OutputFormat format, std::ostream& out);
 void PrintFindings(const std::vector<Finding>& findings, OutputFormat format, std::ostream& out);
+// The findings at(0) ... at(count - 1).
+using FindingAt = std::function<Finding(std::size_t)>;
+void PrintFindings(std::size_t count, const FindingAt& at, OutputFormat format, std::ostream& out);

@@ -22,6 +22,8 @@ class IgnoreComments {
   IgnoreComments(const LanguageText& file, Findings& findings);
   // True when the line's entry is not to be reported by the check.
   bool Silences(int line, const std::string& check) const;
+  // True when the file silences nothing.
+  bool Empty() const { return ignoredByLine_.empty(); }
 
  private:
   std::unordered_map<int, std::vector<std::string>> ignoredByLine_;  // entry line -> check names

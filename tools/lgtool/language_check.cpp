@@ -35,7 +35,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // ---- the file alone ---------------------------------------------------------
 
 void CheckHeaderValue(const std::string& file, const EntryInfo& entry, Findings& findings) {
-  const std::optional<LF::HeaderFinding> finding = LF::HeaderEntryProblem(entry.key, entry.value);
+  const std::optional<LF::HeaderFinding> finding = LF::HeaderEntryProblem(entry.key(), entry.value());
   if (!finding) return;
   if (finding->warning) {
     findings.Warning(file, entry.line, finding->message, CheckId::Header);
@@ -162,10 +162,10 @@ std::string NearestKey(const SectionEntries& reference, std::string_view key) {
   std::string nearest;
   int best = 3;
   for (const EntryInfo& candidate : reference.entries) {
-    const int distance = EditDistanceUpTo(key, candidate.key, 2);
+    const int distance = EditDistanceUpTo(key, candidate.key(), 2);
     if (distance < best) {
       best = distance;
-      nearest = candidate.key;
+      nearest = candidate.key();
     }
   }
   return nearest;
@@ -192,17 +192,28 @@ std::string_view TextAt(std::string_view text, TextPlace place) { return text.su
 // while the file's entry table is held and handed on once it is gone. Most
 // are the findings of a text, kept compactly (some 60 bytes and the message
 // where a Finding and its copies of names take about 260): their section and
-// key are places in the file's text, which outlives the run.
+// key are places in the file's text, which outlives the run. Findings that
+// are spooled (no memory to give back) go straight on.
 class FoundInFile {
  public:
-  explicit FoundInFile(std::string_view fileText) : fileText_(fileText) {}
-  void Add(Finding finding) { others_.emplace_back(inText_.size(), std::move(finding)); }
+  FoundInFile(std::string_view fileText, const std::string& file, Findings& findings)
+      : fileText_(fileText), file_(file), findings_(findings) {}
+  void Add(Finding finding) {
+    if (findings_.Spooled()) return findings_.Add(std::move(finding));
+    others_.emplace_back(inText_.size(), std::move(finding));
+  }
   void AddInText(int line, TextChecks::Issue issue, std::string_view section, std::string_view key) {
+    if (findings_.Spooled()) {
+      return findings_.Add({file_, line, issue.severity, std::move(issue.message), CheckName(issue.id),
+                            std::string(section), std::string(key)});
+    }
     inText_.push_back({line, issue.severity, issue.id, PlaceIn(fileText_, section), PlaceIn(fileText_, key),
                        std::move(issue.message)});
   }
-  // Adds them to findings, for the file, in the order they were found.
-  void HandOn(const std::string& file, Findings& findings) {
+  // Adds them to the findings, in the order they were found.
+  void HandOn() {
+    const std::string& file = file_;
+    Findings& findings = findings_;
     findings.Reserve(inText_.size() + others_.size());
     std::size_t other = 0;
     const auto othersBefore = [&](std::size_t place) {
@@ -229,21 +240,30 @@ class FoundInFile {
   };
 
   std::string_view fileText_;
+  const std::string& file_;
+  Findings& findings_;
   std::vector<InText> inText_;
   std::vector<std::pair<std::size_t, Finding>> others_;  // with the number of inText_ found before each
 };
 
 struct CheckRun::Impl {
+  // Where a kept text's source or translation is: in the file's text, the
+  // reference's, or one of resolved (its place there in at).
+  enum class Space : std::uint8_t { File, Reference, Resolved };
   // A translated text kept for the checks across texts and files: where it
-  // stands, and its source and translation (in the files' texts or in
-  // resolved), 48 bytes a text.
+  // stands, and its source and translation, by place (36 bytes a text; a
+  // million of them are kept).
   struct Text {
-    std::uint32_t file;  // index into files
+    std::uint32_t section;  // index into sections
     int line;
-    TextPlace section, key;  // the entry's, in the file's text
-    const char* source;
-    const char* translation;
-    std::uint32_t sourceSize, translationSize;
+    TextPlace key;  // the entry's, in the file's text
+    TextPlace source, translation;
+    Space sourceSpace, translationSpace;
+  };
+  // A section of a checked file that kept texts stand in.
+  struct TextSection {
+    std::uint32_t file;  // index into files
+    TextPlace name;      // in the file's text
   };
   struct CheckedFile {
     std::string name;
@@ -257,6 +277,7 @@ struct CheckRun::Impl {
   std::string sourceLocale;
   std::deque<CheckedFile> files;  // a deque: the texts' languages are views into it
   std::vector<Text> texts;
+  std::vector<TextSection> sections;
   std::vector<std::vector<std::size_t>> siblingGroups;  // indexes into texts
   // Whether the file being checked and the reference store their texts
   // with escapes, and the texts resolved from them (kept for texts).
@@ -296,31 +317,57 @@ struct CheckRun::Impl {
   void CheckEntries(const LanguageText& file, const std::vector<WindowFit>& fits, Findings& findings, FoundInFile& found);
 
   const std::string& FileName() const { return files.back().name; }
-  std::string_view TextOf(const Text& text, TextPlace place) const { return TextAt(files[text.file].text, place); }
+  std::uint32_t FileOf(const Text& text) const { return sections[text.section].file; }
+  std::string_view SectionOf(const Text& text) const { return TextAt(files[FileOf(text)].text, sections[text.section].name); }
+  std::string_view KeyOf(const Text& text) const { return TextAt(files[FileOf(text)].text, text.key); }
+  // A kept text's place: in the file's text, the reference's, or resolved
+  // (made last, or just before).
+  std::pair<TextPlace, Space> Place(std::string_view text) const {
+    const auto within = [text](std::string_view space) {
+      return text.data() >= space.data() && text.data() + text.size() <= space.data() + space.size();
+    };
+    if (within(files.back().text)) return {PlaceIn(files.back().text, text), Space::File};
+    if (against.reference && within(against.reference->text)) return {PlaceIn(against.reference->text, text), Space::Reference};
+    std::size_t at = resolved.size();
+    while (at-- > 0 && resolved[at].data() != text.data()) {}
+    return {{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(text.size())}, Space::Resolved};
+  }
+  std::string_view PieceOf(const Text& text, TextPlace place, Space space) const {
+    switch (space) {
+      case Space::File: return TextAt(files[FileOf(text)].text, place);
+      case Space::Reference: return TextAt(against.reference->text, place);
+      case Space::Resolved: break;
+    }
+    return resolved[place.at];
+  }
   TextChecks::TranslatedText Shown(std::size_t i) const {
     const Text& t = texts[i];
-    return {{t.source, t.sourceSize}, {t.translation, t.translationSize}, files[t.file].language};
+    return {PieceOf(t, t.source, t.sourceSpace), PieceOf(t, t.translation, t.translationSpace), files[FileOf(t)].language};
   }
 };
 
 void CheckRun::Impl::CompareTexts(const SectionEntries& section, const EntryInfo& entry, std::string_view sourceText,
                                   TextChecks::Options options, FoundInFile& findings, bool keep) {
-  const std::string_view translation = TextOf(entry.value, fileEscapes);
+  const std::string_view translation = TextOf(entry.value(), fileEscapes);
   if (translation.empty()) {
     if (!sourceText.empty()) {
-      findings.Add({FileName(), entry.line, Severity::Warning, "untranslated: " + Quoted(entry.key) + " is empty",
-                    CheckName(CheckId::Untranslated), std::string(section.name), std::string(entry.key)});
+      findings.Add({FileName(), entry.line, Severity::Warning, "untranslated: " + Quoted(entry.key()) + " is empty",
+                    CheckName(CheckId::Untranslated), std::string(section.name), std::string(entry.key())});
     }
     return;
   }
   for (TextChecks::Issue& issue : TextChecks::CheckTranslation(sourceText, translation, options)) {
-    findings.AddInText(entry.line, std::move(issue), section.name, entry.key);
+    findings.AddInText(entry.line, std::move(issue), section.name, entry.key());
   }
   if (keep) {
-    texts.push_back({static_cast<std::uint32_t>(files.size() - 1), entry.line,
-                     PlaceIn(files.back().text, section.name), PlaceIn(files.back().text, entry.key),
-                     sourceText.data(), translation.data(), static_cast<std::uint32_t>(sourceText.size()),
-                     static_cast<std::uint32_t>(translation.size())});
+    if (sections.empty() || sections.back().file != files.size() - 1 ||
+        TextAt(files.back().text, sections.back().name).data() != section.name.data()) {
+      sections.push_back({static_cast<std::uint32_t>(files.size() - 1), PlaceIn(files.back().text, section.name)});
+    }
+    const auto [sourcePlace, sourceSpace] = Place(sourceText);
+    const auto [translationPlace, translationSpace] = Place(translation);
+    texts.push_back({static_cast<std::uint32_t>(sections.size() - 1), entry.line, PlaceIn(files.back().text, entry.key()),
+                     sourcePlace, translationPlace, sourceSpace, translationSpace});
   }
 }
 
@@ -331,7 +378,7 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
   // (but the placeholder a new file's [Strings] holds) must be there.
   for (const SectionEntries& source : reference->Sections()) {
     if (!LF::RulesOf(LF::SectionKindOf(source.name)).holdsTexts) continue;
-    const auto isUnit = [&](const EntryInfo& e) { return LF::IsTranslationUnit(source.name, e.key); };
+    const auto isUnit = [&](const EntryInfo& e) { return LF::IsTranslationUnit(source.name, e.key()); };
     const SectionEntries* own = table.Find(source.name);
     if (!own) {
       if (std::any_of(source.entries.begin(), source.entries.end(), isUnit)) {
@@ -348,14 +395,14 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     LF::PluralTextKeys ownPlurals;
     std::unordered_set<std::string> reportedPlurals;
     if (context) {
-      for (const EntryInfo& entry : own->entries) ownPlurals.Add(entry.key, true);
+      for (const EntryInfo& entry : own->entries) ownPlurals.Add(entry.key(), true);
     }
     for (const EntryInfo& entry : source.entries) {
       if (!isUnit(entry)) continue;
       // Plural variants are compared above, by the file's language.
-      if (const auto variant = LF::ParseFreeStringKey(entry.key); freeStrings && variant && variant->category) continue;
-      if (const auto key = context ? LF::ParseContextKey(entry.key) : std::nullopt; key && key->category) {
-        const std::string_view id = entry.key.substr(0, entry.key.rfind('['));
+      if (const auto variant = LF::ParseFreeStringKey(entry.key()); freeStrings && variant && variant->category) continue;
+      if (const auto key = context ? LF::ParseContextKey(entry.key()) : std::nullopt; key && key->category) {
+        const std::string_view id = entry.key().substr(0, entry.key().rfind('['));
         if (!ownPlurals.Find(id) && !own->Find(id) && reportedPlurals.insert(LowerCase(id)).second) {
           findings.Add({file, own->headerLine, Severity::Error,
                         "[" + std::string(own->name) + "] lacks the plural text " + Quoted(id) + " (" +
@@ -364,18 +411,18 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
         }
         continue;
       }
-      const EntryInfo* translated = own->Find(entry.key);
+      const EntryInfo* translated = own->Find(entry.key());
       if (!translated) {
         findings.Add({file, own->headerLine, Severity::Error,
-                      "[" + std::string(own->name) + "] lacks " + Quoted(entry.key) + " (" + against.reference->name +
+                      "[" + std::string(own->name) + "] lacks " + Quoted(entry.key()) + " (" + against.reference->name +
                           ":" + std::to_string(entry.line) + ")",
-                      CheckName(CheckId::MissingKey), std::string(own->name), std::string(entry.key)});
+                      CheckName(CheckId::MissingKey), std::string(own->name), std::string(entry.key())});
         continue;
       }
       if (context) continue;  // its source is its key: CheckContextTexts
       TextChecks::Options textOptions = options;
-      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(own->name, entry.key));
-      CompareTexts(*own, *translated, TextOf(entry.value, referenceEscapes), std::move(textOptions), findings);
+      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(own->name, entry.key()));
+      CompareTexts(*own, *translated, TextOf(entry.value(), referenceEscapes), std::move(textOptions), findings);
     }
   }
   // What the file has beyond the reference. [Strings] holds the
@@ -393,29 +440,29 @@ void CheckRun::Impl::CompareWithReference(const EntryTable& table, const TextChe
     // past a budget (files of tens of thousands of keys, most of them gone)
     // no key is named, so that checking stays linear in the file's size.
     const auto unknown = std::count_if(own.entries.begin(), own.entries.end(),
-                                       [&](const EntryInfo& entry) { return !source->Find(entry.key); });
+                                       [&](const EntryInfo& entry) { return !source->Find(entry.key()); });
     const bool nameNearest = static_cast<double>(unknown) * static_cast<double>(source->entries.size()) <= kNearestKeyBudget;
     LF::PluralTextKeys sourcePlurals;
     const bool context = LF::SectionKindOf(own.name) == LF::SectionKind::Context;
     if (context) {
-      for (const EntryInfo& entry : source->entries) sourcePlurals.Add(entry.key, true);
+      for (const EntryInfo& entry : source->entries) sourcePlurals.Add(entry.key(), true);
     }
     for (const EntryInfo& entry : own.entries) {
-      if (source->Find(entry.key)) continue;
+      if (source->Find(entry.key())) continue;
       // A variant of the file's language for a plural text the reference has.
-      if (const auto key = context ? LF::ParseContextKey(entry.key) : std::nullopt;
-          key && key->category && sourcePlurals.Find(entry.key.substr(0, entry.key.rfind('[')))) {
+      if (const auto key = context ? LF::ParseContextKey(entry.key()) : std::nullopt;
+          key && key->category && sourcePlurals.Find(entry.key().substr(0, entry.key().rfind('[')))) {
         continue;
       }
-      const std::string nearest = nameNearest ? NearestKey(*source, entry.key) : std::string();
+      const std::string nearest = nameNearest ? NearestKey(*source, entry.key()) : std::string();
       if (!nearest.empty()) {
         findings.Add({file, entry.line, Severity::Error,
-                      "key " + Quoted(entry.key) + " is not in the reference: a typo of " + Quoted(nearest) + "?",
-                      CheckName(CheckId::KeyTypo), std::string(own.name), std::string(entry.key)});
+                      "key " + Quoted(entry.key()) + " is not in the reference: a typo of " + Quoted(nearest) + "?",
+                      CheckName(CheckId::KeyTypo), std::string(own.name), std::string(entry.key())});
       } else {
         findings.Add({file, entry.line, Severity::Warning,
-                      "key " + Quoted(entry.key) + " is not in the reference (obsolete: lgtool update moves it away)",
-                      CheckName(CheckId::ObsoleteKey), std::string(own.name), std::string(entry.key)});
+                      "key " + Quoted(entry.key()) + " is not in the reference (obsolete: lgtool update moves it away)",
+                      CheckName(CheckId::ObsoleteKey), std::string(own.name), std::string(entry.key())});
       }
     }
   }
@@ -427,8 +474,8 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
   // names it): its text is not compared.
   const std::vector<LF::PluralCategory> used = LF::PluralCategoriesOf(pluralLanguage.locale);
   LF::PluralTextKeys sourceTexts, ownTexts;
-  for (const EntryInfo& entry : source.entries) sourceTexts.Add(entry.key);
-  for (const EntryInfo& entry : own.entries) ownTexts.Add(entry.key);
+  for (const EntryInfo& entry : source.entries) sourceTexts.Add(entry.key());
+  for (const EntryInfo& entry : own.entries) ownTexts.Add(entry.key());
   for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
     const auto sourceVariant = [&](LF::PluralCategory category) {
       return source.Find(LF::FormatFreeStringKey(text.id, category));
@@ -453,7 +500,7 @@ void CheckRun::Impl::ComparePluralTexts(const SectionEntries& source, const Sect
       TextChecks::Options variantOptions = options;
       variantOptions.countMayBeLeftOut = LF::HoldsOneNumberOnly(pluralLanguage.locale, category);
       CompareTexts(own, *own.Find(LF::FormatFreeStringKey(translated->id, category)),
-                   TextOf(sourceText->value, referenceEscapes), std::move(variantOptions), findings, false);
+                   TextOf(sourceText->value(), referenceEscapes), std::move(variantOptions), findings, false);
     }
   }
 }
@@ -474,12 +521,12 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
     std::vector<std::size_t> withAccessKeys;  // the first kMostSiblings of them: more are no group
     std::size_t accessKeyTexts = 0;
     for (const EntryInfo& entry : section.entries) {
-      std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key, std::nullopt);
+      std::optional<std::string> source = LF::UnitSourceText(section.name, entry.key(), std::nullopt);
       if (!source) continue;  // the key check names it
-      if (inSourceLanguage && entry.value.empty()) continue;
-      const std::optional<LF::ContextKey> key = LF::ParseContextKey(entry.key);
+      if (inSourceLanguage && entry.value().empty()) continue;
+      const std::optional<LF::ContextKey> key = LF::ParseContextKey(entry.key());
       TextChecks::Options textOptions = options;
-      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(section.name, entry.key));
+      textOptions.guessLength = placed.empty() || !placed.count(SectionAndKey(section.name, entry.key()));
       if (key->category) {
         // A variant the language never uses is never shown (the plural
         // check names it).
@@ -487,7 +534,7 @@ void CheckRun::Impl::CheckContextTexts(const EntryTable& table, const TextChecks
         textOptions.countMayBeLeftOut = LF::HoldsOneNumberOnly(pluralLanguage.locale, *key->category);
       }
       // Without escapes the source is the key's start: a view, not a copy.
-      const std::string_view start = entry.key.substr(0, std::min(entry.key.size(), source->size()));
+      const std::string_view start = entry.key().substr(0, std::min(entry.key().size(), source->size()));
       const std::string_view sourceText = start == *source ? start : std::string_view(resolved.emplace_back(std::move(*source)));
       const std::size_t before = texts.size();
       CompareTexts(section, entry, sourceText, std::move(textOptions), findings, !key->category);
@@ -513,15 +560,15 @@ void CheckRun::Impl::CheckSiblings(const EntryTable& table, const std::string& s
       const EntryInfo* text = section->Find(key);
       if (!text) continue;
       if (const auto found = textOf.find(text); found != textOf.end()) members.push_back(found->second);
-      const std::optional<std::string> accessKey = UiText::AccessKeyOf(text->value);
+      const std::optional<std::string> accessKey = UiText::AccessKeyOf(text->value());
       if (!accessKey) continue;
       const auto [first, isNew] = taken.try_emplace(*accessKey, text);
       if (!isNew) {
         findings.Add({FileName(), text->line, Severity::Error,
-                      "access key " + Quoted(*accessKey) + " of " + Quoted(text->value) + " is also that of " +
-                          Quoted(first->second->value) + " (line " + std::to_string(first->second->line) +
+                      "access key " + Quoted(*accessKey) + " of " + Quoted(text->value()) + " is also that of " +
+                          Quoted(first->second->value()) + " (line " + std::to_string(first->second->line) +
                           ") in the same menu or container",
-                      CheckName(CheckId::AccessKeyClash), std::string(section->name), std::string(text->key)});
+                      CheckName(CheckId::AccessKeyClash), std::string(section->name), std::string(text->key())});
       }
     }
     if (members.size() > 1) siblingGroups.push_back(std::move(members));
@@ -532,8 +579,8 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
   if (against.outlines.empty() && fits.empty()) return;
   // The texts of this file checked against the reference, by entry.
   std::unordered_map<const EntryInfo*, std::size_t> textOf;
-  for (std::size_t i = texts.size(); i-- > 0 && texts[i].file == files.size() - 1;) {
-    if (const EntryInfo* entry = table.Find(TextOf(texts[i], texts[i].section), TextOf(texts[i], texts[i].key))) {
+  for (std::size_t i = texts.size(); i-- > 0 && FileOf(texts[i]) == files.size() - 1;) {
+    if (const EntryInfo* entry = table.Find(SectionOf(texts[i]), KeyOf(texts[i]))) {
       textOf.emplace(entry, i);
     }
   }
@@ -550,7 +597,7 @@ void CheckRun::Impl::CheckWindows(const EntryTable& table, const std::vector<Win
     for (const CutText& cut : fit.cut) {
       const EntryInfo* entry = section ? section->Find(cut.key) : nullptr;
       findings.Add({FileName(), entry ? entry->line : 0, against.strict ? Severity::Error : Severity::Warning,
-                    Quoted(entry ? entry->value : std::string_view(cut.key)) + " is cut in " + cut.where + ": needs " +
+                    Quoted(entry ? entry->value() : std::string_view(cut.key)) + " is cut in " + cut.where + ": needs " +
                         std::to_string(cut.needed) + " px, has " + std::to_string(cut.available) + " px",
                     CheckName(CheckId::Fit), fit.section, cut.key});
     }
@@ -565,7 +612,7 @@ CheckRun::CheckRun(CheckAgainst against) : impl_(std::make_unique<Impl>()) {
     // The reference's language is the one its header names; a fresh save
     // names none, and its texts are then taken as English.
     if (const EntryInfo* locale = impl_->reference->Find(LF::kHeaderSection, LF::kLocaleKey)) {
-      impl_->sourceLocale = locale->value;
+      impl_->sourceLocale = locale->value();
     }
   }
 }
@@ -585,8 +632,8 @@ void CheckRun::Impl::CheckEntries(const LanguageText& file, const std::vector<Wi
   options.sourceLocale = sourceLocale;
   const EntryInfo* locale = table.Find(LF::kHeaderSection, LF::kLocaleKey);
   const EntryInfo* charset = table.Find(LF::kHeaderSection, LF::kFontCharsetKey);
-  options.locale = LF::LanguageLocale(locale ? locale->value : std::string_view(),
-                                      LF::CharsetFromName(charset ? charset->value : std::string_view()));
+  options.locale = LF::LanguageLocale(locale ? locale->value() : std::string_view(),
+                                      LF::CharsetFromName(charset ? charset->value() : std::string_view()));
   files.back().language = options.locale.empty() ? "file:" + file.name : LowerCase(options.locale);
 
   std::unordered_set<std::string> placed;
@@ -609,41 +656,47 @@ void CheckRun::Check(const LanguageText& file, const std::vector<WindowFit>& fit
   CheckLines(file, findings);
   // The findings against the reference and the windows wait until the
   // file's entry table is gone: they then take the room it had.
-  FoundInFile found(file.text);
+  FoundInFile found(file.text, run.FileName(), findings);
   run.CheckEntries(file, fits, findings, found);
-  found.HandOn(run.FileName(), findings);
+  found.HandOn();
 }
 
 void CheckRun::Finish(Findings& findings) {
   Impl& run = *impl_;
+  // The checks across texts read the files' texts alone: the reference's
+  // entry table (some 40 bytes an entry) gives its room to theirs.
+  run.reference.reset();
   const auto textAt = [&run](std::size_t i) { return run.Shown(i); };
   const auto where = [&run](const Impl::Text& t) {
-    return (run.files.size() > 1 ? run.files[t.file].name + ":" : std::string("line ")) + std::to_string(t.line);
+    return (run.files.size() > 1 ? run.files[run.FileOf(t)].name + ":" : std::string("line ")) + std::to_string(t.line);
   };
   for (const TextChecks::TextPair& pair : TextChecks::FindInconsistentTranslations(run.texts.size(), textAt)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
-    findings.Add({run.files[t.file].name, t.line, Severity::Warning,
+    findings.Add({run.files[run.FileOf(t)].name, t.line, Severity::Warning,
                   Quoted(run.Shown(pair.text).source) + " is translated " + Quoted(run.Shown(pair.text).translation) + " here, " +
                       Quoted(run.Shown(pair.other).translation) + " at " + where(other),
-                  CheckName(CheckId::Inconsistent), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
+                  CheckName(CheckId::Inconsistent), std::string(run.SectionOf(t)), std::string(run.KeyOf(t))});
   }
   for (const TextChecks::TextPair& pair : TextChecks::FindSiblingsReadingAlike(textAt, run.siblingGroups)) {
     const Impl::Text& t = run.texts[pair.text];
     const Impl::Text& other = run.texts[pair.other];
-    findings.Add({run.files[t.file].name, t.line, Severity::Warning,
+    findings.Add({run.files[run.FileOf(t)].name, t.line, Severity::Warning,
                   Quoted(run.Shown(pair.text).translation) + " reads like " + Quoted(run.Shown(pair.other).translation) +
                       " (line " + std::to_string(other.line) + ") beside it, while the reference's " +
                       Quoted(run.Shown(pair.text).source) + " and " + Quoted(run.Shown(pair.other).source) + " differ",
-                  CheckName(CheckId::SiblingSameText), std::string(run.TextOf(t, t.section)), std::string(run.TextOf(t, t.key))});
+                  CheckName(CheckId::SiblingSameText), std::string(run.SectionOf(t)), std::string(run.KeyOf(t))});
   }
   // The translator's ignore comments, then the order of files and lines.
   std::unordered_map<std::string, std::size_t> rank;
   for (std::size_t i = 0; i < run.files.size(); ++i) rank.try_emplace(run.files[i].name, i);
-  findings.KeepIf([&](const Finding& f) {
-    const auto found = rank.find(f.file);
-    return f.check.empty() || found == rank.end() || !run.files[found->second].ignores->Silences(f.line, f.check);
-  });
+  // (Reading every finding back when none is silenced would cost a pass.)
+  if (std::any_of(run.files.begin(), run.files.end(), [](const Impl::CheckedFile& f) { return !f.ignores->Empty(); })) {
+    findings.KeepIf([&](const Finding& f) {
+      const auto found = rank.find(f.file);
+      return f.check.empty() || found == rank.end() || !run.files[found->second].ignores->Silences(f.line, f.check);
+    });
+  }
   findings.SortByFileAndLine([&rank](const std::string& file) {
     const auto found = rank.find(file);
     return found == rank.end() ? rank.size() : found->second;

@@ -40,7 +40,7 @@ struct TextStates {
   int& Count(bool hasText, std::string_view key, TranslationCounts& counts) const {
     if (!hasText) return counts.untranslated;
     const EntryInfo* entry = states ? states->Find(key) : nullptr;
-    const std::optional<std::string> value = entry ? LF::TextOfValue(entry->value, escapes) : std::nullopt;
+    const std::optional<std::string> value = entry ? LF::TextOfValue(entry->value(), escapes) : std::nullopt;
     const std::optional<LF::UnitNotes> notes = value ? LF::ParseUnitNotes(*value) : std::nullopt;
     return notes && notes->state == LF::UnitState::NeedsReview ? counts.fuzzy : counts.translated;
   }
@@ -48,23 +48,23 @@ struct TextStates {
 
 bool HasText(const SectionEntries* section, std::string_view key) {
   const EntryInfo* entry = section ? section->Find(key) : nullptr;
-  return entry && !entry->value.empty();
+  return entry && !entry->value().empty();
 }
 
 // True when the reference gives the entry a text to translate: its value,
 // or, for a tr() text, its key.
 bool HasSource(const SectionEntries& section, std::string_view key) {
   const EntryInfo* entry = section.Find(key);
-  return entry && !LF::UnitSourceText(section.name, key, entry->value).value_or("").empty();
+  return entry && !LF::UnitSourceText(section.name, key, entry->value()).value_or("").empty();
 }
 
 // The plural texts of a section, each counted once.
 void CountPluralTexts(const SectionEntries& section, const SectionEntries* translation, const TextStates& states,
                       const std::vector<LF::PluralCategory>& used, TranslationCounts& counts) {
   LF::PluralTextKeys sourceTexts, ownTexts;
-  for (const EntryInfo& entry : section.entries) sourceTexts.Add(entry.key);
+  for (const EntryInfo& entry : section.entries) sourceTexts.Add(entry.key());
   if (translation) {
-    for (const EntryInfo& entry : translation->entries) ownTexts.Add(entry.key);
+    for (const EntryInfo& entry : translation->entries) ownTexts.Add(entry.key());
   }
   for (const LF::PluralTextKeys::Text& text : sourceTexts.Texts()) {
     const bool hasSource = std::any_of(text.categories.begin(), text.categories.end(), [&](LF::PluralCategory c) {
@@ -96,13 +96,13 @@ FileStats CountTranslations(const LoadedFile& file, const LoadedFile& reference)
     const SectionEntries* translation = own.Find(section.name);
     const TextStates states{own.Find(LF::StateSectionFor(section.name)), escapes};
     for (const EntryInfo& entry : section.entries) {
-      if (!LF::IsTranslationUnit(section.name, entry.key) || !HasSource(section, entry.key)) continue;
-      if (LF::PluralVariantOf(section.name, entry.key)) continue;
-      states.Count(HasText(translation, entry.key), entry.key, counts) += 1;
+      if (!LF::IsTranslationUnit(section.name, entry.key()) || !HasSource(section, entry.key())) continue;
+      if (LF::PluralVariantOf(section.name, entry.key())) continue;
+      states.Count(HasText(translation, entry.key()), entry.key(), counts) += 1;
     }
     if (kind.pluralVariants) CountPluralTexts(section, translation, states, used, counts);
     if (translation && kind.followsReference) {
-      for (const EntryInfo& entry : translation->entries) counts.obsolete += section.Find(entry.key) ? 0 : 1;
+      for (const EntryInfo& entry : translation->entries) counts.obsolete += section.Find(entry.key()) ? 0 : 1;
     }
     if (const SectionEntries* obsolete = own.Find(LF::RetiredSectionFor(section.name))) {
       counts.obsolete += static_cast<int>(obsolete->entries.size());

@@ -17,7 +17,7 @@ std::string LanguageName(const std::string& locale) { return locale.empty() ? "n
 PluralLanguage PluralLanguageOf(const EntryTable& table) {
   const auto value = [&](const char* key) -> std::optional<std::string_view> {
     const EntryInfo* entry = table.Find(LF::kHeaderSection, key);
-    return entry ? std::optional<std::string_view>(entry->value) : std::nullopt;
+    return entry ? std::optional<std::string_view>(entry->value()) : std::nullopt;
   };
   const std::optional<std::string_view> locale = value(LF::kLocaleKey);
   return {LF::LocaleOfHeader(locale, value(LF::kFontCharsetKey)), locale && !locale->empty()};
@@ -29,7 +29,7 @@ void CheckSection(const std::string& file, const SectionEntries& section, const 
                   bool& namedNoLocale, Findings& findings) {
   const bool context = LF::SectionKindOf(section.name) == LF::SectionKind::Context;
   LF::PluralTextKeys plurals;
-  for (const EntryInfo& entry : section.entries) plurals.Add(entry.key, context);
+  for (const EntryInfo& entry : section.entries) plurals.Add(entry.key(), context);
   if (plurals.Texts().empty()) return;
   const auto variant = [&](const std::string& id, LF::PluralCategory category) {
     return section.Find(LF::FormatFreeStringKey(id, category));
@@ -54,9 +54,9 @@ void CheckSection(const std::string& file, const SectionEntries& section, const 
       firstLine = firstLine ? std::min(firstLine, entry->line) : entry->line;
       if (std::find(used.begin(), used.end(), category) != used.end()) continue;
       findings.Add({file, entry->line, Severity::Warning,
-                    Quoted(entry->key) + ": " + language.locale + " never uses the category " +
+                    Quoted(entry->key()) + ": " + language.locale + " never uses the category " +
                         Quoted(LF::PluralCategoryName(category)) + " (it uses " + LF::PluralCategoryNames(used) + ")",
-                    CheckName(CheckId::Plural), sectionName, std::string(entry->key)});
+                    CheckName(CheckId::Plural), sectionName, std::string(entry->key())});
     }
     std::vector<LF::PluralCategory> missing;
     std::copy_if(used.begin(), used.end(), std::back_inserter(missing),

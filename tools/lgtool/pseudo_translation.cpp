@@ -118,7 +118,7 @@ IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& text
   write(LF::kHeaderSection, LF::kFontNameKey, kPseudoFont);
   write(LF::kHeaderSection, LF::kFontCharsetKey, "DEFAULT_CHARSET");
   const EntryInfo* size = source.Find(LF::kHeaderSection, LF::kFontSizeKey);
-  write(LF::kHeaderSection, LF::kFontSizeKey, size ? size->value : LF::kDefaultFontSize);
+  write(LF::kHeaderSection, LF::kFontSizeKey, size ? size->value() : LF::kDefaultFontSize);
   // The reference's texts are pseudo-translated, not the way it stores
   // them: its escapes are resolved first and made again after.
   const bool escapes = LF::UsesEscapes(reference.document);
@@ -129,16 +129,16 @@ IniDocument PseudoFile(const LoadedFile& reference, int expandPercent, int& text
   texts = 0;
   for (const SectionEntries& section : source.Sections()) {
     for (const EntryInfo& entry : section.entries) {
-      if (!LF::IsTranslationUnit(section.name, entry.key)) continue;
-      std::optional<std::string> text = LF::TextOfValue(entry.value, escapes);
+      if (!LF::IsTranslationUnit(section.name, entry.key())) continue;
+      std::optional<std::string> text = LF::TextOfValue(entry.value(), escapes);
       if (!text) continue;  // a bad escape: lgtool check names it
       // A tr() text's source is its key.
-      *text = LF::UnitSourceText(section.name, entry.key, *text).value_or("");
+      *text = LF::UnitSourceText(section.name, entry.key(), *text).value_or("");
       // A shortcut ("Ctrl+S") must stay one the keyboard can give.
-      const auto key = LF::SectionKindOf(section.name) == LF::SectionKind::Window ? LF::ParseWindowKey(entry.key)
+      const auto key = LF::SectionKindOf(section.name) == LF::SectionKind::Window ? LF::ParseWindowKey(entry.key())
                                                                                  : std::nullopt;
       const bool shortcut = key && SameText(key->path, "shortcut");
-      write(section.name, entry.key, shortcut ? entry.value : LF::ValueOfText(PseudoText(*text, expandPercent), escapes));
+      write(section.name, entry.key(), shortcut ? entry.value() : LF::ValueOfText(PseudoText(*text, expandPercent), escapes));
       ++texts;
     }
   }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "check_list.h"
+#include "json_stream.h"
 #include "sysutils.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::string FileUri(const std::string& file) {
   return uri;
 }
 
-void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
+void PrintSarif(std::size_t count, const FindingAt& at, std::ostream& out) {
   const std::vector<TextChecks::CheckInfo>& checks = AllChecks();
   nlohmann::json rules = nlohmann::json::array();
   for (const TextChecks::CheckInfo& check : checks) {
@@ -39,8 +40,8 @@ void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
                      {"shortDescription", {{"text", check.reason}}},
                      {"defaultConfiguration", {{"level", SeverityName(check.severity)}}}});
   }
-  nlohmann::json results = nlohmann::json::array();
-  for (const Finding& finding : findings) {
+  const auto resultAt = [&](std::size_t i) {
+    const Finding finding = at(i);
     nlohmann::json location = {{"artifactLocation", {{"uri", FileUri(finding.file)}}}};
     if (finding.line > 0) location["region"] = {{"startLine", finding.line}};
     nlohmann::json result = {{"level", SeverityName(finding.severity)},
@@ -48,14 +49,14 @@ void PrintSarif(const std::vector<Finding>& findings, std::ostream& out) {
                              {"locations", {{{"physicalLocation", location}}}}};
     const std::string& ruleId = finding.check.empty() ? std::string("lgtool") : finding.check;
     result["ruleId"] = ruleId;
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-      if (checks[i].name == ruleId) result["ruleIndex"] = i;
+    for (std::size_t rule = 0; rule < checks.size(); ++rule) {
+      if (checks[rule].name == ruleId) result["ruleIndex"] = rule;
     }
-    results.push_back(std::move(result));
-  }
+    return result;
+  };
   const nlohmann::json log = {
       {"$schema", kSchema},
       {"version", "2.1.0"},
-      {"runs", {{{"tool", {{"driver", {{"name", "lgtool"}, {"rules", rules}}}}}, {"results", results}}}}};
-  out << log.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      {"runs", {{{"tool", {{"driver", {{"name", "lgtool"}, {"rules", rules}}}}}, {"results", nullptr}}}}};
+  DumpWithStreamedArray(log, nlohmann::json::json_pointer("/runs/0/results"), count, resultAt, out);
 }

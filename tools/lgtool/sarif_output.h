@@ -11,7 +11,7 @@
 
 #include "findings.h"
 
-void PrintSarif(const std::vector<Finding>& findings, std::ostream& out);
+void PrintSarif(std::size_t count, const FindingAt& at, std::ostream& out);
 
 // A file name as a URI reference: a relative path with "/" between its
 // parts, or a file: URI for an absolute one, with every byte outside the

@@ -30,7 +30,7 @@ class SectionTexts {
  public:
   SectionTexts(const SectionEntries& section, std::string_view live) : section_(section), live_(live) {
     for (const EntryInfo& entry : section.entries) {
-      if (const auto variant = LF::PluralVariantOf(live, entry.key)) pluralIds_.insert(LowerCase(variant->id));
+      if (const auto variant = LF::PluralVariantOf(live, entry.key())) pluralIds_.insert(LowerCase(variant->id));
     }
   }
   bool IsPluralText(std::string_view key) const { return pluralIds_.count(LowerCase(key)) > 0; }
@@ -57,22 +57,22 @@ struct StateSectionRun {
 
   // What the entry's value says, when it says it right.
   void CheckValue(const EntryInfo& entry, bool retired) {
-    const std::optional<std::string> text = LF::TextOfValue(entry.value, escapes);
+    const std::optional<std::string> text = LF::TextOfValue(entry.value(), escapes);
     if (!text) return;  // a bad escape: the escape check names it
     if (const std::optional<LF::UnitNotes> notes = LF::ParseUnitNotes(*text)) {
       if (retired == LF::IsRetiredState(notes->state)) return;
       Report(Severity::Warning, entry.line,
-             "the state " + Quoted(LF::UnitStateName(notes->state)) + " of " + Quoted(entry.key) + " is ignored: " +
+             "the state " + Quoted(LF::UnitStateName(notes->state)) + " of " + Quoted(entry.key()) + " is ignored: " +
                  (retired ? "a retired text is always obsolete or vanished" : "a live text is never obsolete or vanished"),
-             entry.key);
+             entry.key());
       return;
     }
     const std::string_view name = std::string_view(*text).substr(0, text->find('|'));
     Report(Severity::Error, entry.line,
-           (name.find_first_not_of(' ') == std::string_view::npos ? "the state entry of " + Quoted(entry.key) + " names no state"
-                                                                  : "unknown state " + Quoted(name) + " for " + Quoted(entry.key)) +
+           (name.find_first_not_of(' ') == std::string_view::npos ? "the state entry of " + Quoted(entry.key()) + " names no state"
+                                                                  : "unknown state " + Quoted(name) + " for " + Quoted(entry.key())) +
                " (known: " + KnownStates() + "; then optionally \"|\" and a comment): the entry is ignored",
-           entry.key);
+           entry.key());
   }
 
   void Run(const EntryTable& table) {
@@ -96,16 +96,16 @@ struct StateSectionRun {
     const SectionTexts texts(*noted, live);
     for (const EntryInfo& entry : states.entries) {
       CheckValue(entry, retired);
-      if (texts.IsPlainText(entry.key) || texts.IsPluralText(entry.key)) continue;
-      if (const auto variant = LF::PluralVariantOf(live, entry.key); variant && texts.IsPluralText(variant->id)) {
+      if (texts.IsPlainText(entry.key()) || texts.IsPluralText(entry.key())) continue;
+      if (const auto variant = LF::PluralVariantOf(live, entry.key()); variant && texts.IsPluralText(variant->id)) {
         Report(Severity::Warning, entry.line,
-               Quoted(entry.key) + " is one variant of the plural text " + Quoted(variant->id) +
+               Quoted(entry.key()) + " is one variant of the plural text " + Quoted(variant->id) +
                    ", whose state stands under " + Quoted(variant->id) + ": the entry is ignored",
-               entry.key);
+               entry.key());
         continue;
       }
       Report(Severity::Warning, entry.line,
-             Quoted(entry.key) + " names no text of [" + std::string(section) + "]: the entry is ignored", entry.key);
+             Quoted(entry.key()) + " names no text of [" + std::string(section) + "]: the entry is ignored", entry.key());
     }
   }
 };

@@ -110,9 +110,9 @@ WindowFit MeasureDesignerForm(const std::string& definition, const std::string& 
   const EntryTable table(file->document);
   if (const SectionEntries* section = table.Find(fit.section)) {
     for (const EntryInfo& entry : section->entries) {
-      const bool unmatched = applied.unmatchedKeys.contains(QString::fromUtf8(entry.key.data(), static_cast<qsizetype>(entry.key.size())),
+      const bool unmatched = applied.unmatchedKeys.contains(QString::fromUtf8(entry.key().data(), static_cast<qsizetype>(entry.key().size())),
                                                             Qt::CaseInsensitive);
-      if (!unmatched) fit.placedKeys.emplace_back(entry.key);
+      if (!unmatched) fit.placedKeys.emplace_back(entry.key());
     }
   }
   fit.siblingGroups = SiblingGroups(window.get());
