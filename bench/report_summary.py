@@ -141,8 +141,12 @@ def _rows(f):
     rows.append(_side_by_side(f, "startup", "startup/demo", "startup/designer", 1.15,
                               "start-up: components (the demo's window)", "its uic form + `.qm`"))
     rows.append(["start-up, 1k texts: Qt layer", "not measured", "—", "—", "—", "≤ 1.0x", MISSING])
-    rows.append(["memory per label: components and Qt layer", "not measured", "a plain `QLabel`", "—", "—",
-                 "≤ 1.4x / ≤ 1.1x", MISSING])
+    per_label = {row["kind"]: int(row["bytes_per_label"]) for row in _kv_rows(f.results / "label_memory.txt", "label_memory")}
+    for kind, title, goal in (("components", "components", 1.4), ("qtlayer", "Qt layer", 1.1)):
+        ours, plain = per_label.get(kind, 0), per_label.get("qt", 0)
+        rows.append([f"memory per label (by bytes): {title}", f"{ours:,} bytes" if ours else "not measured",
+                     f"a plain `QLabel`: {plain:,} bytes" if plain else "not measured", as_x(ratio_of(ours, plain)), "—",
+                     f"≤ {goal}x", judge(ratio_of(ours, plain), goal)])
 
     check = [f.lgtool_counts.get(("Check", n), 0) for n in (1000, 10000, 100000)]
     steps = [ratio_of(b, a) for a, b in zip(check, check[1:])]

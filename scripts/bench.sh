@@ -11,7 +11,7 @@ build_type=${BUILD_TYPE:-RelWithDebInfo}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory
-          bench_startup bench_lgtool bench_qt_translator bench_qt_translator_load bench_qt_live_switch)
+          bench_startup bench_lgtool bench_qt_translator bench_qt_translator_load bench_qt_live_switch bench_label_memory)
 # The Qt Quick bench is built where Qt Quick is installed (see setup.sh).
 quick=()
 # (grep reads the whole list: with -q it would stop early and pipefail
@@ -85,6 +85,8 @@ echo "bench: bench_refresh_memory"
 "$build/bench/bench_refresh_memory" >"$results/memory.txt" 2>/dev/null
 echo "bench: bench_qt_translator_load memory"
 "$build/bench/bench_qt_translator_load" --memory >"$results/translator_memory.txt" 2>/dev/null
+echo "bench: bench_label_memory"
+"$build/bench/bench_label_memory" >"$results/label_memory.txt" 2>/dev/null
 echo "bench: bench_startup"
 "$build/bench/bench_startup" --rounds=15 >"$results/startup.txt"
 # Instruction counts of lgtool's commands (reading the files included),

@@ -98,7 +98,12 @@ CASES = [
       "startup.txt": "startup kind=demo median_ms=50 min_ms=1 max_ms=60\n"
                      "startup kind=designer median_ms=10 min_ms=1 max_ms=20\n"},
      {"start-up: components": "met"}),
-    ("nothing measured", {}, {"Qt Quick: switch": "missing", "memory per label": "missing",
+    ("memory per label by bytes, each layer against its own goal",
+     {"label_memory.txt": "label_memory kind=qt bytes_per_label=1000 held_1k=1 held_10k=2\n"
+                          "label_memory kind=components bytes_per_label=1400 held_1k=1 held_10k=2\n"
+                          "label_memory kind=qtlayer bytes_per_label=1200 held_1k=1 held_10k=2\n"},
+     {"memory per label (by bytes): components": "met", "memory per label (by bytes): Qt layer": "not met"}),
+    ("nothing measured", {}, {"Qt Quick: switch": "missing", "memory per label (by bytes): components": "missing",
                               "the physical limit": "missing"}),
 ]
 
