@@ -12,9 +12,11 @@
 //   Switch_Qt        the same window with a changeEvent that runs
 //                    retranslateUi: the other .qm installed in place of the
 //                    last, every posted event delivered, repainted
-//   NotesMemory      the notes' bytes after every message was asked once
-//                    (with the translator's table of places noted from),
-//                    beside the heap the translator's own table takes
+//   NotesMemory      the heap the notes add once every message was asked
+//                    (with the translator's table of places noted from):
+//                    in use with notes less in use without, as answers
+//                    share the table's block; beside the heap the
+//                    translator's own table takes
 //
 // Under valgrind --tool=callgrind --collect-atstart=no only the timed
 // parts count (measured.h); ORVO_BENCH_ITERATIONS=n runs each row n times,
@@ -143,21 +145,23 @@ std::int64_t HeapInUse() {
 void BM_NotesMemory(benchmark::State& state) {
   const Messages& m = LiveMessagesOf(static_cast<int>(state.range(0)));
   const QString file = QString::fromStdString(m.lg[1]);
-  std::int64_t table = 0;
-  std::size_t notes = 0;
+  std::int64_t table = 0, notes = 0;
   for (auto _ : state) {
     const std::int64_t before = HeapInUse();
+    std::int64_t usedWithout = 0;
     {
       ml::Translator translator;
       translator.setAnswerNotes(nullptr);
       translator.loadLanguageFile(file);
       // Less what it keeps for noting (its check of places noted from).
       table = HeapInUse() - before - static_cast<std::int64_t>(translator.notedPlacesBytes());
+      TranslateAll(translator, m);
+      usedWithout = HeapInUse() - before - static_cast<std::int64_t>(translator.notedPlacesBytes());
     }
     ml::Translator translator;
     translator.loadLanguageFile(file);
     TranslateAll(translator, m);
-    notes = translator.answerNotes()->memoryBytes() + translator.notedPlacesBytes();
+    notes = HeapInUse() - before - usedWithout;
   }
   state.counters["notes_bytes"] = static_cast<double>(notes);
   state.counters["table_bytes"] = static_cast<double>(table);

@@ -61,9 +61,20 @@ std::uint32_t* AnswerNotes::slotOf(std::uint32_t hash, std::string_view context,
 }
 
 bool AnswerNotes::sameAnswer(std::uint32_t answer, const QString& text) const {
-  const Answer& noted = answers_[answer];
-  return noted.length == static_cast<std::uint32_t>(text.size()) &&
-         std::memcmp(answerTexts_.at(noted.text), text.utf16(), noted.length * sizeof(char16_t)) == 0;
+  const QString& noted = answers_[answer].text;
+  // A translator gives the same answer from the same place of its block.
+  return noted.size() == text.size() &&
+         (noted.constData() == text.constData() ||
+          std::memcmp(noted.constData(), text.constData(), static_cast<std::size_t>(text.size()) * sizeof(QChar)) == 0);
+}
+
+const QArrayData* AnswerNotes::blockOf(const QString& text) {
+  return const_cast<QString&>(text).data_ptr().d_ptr();
+}
+
+std::size_t AnswerNotes::unheldBytes(const QArrayData* block) const {
+  if (!block || block == lastBlock_ || blocks_.count(block) != 0) return 0;  // a literal's text has none
+  return sizeof(QArrayData) + static_cast<std::size_t>(const_cast<QArrayData*>(block)->allocatedCapacity()) * sizeof(QChar);
 }
 
 bool AnswerNotes::note(std::string_view context, std::string_view source, std::string_view disambiguation,
@@ -126,13 +137,18 @@ void AnswerNotes::addAnswer(Entry& entry, const QString& text, int number) {
       return;
     }
   }
-  const auto length = static_cast<std::size_t>(text.size());
-  if (entry.answerCount >= kMaxAnswersPerMessage || textBytes_ + length * 2 > kMaxBytes) return;
-  const std::uint32_t where = answerTexts_.append(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), length));
-  if (where == ChunkedText<char16_t>::kFull) return;
-  textBytes_ += length * 2;
+  if (entry.answerCount >= kMaxAnswersPerMessage) return;
+  const QArrayData* block = blockOf(text);
+  const std::size_t bytes = unheldBytes(block);
+  if (textBytes_ + bytes > kMaxBytes) return;
+  if (bytes != 0) {
+    blocks_.insert(block);
+    textBytes_ += bytes;
+    blockBytes_ += bytes;
+  }
+  if (block) lastBlock_ = block;
   const auto added = static_cast<std::uint32_t>(answers_.size());
-  answers_.push_back({where, static_cast<std::uint32_t>(length), kNone, number});
+  answers_.push_back({text, kNone, number});
   *link = added;  // chunks never move: the link stays valid
   entry.lastAnswer = added;
   ++entry.answerCount;
@@ -177,8 +193,11 @@ bool AnswerNotes::full() const {
 
 std::size_t AnswerNotes::memoryBytes() const {
   Lock lock(busy_);
-  return keys_.memoryBytes() + answerTexts_.memoryBytes() + entries_.memoryBytes() + answers_.memoryBytes() +
-         slots_.capacity() * sizeof(std::uint32_t);
+  // A set's node: the block's address and the next node's, in malloc's
+  // smallest chunk.
+  constexpr std::size_t kSetNode = 32;
+  return keys_.memoryBytes() + blockBytes_ + blocks_.size() * kSetNode + blocks_.bucket_count() * sizeof(void*) +
+         entries_.memoryBytes() + answers_.memoryBytes() + slots_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace ml::detail

@@ -6,10 +6,14 @@
 // Noting is on the lookup path of every tr() call that its translator has
 // not answered from that place before (NotedPlaces keeps that, with no
 // lock): a message noted already costs one hash, one probe and a compare,
-// with no allocation. The notes are bounded: at most `limit` messages and
-// kMaxBytes of their texts; what comes after is counted, not noted, and
-// full() says so (a warning is printed once). They grow in chunks, so they
-// take little more than what they hold.
+// with no allocation. An answer is held, not copied: a QString shares its
+// text, so an answer from a translator's table (one block for all its
+// texts) costs a reference, and the notes keep that block after the
+// translator goes (a switch needs the old language's answers). The notes
+// are bounded: at most `limit` messages and kMaxBytes of their keys and of
+// the text blocks they hold, each block counted once; what comes after is
+// counted, not noted, and full() says so (a warning is printed once). They
+// grow in chunks, so they take little more than what they hold.
 #pragma once
 
 #include <QString>
@@ -21,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "ml_chunked_store.h"
@@ -68,7 +73,9 @@ class AnswerNotes {
   std::size_t size() const;      // messages noted
   std::size_t notNoted() const;  // asks for messages not noted because the notes were full
   bool full() const;
-  // The memory the notes hold, in bytes.
+  // The memory the notes hold, in bytes: their own, and each text block
+  // their answers share, once (a translator's block among them: they keep
+  // it after the translator goes).
   std::size_t memoryBytes() const;
 
  private:
@@ -86,7 +93,7 @@ class AnswerNotes {
     bool plural = false;
   };
   struct Answer {
-    std::uint32_t text, length;    // where answerTexts_ holds it
+    QString text;                  // held: it shares its block
     std::uint32_t next = kNone;    // the message's next answer
     std::int32_t number = -1;      // asked with, first time given
   };
@@ -98,6 +105,10 @@ class AnswerNotes {
                         std::string_view disambiguation, bool plural);
   bool sameAnswer(std::uint32_t answer, const QString& text) const;
   void addAnswer(Entry& entry, const QString& text, int number);
+  static const QArrayData* blockOf(const QString& text);
+  // The bytes a block adds when an answer holds it: none when one held
+  // does already.
+  std::size_t unheldBytes(const QArrayData* block) const;
   void growSlots();
   void warnFull();
 
@@ -106,8 +117,12 @@ class AnswerNotes {
   std::size_t notNoted_ = 0;
   bool warned_ = false;
   ChunkedText<char> keys_;
-  ChunkedText<char16_t> answerTexts_;
-  std::size_t textBytes_ = 0;  // of keys and answers, against kMaxBytes
+  // The text blocks the answers hold, each once: the one last added, then
+  // every other (a translator's answers mostly share its table's block).
+  const QArrayData* lastBlock_ = nullptr;
+  std::unordered_set<const QArrayData*> blocks_;
+  std::size_t blockBytes_ = 0;
+  std::size_t textBytes_ = 0;  // of keys and blocks, against kMaxBytes
   std::uint32_t lastContext_ = kNone;  // the context last added to keys_, and its length
   std::size_t lastContextLength_ = 0;
   ChunkedVector<Entry> entries_;
@@ -146,7 +161,7 @@ void AnswerNotes::forEach(Visit&& visit) const {
     message.numbers.clear();
     for (std::uint32_t at = entry.firstAnswer; at != kNone; at = answers_[at].next) {
       const Answer& answer = answers_[at];
-      message.answers.emplace_back(answerTexts_.at(answer.text), static_cast<qsizetype>(answer.length));
+      message.answers.emplace_back(answer.text);
       message.numbers.push_back(answer.number);
     }
     visit(static_cast<const Message&>(message));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -123,6 +124,42 @@ TEST_F(AnswerNotingTest, AsksFromSeveralThreadsAtOnceAreEachNotedOnce) {
   std::sort(plural.begin(), plural.end());
   EXPECT_EQ(plural, (std::vector<std::string>{"%n Datei#1", "%n Dateien#5"}));
   for (const std::string& source : absent) EXPECT_EQ(noted.count("W|" + source + "||"), 1u) << source;
+}
+
+// A translator's answers share its table's block: the notes hold them at
+// the cost of a reference each, counting the block once, and keep them
+// after the translator and its file are gone.
+TEST_F(AnswerNotingTest, AnswersShareTheirTranslatorsBlockAndOutliveIt) {
+  constexpr int kMessages = 101;
+  const auto answerOf = [](int i) { return QString(400, QChar(0x4E00 + i)) + QString::number(i); };
+  std::string file = "[General]\nLocale=zh\n[Context:W]\n";
+  for (int i = 0; i < kMessages; ++i) file += "Source " + std::to_string(i) + "=" + answerOf(i).toStdString() + "\n";
+  const QString path = folder_.write("Chinese.lg", QByteArray::fromStdString(file));
+  std::vector<std::string> sources;
+  for (int i = 0; i < kMessages; ++i) sources.push_back("Source " + std::to_string(i));
+  auto notes = std::make_shared<Notes>();
+  std::size_t afterFirst = 0;
+  qsizetype answerBytes = 0;
+  {
+    ml::Translator translator;
+    ASSERT_TRUE(translator.loadLanguageFile(path));
+    translator.setAnswerNotes(notes);
+    for (int i = 0; i < kMessages; ++i) {
+      answerBytes += translator.translate("W", sources[i].c_str()).size() * 2;
+      if (i == 0) afterFirst = notes->memoryBytes();
+    }
+  }
+  // Copies of the other answers would take their bytes.
+  EXPECT_LT(notes->memoryBytes() - afterFirst, static_cast<std::size_t>(answerBytes) / 4);
+  // Its memory is another's by now.
+  ml::Translator german;
+  ASSERT_TRUE(german.loadLanguageFile(german_));
+  for (int i = 0; i < kMessages; ++i) german.translate("W", sources[i].c_str());
+  QFile::remove(path);
+  const auto noted = NotedOf(*notes);
+  for (int i = 0; i < kMessages; ++i) {
+    EXPECT_EQ(noted.at("W|" + sources[i] + "||"), (std::vector<std::string>{answerOf(i).toStdString() + "#-1"})) << i;
+  }
 }
 
 TEST(AnswerNotes, KeepsTextsOfAnyLengthExactlyAcrossTheirBlocks) {
