@@ -35,10 +35,11 @@ LIVE_INTRO = [
     "  window repainted. Qt's: the same window with a `changeEvent` that runs",
     "  `retranslateUi`; the other `.qm` installed in place of the last, every",
     "  posted event delivered, repainted;",
-    "- memory: the notes' bytes (`AnswerNotes::memoryBytes`, capacities, with the",
-    "  translator's check of where it noted from) after every message was asked",
-    "  once, against the heap the translator's own table takes (`mallinfo2`",
-    "  around a load with noting off, less that check).",
+    "- memory: the heap the notes add once every message was asked (with the",
+    "  translator's check of where it noted from): in use with notes less in use",
+    "  without, as answers share the table's block; against the heap the",
+    "  translator's own table takes (`mallinfo2` around a load with noting off,",
+    "  less that check).",
     "",
 ]
 
