@@ -20,15 +20,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QTranslator>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ml_languageswitcher.h"
 #include "ml_translator.h"
@@ -36,6 +32,7 @@
 #include "support/qt_translation.h"
 #include "support/settled_file.h"
 #include "support/tr_messages.h"
+#include "support/tr_window.h"
 
 namespace fs = std::filesystem;
 
@@ -87,47 +84,11 @@ void BM_Load_Qt(benchmark::State& state) { Load_<QTranslator>(state, LoadQt, fal
 void BM_LoadAndUse_Ours(benchmark::State& state) { Load_<ml::Translator>(state, LoadOurs, true); }
 void BM_LoadAndUse_Qt(benchmark::State& state) { Load_<QTranslator>(state, LoadQt, true); }
 
-// A window of N labels as a tr() program writes it.
-class TrWindow : public QWidget {
- public:
-  explicit TrWindow(const Messages& m) : messages_(m) {
-    resize(800, 600);
-    for (std::size_t i = 0; i < m.sources.size(); ++i) {
-      auto* label = new QLabel(this);
-      label->setGeometry(static_cast<int>(i % 8) * 100, static_cast<int>(i / 8 % 40) * 15, 100, 15);
-      labels.push_back(label);
-    }
-    retranslateUi();
-  }
-  std::vector<QLabel*> labels;
-  bool shows(int language) const {
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      if (labels[i]->text().toStdString() != TranslationOf(language, static_cast<int>(i))) return false;
-    }
-    return true;
-  }
-
- protected:
-  void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QWidget::changeEvent(event);
-  }
-
- private:
-  void retranslateUi() {
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      labels[i]->setText(
-          QCoreApplication::translate(messages_.contexts[i].c_str(), messages_.sources[i].c_str()));
-    }
-  }
-  const Messages& messages_;
-};
-
 // One switch: the translator changed, then the LanguageChange delivered
 // (retranslateUi runs); repaints between iterations, untimed.
 void Retranslate(benchmark::State& state, const std::function<void(int)>& switchTo) {
   const Messages& m = MessagesOf(static_cast<int>(state.range(0)));
-  TrWindow window(m);
+  TrWindow window(m, true);
   window.show();
   switchTo(0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

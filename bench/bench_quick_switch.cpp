@@ -10,6 +10,9 @@
 //   Startup    the engine made, the window loaded in the language and its
 //              first frame rendered, the translator installed before
 //
+// Under valgrind --tool=callgrind --collect-atstart=no, only the switch or
+// the start-up itself is counted (support/measured.h).
+//
 // Counters: reevaluated, the bindings without a translation that Qt
 // evaluated again per switch (each item's width calls a counter), to show
 // whether retranslate() re-evaluates more than the translated ones.
@@ -26,9 +29,11 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ml_languageswitcher.h"
+#include "support/measured.h"
 #include "support/qt_bench_main.h"
 #include "support/qt_translation.h"
 #include "support/settled_file.h"
@@ -144,11 +149,14 @@ void Switch(benchmark::State& state, const std::function<void(Loaded&, int)>& sw
   int target = 1;
   const long long countBefore = loaded.counter.count;
   for (auto _ : state) {
-    switchTo(loaded, target);
-    // Both paths post LanguageChange (installing a translator does): it is
-    // delivered before the next frame.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    loaded.window->grabWindow();
+    {
+      const Counted counted;
+      switchTo(loaded, target);
+      // Both paths post LanguageChange (installing a translator does): it
+      // is delivered before the next frame.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+      loaded.window->grabWindow();
+    }
     state.PauseTiming();
     QCoreApplication::processEvents();
     target = 1 - target;
@@ -185,7 +193,12 @@ void Startup(benchmark::State& state, const std::function<void()>& install) {
   const Scene& scene = SceneOf(n);
   install();
   for (auto _ : state) {
-    Loaded loaded(scene);
+    std::optional<Loaded> made;
+    {
+      const Counted counted;
+      made.emplace(scene);
+    }
+    Loaded& loaded = *made;
     if (!loaded.window || !loaded.shows(1, n)) return state.SkipWithError("the window does not show the language");
     state.PauseTiming();
     delete loaded.window;

@@ -12,12 +12,16 @@ import pathlib
 import re
 import sys
 
+from report_live import live_section, quick_section
 from report_load import load_changes, load_section
+from report_summary import summary_lines
 
 
 def load_medians(path, counters=None):
     """{benchmark name: (real ms, cpu ms)} from the median aggregates; the
     medians of their counters go into counters ({name: {counter: value}})."""
+    if not path.exists():  # a program this run did not run: its rows say so
+        return {}
     data = json.loads(path.read_text())
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
     out = {}
@@ -52,6 +56,8 @@ def ratio(a, b):
 
 def kv_lines(path, prefix):
     rows = []
+    if not path.exists():
+        return rows
     for line in path.read_text().splitlines():
         if line.startswith(prefix):
             rows.append(dict(re.findall(r"(\w+)=(\S+)", line)))
@@ -110,10 +116,18 @@ def main():
     p(f"- Other work: {machine['fuzzers']}")
     p(f"- Build: {machine['build_type']} (`{machine['build_dir']}`), Qt {machine['qt']}, offscreen platform")
     p(f"- Google Benchmark flags: `{machine['flags']}`; figures are medians of the repetitions")
+    elapsed = int(machine.get("elapsed_s", 0))
+    counted = "with" if machine.get("counts", "1") != "0" else "without"
+    p(f"- Whole run (`scripts/bench.sh`, build included, {counted} the instruction counts): "
+      f"{elapsed // 60} min {elapsed % 60} s of wall time on {machine['nproc']} processors")
+    if "note" in machine:  # what was not as the script runs it
+        p(f"- Note: {machine['note']}")
     p()
     p("Times are CPU time of the process unless said otherwise; the machine is a")
     p("shared virtual machine, so single figures vary by 10 % or more between runs.")
     p()
+    for line in summary_lines(results, load_medians):
+        p(line)
 
     p("## 1. Language switch of a form of N labels, against Qt's translator")
     p()
@@ -418,8 +432,8 @@ def main():
     p("same libraries. Wall time, median of the rounds; instructions: valgrind")
     p("`--tool=callgrind` from process start to the first paint.")
     p()
-    demo, bare = startup["demo"], startup["bare"]
-    designer = startup.get("designer", {"median_ms": "0", "min_ms": "0", "max_ms": "0"})
+    not_run = {"median_ms": "0", "min_ms": "0", "max_ms": "0"}
+    demo, bare, designer = (startup.get(kind, not_run) for kind in ("demo", "bare", "designer"))
     dm, gm = float(demo["median_ms"]), float(designer["median_ms"])
     di, gi = counts.get("startup/demo", 0), counts.get("startup/designer", 0)
     p("| demo / designer | demo / designer (instructions) | demo / bare | demo median | designer median | bare median | demo instr. | designer instr. | demo min-max | designer min-max |")
@@ -481,22 +495,25 @@ def main():
     load_lines, load_goals = load_section(results, counts, load_medians)
     goals.extend(load_goals)
 
-    p("## Goals in this run")
+    live_lines, live_goals = live_section(results, counts, load_medians)
+    goals.extend(live_goals)
+    quick_lines, quick_goals = quick_section(results, counts, load_medians)
+    goals.extend(quick_goals)
+
+    qt_widgets_section(p, qtlayer, counts)
+
+    lgtool_section(p, results)
+
+    for line in tr_lines + live_lines + load_lines + quick_lines:
+        p(line)
+
+    p("## Every goal of this run, section by section")
     p()
     p("| Goal | by time | by instructions |")
     p("|---|---|---|")
     for goal, by_time, by_count in goals:
         p(f"| {goal} | {by_time} | {by_count} |")
     p()
-
-    qt_widgets_section(p, qtlayer, counts)
-
-    lgtool_section(p, results)
-
-    for line in tr_lines:
-        p(line)
-    for line in load_lines:
-        p(line)
 
     p("## Changes the profiles led to, with figures before and after")
     p()
@@ -648,11 +665,14 @@ def qt_widgets_section(p, qtlayer, counts):
         p(f"- {label} growth 1k to 10k, goal at most 12x: {growth:.1f}x by CPU time: "
           f"**{'met' if growth and growth <= 12 else 'missed'}**; {by_count}")
     p()
-    p("Instruction counts of one switch at 10k (valgrind `--tool=callgrind`,")
-    p("`--toggle-collect` on each way's switch function, counted once when the layer")
-    p("was profiled, not by this run): (c) Qt 42.5M;")
-    p("(f) 41.2M (0.97x; goal at most 1.0x: **met**), of which Qt's `QLabel::setText`")
-    p("is 27.4M, finding the 10k objects in the kept index 4.1M, the two")
+    switcher = counts.get("bench_qt_switch/BM_QtLayer_Switcher/10000", 0)
+    qt = counts.get("bench_qt_switch/BM_Qt_Translator/10000", 0)
+    by_count = switcher / qt if qt else 0
+    p("Instruction counts of one switch at 10k in this run (valgrind `--tool=callgrind`,")
+    p(f"`--toggle-collect` on each way's switch function): (c) Qt {mega(qt)}; (f) {mega(switcher)}")
+    p(f"({by_count:.2f}x; goal at most 1.0x: {verdict(by_count, 1.0)}). When the layer was profiled,")
+    p("of the switcher's 41.2M Qt's `QLabel::setText`")
+    p("was 27.4M, finding the 10k objects in the kept index 4.1M, the two")
     p("`QApplication::topLevelWidgets` walks 2.3M and checking that the kept index")
     p("still fits 0.8M; the values are converted once per settled file. (e) 60.5M: it parses the")
     p("file and indexes the window on every switch.")
@@ -714,7 +734,8 @@ def lgtool_section(p, results):
     p("(40 bytes an entry and its index slots) 2.4x more.")
     p()
     sizes = (10000, 100000, 1000000)
-    rows = (("update --reference -o", "Update", "update"),
+    rows = (("check --reference", "Check", "check"),
+            ("update --reference -o", "Update", "update"),
             ("update, new sections", "UpdateNewSections", "update-new-sections"),
             ("export --format po -o", "Export", "export"),
             ("import -o", "Import", "import"))

@@ -4,14 +4,20 @@
 # RelWithDebInfo unless BUILD_TYPE says otherwise. Takes some minutes; run it
 # on an otherwise idle machine (the report says what else was running).
 set -euo pipefail
+started=$(date +%s)
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 programs=(bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_refresh_memory
-          bench_startup bench_lgtool bench_qt_translator bench_qt_translator_load)
-cmake --build "$build" --target "${programs[@]}"
+          bench_startup bench_lgtool bench_qt_translator bench_qt_translator_load bench_qt_live_switch bench_label_memory)
+# The Qt Quick bench is built where Qt Quick is installed (see setup.sh).
+quick=()
+# (grep reads the whole list: with -q it would stop early and pipefail
+# would see ninja killed by the closed pipe)
+if ninja -C "$build" -t targets all | grep '^bench_quick_switch:' >/dev/null; then quick=(bench_quick_switch); fi
+cmake --build "$build" --target "${programs[@]}" "${quick[@]}"
 
 results="$build/bench-results"
 rm -rf "$results"
@@ -39,12 +45,18 @@ fuzzers() {
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 seen_before=$(fuzzers)
 for program in bench_language_switch bench_qt_switch bench_generator bench_core_inifiles bench_switch bench_lgtool \
-  bench_qt_translator bench_qt_translator_load; do
+  bench_qt_translator bench_qt_translator_load bench_qt_live_switch "${quick[@]}"; do
   echo "bench: $program"
   program_flags=$flags
-  case $program in bench_language_switch | bench_qt_switch) program_flags=$switch_flags ;; esac
-  # The rounds run below, one process per size.
-  case $program in bench_language_switch) program_flags+=" --benchmark_filter=-BM_Repainted_Paired" ;; esac
+  case $program in bench_language_switch | bench_qt_switch | bench_qt_live_switch | bench_quick_switch)
+    program_flags=$switch_flags ;;
+  esac
+  case $program in
+    # The rounds run below, one process per size.
+    bench_language_switch) program_flags+=" --benchmark_filter=-BM_Repainted_Paired" ;;
+    # A live switch of 100k labels takes seconds a time: 1k and 10k.
+    bench_qt_live_switch) program_flags+=" --benchmark_filter=-/100000" ;;
+  esac
   # shellcheck disable=SC2086
   "$build/bench/$program" $program_flags --benchmark_format=json --benchmark_out_format=json \
     --benchmark_out="$results/$program.json" >/dev/null 2>"$results/$program.log"
@@ -73,6 +85,8 @@ echo "bench: bench_refresh_memory"
 "$build/bench/bench_refresh_memory" >"$results/memory.txt" 2>/dev/null
 echo "bench: bench_qt_translator_load memory"
 "$build/bench/bench_qt_translator_load" --memory >"$results/translator_memory.txt" 2>/dev/null
+echo "bench: bench_label_memory"
+"$build/bench/bench_label_memory" >"$results/label_memory.txt" 2>/dev/null
 echo "bench: bench_startup"
 "$build/bench/bench_startup" --rounds=15 >"$results/startup.txt"
 # Instruction counts of lgtool's commands (reading the files included),
@@ -103,14 +117,16 @@ echo "bench: bench_lgtool peak memory"
 # Instruction counts, which do not vary between runs as times do: valgrind
 # --tool=callgrind counts what the benchmark marks as measured (one
 # iteration; see bench/support/measured.h) and start-up to the first paint.
-# BENCH_COUNTS=0 leaves them out (they take about 20 minutes on 2 cores).
-count_loop() {  # program, benchmark name[, function whose calls are counted]
-  local out="$results/callgrind.${2//\//_}.out" json="$results/callgrind.${2//\//_}.json" toggle=()
+# BENCH_COUNTS=0 leaves them out (they take most of the run).
+# A name in the report is given where two programs have a benchmark of
+# the same name.
+count_loop() {  # program, benchmark name[, function whose calls are counted[, name in the report]]
+  local out="$results/callgrind.$1.${2//\//_}.out" json="$results/callgrind.$1.${2//\//_}.json" toggle=()
   # Without a function, the benchmark marks what it measures itself.
   if [ -n "${3:-}" ]; then toggle=("--toggle-collect=$3"); fi
   valgrind --tool=callgrind --collect-atstart=no "${toggle[@]}" --callgrind-out-file="$out" "$build/bench/$1" \
     --benchmark_filter="^$2\$" --benchmark_min_time=0 --benchmark_format=json >"$json" 2>/dev/null
-  python3 - "$out" "$json" "$2" <<'COUNT' >>"$results/instructions.txt"
+  python3 - "$out" "$json" "${4:-$2}" <<'COUNT' >>"$results/instructions.txt"
 import json, sys
 total = next(int(l.split()[1]) for l in open(sys.argv[1]) if l.startswith("totals:"))
 runs = [b for b in json.load(open(sys.argv[2]))["benchmarks"] if b.get("run_type") == "iteration"]
@@ -127,6 +143,14 @@ count_startup() {  # kind
 : >"$results/instructions.txt"
 if [ "${BENCH_COUNTS:-1}" != 0 ]; then
   echo "bench: instruction counts (valgrind)"
+  # The longest first, so that the processors finish together: a Qt Quick
+  # window of 10k qsTr() bindings, switched to the next frame and started
+  # (minutes each under valgrind).
+  if [ ${#quick[@]} -gt 0 ]; then
+    for row in BM_Switch_Ours BM_Switch_Qt BM_Startup_Ours BM_Startup_Qt; do
+      pooled count_loop bench_quick_switch "$row/10000" "" "bench_quick_switch/$row/10000"
+    done
+  fi
   pooled count_startup demo
   pooled count_startup designer
   # The switch of section 1 at 10k, AutoSize off: (a), (b), (b') and Qt's (c).
@@ -141,6 +165,18 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
   for n in 1000 10000; do
     pooled count_loop bench_qt_switch "BM_QtLayer_Apply/$n" 'ml::applyLanguageFile(*'
     pooled count_loop bench_qt_switch "BM_QtLayer_Write/$n" 'ml::writeLanguageFile(*'
+  done
+  # Each switch is the std::function RunSwitches calls (named by program:
+  # bench_language_switch has a BM_Qt_Translator too).
+  for row in BM_QtLayer_Switcher BM_Qt_Translator; do
+    pooled count_loop bench_qt_switch "$row/10000" "std::_Function_handler<void (int), (anonymous namespace)::$row*" \
+      "bench_qt_switch/$row/10000"
+  done
+  # tr() texts followed live against retranslateUi, up to the repaint.
+  for n in 1000 10000; do
+    for row in Lookup_Noting Lookup_NoNotes Lookup_Qt Switch_Ours Switch_Qt; do
+      pooled count_loop bench_qt_live_switch "BM_$row/$n" "" "bench_qt_live_switch/BM_$row/$n"
+    done
   done
   # Every growth row, so that each verdict can be read by work as well as
   # by time.
@@ -159,6 +195,7 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
   for n in 1000 10000 100000; do
     for name in BM_ReadAndIndex BM_Load_Ours; do pooled count_loop bench_qt_translator_load "$name/$n"; done
   done
+  for n in 1000 100000; do pooled count_loop bench_qt_translator_load "BM_Load_Qt/$n"; done
   for name in BM_Load_Qt BM_LoadAndUse_Ours BM_LoadAndUse_Qt BM_Lookup_Ours BM_Lookup_Qt; do
     pooled count_loop bench_qt_translator_load "$name/10000"
   done
@@ -181,6 +218,8 @@ build_dir=cmake -DCMAKE_BUILD_TYPE=$build_type, scripts/bench.sh
 qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
 flags=$flags (bench_language_switch, bench_qt_switch: $switch_flags)
 kept_tunables=$kept_tunables
+counts=${BENCH_COUNTS:-1}
+elapsed_s=$(($(date +%s) - started))
 INFO
 python3 "$root/bench/report.py" "$results" >"$root/bench/REPORT.md"
 echo "bench: wrote $root/bench/REPORT.md"

@@ -1,6 +1,6 @@
 // Qt's own translation files for the benchmarks that compare with Qt's path:
-// a .ts of source texts and their translations in one context, compiled to
-// a .qm by lrelease.
+// a .ts of source texts and their translations, compiled to a .qm by
+// lrelease.
 #pragma once
 
 #include <QCoreApplication>
@@ -23,16 +23,23 @@ inline QString LReleasePath() {
   return std::filesystem::exists(beside.toStdString()) ? beside : QStringLiteral("lrelease");
 }
 
-// Writes ts (n messages: source(i) translated as translation(i)) and
+// Writes ts (n messages: source(i) translated as translation(i), in the
+// context contextOf(i), messages of one context next to each other) and
 // compiles it into qm.
-inline void WriteQtTranslation(const std::string& ts, const QString& qm, const char* context, const char* language,
-                               int n, const std::function<std::string(int)>& source,
+inline void WriteQtTranslation(const std::string& ts, const QString& qm, const char* language, int n,
+                               const std::function<std::string(int)>& contextOf,
+                               const std::function<std::string(int)>& source,
                                const std::function<std::string(int)>& translation) {
   {
     std::ofstream out(ts, std::ios::binary);
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"" << language
-        << "\">\n<context>\n<name>" << context << "</name>\n";
+        << "\">\n";
+    std::string context;
     for (int i = 0; i < n; ++i) {
+      if (i == 0 || contextOf(i) != context) {
+        context = contextOf(i);
+        out << (i > 0 ? "</context>\n" : "") << "<context>\n<name>" << context << "</name>\n";
+      }
       out << "<message><source>" << source(i) << "</source><translation>" << translation(i)
           << "</translation></message>\n";
     }
@@ -40,6 +47,13 @@ inline void WriteQtTranslation(const std::string& ts, const QString& qm, const c
   }
   const int exitCode = QProcess::execute(LReleasePath(), {"-silent", QString::fromStdString(ts), "-qm", qm});
   if (exitCode != 0) throw std::runtime_error("lrelease failed on " + ts);
+}
+
+// The same, every message in one context.
+inline void WriteQtTranslation(const std::string& ts, const QString& qm, const char* context, const char* language,
+                               int n, const std::function<std::string(int)>& source,
+                               const std::function<std::string(int)>& translation) {
+  WriteQtTranslation(ts, qm, language, n, [context](int) { return std::string(context); }, source, translation);
 }
 
 // Qt's own language switch: the other language's .qm installed in place of

@@ -1,19 +1,18 @@
-// The messages of the tr() benchmarks: N messages in N/100 contexts, in two
-// languages, written as language files ([Context:...] sections) and as the
+// The messages of the tr() benchmarks: N messages in N/100 contexts (or in
+// one), in two languages, written as language files ([Context:...] sections) and as the
 // .qm that lrelease makes of a .ts of the same messages, in a folder of
 // their own that goes when the program ends.
 #pragma once
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QString>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -28,20 +27,29 @@ namespace fs = std::filesystem;
 constexpr int kPerContext = 100;
 constexpr int kLanguages = 2;  // 0: English, 1: Chinese
 
-inline std::string ContextOf(int i) { return "Window" + std::to_string(i / kPerContext); }
 inline std::string SourceOf(int i) { return "Label number " + std::to_string(i) + " of the window"; }
 inline std::string TranslationOf(int language, int i) {
   return language == 0 ? "Label " + std::to_string(i) + " of the window" : "窗口的第 " + std::to_string(i) + " 号标签";
 }
 
+// How the messages fall into contexts: perContext messages to a context
+// named name and its number, or with perContext 0 all in the one context
+// name.
+struct Layout {
+  std::string name = "Window";
+  int perContext = kPerContext;
+  std::string contextOf(int i) const { return perContext ? name + std::to_string(i / perContext) : name; }
+};
+
 // Both languages' N messages as language files and as lrelease's .qm.
 struct Messages {
-  explicit Messages(int n)
-      : folder(fs::temp_directory_path() /
-               ("orvo-bench-tr-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(n))) {
+  explicit Messages(int n, const Layout& layout = {})
+      : folder(fs::temp_directory_path() / ("orvo-bench-tr-" + layout.name + "-" +
+                                            std::to_string(QCoreApplication::applicationPid()) + "-" +
+                                            std::to_string(n))) {
     fs::create_directories(folder);
     for (int i = 0; i < n; ++i) {
-      contexts.push_back(ContextOf(i));
+      contexts.push_back(layout.contextOf(i));
       sources.push_back(SourceOf(i));
     }
     for (int language = 0; language < kLanguages; ++language) {
@@ -51,25 +59,14 @@ struct Messages {
         std::ofstream out(lg[language], std::ios::binary);
         out << "[General]\r\nLocale=" << (language == 0 ? "en" : "zh_CN") << "\r\n";
         for (int i = 0; i < n; ++i) {
-          if (i % kPerContext == 0) out << "[Context:" << contexts[i] << "]\r\n";
+          if (i == 0 || contexts[i] != contexts[i - 1]) out << "[Context:" << contexts[i] << "]\r\n";
           out << sources[i] << "=" << TranslationOf(language, i) << "\r\n";
         }
       }
       qm[language] = QString::fromStdString((folder / (stem + ".qm")).string());
-      std::ofstream ts((folder / (stem + ".ts")).string(), std::ios::binary);
-      ts << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
-         << (language == 0 ? "en" : "zh_CN") << "\">\n";
-      for (int i = 0; i < n; ++i) {
-        if (i % kPerContext == 0) ts << (i > 0 ? "</context>\n" : "") << "<context>\n<name>" << contexts[i] << "</name>\n";
-        ts << "<message><source>" << sources[i] << "</source><translation>" << TranslationOf(language, i)
-           << "</translation></message>\n";
-      }
-      ts << "</context>\n</TS>\n";
-      ts.close();
-      if (QProcess::execute(LReleasePath(), {"-silent", QString::fromStdString((folder / (stem + ".ts")).string()),
-                                             "-qm", qm[language]}) != 0) {
-        throw std::runtime_error("lrelease failed");
-      }
+      WriteQtTranslation((folder / (stem + ".ts")).string(), qm[language], language == 0 ? "en" : "zh_CN", n,
+                         [&](int i) { return contexts[i]; }, SourceOf,
+                         [language](int i) { return TranslationOf(language, i); });
       WaitUntilSettled(lg[language]);
     }
   }
@@ -81,10 +78,10 @@ struct Messages {
   std::array<QString, kLanguages> qm;
 };
 
-inline Messages& MessagesOf(int n) {
-  static std::map<int, std::unique_ptr<Messages>> made;
-  auto& slot = made[n];
-  if (!slot) slot = std::make_unique<Messages>(n);
+inline Messages& MessagesOf(int n, const Layout& layout = {}) {
+  static std::map<std::tuple<std::string, int, int>, std::unique_ptr<Messages>> made;
+  auto& slot = made[{layout.name, layout.perContext, n}];
+  if (!slot) slot = std::make_unique<Messages>(n, layout);
   return *slot;
 }
 
