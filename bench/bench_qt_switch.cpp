@@ -13,6 +13,8 @@
 //                     retranslateUi does; Qt posts its LanguageChange
 //                     events, delivered after the timing.
 //   QtLayer_Write     ml::writeLanguageFile of the window into a new file.
+//   QtLayer_Startup   a window of 1k labels made, switched and painted, as
+//   Qt_Startup        a program starts (see RunStartups).
 //
 // Repaints and posted events are delivered between iterations, untimed.
 #include <benchmark/benchmark.h>
@@ -32,6 +34,7 @@
 
 #include "ml_languagefile.h"
 #include "ml_languageswitcher.h"
+#include "support/measured.h"
 #include "support/qt_bench_main.h"
 #include "support/qt_translation.h"
 #include "support/settled_file.h"
@@ -45,6 +48,20 @@ constexpr int kLanguages = 2;  // 0: English, 1: Chinese
 
 std::string TextOf(int language, int i) {
   return language == 0 ? "Label number " + std::to_string(i) : "第 " + std::to_string(i) + " 号标签";
+}
+
+// A window of n labels named Label<i>, placed in rows, showing textOf(i).
+std::unique_ptr<QWidget> MakeWindow(int n, const std::function<QString(int)>& textOf, std::vector<QLabel*>* labels = nullptr) {
+  auto window = std::make_unique<QWidget>();
+  window->setObjectName("Window");
+  window->resize(800, 600);
+  for (int i = 0; i < n; ++i) {
+    auto* label = new QLabel(textOf(i), window.get());
+    label->setObjectName(QStringLiteral("Label%1").arg(i));
+    label->setGeometry((i % 8) * 100, (i / 8) % 40 * 15, 100, 15);
+    if (labels) labels->push_back(label);
+  }
+  return window;
 }
 
 struct LanguageFiles {
@@ -73,14 +90,8 @@ struct SwitchWindow {
                          [language](int i) { return TextOf(language, i); });
       WaitUntilSettled(lg);
     }
-    window = std::make_unique<QWidget>();
-    window->setObjectName("Window");
-    window->resize(800, 600);
+    window = MakeWindow(n, [](int i) { return QString::fromStdString(TextOf(0, i)); }, &labels);
     for (int i = 0; i < n; ++i) {
-      auto* label = new QLabel(QString::fromStdString(TextOf(0, i)), window.get());
-      label->setObjectName(QStringLiteral("Label%1").arg(i));
-      label->setGeometry((i % 8) * 100, (i / 8) % 40 * 15, 100, 15);
-      labels.push_back(label);
       sources.push_back(TextOf(0, i));
       for (int language = 0; language < kLanguages; ++language) {
         shown[language].push_back(QString::fromStdString(TextOf(language, i)));
@@ -182,12 +193,65 @@ void BM_QtLayer_Write(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Start-up, as a program starts: a window of n labels made, given its
+// language (Chinese) and painted. Ours: the switcher made and given the
+// file first, as a program's main does, then the window made with its
+// source texts and shown, which the switcher switches by name. Qt's: the
+// .qm loaded and installed, then each text set from translate(), as a uic
+// form's setupUi does. The switcher or translator goes after the timing.
+// Instruction counts: the Counted scope.
+template <class Language, class Start>
+void RunStartups(benchmark::State& state, const Start& start) {
+  const int n = static_cast<int>(state.range(0));
+  SwitchWindow& w = WindowOf(n);
+  w.window->hide();
+  const QString first = w.shown[1].front();
+  for (auto _ : state) {
+    std::unique_ptr<Language> language;
+    std::unique_ptr<QWidget> window;
+    {
+      Counted counted;
+      start(w, language, window);
+      window->show();
+      QCoreApplication::processEvents();  // shown and painted
+    }
+    state.PauseTiming();
+    if (window->findChild<QLabel*>("Label0")->text() != first) state.SkipWithError("the window does not show its language");
+    window.reset();
+    language.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_QtLayer_Startup(benchmark::State& state) {
+  RunStartups<ml::LanguageSwitcher>(state, [n = static_cast<int>(state.range(0))](
+                                               SwitchWindow& w, auto& switcher, std::unique_ptr<QWidget>& window) {
+    switcher = std::make_unique<ml::LanguageSwitcher>();
+    switcher->setChangeFont(false);
+    switcher->setLanguageFile(w.files[1].lg);
+    window = MakeWindow(n, [&](int i) { return QString::fromStdString(w.sources[i]); });
+  });
+}
+
+void BM_Qt_Startup(benchmark::State& state) {
+  RunStartups<QTranslator>(state, [n = static_cast<int>(state.range(0))](SwitchWindow& w, auto& translator,
+                                                                          std::unique_ptr<QWidget>& window) {
+    translator = std::make_unique<QTranslator>();
+    if (translator->load(w.files[1].qm)) QCoreApplication::installTranslator(translator.get());
+    window = MakeWindow(n, [&](int i) { return QCoreApplication::translate(kContext, w.sources[i].c_str()); });
+  });
+}
+
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
 
 BENCHMARK(BM_QtLayer_Apply)->Apply(Sizes);
 BENCHMARK(BM_QtLayer_Switcher)->Apply(Sizes);
 BENCHMARK(BM_Qt_Translator)->Apply(Sizes);
 BENCHMARK(BM_QtLayer_Write)->Apply(Sizes);
+BENCHMARK(BM_QtLayer_Startup)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt_Startup)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -140,7 +140,9 @@ def _rows(f):
                               counted_as="bench_qt_switch/"))
     rows.append(_side_by_side(f, "startup", "startup/demo", "startup/designer", 1.15,
                               "start-up: components (the demo's window)", "its uic form + `.qm`"))
-    rows.append(["start-up, 1k texts: Qt layer", "not measured", "—", "—", "—", "≤ 1.0x", MISSING])
+    rows.append(_side_by_side(f, "bench_qt_switch", "BM_QtLayer_Startup/1000", "BM_Qt_Startup/1000", 1.0,
+                              "start-up, 1k texts: Qt layer (made, switched by name, painted)",
+                              "`.qm` + `setText(translate())` as `setupUi`", counted_as="bench_qt_switch/"))
     per_label = {row["kind"]: int(row["bytes_per_label"]) for row in _kv_rows(f.results / "label_memory.txt", "label_memory")}
     for kind, title, goal in (("components", "components", 1.4), ("qtlayer", "Qt layer", 1.1)):
         ours, plain = per_label.get(kind, 0), per_label.get("qt", 0)

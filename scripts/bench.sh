@@ -172,6 +172,10 @@ if [ "${BENCH_COUNTS:-1}" != 0 ]; then
     pooled count_loop bench_qt_switch "$row/10000" "std::_Function_handler<void (int), (anonymous namespace)::$row*" \
       "bench_qt_switch/$row/10000"
   done
+  # Start-up of a window of 1k labels, to its first paint (the Counted scope).
+  for row in BM_QtLayer_Startup BM_Qt_Startup; do
+    pooled count_loop bench_qt_switch "$row/1000" "" "bench_qt_switch/$row/1000"
+  done
   # tr() texts followed live against retranslateUi, up to the repaint.
   for n in 1000 10000; do
     for row in Lookup_Noting Lookup_NoNotes Lookup_Qt Switch_Ours Switch_Qt; do
